@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/big_double.h"
+
+/// Caps an absence and decides whether its earnings deserve a dialog. The earnings are in the
+/// buildings before any dialog opens; the dialog only sells a bonus on top.
+class OfflineRewardMgr {
+public:
+    static constexpr int minOfflineTime = 60;
+    static constexpr int minEnterBackgroundOfflineTime = 1800;
+    static constexpr int UnLockStage = 7;
+
+    float LimitOfflineTime(float time);
+    /// Also recounts the two sums below.
+    bool IsCanShowOffline();
+    const BigDouble& GetRewardCount() const { return rewardCount; }
+    const BigDouble& GetSpecailRewardCount() const { return specailRewardCount; }
+    void ShowOfflineRewardDialog();
+    /// Unforced, only the first request of a run opens the dialog.
+    void CheckShowOfflineRewardDialog(bool isShow);
+
+    /// Notes a bought bonus of `multiple` times the recorded earnings. It is paid when the dialog
+    /// closes, or sooner if the game is left.
+    void SetPendingBonus(int multiple) { pendingBonus = multiple; }
+    void PayPendingBonus();
+
+private:
+    float offlineTime = 0;
+    BigDouble rewardCount;
+    BigDouble specailRewardCount;
+    bool isCanShowTag = true;
+    int pendingBonus = 0;
+};

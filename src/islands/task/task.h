@@ -1,0 +1,93 @@
+#pragma once
+
+#include "islands/task/task_branch_data.h"
+#include "islands/task/task_vo.h"
+#include "shell/model_base.h"
+
+enum class TaskType {
+    Building = 1,
+    Coin = 2,
+    Rum = 3,
+    Card = 4,
+    Battle = 5,
+    Recruit = 6,
+    ArriveStage = 7,
+    Accum = 100,
+    Collect = 200,
+};
+
+/// Something the player is asked to do, finished when its progress reaches its target. Each kind
+/// says what the target is, which events move it, how it reads and where it can be done. Progress
+/// either adds up what events report, or is recounted by `Check` whenever one arrives.
+class Task : public ModelBase, public std::enable_shared_from_this<Task> {
+public:
+    struct Event {
+        static constexpr EventKey TaskDataChanged = "TaskDataChanged";
+    };
+
+    void InitTask(std::shared_ptr<TaskVo> vo, std::shared_ptr<const TaskBranchData> branchData);
+    /// Stops listening. The task can still be read: its row shows it while sliding out.
+    void Clear() { OffEvent(); }
+
+    virtual std::string GetLongDesc() const;
+    virtual std::string GetShortDesc() const;
+    /// The path of its picture.
+    virtual std::string GetIcon() const;
+    /// Takes the player to where the task can be done.
+    virtual void GotoFinish() {}
+    bool IsCanJump() const;
+
+    int ItemIndex() const { return dataVo->itemIndex; }
+    int GetTaskId() const { return dataVo->taskId; }
+    const std::shared_ptr<TaskVo>& DataVo() const { return dataVo; }
+    const TaskBranchData& BranchData() const { return *dataBranchData; }
+    const BigDouble& GetTarget() const { return dataVo->target; }
+    BigDouble GetProgress() const { return IsFinished() ? dataVo->target : dataVo->progress; }
+    bool IsFinished() const { return dataVo->progress >= dataVo->target; }
+    void ResetProgress() { dataVo->progress = 0; }
+    /// Made anew at every call, so random boxes are rolled again.
+    std::vector<RewardData> GetTaskReward() const;
+    void Discard() { dataVo->isDiscard = true; }
+    bool IsDiscard() const { return dataVo->isDiscard; }
+
+    /// The pop-up that announces the finished task has not been shown yet.
+    bool isCanShowFinishPrompt = false;
+    bool isNormalStageTask = false;
+    /// An activity switches its recruit task off outside the main voyage.
+    bool isActive = true;
+
+protected:
+    /// Runs first at every initialisation, also when the saved target is kept.
+    virtual void ReadParams() {}
+    virtual BigDouble CalcTarget() const { return dataBranchData->Number(); }
+    virtual void OnEvent() {}
+    virtual void Check() {}
+
+    /// Subscribes `EventStatutsChagne`, until the task is cleared.
+    void Listen(ModelBase& emitter, EventKey key);
+    void ListenOnBus(EventKey key);
+    /// What an event adds to the progress, or nothing for the kinds that recount.
+    virtual void AddProgress(const IEventParam*) {}
+    virtual void EventStatutsChagne(ModelBase* sender, const IEventParam* param);
+
+    template <typename SubType>
+    SubType SubTypeAs() const {
+        return static_cast<SubType>(subTaskType);
+    }
+    /// The text keys of this task; an event island passes its type word to get its own wording.
+    std::string LongDescKey(std::string_view variant = {}) const;
+    std::string ShortDescKey(std::string_view variant = {}) const;
+    std::string IconOf(std::string_view variant) const;
+
+    std::shared_ptr<TaskVo> dataVo;
+    std::shared_ptr<const TaskBranchData> dataBranchData;
+    /// The level, quality or star that the counted things must have.
+    int limit = 0;
+
+private:
+    void OffEvent();
+
+    int subTaskType = 0;
+    bool lastFinishedTag = false;
+    std::vector<std::pair<Handle<ModelBase>, EventKey>> sources;
+};
