@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "config/config_error.h"
+
+class DynamicPacket;
+
+/// Fills the design tables from a configuration file: a 32-bit length, then one gzip stream of
+/// row blocks in the order of `TableSchema::All`. Every failure throws `ConfigError` and leaves
+/// the rows read so far; a load into filled tables merges by key.
+class ConfigManager {
+public:
+    /// Where the packaged file lies below the assets folder.
+    static constexpr std::string_view kPackagedFile = "/Config/Config.data";
+
+    static void LoadConfig(const std::string& path);
+    /// A downloaded copy, which is framed like the packaged one.
+    static void LoadCachedConfig(const std::string& path) { LoadConfig(path); }
+    /// A whole file that is already in memory.
+    static void LoadBytes(std::string_view file);
+
+    /// Empties every table, after a failed load. No pointer to a row may be held across it.
+    static void Clear();
+
+    static std::string DecompressGzip(std::string_view bytes);
+    static void Deserialize(DynamicPacket& packet);
+};
