@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/fields.h"
+#include "battle/battle_data.h"
+#include "battle/team_vo.h"
+#include "shell/time_counter_vo.h"
+
+/// The day's run through the island battles.
+struct BattleIslandVo {
+    RECORD(BattleIslandVo);
+    DailyTimeCounterVo FIELD(dailyTimeCounter);  ///< 1: a new run is due; 2: it has been started.
+    bool FIELD(isShowRed, true);
+    int FIELD(leftTreasureRandomCount, 5);
+    int FIELD(difficulty);
+    int FIELD(curStage, 1);  ///< The next to fight.
+    int FIELD(skipCount);
+    std::vector<int> FIELD(lastPassStages, std::vector<int>(7, 0));  ///< By difficulty.
+    std::vector<int> FIELD(treasures);
+    std::vector<int> FIELD(buyItemIndexes);
+    std::shared_ptr<BattleData> FIELD(battleData);  ///< With the hit points its enemies have left.
+    std::shared_ptr<BattleData> FIELD(challengeBattleData);
+    MouthTimeCounterVo FIELD(mouthTimeCounter);
+    int FIELD(mouthIndex, -1);  ///< Position in the shop's monthly rotation of cards.
+    std::vector<int> FIELD(battleTeam, EmptyTeam());
+};

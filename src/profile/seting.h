@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+/// The settings that belong to the device and not to the player: they never reach the server.
+/// A change takes effect at once and is stored by the next `Save`.
+class Seting {
+public:
+    static inline bool IsOpenSound = true;
+    static inline bool IsOpenMusic = true;
+    static inline bool IsOpenVibrate = true;
+    static inline std::string Language;  ///< "en", "cn" or "hk".
+
+    static void Load();
+    static void Save();
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+/// The functions of the game that open one after the other as the player sails on.
+enum class FuncType {
+    Shop,
+    Card,
+    Game,
+    CaptainRoom,
+    Battle,
+    Trade,
+    NewWorld,
+    CardLinks,
+    SignIn,
+    Bag,
+    Midas,
+    BattleEscape,
+    BattlePvP,
+    Friends,
+    CardSkin,
+};
+
+/// The member's own name, which is also its icon and its one-time marker in the save record.
+constexpr const char* ToString(FuncType type) {
+    constexpr std::array names{"Shop",  "Card",         "Game",      "CaptainRoom", "Battle",
+                               "Trade", "NewWorld",     "CardLinks", "SignIn",      "Bag",
+                               "Midas", "BattleEscape", "BattlePvP", "Friends",     "CardSkin"};
+    return names.at(static_cast<size_t>(type));
+}
+
+/// The stages on which the functions of the captain's room open.
+struct CaptainRoomFuncUnLockLevel {
+    static constexpr int Bag = 0;
+    static constexpr int Friend = 0;
+    static constexpr int Midas = 4;
+    static constexpr int SignIn = 5;
+    static constexpr int CardLinks = 7;
+    static constexpr int Trade = 9;
+    static constexpr int NewWorld = 15;
+};
