@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The task lines that greet a beginner.
+class ActivityMgr : public ClosedFeature {};

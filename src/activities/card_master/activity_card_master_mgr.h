@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The card master activity: turn over dealt cards to win a featured captain.
+class ActivityCardMasterMgr : public ClosedFeature {};

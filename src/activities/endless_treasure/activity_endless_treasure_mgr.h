@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// Endless treasure: a chain of rewards in which each one opens the next.
+class ActivityEndlessTreasureMgr : public ClosedFeature {};

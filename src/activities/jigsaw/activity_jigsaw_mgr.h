@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The jigsaw activity: daily tasks earn the pieces of a picture.
+class ActivityJigsawMgr : public ClosedFeature {
+public:
+    /// Hands over what the last jigsaw left unclaimed, then calls back.
+    void ShowLastActivityUnclaimedRewards(const std::function<void()>& callBack) {
+        if (callBack) callBack();
+    }
+};

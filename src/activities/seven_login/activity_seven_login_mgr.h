@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// Rewards for logging in on seven days.
+class ActivitySevenLoginMgr : public ClosedFeature {};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The treasure pass: missions earn levels, and levels earn rewards.
+class ActivityTreasureMgr : public ClosedFeature {
+public:
+    void StageModelChange() {}
+};

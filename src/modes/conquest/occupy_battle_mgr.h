@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The conquest mini-game and the windows in which it is open.
+class OccupyBattleMgr : public ClosedFeature {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The dungeon mini-game and the windows in which it is open.
+class DungeonMgr : public ClosedFeature {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The gift that helps one chosen card to grow.
+class PackGrowUpMgr : public ClosedFeature {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The packs that are on offer for a short while.
+class PackLimitTimeMgr : public ClosedFeature {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The pack that is bought once and pays on every login.
+class PackLoginMgr : public ClosedFeature {};

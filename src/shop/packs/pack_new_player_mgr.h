@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The ladder of packs for new players, and the reward for a first purchase.
+class PackNewPlayerMgr : public ClosedFeature {
+public:
+    bool HasDatas() const { return false; }
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The packs that come back every day, week and month.
+class PackPeriodMgr : public ClosedFeature {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/closed_feature.h"
+
+/// The voucher that makes one diamond purchase more generous.
+class PackDiamondMgr : public ClosedFeature {};
