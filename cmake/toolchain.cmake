@@ -1,0 +1,88 @@
+# Compiler settings, libraries, and the two functions that every target is made with.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# Saves, prices and replays depend on exact arithmetic, hence no fused multiply-add.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
+add_compile_definitions(_GLIBCXX_ASSERTIONS FMT_SHARED _REENTRANT)
+add_link_options(-pthread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # With optimisation on, g++ 12 raises these inside correct uses of the standard library.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
+                        -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Paths are hashed relative to the checkout, so several work trees share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Base REQUIRED IMPORTED_TARGET fmt spdlog zlib libcrypto)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+# The mixer's own dependencies ask for feature macros that would void the precompiled header.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Stores REQUIRED IMPORTED_TARGET sqlite3 libsodium)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(Protobuf REQUIRED)
+find_package(GTest REQUIRED)
+
+include_directories(${CMAKE_SOURCE_DIR}/src)
+
+# One precompiled header for all targets. It holds nothing of ours, so it never goes stale.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <cstring> <deque> <filesystem> <functional>
+    <limits> <map> <memory> <numeric> <optional> <ranges> <set> <span> <stdexcept> <string>
+    <string_view> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <fmt/format.h>)
+
+# Adds every .cpp file below the given folders (or the given files) to a target.
+function(add_sources target)
+    foreach(place ${ARGN})
+        if(place MATCHES "\\.cpp$")
+            file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${place})
+        else()
+            file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${place}/*.cpp)
+        endif()
+        target_sources(${target} PRIVATE ${found})
+    endforeach()
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# saltwind_library(name FROM folders... USES libraries...)
+# Pages and components register themselves from their own files, which nothing else refers to.
+# A program therefore gets every object of a library, not just those an archive would yield.
+function(saltwind_library name)
+    cmake_parse_arguments(ARG "" "" "FROM;USES" ${ARGN})
+    add_library(${name}_objects OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+    add_sources(${name}_objects ${ARG_FROM})
+    target_link_libraries(${name}_objects PUBLIC ${ARG_USES})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>
+                          ${ARG_USES})
+endfunction()
+
+# saltwind_program(name FROM folders... USES libraries...)
+function(saltwind_program name)
+    cmake_parse_arguments(ARG "" "" "FROM;USES" ${ARGN})
+    add_executable(${name})
+    add_sources(${name} ${ARG_FROM})
+    target_link_libraries(${name} PRIVATE ${ARG_USES})
+endfunction()

@@ -1,0 +1,87 @@
+#include "base/codecs.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#define ZLIB_CONST
+#include <zlib.h>
+
+namespace {
+
+constexpr int kGzipWindowBits = MAX_WBITS + 16;
+constexpr int kDefaultMemoryLevel = 8;
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* WritableBytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+}  // namespace
+
+std::string Gzip(std::string_view bytes) {
+    z_stream stream{.next_in = Bytes(bytes), .avail_in = static_cast<uInt>(bytes.size())};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kDefaultMemoryLevel,
+                 Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_out = WritableBytes(packed);
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+std::optional<std::string> Gunzip(std::string_view bytes, size_t maxSize) {
+    z_stream stream{.next_in = Bytes(bytes), .avail_in = static_cast<uInt>(bytes.size())};
+    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) return std::nullopt;
+    std::string unpacked;
+    int status = Z_OK;
+    while (status == Z_OK && unpacked.size() <= maxSize) {
+        unpacked.resize(std::min(maxSize + 1, std::max(unpacked.size(), bytes.size() + 64) * 4));
+        stream.next_out = WritableBytes(unpacked) + stream.total_out;
+        stream.avail_out = static_cast<uInt>(unpacked.size() - stream.total_out);
+        status = inflate(&stream, Z_NO_FLUSH);
+        unpacked.resize(stream.total_out);
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || unpacked.size() > maxSize) return std::nullopt;
+    return unpacked;
+}
+
+std::string EncodeBase64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(WritableBytes(text), Bytes(bytes), static_cast<int>(bytes.size()));
+    return text;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view text) {
+    const size_t padding = text.size() - std::min(text.find('='), text.size());
+    if (text.size() % 4 != 0 || padding > 2 || (padding > 0 && !text.ends_with('='))) {
+        return std::nullopt;
+    }
+    std::string bytes(text.size() / 4 * 3, '\0');
+    const int size = EVP_DecodeBlock(WritableBytes(bytes), Bytes(text), std::ssize(text));
+    if (size != std::ssize(bytes)) return std::nullopt;
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+std::string Md5Hex(std::string_view bytes) {
+    std::string digest(16, '\0');
+    EVP_Digest(bytes.data(), bytes.size(), WritableBytes(digest), nullptr, EVP_md5(), nullptr);
+    return ToHex(digest);
+}
+
+std::string ToHex(std::string_view bytes) {
+    return fmt::format("{:02X}", fmt::join(Bytes(bytes), Bytes(bytes) + bytes.size(), ""));
+}
+
+std::string SecureRandomBytes(size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(WritableBytes(bytes), static_cast<int>(count)) != 1) {
+        throw std::runtime_error("The system has no source of randomness");
+    }
+    return bytes;
+}
