@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/math/vec2.h"
+#include "net/mail/mail_templates.h"
+#include "net/mail/mail_vo.h"
+#include "shell/model_base.h"
+
+namespace message {
+class MsgMailItem;
+}
+
+/// The player's one list of mails, newest first: the server's, loaded once a run and made readable
+/// by templates from the content server, and the local ones with which features hand over rewards.
+class MailMgr : public ModelBase {
+public:
+    struct Event {
+        static constexpr EventKey MailUpdated = "MailUpdated";
+        static constexpr EventKey MailStateChanged = "MailStateChanged";  ///< A mail was read.
+    };
+
+    void Init(MailVo& vo);
+    /// Drops the mails that have expired.
+    void Tick(float dt);
+    /// Asks the server for the mailbox and rebuilds the list from it.
+    void LoadMail();
+    MailItemVo ParseMail(const message::MsgMailItem& item) const;
+
+    const MailList& GetAllMails() const { return mails; }
+    std::shared_ptr<MailItemVo> GetMail(int64_t id) const;
+    int GetNewMailCount() const;
+    int GetCanClaimCount() const;
+
+    /// `titile` and `content` are text keys; the mail lasts `expireDuration` seconds.
+    void AddLocalMail(std::string titile, std::string content, std::vector<RewardData> rewards,
+                      int expireDuration);
+    void ReadMail(const std::shared_ptr<MailItemVo>& mail);
+    /// Pays one mail's attachment, a server mail's once the server has agreed. `onGranting` runs
+    /// just before the payment, and not at all when the mail has been paid meanwhile.
+    void ClaimMail(Owner* owner, const std::shared_ptr<MailItemVo>& mail,
+                   std::function<void()> onGranting = {});
+    void RewardClaimed(MailItemVo& mail);
+    /// Settles every mail that is new or claimable. The rewards fly from `pos`, in world space.
+    void ReadAndClaimAll(Vec2 pos);
+
+private:
+    void OnTemplatesDownloaded(bool ok, const std::string& text);
+    void OnTextsDownloaded(bool ok, const std::string& text);
+    void ListLocalMails();
+    const MailConfig* FindTemplate(const MailItemVo& mail) const;
+    void ConfirmClaim(const MailList& claimed, std::function<void()> onConfirmed);
+    void Settle(const MailList& claimed, Vec2 pos);
+
+    MailVo* data = nullptr;
+    MailList mails;
+    std::vector<MailConfig> templteCfg;
+    std::map<int, MailLang> templteLangCfg;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+#include "rewards/reward_data.h"
+
+enum class MailType {
+    None = 0,  ///< A server mail whose template is unknown.
+    VersionUpdate = 1,
+    PvPStart = 2,
+    PvPEnd = 3,
+    PersonGMMail = 4,
+    LocalMail = 1000,
+};
+
+enum class MailState { New = 0, Read = 1, Claimed = 2, Deleted = 3 };
+
+/// One mail as the player sees it, and the saved form of a mail made on the device.
+struct MailItemVo {
+    RECORD(MailItemVo);
+    int64_t FIELD(id);  ///< 0 for every local mail.
+    int FIELD(time);
+    int FIELD(expiredTs);
+    int FIELD(tplId);
+    MailType FIELD(type);
+    MailState FIELD(state);
+    std::string FIELD(title);  ///< This and `content` are text keys in a local mail.
+    std::string FIELD(content);
+    bool FIELD(hasRewardToCollect);
+    bool FIELD(canCollectReward);  ///< False while the mail waits for a newer version of the game.
+    std::vector<RewardData> FIELD(rewards);
+    int FIELD(versionCode);
+
+    bool IsLocal() const { return type == MailType::LocalMail; }
+    /// Whether there is an attachment that can be collected now.
+    bool CanClaim() const {
+        return hasRewardToCollect && canCollectReward &&
+               (state == MailState::New || state == MailState::Read);
+    }
+};
+
+using MailList = std::vector<std::shared_ptr<MailItemVo>>;
+
+/// The mails that the game itself sent the player, oldest first. Server mails are never saved.
+struct MailVo {
+    RECORD(MailVo);
+    MailList FIELD(localMails);
+};
