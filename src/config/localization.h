@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/numbers.h"
+
 class Owner;
 
 /// A value for one placeholder of a text: a text, a number, or anything with `ToString()`.
@@ -17,6 +19,8 @@ struct TextArgument {
     TextArgument(const T& value) {
         if constexpr (std::is_enum_v<T>) {
             text = fmt::to_string(static_cast<int>(value));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            text = GeneralText(value);
         } else if constexpr (requires { value.ToString(); }) {
             text = value.ToString();
         } else {
@@ -34,6 +38,13 @@ public:
     /// The bytes of a named text asset: the language list "Localization", or a language's table.
     using LoadFunction = std::function<std::optional<std::string>(const std::string& name)>;
     static LoadFunction loadFunction;
+
+    /// Where the choice of language is kept between runs. Saving an empty code forgets it.
+    struct Memory {
+        std::function<std::optional<std::string>()> load;
+        std::function<void(const std::string& code)> save;
+    };
+    static Memory memory;
 
     static std::string Get(std::string_view key);
     static bool Exists(std::string_view key);

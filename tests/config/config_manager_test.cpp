@@ -1,0 +1,156 @@
+#include "config/config_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "base/codecs.h"
+#include "base/files.h"
+#include "config/card_tables.h"
+#include "config/profile_tables.h"
+#include "config/reward_tables.h"
+#include "config/sheet_gen_common_func.h"
+#include "config/table_schema.h"
+#include "config/world_tables.h"
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::string Int(uint32_t value) {
+    return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+}
+
+std::string Text(const std::string& text) {
+    return Int(text.size()) + text;
+}
+
+/// The 120 blocks, empty but for those given by number.
+std::string Packet(const std::map<int, std::string>& blocks) {
+    std::string packet;
+    for (int block = 1; block <= 120; ++block) {
+        packet += blocks.contains(block) ? blocks.at(block) : Int(0);
+    }
+    return packet;
+}
+
+std::string File(const std::string& packet) {
+    return Text(Gzip(packet));
+}
+
+std::string Reward(int id, const std::string& amounts) {
+    return Int(id) + Text("1002") + Text(amounts) + Text("NULL");
+}
+
+class ConfigFile : public testing::Test {
+    void SetUp() override { ConfigManager::Clear(); }
+};
+
+TEST_F(ConfigFile, AFileMadeByteByByteIsReadRight) {
+    const std::string frames =
+        "\x01\0\0\0"
+        "\x01\0\0\0"
+        "7"
+        "\xFE\xFF\xFF\xFF"
+        "\x04\0\0\0"
+        "\x2C\x01\0\0"
+        "\x04\0\0\0"
+        "\xE6\xB5\xB7\xFF"
+        "\0\0\0\0"
+        "\x02"s;
+    const std::string talentSlots = Int(1) + Text("1") + Int(5) + "\0\0\xC0\x3F\0\0\x20\xC1"s;
+    const std::string tradeRanks =
+        Int(1) + Int(9) + Int(0) + Int(0) + Int(0) + Text("0.5;1") + Text(" 4 ;5") + Text("2e1");
+    const TemporaryFolder folder;
+    const auto path = folder.Path() / "Config_2.data";
+    const std::string packet =
+        Packet({{1, Int(-3)}, {32, frames}, {46, talentSlots}, {120, tradeRanks}});
+    ASSERT_TRUE(WriteFileAtomically(path, File(packet + "after the blocks") + "after the body"));
+
+    ConfigManager::LoadCachedConfig(path);
+
+    const AvatarFrameCfg* frame = AvatarFrameCfgMgr::Instance().GetDataByid("7");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getWay, -2);
+    EXPECT_EQ(frame->diamond, 300);
+    EXPECT_EQ(frame->name, "海\uFFFD");
+    EXPECT_EQ(frame->desc, "");
+    EXPECT_TRUE(frame->isSkeleton);
+    const CardTalentSlotCfg* slot = CardTalentSlotCfgMgr::Instance().GetDataByID("1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->slotMultiple, 1.5f);
+    EXPECT_EQ(slot->awakeSlotMultiple, -10.0f);
+    const TradeRankCfg* rank = TradeRankCfgMgr::Instance().GetDataByID(9);
+    ASSERT_NE(rank, nullptr);
+    EXPECT_THAT(rank->condition, ElementsAre(0.5f, 1.0f));
+    EXPECT_THAT(rank->quality, ElementsAre(4, 5));
+    EXPECT_THAT(rank->rewardMultiple, ElementsAre(20.0f));
+    EXPECT_EQ(TradeRankCfgMgr::Instance().GetDataByID(1), nullptr);
+}
+
+TEST_F(ConfigFile, ARepeatedKeyReplacesItsRowInPlaceAcrossBlocksAndLoads) {
+    const RewardCfgMgr& rewards = RewardCfgMgr::Instance();
+    ConfigManager::LoadBytes(File(Packet({{96, Int(2) + Reward(3, "a") + Reward(1, "b")},
+                                          {109, Int(2) + Reward(2, "c") + Reward(3, "d")}})));
+    const RewardCfg* held = rewards.GetDataByID(1);
+    ConfigManager::LoadBytes(File(Packet({{100, Int(1) + Reward(1, "e")}})));
+
+    std::string walked;
+    for (const RewardCfg& row : rewards.Dict()) walked += std::to_string(row.ID) + row.num[0];
+    EXPECT_EQ(walked, "3d1e2c");
+    EXPECT_EQ(rewards.GetDataByID(1), held);
+}
+
+TEST_F(ConfigFile, ADamagedFileIsRefused) {
+    const std::string whole = Packet({});
+    const std::pair<const char*, std::string> files[] = {
+        {"no length", "\1\0"s},
+        {"negative length", Int(-1) + Gzip(whole)},
+        {"not gzip", Text(whole)},
+        {"body cut short", File(whole).substr(0, 14)},
+        {"last block missing", File(whole.substr(4))},
+        {"more rows than bytes", File(Packet({{96, Int(0x7FFFFFFF)}}))},
+        {"text longer than the file", File(Packet({{1, Int(1) + Int(0x7FFFFFFF)}}))},
+        {"negative text length", File(Packet({{1, Int(1) + Int(-1)}}))},
+        {"unpacks without end", File(whole + std::string(65 << 20, '\0'))},
+    };
+    for (const auto& [fault, file] : files) {
+        EXPECT_THROW(ConfigManager::LoadBytes(file), ConfigError) << fault;
+    }
+    EXPECT_THROW(ConfigManager::LoadConfig("/no/such/file"), ConfigError);
+}
+
+TEST_F(ConfigFile, RowsReadBeforeAFailureStayUntilCleared) {
+    const std::string packet = Packet({{96, Int(1) + Reward(1, "5")}, {120, Int(1)}});
+    EXPECT_THROW(ConfigManager::LoadBytes(File(packet)), ConfigError);
+    EXPECT_EQ(RewardCfgMgr::Instance().GetDataCount(), 1);
+    ConfigManager::Clear();
+    EXPECT_EQ(RewardCfgMgr::Instance().GetDataByID(1), nullptr);
+}
+
+TEST(ConfigFormat, KeepsItsShape) {
+    int columns = 0;
+    int textKeys = 0;
+    for (const TableSchema& table : TableSchema::All()) {
+        columns += table.columns.size();
+        textKeys += table.columns.front().type == CellType::Text;
+    }
+    EXPECT_EQ(TableSchema::All().size(), 104u);
+    EXPECT_EQ(columns, 827);
+    EXPECT_EQ(textKeys, 37);
+}
+
+TEST(ConfigLists, DifferOnNullAndEmptyParts) {
+    EXPECT_THAT(SheetGenCommonFunc::GetListInt("NULL"), IsEmpty());
+    EXPECT_THAT(SheetGenCommonFunc::GetListInt(";5;;-7;"), ElementsAre(5, -7));
+    for (const char* bad : {"1.5", "null", "2147483648"}) {
+        EXPECT_THROW(SheetGenCommonFunc::GetListInt(bad), ConfigError) << bad;
+    }
+    for (const char* bad : {"", "NULL", "1;;2"}) {
+        EXPECT_THROW(SheetGenCommonFunc::GetListFloat(bad), ConfigError) << bad;
+    }
+    EXPECT_THAT(SheetGenCommonFunc::GetListString(""), ElementsAre(""));
+    EXPECT_THAT(SheetGenCommonFunc::GetListString("NULL;;b;"), ElementsAre("NULL", "", "b", ""));
+}
+
+}  // namespace
