@@ -88,7 +88,3 @@ private:
     std::vector<Entry> entries;
     std::unordered_map<K, size_t> places;
 };
-
-/// A map inside a saved record: written as two parallel lists, "keys" and "values".
-template <class K, class V>
-using SerializationDict = OrderedMap<K, V>;

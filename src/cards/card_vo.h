@@ -5,7 +5,7 @@
 
 #include "base/fields.h"
 #include "cards/talent/card_talent_vo.h"
-#include "rewards/bag_prop_vo.h"
+#include "rewards/bag/bag_prop_vo.h"
 
 /// The saved record of one card. Public profiles and battle records carry it too.
 struct CardVo {

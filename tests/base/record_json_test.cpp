@@ -20,7 +20,7 @@ struct Ship : Boat {
     Rig FIELD(rig, Rig::Brig);
     BigDouble FIELD(cargo, 1500);
     std::vector<bool> FIELD(flags);
-    SerializationDict<int, std::shared_ptr<Boat>> FIELD(boats);
+    OrderedMap<int, std::shared_ptr<Boat>> FIELD(boats);
     int unsaved = 0;
 };
 

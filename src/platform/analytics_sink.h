@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "base/json.h"
+
+/// Where analytics go. A sink never fails in a way that its caller would notice.
+class AnalyticsSink {
+public:
+    virtual ~AnalyticsSink() = default;
+
+    /// `service` names who the report is for, and `kind` what it is: "event", "user_set"...
+    virtual void Report(std::string_view service, std::string_view kind, std::string_view name,
+                        const Json::Object& properties) = 0;
+};
+
+/// Keeps every report on this machine, one JSON line each. A full file becomes "<file>.old", so
+/// the two never hold much more than twice `maxBytes`.
+std::unique_ptr<AnalyticsSink> MakeFileAnalyticsSink(const std::filesystem::path& file,
+                                                     size_t maxBytes = 1 << 20);

@@ -1,0 +1,154 @@
+#include "platform/key_value_store.h"
+
+#include <sodium.h>
+#include <sqlite3.h>
+
+#include "base/codecs.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "platform/platform_error.h"
+
+namespace {
+
+constexpr size_t kNonceBytes = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr size_t kTagBytes = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+constexpr size_t kSecretBytes = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+
+struct Outcome {
+    bool succeeded;
+    std::optional<std::string> firstValue;
+};
+
+Outcome Run(sqlite3* database, const char* sql, std::initializer_list<std::string_view> values) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    int index = 0;
+    for (std::string_view value : values) {
+        sqlite3_bind_blob64(statement, ++index, value.empty() ? "" : value.data(), value.size(),
+                            SQLITE_STATIC);
+    }
+    const int status = statement ? sqlite3_step(statement) : SQLITE_ERROR;
+    Outcome outcome{status == SQLITE_ROW || status == SQLITE_DONE};
+    if (status == SQLITE_ROW) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        outcome.firstValue.emplace(bytes, bytes + sqlite3_column_bytes(statement, 0));
+    }
+    if (!outcome.succeeded) Log::Warn("Store: {}", sqlite3_errmsg(database));
+    sqlite3_finalize(statement);
+    return outcome;
+}
+
+unsigned char* Raw(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+const unsigned char* Raw(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+std::string LoadOrMakeSecret(const std::filesystem::path& keyFile) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(keyFile, ignored)) {
+        WriteFileAtomically(keyFile, SecureRandomBytes(kSecretBytes));
+    }
+    const std::string secret = ReadFile(keyFile).value_or("");
+    if (secret.size() != kSecretBytes || sodium_init() < 0) {
+        throw PlatformError(
+            fmt::format("The key of your saves, {}, cannot be written or read.", keyFile.string()));
+    }
+    return secret;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& file, Flush flush)
+    : database(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const bool isOpen = sqlite3_open(file.c_str(), &opened) == SQLITE_OK;
+    database.reset(opened);
+    const auto run = [&](const char* sql) { return Run(opened, sql, {}); };
+    const bool usable =
+        isOpen && run("PRAGMA quick_check").firstValue == "ok" &&
+        sqlite3_db_readonly(opened, "main") == 0 &&
+        run(flush == Flush::Always ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF")
+            .succeeded &&
+        run("PRAGMA journal_mode=WAL").succeeded &&
+        run("CREATE TABLE IF NOT EXISTS entries(key BLOB PRIMARY KEY, value BLOB)").succeeded &&
+        run("CREATE TABLE IF NOT EXISTS set_aside(key BLOB, value BLOB, UNIQUE(key, value))")
+            .succeeded;
+    if (!usable) {
+        throw PlatformError(fmt::format(
+            "{} is damaged or cannot be written, or the disk is full. It has been left as it is.",
+            file.string()));
+    }
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    const Outcome found = Run(database.get(), "SELECT 1 FROM entries WHERE key = ?", {key});
+    return found.firstValue || !found.succeeded;
+}
+
+std::optional<std::string> KeyValueStore::Find(std::string_view key) const {
+    Outcome found = Run(database.get(), "SELECT value FROM entries WHERE key = ?", {key});
+    return found.firstValue ? Unseal(key, std::move(*found.firstValue)) : std::nullopt;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+    return Find(key).value_or(std::string(fallback));
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+    return ParseInt(GetString(key)).value_or(fallback);
+}
+
+bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    return Run(database.get(), "REPLACE INTO entries VALUES(?, ?)", {key, Seal(key, value)})
+        .succeeded;
+}
+
+bool KeyValueStore::SetInt(std::string_view key, int value) {
+    return SetString(key, std::to_string(value));
+}
+
+bool KeyValueStore::DeleteKey(std::string_view key) {
+    return Run(database.get(), "DELETE FROM entries WHERE key = ?", {key}).succeeded;
+}
+
+bool KeyValueStore::SetAside(std::string_view key) {
+    constexpr char kCopy[] = "REPLACE INTO set_aside SELECT key, value FROM entries WHERE key = ?";
+    return Run(database.get(), kCopy, {key}).succeeded && DeleteKey(key);
+}
+
+std::string KeyValueStore::Seal(std::string_view, std::string_view value) const {
+    return std::string(value);
+}
+
+std::optional<std::string> KeyValueStore::Unseal(std::string_view, std::string stored) const {
+    return stored;
+}
+
+EncryptedStore::EncryptedStore(const std::filesystem::path& file,
+                               const std::filesystem::path& keyFile, Flush flush)
+    : KeyValueStore(file, flush), secret(LoadOrMakeSecret(keyFile)) {}
+
+std::string EncryptedStore::Seal(std::string_view key, std::string_view value) const {
+    std::string sealed = SecureRandomBytes(kNonceBytes);
+    sealed.resize(kNonceBytes + value.size() + kTagBytes);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(Raw(sealed) + kNonceBytes, nullptr, Raw(value),
+                                               value.size(), Raw(key), key.size(), nullptr,
+                                               Raw(sealed), Raw(secret));
+    return sealed;
+}
+
+std::optional<std::string> EncryptedStore::Unseal(std::string_view key, std::string stored) const {
+    if (stored.size() < kNonceBytes + kTagBytes) return std::nullopt;
+    std::string value(stored.size() - kNonceBytes - kTagBytes, '\0');
+    const int status = crypto_aead_xchacha20poly1305_ietf_decrypt(
+        Raw(value), nullptr, nullptr, Raw(stored) + kNonceBytes, stored.size() - kNonceBytes,
+        Raw(key), key.size(), Raw(stored), Raw(secret));
+    if (status != 0) return std::nullopt;
+    return value;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+/// Small named values that outlast the run. Each write happens whole or not at all, and answers
+/// whether it did.
+class KeyValueStore {
+public:
+    /// Whether a write waits for the disk. One that does not still survives a crash of the game,
+    /// though not a power cut.
+    enum class Flush { Always, Never };
+
+    /// Throws a PlatformError, and leaves the file as it is, when it cannot be used.
+    KeyValueStore(const std::filesystem::path& file, Flush flush);
+    virtual ~KeyValueStore();
+
+    /// True also for an entry that is there but cannot be read.
+    bool HasKey(std::string_view key) const;
+    /// None when the entry is missing or cannot be read.
+    std::optional<std::string> Find(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool DeleteKey(std::string_view key);
+    /// Moves an entry, untouched, to where no later write can replace it.
+    bool SetAside(std::string_view key);
+
+private:
+    virtual std::string Seal(std::string_view key, std::string_view value) const;
+    virtual std::optional<std::string> Unseal(std::string_view key, std::string stored) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+/// A store whose values are encrypted with a key made at the first run, which only the user can
+/// read. A value that was altered, or moved to another name, reads as unreadable.
+class EncryptedStore final : public KeyValueStore {
+public:
+    EncryptedStore(const std::filesystem::path& file, const std::filesystem::path& keyFile,
+                   Flush flush);
+
+private:
+    std::string Seal(std::string_view key, std::string_view value) const override;
+    std::optional<std::string> Unseal(std::string_view key, std::string stored) const override;
+
+    std::string secret;
+};

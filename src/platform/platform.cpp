@@ -1,0 +1,124 @@
+#include "platform/platform.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "base/codecs.h"
+#include "base/files.h"
+#include "base/strings.h"
+#include "platform/analytics_sink.h"
+#include "platform/device.h"
+#include "platform/key_value_store.h"
+#include "platform/notification_service.h"
+#include "platform/platform_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kDeviceIdBytes = 16;
+
+/// Two games on one folder would overwrite each other's saves. The system drops the lock with the
+/// process, so a crash leaves none behind.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        std::error_code ignored;
+        if (fs::create_directories(folder, ignored)) {
+            fs::permissions(folder, fs::perms::owner_all, ignored);
+        }
+        file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0) {
+            throw PlatformError(fmt::format("The data folder {} cannot be written: {}.",
+                                            folder.string(), std::strerror(errno)));
+        }
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            close(file);
+            throw PlatformError(fmt::format(
+                "Saltwind is already running on {}. Close it, or choose another with --data-dir.",
+                folder.string()));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(file); }
+
+private:
+    int file;
+};
+
+/// The id has a file of its own, so that the server's copy can be reached when a store is lost.
+std::string LoadOrMakeDeviceId(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::exists(file, ignored)) {
+        WriteFileAtomically(file, ToLower(ToHex(SecureRandomBytes(kDeviceIdBytes))));
+    }
+    const std::string id(Trim(ReadFile(file).value_or("")));
+    if (id.empty())
+        throw PlatformError(fmt::format("{} cannot be written or read.", file.string()));
+    return id;
+}
+
+struct Services {
+    Platform::Options options;
+    const fs::path& folder = options.dataFolder;
+    KeyValueStore::Flush flush =
+        options.headless ? KeyValueStore::Flush::Never : KeyValueStore::Flush::Always;
+
+    FolderLock lock{folder};
+    std::string deviceId = LoadOrMakeDeviceId(folder / "device.id");
+    KeyValueStore plain{folder / "settings.db", flush};
+    EncryptedStore secure{folder / "save.db", folder / "save.key", flush};
+    std::unique_ptr<Device> device = options.headless ? MakeHeadlessDevice() : MakeDesktopDevice();
+    std::unique_ptr<AnalyticsSink> analytics = MakeFileAnalyticsSink(folder / "analytics.jsonl");
+    std::unique_ptr<NotificationService> notifications = MakeNotificationSchedule(plain);
+};
+
+std::unique_ptr<Services> services;
+
+Services& Opened() {
+    if (!services) throw std::logic_error("The platform is used before it was opened");
+    return *services;
+}
+
+}  // namespace
+
+fs::path Platform::DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return fs::path(xdg) / "saltwind";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/saltwind";
+}
+
+void Platform::Open(const Options& options) {
+    services.reset(new Services{options});
+    quitRequested = false;
+}
+
+void Platform::Close() {
+    services.reset();
+}
+bool Platform::IsOpen() {
+    return services != nullptr;
+}
+const Platform::Options& Platform::Settings() {
+    return Opened().options;
+}
+const std::string& Platform::DeviceId() {
+    return Opened().deviceId;
+}
+KeyValueStore& Platform::PlainStore() {
+    return Opened().plain;
+}
+KeyValueStore& Platform::SecureStore() {
+    return Opened().secure;
+}
+Device& Platform::GetDevice() {
+    return *Opened().device;
+}
+AnalyticsSink& Platform::Analytics() {
+    return *Opened().analytics;
+}
+NotificationService& Platform::Notifications() {
+    return *Opened().notifications;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class AnalyticsSink;
+class Device;
+class KeyValueStore;
+class NotificationService;
+
+/// The services that a phone would give the game, all kept in one data folder.
+class Platform {
+public:
+    static constexpr const char* kProductName = "Saltwind";
+
+    struct Options {
+        std::filesystem::path dataFolder;
+        /// No window: nothing reaches the desktop, and writes do not wait for the disk.
+        bool headless = false;
+        /// Where the game is rated and updated. Without one, nothing is opened.
+        std::string storePageUrl;
+    };
+
+    /// "saltwind" in the user's XDG data folder.
+    static std::filesystem::path DefaultDataFolder();
+
+    /// Takes the data folder for this process. Throws a PlatformError when another game has it, or
+    /// when it cannot be used.
+    static void Open(const Options& options);
+    static void Close();
+    static bool IsOpen();
+
+    static const Options& Settings();
+    static const std::filesystem::path& DataFolder() { return Settings().dataFolder; }
+    /// Random, made at the first run. It logs the player in, so it is never logged or shown.
+    static const std::string& DeviceId();
+
+    /// Settings and small flags.
+    static KeyValueStore& PlainStore();
+    /// The save record and what else must not be tampered with.
+    static KeyValueStore& SecureStore();
+    static Device& GetDevice();
+    static AnalyticsSink& Analytics();
+    static NotificationService& Notifications();
+
+    /// Asks the main loop to end after this frame, as if the window had been closed.
+    static void RequestQuit() { quitRequested = true; }
+    static bool IsQuitRequested() { return quitRequested; }
+
+private:
+    static inline bool quitRequested = false;
+};
