@@ -13,6 +13,13 @@ class Island;
 struct BuildingCfg;
 struct BuildingKeyPointCfg;
 
+/// An upgrade on offer. With no level affordable, it quotes the next one with `levelUp` 0.
+struct BuildingUpgrade {
+    int levelUp = 0;
+    BigDouble expendCoin;
+    BigDouble incomeCoin;  ///< A batch afterwards.
+};
+
 /// One building of the island on screen. It makes coins in timed batches and keeps them until they
 /// are collected: one batch at a time by hand, or without end under a manager of enough level.
 /// Unlocking and upgrading take no coins; the screen that calls them does.
@@ -89,6 +96,8 @@ public:
     int GetMaxLevel() const;
     bool IsLevelLimit() const { return Level() >= GetMaxLevel(); }
     void UpdgradeBuilding(int levelUp);
+    /// One level, or as many levels of the current step as the coins reach.
+    BuildingUpgrade PlanUpgrade(bool asFarAsPossible);
     BigDouble GetExpendCoin() const { return CalcExpendCoin(baseData.expendCoin); }
     bool IsCanUpgrade() const;
     BigDouble GetNextLevelIncomeCoin() const {
@@ -153,6 +162,7 @@ protected:
 private:
     BuildingBaseData LevelData(int level) const;
     void UpdateLevelData();
+    void UpdateNextLevelData();
     void UpdateStepFullLevelData();
     bool IsBatchDue() const;
     void UpdateManagerRates();
