@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/event_base.h"
+#include "events/event_trick_mgr.h"
 #include "shell/closed_feature.h"
 
 class Building;
@@ -16,6 +17,7 @@ public:
     /// The event whose island is on screen, or else a blank one. Never null.
     EventBase* GetCurEvent() { return &defaultEvent; }
     BagMgr* GetBagMgr() { return GetCurEvent()->bagMgr.get(); }
+    EventTrickMgr& GetEventTrickMgr() { return tricks; }
 
     void ApplyReward(const RewardData&) {}
     void OnTouchedSpecailBuilding() {}
@@ -29,4 +31,5 @@ public:
 
 private:
     EventBase defaultEvent;
+    EventTrickMgr tricks;
 };

@@ -1,6 +1,6 @@
 #include "islands/island.h"
 
-#include "battle/stage/battle_stage.h"
+#include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
@@ -82,8 +82,8 @@ int64_t NewWorldIsland::GetOfflineMaxTime() const { return kOfflineSecondsElsewh
 
 void EventIsland::AddCoin(const BigDouble& coin) { Game::eventMgr->GetCurEvent()->AddCoin(coin); }
 BigDouble EventIsland::GetCoin() const { return Game::eventMgr->GetCurEvent()->GetCoin(); }
-CardsMgr* EventIsland::GetCardsMgr() const { return Game::eventMgr->GetCurEvent()->GetCardsMgr(); }
-BoostMgr* EventIsland::GetBoostMgr() const { return Game::eventMgr->GetCurEvent()->GetBoostMgr(); }
+CardsMgr* EventIsland::GetCardsMgr() const { return Game::eventMgr->GetCurEvent()->cardsMgr.get(); }
+BoostMgr* EventIsland::GetBoostMgr() const { return Game::eventMgr->GetCurEvent()->boostMgr.get(); }
 BagMgr* EventIsland::GetBagMgr() const { return Game::eventMgr->GetBagMgr(); }
 int64_t EventIsland::GetOfflineMaxTime() const { return kOfflineSecondsElsewhere; }
 

@@ -14,6 +14,7 @@
 #include "islands/midas/midas_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/res_mgr.h"
 #include "shell/user.h"
 
 namespace {
@@ -24,12 +25,17 @@ constexpr EventKey kManagerEvents[] = {Card::Event::LevelChange, Card::Event::St
 
 TaskMgr& TaskBus() { return *Game::islandMgr->taskManager; }
 
+std::shared_ptr<Card> OwnedCard(int id) {
+    const CardsMgr& cards = *Game::cardsMgr();
+    return cards.IsCardUnlocked(id) ? cards.GetCardById(id) : nullptr;
+}
+
 BigDouble ProduceRateOf(const Card* card, BuildingType type) {
     return card ? card->GetProduce(type) : BigDouble(1);
 }
 
 float TimeRateOf(const Card* card, BuildingType type) {
-    return card ? card->GetBuildingTimeRate(type) : 1.0f;
+    return card ? static_cast<float>(card->GetBuildingTimeRate(type)) : 1.0f;
 }
 
 }  // namespace
@@ -64,9 +70,7 @@ std::string Building::GetName() const {
     return Localization::Get(fmt::format("building{}", GetId()));
 }
 
-std::string Building::GetBuildingIcon() const {
-    return fmt::format("ResBuildingIcon/building{}", GetId());
-}
+const Sprite* Building::GetBuildingIcon() const { return ResMgr::GetBuildingIcon(GetId()); }
 
 void Building::SetRowCol(int newRow, int newCol) {
     row = newRow;
@@ -290,18 +294,18 @@ void Building::AppointManager(int managerId) {
 
 void Building::SetBuildingManager(int managerId) {
     UnbindManager();
-    manager = Game::cardsMgr()->GetCard(managerId);
+    manager = OwnedCard(managerId);
     BindManager();
     lastManagerId = std::exchange(dataVo->managerId, managerId);
     UpdateManagerRates();
 }
 
 bool Building::CheckCardIsCanManagerBuild(const Card& card) const {
-    return card.Type() == GetManagerType();
+    return card.GetManagerType() == GetManagerType();
 }
 
 bool Building::CheckAutoWork(int managerId) const {
-    const auto card = Game::cardsMgr()->GetCard(managerId);
+    const auto card = OwnedCard(managerId);
     return card && card->GetLevel(true) >= dataInfoCfg->autoProducePirateLevel - card->GetAutoLevel();
 }
 
@@ -338,7 +342,7 @@ void Building::BindManager() {
     if (!manager) return;
     constexpr auto handler = &Building::ManagerStatutsChagne;
     for (const EventKey key : kManagerEvents) manager->On(key, this, handler);
-    manager->TalentMgr().On(CardTalentMgr::Event::CardTalentChange, this, handler);
+    FollowTalents();
     managerCollection = Game::cardsMgr();
     managerCollection->On(CardsMgr::Event::NewCardUnlocked, this, handler);
 }
@@ -347,8 +351,13 @@ void Building::UnbindManager() {
     if (!manager) return;
     constexpr auto handler = &Building::ManagerStatutsChagne;
     for (const EventKey key : kManagerEvents) manager->Off(key, this, handler);
-    manager->TalentMgr().Off(CardTalentMgr::Event::CardTalentChange, this, handler);
+    managerTalents->Off(CardTalentMgr::Event::CardTalentChange, this, handler);
     if (managerCollection) managerCollection->Off(CardsMgr::Event::NewCardUnlocked, this, handler);
+}
+
+void Building::FollowTalents() {
+    managerTalents = manager->GetTalentMgr();
+    managerTalents->On(CardTalentMgr::Event::CardTalentChange, this, &Building::ManagerStatutsChagne);
 }
 
 void Building::FollowCombinations() {
@@ -357,6 +366,11 @@ void Building::FollowCombinations() {
 }
 
 void Building::ManagerStatutsChagne() {
+    // A swap hands the manager another card's talents, and with them another emitter.
+    if (manager && manager->GetTalentMgr() != managerTalents) {
+        managerTalents->Off(CardTalentMgr::Event::CardTalentChange, this, &Building::ManagerStatutsChagne);
+        FollowTalents();
+    }
     UpdateManagerRates();
     Emit(Event::ManagerStatutsChagne);
     TaskBus().EmitTaskEvent(TaskEvent::ManagerStatutsChagne);

@@ -8,8 +8,10 @@
 #include "shell/model_base.h"
 
 class Card;
+class CardTalentMgr;
 class CardsMgr;
 class Island;
+class Sprite;
 struct BuildingCfg;
 struct BuildingKeyPointCfg;
 
@@ -47,8 +49,7 @@ public:
     BuildingType GetBuildingType() const { return static_cast<BuildingType>(GetId()); }
     ManagerType GetManagerType() const;
     std::string GetName() const;
-    /// The path of its picture.
-    std::string GetBuildingIcon() const;
+    const Sprite* GetBuildingIcon() const;
     int Index() const { return index; }
     int Row() const { return row; }
     int Col() const { return col; }
@@ -168,6 +169,7 @@ private:
     void UpdateManagerRates();
     void BindManager();
     void UnbindManager();
+    void FollowTalents();
     void FollowCombinations();
     void ManagerStatutsChagne();
 
@@ -181,6 +183,7 @@ private:
     int col = 0;
 
     std::shared_ptr<Card> manager;
+    std::shared_ptr<CardTalentMgr> managerTalents;
     /// The collection the manager came from: by the time we let go, another may be in use.
     Handle<CardsMgr> managerCollection;
     int lastManagerId = 0;

@@ -163,8 +163,8 @@ bool BuildingMgr::IsCanAppointManager(const Building& building) const {
     if (Game::islandMgr->GetIslandId() == kManagerIsland && !AreManagerTasksClaimed()) return false;
     if (building.GetManagerId() != 0) return false;
     return std::ranges::any_of(Game::cardsMgr()->OwnedCards(), [&](const auto& card) {
-        return card->Type() == building.GetManagerType() && !IsCardWorking(card->Id()) &&
-               building.CheckAutoWork(card->Id());
+        return card->GetManagerType() == building.GetManagerType() && !IsCardWorking(card->GetId()) &&
+               building.CheckAutoWork(card->GetId());
     });
 }
 

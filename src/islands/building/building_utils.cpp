@@ -111,7 +111,7 @@ BigDouble BuildingUtils::CalcCoinSpeedBase() {
     BigDouble best = 1;
     for (const auto& building : Game::buildingMgr->GetUnlockBuildings()) {
         for (const auto& card : Game::cardsMgr()->OwnedCards()) {
-            if (card->Type() != building->GetManagerType()) continue;
+            if (card->GetManagerType() != building->GetManagerType()) continue;
             const float interval = building->GetIntervalByManager(card.get());
             if (interval > 0) best = std::max(best, building->GetIncomeCoinByManager(card.get()) / interval);
         }

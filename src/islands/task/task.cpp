@@ -2,9 +2,11 @@
 
 #include "config/localization.h"
 #include "config/task_tables.h"
+#include "events/event_mgr.h"
 #include "islands/island_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
+#include "shell/res_mgr.h"
 
 namespace {
 
@@ -40,6 +42,18 @@ void Task::Listen(ModelBase& emitter, EventKey key) {
 }
 
 void Task::ListenOnBus(EventKey key) { Listen(*Game::islandMgr->taskManager, key); }
+
+void Task::ListenAndSync(ModelBase& emitter, EventKey key) {
+    Listen(emitter, key);
+    EventStatutsChagne(&emitter, nullptr);
+}
+
+BigDouble Task::AmountOf(const IEventParam* param) {
+    if (const auto* big = dynamic_cast<const EventParam<BigDouble>*>(param)) return big->value;
+    if (const auto* real = dynamic_cast<const EventParam<double>*>(param)) return real->value;
+    if (const auto* whole = dynamic_cast<const EventParam<int>*>(param)) return whole->value;
+    return 0;
+}
 
 void Task::OffEvent() {
     for (const auto& [emitter, key] : std::exchange(sources, {})) {
@@ -79,7 +93,7 @@ std::string Task::GetLongDesc() const { return Localization::Format(LongDescKey(
 
 std::string Task::GetShortDesc() const { return Localization::Get(ShortDescKey()); }
 
-std::string Task::GetIcon() const { return IconOf({}); }
+const Sprite* Task::GetIcon() const { return IconOf({}); }
 
 std::string Task::LongDescKey(std::string_view variant) const {
     return fmt::format("task{}{}_longDesc", GetTaskId(), Suffix(variant));
@@ -89,6 +103,10 @@ std::string Task::ShortDescKey(std::string_view variant) const {
     return fmt::format("task{}{}_shortDesc", GetTaskId(), Suffix(variant));
 }
 
-std::string Task::IconOf(std::string_view variant) const {
-    return dataBranchData->dataTypeCfg->res + Suffix(variant);
+const Sprite* Task::IconOf(std::string_view variant) const {
+    return ResMgr::GetTaskIcon(dataBranchData->dataTypeCfg->res + Suffix(variant));
+}
+
+std::string Task::EventVariant() {
+    return Game::IsEventStage() ? Game::eventMgr->GetCurEvent()->GetEventType() : "";
 }

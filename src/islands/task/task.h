@@ -4,6 +4,8 @@
 #include "islands/task/task_vo.h"
 #include "shell/model_base.h"
 
+class Sprite;
+
 enum class TaskType {
     Building = 1,
     Coin = 2,
@@ -31,8 +33,7 @@ public:
 
     virtual std::string GetLongDesc() const;
     virtual std::string GetShortDesc() const;
-    /// The path of its picture.
-    virtual std::string GetIcon() const;
+    virtual const Sprite* GetIcon() const;
     /// Takes the player to where the task can be done.
     virtual void GotoFinish() {}
     bool IsCanJump() const;
@@ -66,6 +67,10 @@ protected:
     /// Subscribes `EventStatutsChagne`, until the task is cleared.
     void Listen(ModelBase& emitter, EventKey key);
     void ListenOnBus(EventKey key);
+    /// Listens, and takes the present state as a first event.
+    void ListenAndSync(ModelBase& emitter, EventKey key);
+    /// The amount that an event carries, whatever its number type; 0 when it has none.
+    static BigDouble AmountOf(const IEventParam* param);
     /// What an event adds to the progress, or nothing for the kinds that recount.
     virtual void AddProgress(const IEventParam*) {}
     virtual void EventStatutsChagne(ModelBase* sender, const IEventParam* param);
@@ -77,7 +82,9 @@ protected:
     /// The text keys of this task; an event island passes its type word to get its own wording.
     std::string LongDescKey(std::string_view variant = {}) const;
     std::string ShortDescKey(std::string_view variant = {}) const;
-    std::string IconOf(std::string_view variant) const;
+    const Sprite* IconOf(std::string_view variant) const;
+    /// The type word of the event whose island is on screen, or empty.
+    static std::string EventVariant();
 
     std::shared_ptr<TaskVo> dataVo;
     std::shared_ptr<const TaskBranchData> dataBranchData;

@@ -1,0 +1,269 @@
+#include "islands/island_mgr.h"
+
+#include <pugixml.hpp>
+
+#include "activities/treasure_pass/activity_treasure_mgr.h"
+#include "base/log.h"
+#include "config/island_tables.h"
+#include "config/localization.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "events/event_mgr.h"
+#include "events/event_vo.h"
+#include "islands/building/building_mgr.h"
+#include "islands/island.h"
+#include "islands/island_vo.h"
+#include "islands/midas/midas_mgr.h"
+#include "islands/offline/offline_reward_mgr.h"
+#include "islands/task/task_destination.h"
+#include "map/building_view_mgr.h"
+#include "rewards/reward_manager.h"
+#include "shell/audio_mgr.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/sound_define.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/transition_effect_mgr.h"
+#include "ui/ui_page.h"
+#include "world/new_world/new_world_mgr.h"
+#include "world/surprise/suprise_reward_mgr.h"
+
+namespace {
+
+constexpr int kMaxBuildings = 19;
+constexpr int kBuildingIdsPerIsland = 1000;
+/// From this island on, two layouts take turns.
+constexpr int kFirstSharedLayout = 51;
+constexpr int kNormalSeaTheme = 0;
+
+std::shared_ptr<Island> MakeIsland(StageType type) {
+    switch (type) {
+        case StageType::NewWorld: return std::make_shared<NewWorldIsland>();
+        case StageType::EventType: return std::make_shared<EventIsland>();
+        default: return std::make_shared<Island>();
+    }
+}
+
+const IslandCfg* PlayerIslandCfg() {
+    return IslandCfgMgr::Instance().GetDataByID(Game::user->Stage());
+}
+
+std::string OnOneLine(std::string text) {
+    std::erase(text, '\n');
+    text.erase(text.find_last_not_of(" \t\r") + 1);
+    return text.erase(0, text.find_first_not_of(" \t\r"));
+}
+
+void SetSeaTheme(int /*index*/) {
+    // PENDING(MapSea): MapSea::SetThemeIndex(index)
+}
+
+}  // namespace
+
+void IslandMgr::LoadDatas() {
+    const auto xml = Resources::ReadFile("Sea/maps.xml");
+    if (xml) return ParseLayouts(*xml);
+    Log::Error("The island layouts are missing");
+}
+
+void IslandMgr::ParseLayouts(std::string_view xml) {
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(xml.data(), xml.size()); !result) {
+        Log::Error("The island layouts cannot be read: {}", result.description());
+        return;
+    }
+    // The first child is the map's heading.
+    const pugi::xml_node heading = document.child("map").first_child();
+    for (auto layout = heading.next_sibling(); layout; layout = layout.next_sibling()) {
+        stageInfoDict[layout.attribute("name").value()] = OnOneLine(layout.text().get());
+    }
+}
+
+std::string IslandMgr::GetStageInfo(int id) const {
+    const bool isShared = id >= kFirstSharedLayout && id <= ConstDefine::MaxStage;
+    const auto found = stageInfoDict.find(isShared ? fmt::format("model_{}", id % 2) : std::to_string(id));
+    return found != stageInfoDict.end() ? found->second : "";
+}
+
+void IslandMgr::InitIsland(int id, StageType type) {
+    islandId = id;
+    stageType = type;
+    const IslandCfg* cfg = IslandCfgMgr::Instance().GetDataByID(id);
+    if (!cfg) {
+        Log::Error("IslandMgr InitIsland 岛的id错误! islandId = {}", id);
+        return;
+    }
+    if (id == Game::user->Stage()) userStageIncomeMultiple = BigDouble::Parse(cfg->incomeMultiple);
+
+    const auto record = RecordOf(id);
+    island = MakeIsland(type);
+    island->Init(record, cfg);
+    taskManager->InitTask(record->taskGroupVo, id, cfg->taskCount);
+    Game::buildingViewMgr->Init();
+    Game::activityTreasureMgr->StageModelChange();
+}
+
+/// A first visit makes the record, with every building locked.
+std::shared_ptr<IslandVo> IslandMgr::RecordOf(int id) {
+    auto& record = Game::user->IslandVos()[id];
+    if (record) return record;
+    record = std::make_shared<IslandVo>();
+    record->islandId = id;
+    for (const BuildingInfoCfg* info : GetBuildingInfoCfgs(id)) {
+        record->buildings.push_back(std::make_shared<BuildingVo>());
+        record->buildings.back()->buildingId = info->ID;
+    }
+    return record;
+}
+
+std::vector<const BuildingInfoCfg*> IslandMgr::GetBuildingInfoCfgs(int islandId) {
+    std::vector<const BuildingInfoCfg*> rows;
+    for (int position = 1; position <= kMaxBuildings; ++position) {
+        const auto* row =
+            BuildingInfoCfgMgr::Instance().GetDataByID(islandId * kBuildingIdsPerIsland + position);
+        if (!row) break;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Sailing
+
+void IslandMgr::GotoNextIsland() {
+    const IslandCfg* finished = PlayerIslandCfg();
+    if (!island || !finished) return;
+    // PENDING(BuildingUpgradeDialog): close it
+    Game::rewardMgr->ApplyReward(Game::rewardMgr->ParseReward(finished->rewardId, true),
+                                 "GoToNextStage");
+    Game::buildingMgr->Clear();
+    taskManager->Clear();
+    island->DataVo().taskGroupVo->taskCompletedCount = 0;
+    Game::user->GotoNextStage();
+
+    TransitionEffectMgr::ShowEnterEffect(
+        [this, selectMax = island->SelectMax()] { ArriveAtNextIsland(selectMax); },
+        [] {
+            // PENDING(StageMapDialog): MoveAction()
+        });
+}
+
+void IslandMgr::ArriveAtNextIsland(bool selectMax) {
+    Game::buildingViewMgr->Clear();
+    InitIsland(Game::user->Stage(), StageType::Normal);
+    island->SetSelectMax(selectMax);
+    // PENDING(TaskPage): close it and show it again
+    // PENDING(StageMapDialog): show it with the stage
+}
+
+void IslandMgr::LeaveIsland() {
+    Game::offlineRewardMgr->PayPendingBonus();
+    Game::buildingMgr->Clear();
+    Game::buildingViewMgr->Clear();
+    taskManager->Clear();
+    island->SetQuitGameTime(Tools::GetSystemTimeInSeconds());
+    Game::supriseRewardMgr->HideSupriseReward();
+}
+
+void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
+    TransitionEffectMgr::ShowEnterEffect([this, isOpenNewWorld] {
+        LeaveIsland();
+        SetSeaTheme(kNormalSeaTheme);
+        Game::midasMgr->Init(Game::user->MidasVo());
+        if (IsEventModel()) Game::eventMgr->QuitEvent();
+        if (IsNewWorldModel()) Game::newWorldMgr->QuitNewWorld();
+        UIPage::CloseAllUnfixedPages();
+        InitIsland(Game::user->Stage(), StageType::Normal);
+        for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
+        if (isOpenNewWorld) TaskDestination::CaptainRoom("StartNewWorld");
+        AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
+    });
+}
+
+void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> callBack) {
+    taskManager->EmitTaskEvent(TaskEvent::StartNewWorld, 1);
+    TransitionEffectMgr::ShowEnterEffect([=, this] {
+        if (callBack) callBack();
+        LeaveIsland();
+        SetSeaTheme(kNormalSeaTheme);
+        InitIsland(newWorldIslandId, StageType::NewWorld);
+        ShowIsland();
+    });
+}
+
+void IslandMgr::GotoEventStage(EventBase& eventBase, std::function<void()> callBack) {
+    TransitionEffectMgr::ShowEnterEffect([this, callBack, event = Handle<EventBase>(&eventBase)] {
+        if (!event) return;
+        LeaveIsland();
+        if (callBack) callBack();
+        SetSeaTheme(event->GetSeaThemeIndex());
+        Game::midasMgr->Init(event->dataVo->midasVo);
+        InitIsland(event->GetIslandId(), StageType::EventType);
+        ShowIsland();
+        AudioMgr::PlayBackgroundMusic(event->GetMusicName());
+    });
+}
+
+void IslandMgr::OnEnterBackground() {
+    if (!island) return;
+    // The game may never come back to close the dialog in which the bonus was bought.
+    Game::offlineRewardMgr->PayPendingBonus();
+    island->SetQuitGameTime(Tools::GetSystemTimeInSeconds());
+}
+
+void IslandMgr::OnEnterForeground() {
+    if (!island) return;
+    const int64_t absence = island->PayAbsence();
+    if (!IsNewWorldModel() && absence > OfflineRewardMgr::minEnterBackgroundOfflineTime) {
+        Game::offlineRewardMgr->CheckShowOfflineRewardDialog(true);
+    }
+}
+
+// Facts about the island
+
+BigDouble IslandMgr::GetIncomeMultiple() const {
+    return IsEventModel() ? BigDouble(1) : userStageIncomeMultiple;
+}
+
+std::string IslandMgr::GetIslandName() const {
+    return Localization::Get(fmt::format("island_name_{}", islandId));
+}
+
+std::string IslandMgr::GetSeaName() const {
+    return island ? Localization::Get(fmt::format("sea_name_{}", island->DataCfg()->seaAreaId)) : "";
+}
+
+std::string IslandMgr::GetStageTitle() const {
+    const IslandCfg* cfg = PlayerIslandCfg();
+    return cfg ? Localization::Get(cfg->stageTitle) : "";
+}
+
+int IslandMgr::GetStageProduceRoleId() const {
+    const int stage = Game::user->Stage();
+    for (const SeaAreaCfg& area : SeaAreaCfgMgr::Instance().Dict()) {
+        if (area.beginId <= stage && stage <= area.endId) return area.ID;
+    }
+    return 1;
+}
+
+// The map
+
+Node* IslandMgr::IslandRoot() const { return islandRoot.Get(); }
+
+void IslandMgr::SetIslandRoot(Node* root) { islandRoot = root; }
+
+void IslandMgr::ShowIsland() {
+    if (islandRoot) islandRoot->SetActive(true);
+}
+
+void IslandMgr::HideIsland() {
+    if (islandRoot) islandRoot->SetActive(false);
+}
+
+void IslandMgr::CameraMoveToBuiding(int /*index*/, float /*duration*/) {
+    // PENDING(BuildingView): move the camera to the view's look-at point, if there is a view
+}
+
+void IslandMgr::ShowLookAtEffectByIndex(int /*index*/) {
+    // PENDING(BuildingView): ShowLookAtEffect() of the view, if there is one
+}
