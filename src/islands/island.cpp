@@ -1,5 +1,6 @@
 #include "islands/island.h"
 
+#include "base/clock.h"
 #include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
 #include "events/event_base.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerHour = 3600;
 /// On the main voyage every captain keeps the island working for another half hour.
-constexpr int64_t kOfflineSecondsPerCard = kSecondsPerHour / 2;
-constexpr int64_t kOfflineSecondsElsewhere = 12 * kSecondsPerHour;
+constexpr int64_t kOfflineSecondsPerCard = Clock::kHour / 2;
+constexpr int64_t kOfflineSecondsElsewhere = 12 * Clock::kHour;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ int64_t Island::GetOfflineMaxTime() const {
 }
 
 float Island::GetOfflineMaxHour() const {
-    return static_cast<float>(GetOfflineMaxTime()) / kSecondsPerHour;
+    return static_cast<float>(GetOfflineMaxTime()) / Clock::kHour;
 }
 
 BigDouble Island::CalcRumSpeedBaseTarget(double valueParam) const {

@@ -4,6 +4,7 @@
 
 #include "activities/treasure_pass/activity_treasure_mgr.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "config/island_tables.h"
 #include "config/localization.h"
 #include "engine/resources/resources.h"
@@ -49,12 +50,6 @@ const IslandCfg* PlayerIslandCfg() {
     return IslandCfgMgr::Instance().GetDataByID(Game::user->Stage());
 }
 
-std::string OnOneLine(std::string text) {
-    std::erase(text, '\n');
-    text.erase(text.find_last_not_of(" \t\r") + 1);
-    return text.erase(0, text.find_first_not_of(" \t\r"));
-}
-
 void SetSeaTheme(int /*index*/) {
     // PENDING(MapSea): MapSea::SetThemeIndex(index)
 }
@@ -76,7 +71,7 @@ void IslandMgr::ParseLayouts(std::string_view xml) {
     // The first child is the map's heading.
     const pugi::xml_node heading = document.child("map").first_child();
     for (auto layout = heading.next_sibling(); layout; layout = layout.next_sibling()) {
-        stageInfoDict[layout.attribute("name").value()] = OnOneLine(layout.text().get());
+        stageInfoDict[layout.attribute("name").value()] = Trim(ReplaceAll(layout.text().get(), "\n", ""));
     }
 }
 
@@ -106,7 +101,7 @@ void IslandMgr::InitIsland(int id, StageType type) {
 
 /// A first visit makes the record, with every building locked.
 std::shared_ptr<IslandVo> IslandMgr::RecordOf(int id) {
-    auto& record = Game::user->IslandVos()[id];
+    auto& record = Game::user->islandVos()[id];
     if (record) return record;
     record = std::make_shared<IslandVo>();
     record->islandId = id;

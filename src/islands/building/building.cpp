@@ -7,6 +7,7 @@
 #include "cards/talent/card_talent_mgr.h"
 #include "config/island_tables.h"
 #include "config/localization.h"
+#include "engine/resources/resources.h"
 #include "islands/building/building_mgr.h"
 #include "islands/building/building_utils.h"
 #include "islands/island.h"
@@ -18,10 +19,6 @@
 #include "shell/user.h"
 
 namespace {
-
-/// The card events after which a manager's rates may differ.
-constexpr EventKey kManagerEvents[] = {Card::Event::LevelChange, Card::Event::StarChange,
-                                       Card::Event::EquipChanged};
 
 TaskMgr& TaskBus() { return *Game::islandMgr->taskManager; }
 
@@ -58,8 +55,7 @@ void Building::Init(std::shared_ptr<BuildingVo> vo, const BuildingCfg* cfg,
 
 void Building::Clear() {
     UnbindManager();
-    Game::cardCombinationMgr->Off(CardCombinationMgr::Event::ProduceBoostChangd, this,
-                                  &Building::ManagerStatutsChagne);
+    combinationEvents.Clear();
 }
 
 int Building::GetId() const { return dataCfg->ID; }
@@ -269,12 +265,17 @@ bool Building::IsKeyPointIndexMax() const {
     return !buildingKeyPointCfg || GetKeyPointIndex() >= std::ssize(buildingKeyPointCfg->keyPointArr);
 }
 
+/// A kind of building may name and draw its key points itself; the rest share one set.
 std::string Building::GetKeyPointDesc() const {
-    return Localization::Get(fmt::format("building{}_keyPointDesc{}", GetId(), GetKeyPointIndex()));
+    const std::string own = fmt::format("building{}_keyPointDesc{}", GetId(), GetKeyPointIndex());
+    if (Localization::Exists(own)) return Localization::Get(own);
+    return Localization::Get(fmt::format("building_keyPointDesc{}", GetKeyPointIndex()));
 }
 
 std::string Building::GetKeyPointIconUrl() const {
-    return fmt::format("ResBuildingIcon/desc_building{}/{}", GetId(), GetKeyPointIndex());
+    const std::string folder = fmt::format("ResBuildingIcon/desc_building{}/", GetId());
+    const bool hasOwn = !Resources::SpritesUnder(folder).empty();
+    return fmt::format("{}{}", hasOwn ? folder : "ResBuildingIcon/desc_building/", GetKeyPointIndex());
 }
 
 // The manager
@@ -341,36 +342,33 @@ void Building::UpdateManagerRates() {
 void Building::BindManager() {
     if (!manager) return;
     constexpr auto handler = &Building::ManagerStatutsChagne;
-    for (const EventKey key : kManagerEvents) manager->On(key, this, handler);
+    managerEvents.On(*manager, Card::Event::LevelChange, this, handler);
+    managerEvents.On(*manager, Card::Event::StarChange, this, handler);
+    managerEvents.On(*manager, Card::Event::EquipChanged, this, handler);
+    managerEvents.On(*Game::cardsMgr(), CardsMgr::Event::NewCardUnlocked, this, handler);
     FollowTalents();
-    managerCollection = Game::cardsMgr();
-    managerCollection->On(CardsMgr::Event::NewCardUnlocked, this, handler);
 }
 
 void Building::UnbindManager() {
-    if (!manager) return;
-    constexpr auto handler = &Building::ManagerStatutsChagne;
-    for (const EventKey key : kManagerEvents) manager->Off(key, this, handler);
-    managerTalents->Off(CardTalentMgr::Event::CardTalentChange, this, handler);
-    if (managerCollection) managerCollection->Off(CardsMgr::Event::NewCardUnlocked, this, handler);
+    managerEvents.Clear();
+    talentEvents.Clear();
 }
 
 void Building::FollowTalents() {
-    managerTalents = manager->GetTalentMgr();
-    managerTalents->On(CardTalentMgr::Event::CardTalentChange, this, &Building::ManagerStatutsChagne);
+    managerTalents = manager->GetTalentMgr().get();
+    talentEvents.Clear();
+    talentEvents.On(*managerTalents, CardTalentMgr::Event::CardTalentChange, this,
+                    &Building::ManagerStatutsChagne);
 }
 
 void Building::FollowCombinations() {
-    Game::cardCombinationMgr->On(CardCombinationMgr::Event::ProduceBoostChangd, this,
-                                 &Building::ManagerStatutsChagne);
+    combinationEvents.On(*Game::cardCombinationMgr, CardCombinationMgr::Event::ProduceBoostChangd,
+                         this, &Building::ManagerStatutsChagne);
 }
 
 void Building::ManagerStatutsChagne() {
-    // A swap hands the manager another card's talents, and with them another emitter.
-    if (manager && manager->GetTalentMgr() != managerTalents) {
-        managerTalents->Off(CardTalentMgr::Event::CardTalentChange, this, &Building::ManagerStatutsChagne);
-        FollowTalents();
-    }
+    // A swap hands the manager another card's talents.
+    if (manager && managerTalents != manager->GetTalentMgr().get()) FollowTalents();
     UpdateManagerRates();
     Emit(Event::ManagerStatutsChagne);
     TaskBus().EmitTaskEvent(TaskEvent::ManagerStatutsChagne);

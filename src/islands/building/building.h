@@ -9,7 +9,6 @@
 
 class Card;
 class CardTalentMgr;
-class CardsMgr;
 class Island;
 class Sprite;
 struct BuildingCfg;
@@ -183,9 +182,10 @@ private:
     int col = 0;
 
     std::shared_ptr<Card> manager;
-    std::shared_ptr<CardTalentMgr> managerTalents;
-    /// The collection the manager came from: by the time we let go, another may be in use.
-    Handle<CardsMgr> managerCollection;
+    Handle<CardTalentMgr> managerTalents;
+    Subscriptions managerEvents;
+    Subscriptions talentEvents;
+    Subscriptions combinationEvents;
     int lastManagerId = 0;
     bool isAutoWork = false;
     bool isSpecailBuilding = false;

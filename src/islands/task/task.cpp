@@ -20,7 +20,7 @@ std::string Suffix(std::string_view variant) {
 }  // namespace
 
 void Task::InitTask(std::shared_ptr<TaskVo> vo, std::shared_ptr<const TaskBranchData> branchData) {
-    OffEvent();
+    Clear();
     dataVo = std::move(vo);
     dataBranchData = std::move(branchData);
     subTaskType = dataBranchData->dataTypeCfg->taskSubType;
@@ -37,31 +37,21 @@ void Task::InitTask(std::shared_ptr<TaskVo> vo, std::shared_ptr<const TaskBranch
 }
 
 void Task::Listen(ModelBase& emitter, EventKey key) {
-    emitter.On(key, this, &Task::EventStatutsChagne);
-    sources.emplace_back(&emitter, key);
+    sources.On(emitter, key, this, &Task::EventStatutsChagne);
 }
 
 void Task::ListenOnBus(EventKey key) { Listen(*Game::islandMgr->taskManager, key); }
 
 void Task::ListenAndSync(ModelBase& emitter, EventKey key) {
     Listen(emitter, key);
-    EventStatutsChagne(&emitter, nullptr);
+    EventStatutsChagne(nullptr);
 }
 
 BigDouble Task::AmountOf(const IEventParam* param) {
-    if (const auto* big = dynamic_cast<const EventParam<BigDouble>*>(param)) return big->value;
-    if (const auto* real = dynamic_cast<const EventParam<double>*>(param)) return real->value;
-    if (const auto* whole = dynamic_cast<const EventParam<int>*>(param)) return whole->value;
-    return 0;
+    return param ? param->Number().value_or(0) : 0;
 }
 
-void Task::OffEvent() {
-    for (const auto& [emitter, key] : std::exchange(sources, {})) {
-        if (emitter) emitter->Off(key, this, &Task::EventStatutsChagne);
-    }
-}
-
-void Task::EventStatutsChagne(ModelBase*, const IEventParam* param) {
+void Task::EventStatutsChagne(const IEventParam* param) {
     if (IsDiscard()) return;
     // A listener may claim the task and drop it while we are still here.
     const auto self = shared_from_this();

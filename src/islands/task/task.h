@@ -29,7 +29,7 @@ public:
 
     void InitTask(std::shared_ptr<TaskVo> vo, std::shared_ptr<const TaskBranchData> branchData);
     /// Stops listening. The task can still be read: its row shows it while sliding out.
-    void Clear() { OffEvent(); }
+    void Clear() { sources.Clear(); }
 
     virtual std::string GetLongDesc() const;
     virtual std::string GetShortDesc() const;
@@ -73,7 +73,7 @@ protected:
     static BigDouble AmountOf(const IEventParam* param);
     /// What an event adds to the progress, or nothing for the kinds that recount.
     virtual void AddProgress(const IEventParam*) {}
-    virtual void EventStatutsChagne(ModelBase* sender, const IEventParam* param);
+    virtual void EventStatutsChagne(const IEventParam* param);
 
     template <typename SubType>
     SubType SubTypeAs() const {
@@ -92,9 +92,7 @@ protected:
     int limit = 0;
 
 private:
-    void OffEvent();
-
     int subTaskType = 0;
     bool lastFinishedTag = false;
-    std::vector<std::pair<Handle<ModelBase>, EventKey>> sources;
+    Subscriptions sources;
 };

@@ -1,7 +1,8 @@
 #include "islands/task/task_branch_data.h"
 
 #include "base/log.h"
-#include "base/text.h"
+#include "base/numbers.h"
+#include "base/strings.h"
 #include "config/task_tables.h"
 
 TaskBranchData::TaskBranchData(int taskId, std::string taskParam, int rewardId, int extraId)
@@ -14,7 +15,7 @@ TaskBranchData::TaskBranchData(int taskId, std::string taskParam, int rewardId, 
     for (const auto& piece : Split(this->taskParam, ';')) {
         const auto pair = Split(piece, ':');
         if (pair.size() != 2) continue;
-        if (const auto value = ParseInt(pair[1])) dictParam[std::string(pair[0])] = *value;
+        if (const auto value = ParseInt(pair[1])) dictParam[pair[0]] = *value;
     }
 }
 

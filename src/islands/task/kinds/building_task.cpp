@@ -5,7 +5,6 @@
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "shell/game.h"
-#include "shell/res_mgr.h"
 
 using enum BuildingTask::BuildingTaskType;
 
@@ -71,8 +70,7 @@ std::string BuildingTask::GetShortDesc() const {
 }
 
 const Sprite* BuildingTask::GetIcon() const {
-    if (!building) return Task::GetIcon();
-    return ResMgr::GetTaskIcon(fmt::format("task_building{}", building->GetId()));
+    return building ? building->GetBuildingIcon() : Task::GetIcon();
 }
 
 void BuildingTask::GotoFinish() {

@@ -19,15 +19,15 @@ BigDouble RecruitTask::CalcTarget() const {
 
 void RecruitTask::OnEvent() { ListenOnBus(TaskEvent::RecruitSpecific); }
 
-void RecruitTask::EventStatutsChagne(ModelBase* sender, const IEventParam* param) {
-    if (isActive) Task::EventStatutsChagne(sender, param);
+void RecruitTask::EventStatutsChagne(const IEventParam* param) {
+    if (isActive) Task::EventStatutsChagne(param);
 }
 
 void RecruitTask::AddProgress(const IEventParam* param) {
     const auto* recruitment = dynamic_cast<const EventParam2<BigDouble>*>(param);
     if (!recruitment) return;
-    const BigDouble& type = recruitment->value1;
-    const BigDouble& cards = recruitment->value2;
+    const BigDouble& type = recruitment->Value();
+    const BigDouble& cards = recruitment->Value2();
     if (Kind() == RecruitTaskType::RecruitTimes) {
         dataVo->progress += 1;
     } else if (Kind() == RecruitTaskType::Recruit || type == recruitType) {

@@ -15,7 +15,7 @@ private:
     BigDouble CalcTarget() const override;
     void OnEvent() override;
     void AddProgress(const IEventParam* param) override;
-    void EventStatutsChagne(ModelBase* sender, const IEventParam* param) override;
+    void EventStatutsChagne(const IEventParam* param) override;
     RecruitTaskType Kind() const { return SubTypeAs<RecruitTaskType>(); }
 
     int recruitType = -1;  ///< No recruitment has this type.

@@ -17,7 +17,7 @@ BigDouble RumTask::CalcTarget() const {
         target = Game::islandMgr->GetIsland()->CalcRumSpeedBaseTarget(target.ToDouble());
     }
     // Below a thousand the fraction would show.
-    return target < 1000 ? BigDouble(std::ceil(target.ToDouble())) : target;
+    return target < 1000 ? BigDouble::Ceiling(target) : target;
 }
 
 void RumTask::OnEvent() { Listen(*Game::user, User::Event::AddRum); }
