@@ -25,8 +25,6 @@
 #include "shell/sound_define.h"
 #include "shell/tools.h"
 #include "shell/user.h"
-#include "ui/transition_effect_mgr.h"
-#include "ui/ui_page.h"
 #include "world/new_world/new_world_mgr.h"
 #include "world/surprise/suprise_reward_mgr.h"
 
@@ -48,6 +46,12 @@ std::shared_ptr<Island> MakeIsland(StageType type) {
 
 const IslandCfg* PlayerIslandCfg() {
     return IslandCfgMgr::Instance().GetDataByID(Game::user->Stage());
+}
+
+void BehindCurtain(std::function<void()> whenCovered, std::function<void()> whenGone = {}) {
+    // PENDING(TransitionEffectMgr): ShowEnterEffect(whenCovered, whenGone)
+    whenCovered();
+    if (whenGone) whenGone();
 }
 
 void SetSeaTheme(int /*index*/) {
@@ -136,7 +140,7 @@ void IslandMgr::GotoNextIsland() {
     island->DataVo().taskGroupVo->taskCompletedCount = 0;
     Game::user->GotoNextStage();
 
-    TransitionEffectMgr::ShowEnterEffect(
+    BehindCurtain(
         [this, selectMax = island->SelectMax()] { ArriveAtNextIsland(selectMax); },
         [] {
             // PENDING(StageMapDialog): MoveAction()
@@ -161,15 +165,15 @@ void IslandMgr::LeaveIsland() {
 }
 
 void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
-    TransitionEffectMgr::ShowEnterEffect([this, isOpenNewWorld] {
+    BehindCurtain([this, isOpenNewWorld] {
         LeaveIsland();
         SetSeaTheme(kNormalSeaTheme);
         Game::midasMgr->Init(Game::user->MidasVo());
         if (IsEventModel()) Game::eventMgr->QuitEvent();
         if (IsNewWorldModel()) Game::newWorldMgr->QuitNewWorld();
-        UIPage::CloseAllUnfixedPages();
+        // PENDING(TaskPage): UIPage::CloseAllUnfixedPages();
         InitIsland(Game::user->Stage(), StageType::Normal);
-        for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
+        // PENDING(TaskPage): for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
         if (isOpenNewWorld) TaskDestination::CaptainRoom("StartNewWorld");
         AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
     });
@@ -177,7 +181,7 @@ void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
 
 void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> callBack) {
     taskManager->EmitTaskEvent(TaskEvent::StartNewWorld, 1);
-    TransitionEffectMgr::ShowEnterEffect([=, this] {
+    BehindCurtain([=, this] {
         if (callBack) callBack();
         LeaveIsland();
         SetSeaTheme(kNormalSeaTheme);
@@ -187,7 +191,7 @@ void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> ca
 }
 
 void IslandMgr::GotoEventStage(EventBase& eventBase, std::function<void()> callBack) {
-    TransitionEffectMgr::ShowEnterEffect([this, callBack, event = Handle<EventBase>(&eventBase)] {
+    BehindCurtain([this, callBack, event = Handle<EventBase>(&eventBase)] {
         if (!event) return;
         LeaveIsland();
         if (callBack) callBack();

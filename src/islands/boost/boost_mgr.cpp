@@ -54,7 +54,7 @@ void BoostMgr::AddBoost(PropType propType, int count) {
 void BoostMgr::UseBoost(std::shared_ptr<BagPropVo> vo) {
     if (!CheckBound("UseBoost") || vo->count <= 0) return;
     if (--vo->count <= 0) std::erase(dataVo->ownedItems, vo);
-    ActiveBoost(static_cast<PropType>(vo->type));
+    ActiveBoost(vo->type);
     Game::user->Save();
     Emit(Event::OwnedBoostChanged);
 }

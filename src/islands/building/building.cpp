@@ -15,7 +15,6 @@
 #include "islands/midas/midas_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
-#include "shell/res_mgr.h"
 #include "shell/user.h"
 
 namespace {
@@ -66,7 +65,7 @@ std::string Building::GetName() const {
     return Localization::Get(fmt::format("building{}", GetId()));
 }
 
-const Sprite* Building::GetBuildingIcon() const { return ResMgr::GetBuildingIcon(GetId()); }
+const Sprite* Building::GetBuildingIcon() const { return Resources::FindSprite(fmt::format("ResBuildingIcon/building{}", GetId())); }
 
 void Building::SetRowCol(int newRow, int newCol) {
     row = newRow;

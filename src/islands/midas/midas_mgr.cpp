@@ -3,7 +3,7 @@
 #include "cards/combination/card_combination_mgr.h"
 #include "islands/building/building_mgr.h"
 #include "shell/ad_mgr.h"
-#include "shell/const_define.h"
+#include "shell/func_type.h"
 #include "shell/game.h"
 #include "shell/user.h"
 

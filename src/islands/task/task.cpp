@@ -6,7 +6,7 @@
 #include "islands/island_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
-#include "shell/res_mgr.h"
+#include "engine/resources/resources.h"
 
 namespace {
 
@@ -69,9 +69,10 @@ void Task::EventStatutsChagne(const IEventParam* param) {
 
 std::vector<RewardData> Task::GetTaskReward() const {
     const RewardData& fixed = dataVo->rewardData;
-    if (static_cast<int>(fixed.propType) > 0) {
-        return {Game::rewardMgr->ParseSingleReward(fixed.propType, fmt::to_string(fixed.propNum),
-                                                  fixed.param, true)};
+    if (fixed.propType > PropType::None) {
+        const auto reward = Game::rewardMgr->ParseSingleReward(
+            static_cast<int>(fixed.propType), fmt::to_string(fixed.propNum), fixed.param, true);
+        return reward ? RewardList{*reward} : RewardList{};
     }
     // The new world banks its rewards until the stage ends, boxes unopened.
     return Game::rewardMgr->ParseReward(dataBranchData->rewardId, !Game::islandMgr->IsNewWorldModel());
@@ -94,7 +95,7 @@ std::string Task::ShortDescKey(std::string_view variant) const {
 }
 
 const Sprite* Task::IconOf(std::string_view variant) const {
-    return ResMgr::GetTaskIcon(dataBranchData->dataTypeCfg->res + Suffix(variant));
+    return Resources::FindSprite("TaskIcon/" + dataBranchData->dataTypeCfg->res + Suffix(variant));
 }
 
 std::string Task::EventVariant() {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "config/island_tables.h"
 #include "config/task_tables.h"
+#include "islands/island_analytics.h"
 #include "islands/island_mgr.h"
 #include "islands/task/kinds/accum_task.h"
 #include "islands/task/kinds/arrive_stage_task.h"
@@ -14,7 +15,6 @@
 #include "islands/task/kinds/recruit_task.h"
 #include "islands/task/kinds/rum_task.h"
 #include "rewards/reward_manager.h"
-#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "world/new_world/new_world_mgr.h"
@@ -181,7 +181,7 @@ std::optional<std::vector<RewardData>> TaskMgr::Claim(const std::shared_ptr<Task
     auto rewards = task->GetTaskReward();
     Game::rewardMgr->ApplyReward(rewards, "Task");
     FindNextTask(task);
-    ReportClaim();
+    IslandAnalytics::TaskClaimed(TaskCompletedCount(), taskCount);
     return rewards;
 }
 
@@ -210,9 +210,6 @@ std::shared_ptr<TaskVo> TaskMgr::AdvanceLine(int lineIndex, int itemIndex) {
     const int position = GetTaskLineProgress(lineIndex) + 1;
     RecordTaskLineProgress(lineIndex, position);
     return CreateTaskVo(lineIndex, position, itemIndex);
-}
-
-void TaskMgr::ReportClaim() const {
 }
 
 std::shared_ptr<const TaskBranchData> TaskMgr::GetTaskBranchData(int taskLineIndex,
@@ -252,5 +249,5 @@ std::vector<RewardData> TaskMgr::GetAllTaskRewareds(int islandId, bool isAutoOpe
                               std::back_inserter(all));
         }
     }
-    return Game::rewardMgr->MegerRewards(all);
+    return RewardManager::MegerRewards(all);
 }

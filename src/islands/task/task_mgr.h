@@ -76,7 +76,6 @@ private:
                                     bool isCanShowFinishPrompt);
     void RecordTaskLineProgress(int taskLineIndex, int lineProgress);
     bool IsLive(const std::shared_ptr<Task>& task) const;
-    void ReportClaim() const;
 
     std::shared_ptr<TaskGroupVo> taskGroupVo;
     int taskCount = 0;

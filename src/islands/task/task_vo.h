@@ -3,7 +3,7 @@
 #include "base/big_double.h"
 #include "base/fields.h"
 #include "rewards/reward_data.h"
-#include "base/ordered_map.h"
+#include "shell/serialization_dict.h"
 
 /// The saved state of one task: where it stands in its line and how far it has come.
 struct TaskVo {

@@ -28,7 +28,7 @@ void CollectTask::Check() {
     switch (Kind()) {
         case CollectTaskType::OwnedMultiLevelEquip:
             dataVo->progress = countAtLimit(Game::bagMgr->GetEquips(EquipType::None, ManagerType::None),
-                                            [](const auto& prop) { return prop->equip->GetLevel(); });
+                                            [](const auto& prop) { return prop->GetEquip()->GetLevel(); });
             break;
         case CollectTaskType::Login: dataVo->progress = Game::user->TodayLoginCount(); break;
         case CollectTaskType::UpgradeMultiTrickers:
