@@ -29,16 +29,22 @@ void Island::Init(std::shared_ptr<IslandVo> data, const IslandCfg* cfg) {
     PayAbsence();
 }
 
-bool Island::SelectMax() const { return dataVo->selectMax; }
+bool Island::SelectMax() const {
+    return dataVo->selectMax;
+}
 
-void Island::SetSelectMax(bool selectMax) { dataVo->selectMax = selectMax; }
+void Island::SetSelectMax(bool selectMax) {
+    dataVo->selectMax = selectMax;
+}
 
 int64_t Island::QuitGameTime() {
     if (dataVo->quitGameTime <= 0) SetQuitGameTime(Tools::GetSystemTimeInSeconds());
     return dataVo->quitGameTime;
 }
 
-void Island::SetQuitGameTime(int64_t time) { dataVo->quitGameTime = time; }
+void Island::SetQuitGameTime(int64_t time) {
+    dataVo->quitGameTime = time;
+}
 
 int64_t Island::PayAbsence() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
@@ -55,14 +61,30 @@ void Island::CalcBuildingOfflineIncome(int64_t offlineTime) {
         Game::offlineRewardMgr->LimitOfflineTime(static_cast<float>(offlineTime)));
 }
 
-bool Island::IsCoinEnough(const BigDouble& coin) const { return Game::user->IsCoinEnough(coin); }
-void Island::AddCoin(const BigDouble& coin) { Game::user->AddCoin(coin); }
-BigDouble Island::GetCoin() const { return Game::user->Coin(); }
-void Island::AddRum(double rum) { Game::user->AddRum(rum); }
-double Island::GetRum() const { return Game::user->Rum(); }
-CardsMgr* Island::GetCardsMgr() const { return Game::cardsMgr(); }
-BoostMgr* Island::GetBoostMgr() const { return Game::boostMgr; }
-BagMgr* Island::GetBagMgr() const { return Game::bagMgr; }
+bool Island::IsCoinEnough(const BigDouble& coin) const {
+    return Game::user->IsCoinEnough(coin);
+}
+void Island::AddCoin(const BigDouble& coin) {
+    Game::user->AddCoin(coin);
+}
+BigDouble Island::GetCoin() const {
+    return Game::user->Coin();
+}
+void Island::AddRum(double rum) {
+    Game::user->AddRum(rum);
+}
+double Island::GetRum() const {
+    return Game::user->Rum();
+}
+CardsMgr* Island::GetCardsMgr() const {
+    return Game::cardsMgr();
+}
+BoostMgr* Island::GetBoostMgr() const {
+    return Game::boostMgr;
+}
+BagMgr* Island::GetBagMgr() const {
+    return Game::bagMgr;
+}
 
 int64_t Island::GetOfflineMaxTime() const {
     return GetCardsMgr()->GetOwnedCount() * kOfflineSecondsPerCard;
@@ -76,16 +98,34 @@ BigDouble Island::CalcRumSpeedBaseTarget(double valueParam) const {
     return Game::battleStage->GetProduceRumPerMin() / 60 * valueParam;
 }
 
-void NewWorldIsland::AddCoin(const BigDouble& coin) { Game::newWorldMgr->AddCoin(coin); }
-BigDouble NewWorldIsland::GetCoin() const { return Game::newWorldMgr->GetCoin(); }
-int64_t NewWorldIsland::GetOfflineMaxTime() const { return kOfflineSecondsElsewhere; }
+void NewWorldIsland::AddCoin(const BigDouble& coin) {
+    Game::newWorldMgr->AddCoin(coin);
+}
+BigDouble NewWorldIsland::GetCoin() const {
+    return Game::newWorldMgr->GetCoin();
+}
+int64_t NewWorldIsland::GetOfflineMaxTime() const {
+    return kOfflineSecondsElsewhere;
+}
 
-void EventIsland::AddCoin(const BigDouble& coin) { Game::eventMgr->GetCurEvent()->AddCoin(coin); }
-BigDouble EventIsland::GetCoin() const { return Game::eventMgr->GetCurEvent()->GetCoin(); }
-CardsMgr* EventIsland::GetCardsMgr() const { return Game::eventMgr->GetCurEvent()->cardsMgr.get(); }
-BoostMgr* EventIsland::GetBoostMgr() const { return Game::eventMgr->GetCurEvent()->boostMgr.get(); }
-BagMgr* EventIsland::GetBagMgr() const { return Game::eventMgr->GetBagMgr(); }
-int64_t EventIsland::GetOfflineMaxTime() const { return kOfflineSecondsElsewhere; }
+void EventIsland::AddCoin(const BigDouble& coin) {
+    Game::eventMgr->GetCurEvent()->AddCoin(coin);
+}
+BigDouble EventIsland::GetCoin() const {
+    return Game::eventMgr->GetCurEvent()->GetCoin();
+}
+CardsMgr* EventIsland::GetCardsMgr() const {
+    return Game::eventMgr->GetCurEvent()->cardsMgr.get();
+}
+BoostMgr* EventIsland::GetBoostMgr() const {
+    return Game::eventMgr->GetCurEvent()->boostMgr.get();
+}
+BagMgr* EventIsland::GetBagMgr() const {
+    return Game::eventMgr->GetBagMgr();
+}
+int64_t EventIsland::GetOfflineMaxTime() const {
+    return kOfflineSecondsElsewhere;
+}
 
 BigDouble EventIsland::CalcRumSpeedBaseTarget(double valueParam) const {
     const auto distillery = Game::buildingMgr->GetSpecialBuilding();

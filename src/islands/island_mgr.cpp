@@ -75,13 +75,15 @@ void IslandMgr::ParseLayouts(std::string_view xml) {
     // The first child is the map's heading.
     const pugi::xml_node heading = document.child("map").first_child();
     for (auto layout = heading.next_sibling(); layout; layout = layout.next_sibling()) {
-        stageInfoDict[layout.attribute("name").value()] = Trim(ReplaceAll(layout.text().get(), "\n", ""));
+        stageInfoDict[layout.attribute("name").value()] =
+            Trim(ReplaceAll(layout.text().get(), "\n", ""));
     }
 }
 
 std::string IslandMgr::GetStageInfo(int id) const {
     const bool isShared = id >= kFirstSharedLayout && id <= ConstDefine::MaxStage;
-    const auto found = stageInfoDict.find(isShared ? fmt::format("model_{}", id % 2) : std::to_string(id));
+    const auto found =
+        stageInfoDict.find(isShared ? fmt::format("model_{}", id % 2) : std::to_string(id));
     return found != stageInfoDict.end() ? found->second : "";
 }
 
@@ -140,11 +142,10 @@ void IslandMgr::GotoNextIsland() {
     island->DataVo().taskGroupVo->taskCompletedCount = 0;
     Game::user->GotoNextStage();
 
-    BehindCurtain(
-        [this, selectMax = island->SelectMax()] { ArriveAtNextIsland(selectMax); },
-        [] {
-            // PENDING(StageMapDialog): MoveAction()
-        });
+    BehindCurtain([this, selectMax = island->SelectMax()] { ArriveAtNextIsland(selectMax); },
+                  [] {
+                      // PENDING(StageMapDialog): MoveAction()
+                  });
 }
 
 void IslandMgr::ArriveAtNextIsland(bool selectMax) {
@@ -173,7 +174,8 @@ void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
         if (IsNewWorldModel()) Game::newWorldMgr->QuitNewWorld();
         // PENDING(TaskPage): UIPage::CloseAllUnfixedPages();
         InitIsland(Game::user->Stage(), StageType::Normal);
-        // PENDING(TaskPage): for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
+        // PENDING(TaskPage): for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"})
+        // UIPage::ShowPage(page);
         if (isOpenNewWorld) TaskDestination::CaptainRoom("StartNewWorld");
         AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
     });
@@ -229,7 +231,8 @@ std::string IslandMgr::GetIslandName() const {
 }
 
 std::string IslandMgr::GetSeaName() const {
-    return island ? Localization::Get(fmt::format("sea_name_{}", island->DataCfg()->seaAreaId)) : "";
+    return island ? Localization::Get(fmt::format("sea_name_{}", island->DataCfg()->seaAreaId))
+                  : "";
 }
 
 std::string IslandMgr::GetStageTitle() const {
@@ -247,9 +250,13 @@ int IslandMgr::GetStageProduceRoleId() const {
 
 // The map
 
-Node* IslandMgr::IslandRoot() const { return islandRoot.Get(); }
+Node* IslandMgr::IslandRoot() const {
+    return islandRoot.Get();
+}
 
-void IslandMgr::SetIslandRoot(Node* root) { islandRoot = root; }
+void IslandMgr::SetIslandRoot(Node* root) {
+    islandRoot = root;
+}
 
 void IslandMgr::ShowIsland() {
     if (islandRoot) islandRoot->SetActive(true);

@@ -20,18 +20,32 @@ void AddBuildingTables() {
     FinancialHelperCfg curve{.ID = 2};
     for (int level = 1; level <= 30; ++level) curve.financialArr.push_back(float(level));
     FinancialHelperCfgMgr::Instance().Add(curve);
-    FinancialCfgMgr::Instance().Add({.ID = 1, .incomeBasic = "10", .intervalBasic = 10, .incomeHelperId = 2,
-         .incomeFactor = 2, .financialHelperLevel = 1, .expendBasic = "100", .expendFactor = 2});
+    FinancialCfgMgr::Instance().Add({.ID = 1,
+                                     .incomeBasic = "10",
+                                     .intervalBasic = 10,
+                                     .incomeHelperId = 2,
+                                     .incomeFactor = 2,
+                                     .financialHelperLevel = 1,
+                                     .expendBasic = "100",
+                                     .expendFactor = 2});
     BuildingKeyPointCfgMgr::Instance().Add({.ID = 1, .keyPointArr = {"1", "3", "9"}});
     for (int kind = 1; kind <= 3; ++kind) BuildingCfgMgr::Instance().Add({.ID = kind, .type = 1});
 
     for (int island = 1; island <= 9; ++island) {
-        IslandCfgMgr::Instance().Add({.ID = island, .seaAreaId = 1, .rewardId = 1, .taskCount = 2,
-                                      .incomeMultiple = island == 9 ? "5" : "1", .mapRes = "1"});
+        IslandCfgMgr::Instance().Add({.ID = island,
+                                      .seaAreaId = 1,
+                                      .rewardId = 1,
+                                      .taskCount = 2,
+                                      .incomeMultiple = island == 9 ? "5" : "1",
+                                      .mapRes = "1"});
         for (int index = 1; index <= 3; ++index) {
-            BuildingInfoCfgMgr::Instance().Add({.ID = island * 1000 + index, .buildingId = index,
-                .financialId = 1, .autoProducePirateLevel = 3, .coins = std::to_string(50 + 50 * index),
-                .coinBasic = "0", .keyPointId = 1});
+            BuildingInfoCfgMgr::Instance().Add({.ID = island * 1000 + index,
+                                                .buildingId = index,
+                                                .financialId = 1,
+                                                .autoProducePirateLevel = 3,
+                                                .coins = std::to_string(50 + 50 * index),
+                                                .coinBasic = "0",
+                                                .keyPointId = 1});
         }
         // A first row that hands out nothing; tests of tasks put their own in its place.
         IslandTaskCfgMgr::Instance().Add({.ID = island * 100 + 1, .islandId = island, .index = 1});
@@ -40,12 +54,23 @@ void AddBuildingTables() {
 
 void AddCardTables() {
     for (int id = 2; id <= 7; ++id) {
-        CardCfgMgr::Instance().Add({.ID = id, .contry = 1, .quality = 1, .type = 1, .starGroup = 1, .levelGroup = 1});
+        CardCfgMgr::Instance().Add(
+            {.ID = id, .contry = 1, .quality = 1, .type = 1, .starGroup = 1, .levelGroup = 1});
     }
-    CardStarCfgMgr::Instance().Add({.ID = 11001, .star = 1, .quality = 1, .reqDetail = {0, 0, 0, 0, 0},
-                                    .produce = "2", .power = 1, .maxLevel = 20});
+    CardStarCfgMgr::Instance().Add({.ID = 11001,
+                                    .star = 1,
+                                    .quality = 1,
+                                    .reqDetail = {0, 0, 0, 0, 0},
+                                    .produce = "2",
+                                    .power = 1,
+                                    .maxLevel = 20});
     for (int level = 1; level <= 20; ++level) {
-        CardLevelCfgMgr::Instance().Add({.ID = 100000 + level, .level = level, .produce = "1", .power = 1, .hp = 1, .costRum = "1"});
+        CardLevelCfgMgr::Instance().Add({.ID = 100000 + level,
+                                         .level = level,
+                                         .produce = "1",
+                                         .power = 1,
+                                         .hp = 1,
+                                         .costRum = "1"});
     }
     CardTalentSlotCfgMgr::Instance().Add({.ID = "1"});
 }
@@ -56,8 +81,11 @@ void SmallWorld::SetUp() {
     Clock::UseVirtual(kNoon);
     AddBuildingTables();
     AddCardTables();
-    RewardCfgMgr::Instance().Add({.ID = 1, .propId = {int(PropType::Rum), int(PropType::Diamond)},
-         .num = {std::to_string(kRumPerTask), std::to_string(kDiamondsPerTask)}, .param = {0, 0}});
+    RewardCfgMgr::Instance().Add(
+        {.ID = 1,
+         .propId = {int(PropType::Rum), int(PropType::Diamond)},
+         .num = {std::to_string(kRumPerTask), std::to_string(kDiamondsPerTask)},
+         .param = {0, 0}});
 
     Game::CreateManagers();
     UserVo& record = Game::user->Data();
@@ -95,10 +123,13 @@ std::shared_ptr<Building> SmallWorld::OpenAutomatic() {
     return building;
 }
 
-void SmallWorld::SetCoins(const BigDouble& coins) { Game::user->AddCoin(coins - Game::user->Coin()); }
+void SmallWorld::SetCoins(const BigDouble& coins) {
+    Game::user->AddCoin(coins - Game::user->Coin());
+}
 
 int SmallWorld::TaskKind(TaskType type, int subType, bool recounts) {
     const int id = int(type) * 100 + subType;
-    TaskTypeCfgMgr::Instance().Add({.ID = id, .taskType = int(type), .taskSubType = subType, .totalType = recounts ? 2 : 1});
+    TaskTypeCfgMgr::Instance().Add(
+        {.ID = id, .taskType = int(type), .taskSubType = subType, .totalType = recounts ? 2 : 1});
     return id;
 }

@@ -40,4 +40,6 @@ protected:
     static int TaskKind(TaskType type, int subType, bool recounts = false);
 };
 
-inline void PrintTo(const BigDouble& number, std::ostream* out) { *out << number.ToString(); }
+inline void PrintTo(const BigDouble& number, std::ostream* out) {
+    *out << number.ToString();
+}

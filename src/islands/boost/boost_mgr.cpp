@@ -68,7 +68,9 @@ void BoostMgr::ActiveBoost(PropType propType) {
     Extend(MultiplierOf(propType), prop->useParam);
 }
 
-void BoostMgr::OnMidasAddTwoHours() { Extend(MidasMgr::defualtIncomeMultiple, MidasMgr::duration); }
+void BoostMgr::OnMidasAddTwoHours() {
+    Extend(MidasMgr::defualtIncomeMultiple, MidasMgr::duration);
+}
 
 void BoostMgr::Extend(int mul, int64_t seconds) {
     if (!CheckBound("ActiveBoost")) return;
@@ -82,9 +84,9 @@ void BoostMgr::Extend(int mul, int64_t seconds) {
 void BoostMgr::CaculateBoosts() {
     if (!dataVo) return;
     const int64_t now = Tools::GetSystemTimeInSeconds();
-    std::ranges::stable_sort(dataVo->activeBoostItems, std::greater{}, [&](const BoostItemVo& item) {
-        return std::pair(item.IsActiveAt(now), item.mul);
-    });
+    std::ranges::stable_sort(
+        dataVo->activeBoostItems, std::greater{},
+        [&](const BoostItemVo& item) { return std::pair(item.IsActiveAt(now), item.mul); });
 
     BoostItemVo sum{0, std::numeric_limits<int64_t>::max()};
     for (const BoostItemVo& item : dataVo->activeBoostItems) {

@@ -19,7 +19,9 @@
 
 namespace {
 
-TaskMgr& TaskBus() { return *Game::islandMgr->taskManager; }
+TaskMgr& TaskBus() {
+    return *Game::islandMgr->taskManager;
+}
 
 std::shared_ptr<Card> OwnedCard(int id) {
     const CardsMgr& cards = *Game::cardsMgr();
@@ -57,15 +59,21 @@ void Building::Clear() {
     combinationEvents.Clear();
 }
 
-int Building::GetId() const { return dataCfg->ID; }
+int Building::GetId() const {
+    return dataCfg->ID;
+}
 
-ManagerType Building::GetManagerType() const { return static_cast<ManagerType>(dataCfg->type); }
+ManagerType Building::GetManagerType() const {
+    return static_cast<ManagerType>(dataCfg->type);
+}
 
 std::string Building::GetName() const {
     return Localization::Get(fmt::format("building{}", GetId()));
 }
 
-const Sprite* Building::GetBuildingIcon() const { return Resources::FindSprite(fmt::format("ResBuildingIcon/building{}", GetId())); }
+const Sprite* Building::GetBuildingIcon() const {
+    return Resources::FindSprite(fmt::format("ResBuildingIcon/building{}", GetId()));
+}
 
 void Building::SetRowCol(int newRow, int newCol) {
     row = newRow;
@@ -154,7 +162,9 @@ void Building::SetIncomeCoin(const BigDouble& coin) {
     Emit(Event::IncomeCoinChange, dataVo->incomeCoin);
 }
 
-float Building::Interval() const { return baseData.interval * managerTimeRate; }
+float Building::Interval() const {
+    return baseData.interval * managerTimeRate;
+}
 
 BigDouble Building::CalcIncomeCoin(const BigDouble& incomeCoin) const {
     return incomeCoin * Game::islandMgr->GetIncomeMultiple() * mananerIncomeCoin *
@@ -191,7 +201,9 @@ void Building::SetUnLockBuilding(bool unlock) {
     FollowCombinations();
 }
 
-int Building::GetMaxLevel() const { return BuildingUtils::GetMaxLevel(*dataInfoCfg); }
+int Building::GetMaxLevel() const {
+    return BuildingUtils::GetMaxLevel(*dataInfoCfg);
+}
 
 void Building::UpdgradeBuilding(int levelUp) {
     dataVo->level = std::min(Level() + levelUp, GetMaxLevel());
@@ -207,7 +219,9 @@ void Building::UpdgradeBuilding(int levelUp) {
     }
 }
 
-bool Building::IsCanUpgrade() const { return island->IsCoinEnough(GetExpendCoin()); }
+bool Building::IsCanUpgrade() const {
+    return island->IsCoinEnough(GetExpendCoin());
+}
 
 bool Building::IsCanUpgradeToStepFull() const {
     return island->IsCoinEnough(GetStepFullExpendCoin());
@@ -225,7 +239,9 @@ void Building::UpdateLevelData() {
     UpdateStepFullLevelData();
 }
 
-void Building::UpdateNextLevelData() { nextLevelBaseData = LevelData(Level() + 1); }
+void Building::UpdateNextLevelData() {
+    nextLevelBaseData = LevelData(Level() + 1);
+}
 
 void Building::UpdateStepFullLevelData() {
     nextStepLevelBaseData = LevelData(StepMaxLevel());
@@ -261,7 +277,8 @@ BuildingUpgrade Building::PlanUpgrade(bool asFarAsPossible) {
 }
 
 bool Building::IsKeyPointIndexMax() const {
-    return !buildingKeyPointCfg || GetKeyPointIndex() >= std::ssize(buildingKeyPointCfg->keyPointArr);
+    return !buildingKeyPointCfg ||
+           GetKeyPointIndex() >= std::ssize(buildingKeyPointCfg->keyPointArr);
 }
 
 /// A kind of building may name and draw its key points itself; the rest share one set.
@@ -274,7 +291,8 @@ std::string Building::GetKeyPointDesc() const {
 std::string Building::GetKeyPointIconUrl() const {
     const std::string folder = fmt::format("ResBuildingIcon/desc_building{}/", GetId());
     const bool hasOwn = !Resources::SpritesUnder(folder).empty();
-    return fmt::format("{}{}", hasOwn ? folder : "ResBuildingIcon/desc_building/", GetKeyPointIndex());
+    return fmt::format("{}{}", hasOwn ? folder : "ResBuildingIcon/desc_building/",
+                       GetKeyPointIndex());
 }
 
 // The manager
@@ -306,7 +324,8 @@ bool Building::CheckCardIsCanManagerBuild(const Card& card) const {
 
 bool Building::CheckAutoWork(int managerId) const {
     const auto card = OwnedCard(managerId);
-    return card && card->GetLevel(true) >= dataInfoCfg->autoProducePirateLevel - card->GetAutoLevel();
+    return card &&
+           card->GetLevel(true) >= dataInfoCfg->autoProducePirateLevel - card->GetAutoLevel();
 }
 
 int Building::GetBuildingAutoLevel() const {

@@ -80,7 +80,8 @@ std::shared_ptr<Building> BuildingMgr::GetBuildingByType(BuildingType buildingTy
     auto found =
         Find([&](const Building& building) { return building.GetBuildingType() == buildingType; });
     if (!found) {
-        Log::Error("获得建筑错误 GetBuildingByType buildingType = {}", static_cast<int>(buildingType));
+        Log::Error("获得建筑错误 GetBuildingByType buildingType = {}",
+                   static_cast<int>(buildingType));
     }
     return found;
 }
@@ -131,7 +132,9 @@ bool BuildingMgr::IsInvalidRowCol(int row, int col) {
     return row < 0 || col < 0 || row >= kGridCount || col >= kGridCount;
 }
 
-int BuildingMgr::UnLockBuldingIndex() const { return dataVo ? dataVo->unLockBuldingIndex : 1; }
+int BuildingMgr::UnLockBuldingIndex() const {
+    return dataVo ? dataVo->unLockBuldingIndex : 1;
+}
 
 void BuildingMgr::SetUnLockBuldingIndex(int index) {
     dataVo->unLockBuldingIndex = index;
@@ -163,8 +166,8 @@ bool BuildingMgr::IsCanAppointManager(const Building& building) const {
     if (Game::islandMgr->GetIslandId() == kManagerIsland && !AreManagerTasksClaimed()) return false;
     if (building.GetManagerId() != 0) return false;
     return std::ranges::any_of(Game::cardsMgr()->OwnedCards(), [&](const auto& card) {
-        return card->GetManagerType() == building.GetManagerType() && !IsCardWorking(card->GetId()) &&
-               building.CheckAutoWork(card->GetId());
+        return card->GetManagerType() == building.GetManagerType() &&
+               !IsCardWorking(card->GetId()) && building.CheckAutoWork(card->GetId());
     });
 }
 

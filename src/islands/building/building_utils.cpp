@@ -40,7 +40,8 @@ BigDouble KeyPointMultiplier(const std::vector<std::string>& keyPoints, int step
 
 double IncomeElevateInto(const std::vector<std::string>& keyPoints, int step) {
     if (step < 1 || step >= std::ssize(keyPoints)) return kDefaultIncomeElevate;
-    return (KeyPointMultiplier(keyPoints, step) / KeyPointMultiplier(keyPoints, step - 1)).ToDouble();
+    return (KeyPointMultiplier(keyPoints, step) / KeyPointMultiplier(keyPoints, step - 1))
+        .ToDouble();
 }
 
 BigDouble FirstUpgradePrice(const BuildingInfoCfg& info, const FinancialCfg& financial) {
@@ -53,7 +54,8 @@ BigDouble FirstUpgradePrice(const BuildingInfoCfg& info, const FinancialCfg& fin
 std::optional<BuildingBaseData> BuildingUtils::GetBuildingBaseData(
     const Building& building, int buildingLevel, BuildingKeyPoint buildingKeyPoint) {
     const int level = buildingLevel == kCurrentLevel ? building.Level() : buildingLevel;
-    return GetBuildingBaseData(*building.DataInfoCfg(), level, Game::user->Stage(), buildingKeyPoint);
+    return GetBuildingBaseData(*building.DataInfoCfg(), level, Game::user->Stage(),
+                               buildingKeyPoint);
 }
 
 std::optional<BuildingBaseData> BuildingUtils::GetBuildingBaseData(
@@ -113,7 +115,8 @@ BigDouble BuildingUtils::CalcCoinSpeedBase() {
         for (const auto& card : Game::cardsMgr()->OwnedCards()) {
             if (card->GetManagerType() != building->GetManagerType()) continue;
             const float interval = building->GetIntervalByManager(card.get());
-            if (interval > 0) best = std::max(best, building->GetIncomeCoinByManager(card.get()) / interval);
+            if (interval > 0)
+                best = std::max(best, building->GetIncomeCoinByManager(card.get()) / interval);
         }
     }
     // `best` already holds the island's own multiple; the task tables are tuned to the square.

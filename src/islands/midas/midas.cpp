@@ -10,7 +10,9 @@ void Midas::Init(std::shared_ptr<MidasVo> vo) {
     ResetLeftTime();
 }
 
-void Midas::ResetLeftTime() { leftTime = midasVo->endTime - Tools::GetSystemTimeInSeconds(); }
+void Midas::ResetLeftTime() {
+    leftTime = midasVo->endTime - Tools::GetSystemTimeInSeconds();
+}
 
 void Midas::SetLeftTime(int64_t seconds) {
     const bool wasRunning = IsRunning();
@@ -26,8 +28,8 @@ bool Midas::HasRoomForAdvert() const {
 void Midas::AddLeftTime() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
     const bool starts = midasVo->endTime <= now || !IsRunning();
-    midasVo->endTime =
-        std::min(std::max(midasVo->endTime, now) + MidasMgr::duration, now + MidasMgr::durationLimit);
+    midasVo->endTime = std::min(std::max(midasVo->endTime, now) + MidasMgr::duration,
+                                now + MidasMgr::durationLimit);
     ResetLeftTime();
     if (starts) Emit(Event::CountDownStart);
     Game::user->MarkDataDirty();

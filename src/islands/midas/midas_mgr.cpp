@@ -22,7 +22,9 @@ void MidasMgr::AddOfflineSum(double) {
     OnMultipleChanged();
 }
 
-bool MidasMgr::IsOpened() { return Game::user->Stage() >= CaptainRoomFuncUnLockLevel::Midas; }
+bool MidasMgr::IsOpened() {
+    return Game::user->Stage() >= CaptainRoomFuncUnLockLevel::Midas;
+}
 
 float MidasMgr::GetIncomeMultiple() const {
     if (!midas.IsRunning()) return 1;
@@ -39,4 +41,6 @@ bool MidasMgr::IsCanShowRed() const {
     return !midas.IsRunning() && !Game::user->IsVip() && AdMgr::IsRadLoaded();
 }
 
-void MidasMgr::OnMultipleChanged() { Game::buildingMgr->UpdatePerSecondCoins(); }
+void MidasMgr::OnMultipleChanged() {
+    Game::buildingMgr->UpdatePerSecondCoins();
+}

@@ -38,5 +38,6 @@ void OfflineRewardMgr::CheckShowOfflineRewardDialog(bool isShow) {
 }
 
 void OfflineRewardMgr::PayPendingBonus() {
-    if (pendingBonus > 0) Game::buildingMgr->AddOfflineRewardToBuilding(std::exchange(pendingBonus, 0));
+    if (pendingBonus > 0)
+        Game::buildingMgr->AddOfflineRewardToBuilding(std::exchange(pendingBonus, 0));
 }

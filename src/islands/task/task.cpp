@@ -2,11 +2,11 @@
 
 #include "config/localization.h"
 #include "config/task_tables.h"
+#include "engine/resources/resources.h"
 #include "events/event_mgr.h"
 #include "islands/island_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
-#include "engine/resources/resources.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ void Task::Listen(ModelBase& emitter, EventKey key) {
     sources.On(emitter, key, this, &Task::EventStatutsChagne);
 }
 
-void Task::ListenOnBus(EventKey key) { Listen(*Game::islandMgr->taskManager, key); }
+void Task::ListenOnBus(EventKey key) {
+    Listen(*Game::islandMgr->taskManager, key);
+}
 
 void Task::ListenAndSync(ModelBase& emitter, EventKey key) {
     Listen(emitter, key);
@@ -75,16 +77,25 @@ std::vector<RewardData> Task::GetTaskReward() const {
         return reward ? RewardList{*reward} : RewardList{};
     }
     // The new world banks its rewards until the stage ends, boxes unopened.
-    return Game::rewardMgr->ParseReward(dataBranchData->rewardId, !Game::islandMgr->IsNewWorldModel());
+    return Game::rewardMgr->ParseReward(dataBranchData->rewardId,
+                                        !Game::islandMgr->IsNewWorldModel());
 }
 
-bool Task::IsCanJump() const { return dataBranchData->dataTypeCfg->isCanJump; }
+bool Task::IsCanJump() const {
+    return dataBranchData->dataTypeCfg->isCanJump;
+}
 
-std::string Task::GetLongDesc() const { return Localization::Format(LongDescKey(), GetTarget()); }
+std::string Task::GetLongDesc() const {
+    return Localization::Format(LongDescKey(), GetTarget());
+}
 
-std::string Task::GetShortDesc() const { return Localization::Get(ShortDescKey()); }
+std::string Task::GetShortDesc() const {
+    return Localization::Get(ShortDescKey());
+}
 
-const Sprite* Task::GetIcon() const { return IconOf({}); }
+const Sprite* Task::GetIcon() const {
+    return IconOf({});
+}
 
 std::string Task::LongDescKey(std::string_view variant) const {
     return fmt::format("task{}{}_longDesc", GetTaskId(), Suffix(variant));

@@ -26,4 +26,6 @@ int TaskBranchData::Param(const std::string& name) const {
     return 0;
 }
 
-BigDouble TaskBranchData::Number() const { return BigDouble::Parse(taskParam); }
+BigDouble TaskBranchData::Number() const {
+    return BigDouble::Parse(taskParam);
+}

@@ -68,7 +68,8 @@ void TaskMgr::InitTask(std::shared_ptr<TaskGroupVo> groupVo, int islandId, int t
     std::ranges::stable_sort(taskGroupVo->taskVos, {}, &TaskVo::itemIndex);
     for (const auto& taskVo : taskGroupVo->taskVos) {
         // A task that was finished before the player came is no news.
-        if (const auto task = StartTask(taskVo, false)) task->isCanShowFinishPrompt = !task->IsFinished();
+        if (const auto task = StartTask(taskVo, false))
+            task->isCanShowFinishPrompt = !task->IsFinished();
     }
     Emit(Event::TaskDataChanged);
 }
@@ -168,9 +169,13 @@ std::shared_ptr<Task> TaskMgr::GetTask(int itemIndex) const {
     return found != tasks.end() ? *found : nullptr;
 }
 
-bool TaskMgr::IsCanClaimTaskReward() const { return std::ranges::any_of(tasks, &Task::IsFinished); }
+bool TaskMgr::IsCanClaimTaskReward() const {
+    return std::ranges::any_of(tasks, &Task::IsFinished);
+}
 
-int TaskMgr::TaskCompletedCount() const { return taskGroupVo ? taskGroupVo->taskCompletedCount : 0; }
+int TaskMgr::TaskCompletedCount() const {
+    return taskGroupVo ? taskGroupVo->taskCompletedCount : 0;
+}
 
 bool TaskMgr::IsLive(const std::shared_ptr<Task>& task) const {
     return std::ranges::find(tasks, task) != tasks.end();
@@ -245,8 +250,9 @@ std::vector<RewardData> TaskMgr::GetAllTaskRewareds(int islandId, bool isAutoOpe
     for (const IslandTaskCfg* row : GetIslandTaskCfgs(islandId)) {
         for (const TaskColumn& column : ColumnsOf(*row)) {
             if (column.taskId == 0) continue;
-            std::ranges::copy(Game::rewardMgr->ParseReward(column.rewardId, isAutoOpenBoxPropRandom),
-                              std::back_inserter(all));
+            std::ranges::copy(
+                Game::rewardMgr->ParseReward(column.rewardId, isAutoOpenBoxPropRandom),
+                std::back_inserter(all));
         }
     }
     return RewardManager::MegerRewards(all);

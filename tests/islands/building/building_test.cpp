@@ -20,7 +20,8 @@ TEST_F(Buildings, LevelDataFollowsTheStepsAndTheCurve) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.level);
-        const auto data = BuildingUtils::GetBuildingBaseData(info, expected.level, expected.stage).value();
+        const auto data =
+            BuildingUtils::GetBuildingBaseData(info, expected.level, expected.stage).value();
         EXPECT_EQ(data.stepMinLevel, expected.stepMin);
         EXPECT_EQ(data.stepMaxLevel, expected.stepMax);
         EXPECT_NEAR(data.incomeCoin.ToDouble() / expected.income, 1, 1e-12);
@@ -93,8 +94,8 @@ TEST_F(Buildings, PlansAnUpgradeAsFarAsTheCoinsAndTheStepReach) {
         int levelUp;
         double price, income;
     } cases[] = {
-        {99, true, 0, 100, 20},     {1e9, false, 1, 100, 20},   {699, true, 2, 300, 30},
-        {700, true, 3, 700, 40},    {1e9, true, 9, 51100, 300},
+        {99, true, 0, 100, 20},  {1e9, false, 1, 100, 20},   {699, true, 2, 300, 30},
+        {700, true, 3, 700, 40}, {1e9, true, 9, 51100, 300},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.coins);

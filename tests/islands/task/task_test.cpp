@@ -12,7 +12,8 @@ protected:
                                        bool recounts = false) {
         const auto vo = std::make_shared<TaskVo>();
         vo->target = TaskVo::kUnsetTarget;
-        const auto step = std::make_shared<TaskBranchData>(TaskKind(type, subType, recounts), param, 1);
+        const auto step =
+            std::make_shared<TaskBranchData>(TaskKind(type, subType, recounts), param, 1);
         return TaskMgr::CreateTask(vo, step, true);
     }
 };
@@ -25,14 +26,16 @@ protected:
     static int Adverts() { return TaskKind(TaskType::Accum, int(AccumTaskType::WatchAd)); }
 
     static void AddRow(int index, int line0, int line1 = 0) {
-        IslandTaskCfgMgr::Instance().Add({kIsland * 100 + index, kIsland, index, Adverts(), std::to_string(line0), 1,
-                                          line1 ? Adverts() : 0, std::to_string(line1), 1});
+        IslandTaskCfgMgr::Instance().Add({kIsland * 100 + index, kIsland, index, Adverts(),
+                                          std::to_string(line0), 1, line1 ? Adverts() : 0,
+                                          std::to_string(line1), 1});
     }
 
     /// The target in each slot, 0 where it is empty.
     static std::vector<int> Shown() {
         std::vector<int> targets(TaskMgr::kSlotCount);
-        for (const auto& task : Tasks().Tasks()) targets[task->ItemIndex()] = int(task->GetTarget().ToDouble());
+        for (const auto& task : Tasks().Tasks())
+            targets[task->ItemIndex()] = int(task->GetTarget().ToDouble());
         return targets;
     }
 

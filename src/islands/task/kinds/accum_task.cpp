@@ -12,12 +12,25 @@ namespace {
 
 /// In the order of AccumTaskType.
 constexpr EventKey kAccumEvents[] = {
-    TaskEvent::RumQulickFightReward, TaskEvent::RumIdelFightReward, TaskEvent::Dailylist,
-    TaskEvent::ClickIslandMoveObject, TaskEvent::Pay, TaskEvent::GetEquip, TaskEvent::SellEquip,
-    TaskEvent::UpgradeEquip, TaskEvent::WatchAd, TaskEvent::CardExchange, TaskEvent::IslandBattle,
-    TaskEvent::StartNewWorld, TaskEvent::CardsLinks, TaskEvent::IslandBattleCompletedAll,
-    TaskEvent::UseDiamond, TaskEvent::GetFlySupriseReward, TaskEvent::CompleteStageTask,
-    TaskEvent::CollectTrickers, TaskEvent::Gambling,
+    TaskEvent::RumQulickFightReward,
+    TaskEvent::RumIdelFightReward,
+    TaskEvent::Dailylist,
+    TaskEvent::ClickIslandMoveObject,
+    TaskEvent::Pay,
+    TaskEvent::GetEquip,
+    TaskEvent::SellEquip,
+    TaskEvent::UpgradeEquip,
+    TaskEvent::WatchAd,
+    TaskEvent::CardExchange,
+    TaskEvent::IslandBattle,
+    TaskEvent::StartNewWorld,
+    TaskEvent::CardsLinks,
+    TaskEvent::IslandBattleCompletedAll,
+    TaskEvent::UseDiamond,
+    TaskEvent::GetFlySupriseReward,
+    TaskEvent::CompleteStageTask,
+    TaskEvent::CollectTrickers,
+    TaskEvent::Gambling,
 };
 static_assert(std::size(kAccumEvents) == static_cast<size_t>(AccumTaskType::Gambling));
 

@@ -4,9 +4,13 @@
 #include "shell/game.h"
 #include "shell/user.h"
 
-void ArriveStageTask::OnEvent() { ListenAndSync(*Game::user, User::Event::StageChange); }
+void ArriveStageTask::OnEvent() {
+    ListenAndSync(*Game::user, User::Event::StageChange);
+}
 
-void ArriveStageTask::Check() { dataVo->progress = Game::user->Stage(); }
+void ArriveStageTask::Check() {
+    dataVo->progress = Game::user->Stage();
+}
 
 std::string ArriveStageTask::GetLongDesc() const {
     const std::string islandName = Localization::Get("island_name_" + GetTarget().ToString());

@@ -36,7 +36,8 @@ void CardTask::OnEvent() {
 }
 
 void CardTask::AddProgress(const IEventParam* param) {
-    if (Kind() == UpgradeCardLevel || Kind() == UpgradeCardStar) dataVo->progress += AmountOf(param);
+    if (Kind() == UpgradeCardLevel || Kind() == UpgradeCardStar)
+        dataVo->progress += AmountOf(param);
 }
 
 void CardTask::Check() {
@@ -55,11 +56,16 @@ void CardTask::Check() {
 }
 
 std::string CardTask::GetLongDesc() const {
-    if (Kind() != OwnedMultiQualityCard) return Localization::Format(LongDescKey(), GetTarget(), limit);
+    if (Kind() != OwnedMultiQualityCard)
+        return Localization::Format(LongDescKey(), GetTarget(), limit);
     return Localization::Format(LongDescKey(), GetTarget(),
                                 Localization::Get(fmt::format("cardQuality{}", limit)));
 }
 
-std::string CardTask::GetShortDesc() const { return Localization::Format(ShortDescKey(), limit); }
+std::string CardTask::GetShortDesc() const {
+    return Localization::Format(ShortDescKey(), limit);
+}
 
-void CardTask::GotoFinish() { TaskDestination::Cards(); }
+void CardTask::GotoFinish() {
+    TaskDestination::Cards();
+}

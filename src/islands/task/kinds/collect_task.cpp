@@ -23,16 +23,19 @@ void CollectTask::OnEvent() {
 
 void CollectTask::Check() {
     const auto countAtLimit = [&](const auto& things, auto levelOf) {
-        return static_cast<int>(std::ranges::count_if(things, [&](int level) { return level >= limit; }, levelOf));
+        return static_cast<int>(std::ranges::count_if(
+            things, [&](int level) { return level >= limit; }, levelOf));
     };
     switch (Kind()) {
         case CollectTaskType::OwnedMultiLevelEquip:
-            dataVo->progress = countAtLimit(Game::bagMgr->GetEquips(EquipType::None, ManagerType::None),
-                                            [](const auto& prop) { return prop->GetEquip()->GetLevel(); });
+            dataVo->progress =
+                countAtLimit(Game::bagMgr->GetEquips(EquipType::None, ManagerType::None),
+                             [](const auto& prop) { return prop->GetEquip()->GetLevel(); });
             break;
         case CollectTaskType::Login: dataVo->progress = Game::user->TodayLoginCount(); break;
         case CollectTaskType::UpgradeMultiTrickers:
-            dataVo->progress = countAtLimit(Game::eventMgr->GetEventTrickMgr().TrickLevels(), std::identity{});
+            dataVo->progress =
+                countAtLimit(Game::eventMgr->GetEventTrickMgr().TrickLevels(), std::identity{});
             break;
     }
 }
@@ -41,4 +44,6 @@ std::string CollectTask::GetLongDesc() const {
     return Localization::Format(LongDescKey(), GetTarget(), limit);
 }
 
-std::string CollectTask::GetShortDesc() const { return Localization::Format(ShortDescKey(), limit); }
+std::string CollectTask::GetShortDesc() const {
+    return Localization::Format(ShortDescKey(), limit);
+}

@@ -17,7 +17,9 @@ BigDouble RecruitTask::CalcTarget() const {
     return BranchData().Number();
 }
 
-void RecruitTask::OnEvent() { ListenOnBus(TaskEvent::RecruitSpecific); }
+void RecruitTask::OnEvent() {
+    ListenOnBus(TaskEvent::RecruitSpecific);
+}
 
 void RecruitTask::EventStatutsChagne(const IEventParam* param) {
     if (isActive) Task::EventStatutsChagne(param);
@@ -41,4 +43,6 @@ std::string RecruitTask::GetLongDesc() const {
     return Localization::Format(LongDescKey(), Tools::ToDisplayUnit(GetTarget()), recruitName);
 }
 
-void RecruitTask::GotoFinish() { TaskDestination::Shop(); }
+void RecruitTask::GotoFinish() {
+    TaskDestination::Shop();
+}

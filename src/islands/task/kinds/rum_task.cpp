@@ -20,14 +20,18 @@ BigDouble RumTask::CalcTarget() const {
     return target < 1000 ? BigDouble::Ceiling(target) : target;
 }
 
-void RumTask::OnEvent() { Listen(*Game::user, User::Event::AddRum); }
+void RumTask::OnEvent() {
+    Listen(*Game::user, User::Event::AddRum);
+}
 
 void RumTask::AddProgress(const IEventParam* param) {
     const BigDouble counted = Kind() == ExpendRumSpeedBase ? -AmountOf(param) : AmountOf(param);
     if (counted > 0) dataVo->progress += counted;
 }
 
-std::string RumTask::Variant() const { return Kind() == CollectRumSpeedBase ? EventVariant() : ""; }
+std::string RumTask::Variant() const {
+    return Kind() == CollectRumSpeedBase ? EventVariant() : "";
+}
 
 std::string RumTask::GetLongDesc() const {
     return Localization::Format(LongDescKey(Variant()), Tools::ToDisplayUnit(GetTarget()),
