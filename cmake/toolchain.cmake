@@ -32,7 +32,7 @@ endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Base REQUIRED IMPORTED_TARGET fmt spdlog zlib libcrypto)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer glesv2)
 # The mixer's own dependencies ask for feature macros that would void the precompiled header.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)

@@ -37,6 +37,8 @@ struct Brush {
     Blend blend = Blend::Normal;
     Material material = Material::Default;
     float amount = 1;
+    /// From the grey material, or from a grey node above.
+    bool grey = false;
 };
 
 /// The part of the screen that may be painted.
@@ -65,6 +67,9 @@ public:
     /// Three indices make a triangle.
     void DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertices,
                   std::span<const uint16_t> indices);
+
+    /// `borderScale`, lowered if need be so that the sprite's borders fit into `size`.
+    static float FittedBorderScale(const Sprite& sprite, Vec2 size, float borderScale);
 
     DrawList& List() const { return list; }
 

@@ -9,7 +9,8 @@ class Binding;
 class Node;
 
 /// A piece of look or behaviour on a node. It comes to life when its node is first active in the
-/// hierarchy: `OnCreate` and `OnEnable` run at once, `OnStart` before its first `Update`.
+/// hierarchy: `OnCreate` and `OnEnable` run at once, children before their parents, and
+/// `OnStart` before its first `Update`.
 class Component : public Owner {
 public:
     Component() = default;

@@ -38,8 +38,8 @@ public:
     /// Becomes the last child. Keeps its anchors and local placement, or its place in the world.
     void SetParent(Node* newParent, bool keepWorldPlacement = false);
 
-    /// Copy the list before a loop that adds, moves or destroys children.
-    const std::vector<Node*>& Children() const { return children; }
+    /// A copy, so a loop over it may add, move or destroy children.
+    std::vector<Node*> Children() const { return children; }
     int ChildCount() const { return int(children.size()); }
     /// Null when there is no such child.
     Node* Child(int index) const;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/draw/draw_order.h"
+
+enum class Shader : uint8_t { Plain, Effects, Letters };
+
+/// A corner of a triangle, as the graphics card takes it.
+struct DrawVertex {
+    using Bytes = std::array<uint8_t, 4>;
+
+    /// The colour's bytes with the alpha multiplied in. Light that is added covers nothing, so
+    /// both kinds of blending share one batch.
+    static Bytes Pack(Color color, Blend blend);
+
+    Vec2 position;
+    Vec2 uv;
+    /// For effects, the place within the sprite. For letters, coverage is distance * x + y.
+    Vec2 extra;
+    Bytes color;
+    /// How much of grey, white, flowing light and round corners.
+    Bytes effects;
+};
+
+/// One picture's triangles in screen space, gathered into as few batches as their order allows.
+class DrawList {
+public:
+    struct State {
+        Texture* texture;
+        Shader shader;
+        Clip clip;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        Rect bounds;
+        std::vector<uint32_t> indices;
+    };
+
+    static constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
+
+    explicit DrawList(const std::vector<PlacedGraphic>& order);
+
+    void Add(const State& state, std::span<const DrawVertex> corners,
+             std::span<const uint16_t> indices);
+
+    const std::vector<DrawVertex>& Vertices() const { return vertices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    Batch& BatchFor(const State& state, const Rect& bounds);
+
+    std::vector<DrawVertex> vertices;
+    std::vector<Batch> batches;
+};

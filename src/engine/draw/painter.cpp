@@ -1,0 +1,86 @@
+#include "engine/draw/painter.h"
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/texture.h"
+
+namespace {
+
+DrawVertex::Bytes EffectsOf(const Brush& brush) {
+    const auto strength = [&brush](Material material) {
+        return uint8_t(brush.material == material ? Clamp01(brush.amount) * 255 : 0);
+    };
+    const bool grey = brush.grey || brush.material == Material::Grey;
+    return {uint8_t(grey ? 255 : 0), strength(Material::White), strength(Material::FlowLight),
+            strength(Material::Rounded)};
+}
+
+std::array<MeshVertex, 4> QuadOf(const Rect& rect, const Rect& part, Color color) {
+    return {{{rect.min, part.min, color},
+             {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}, color},
+             {rect.max, part.max, color},
+             {{rect.min.x, rect.max.y}, {part.min.x, part.max.y}, color}}};
+}
+
+/// The four lines each way that cut a rectangle into nine.
+std::array<Vec2, 4> CutsOf(const Rect& outer, const Rect& inner) {
+    return {outer.min, inner.min, inner.max, outer.max};
+}
+
+}  // namespace
+
+void Painter::DrawSprite(const Sprite& sprite, const Transform& placement, Color color) {
+    auto quad = QuadOf(sprite.Bounds(), {{0, 0}, {1, 1}}, color);
+    for (MeshVertex& corner : quad) corner.position = placement.Apply(corner.position);
+    DrawMesh(&sprite, quad, DrawList::kQuad);
+}
+
+void Painter::DrawRect(const Sprite* sprite, const Rect& rect, Color color, const Rect& part) {
+    DrawMesh(sprite, QuadOf(rect, part, color), DrawList::kQuad);
+}
+
+float Painter::FittedBorderScale(const Sprite& sprite, Vec2 size, float borderScale) {
+    const Vec2 borders = sprite.border.Total();
+    for (int axis : {0, 1}) {
+        if (borders[axis] > 0) borderScale = std::min(borderScale, size[axis] / borders[axis]);
+    }
+    return borderScale;
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale) {
+    if (rect.IsEmpty()) return;
+    const float scale = FittedBorderScale(sprite, rect.Size(), borderScale);
+    const Rect middle = Rect{{}, sprite.size}.Shrunk(sprite.border);
+    const auto cuts = CutsOf(
+        rect, {rect.min + middle.min * scale, rect.max - (sprite.size - middle.max) * scale});
+    const auto parts =
+        CutsOf({{0, 0}, {1, 1}}, {middle.min / sprite.size, middle.max / sprite.size});
+
+    std::array<MeshVertex, 16> grid;
+    for (int i = 0; i < 16; ++i) {
+        grid[i] = {{cuts[i % 4].x, cuts[i / 4].y}, {parts[i % 4].x, parts[i / 4].y}};
+    }
+    static constexpr auto kCells = [] {
+        std::array<uint16_t, 9 * 6> indices{};
+        auto next = indices.begin();
+        for (int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+            for (int corner : {0, 1, 5, 0, 5, 4}) *next++ = uint16_t(cell + corner);
+        }
+        return indices;
+    }();
+    DrawMesh(&sprite, grid, kCells);
+}
+
+void Painter::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertices,
+                       std::span<const uint16_t> indices) {
+    const DrawVertex::Bytes effects = EffectsOf(brush);
+    static std::vector<DrawVertex> corners;
+    corners.clear();
+    for (const MeshVertex& vertex : vertices) {
+        corners.push_back({toScreen.Apply(vertex.position),
+                           sprite ? sprite->uv.At(vertex.uv) : vertex.uv, vertex.uv,
+                           DrawVertex::Pack(vertex.color * brush.tint, brush.blend), effects});
+    }
+    Texture* texture = sprite && sprite->texture ? sprite->texture : &Texture::White();
+    const Shader shader = effects == DrawVertex::Bytes{} ? Shader::Plain : Shader::Effects;
+    list.Add({texture, shader, clip}, corners, indices);
+}

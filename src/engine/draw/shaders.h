@@ -1,0 +1,68 @@
+#pragma once
+
+// The engine's one shader. The renderer compiles it for each `Shader`, with and without
+// ROUND_CLIP, so that the common case stays cheap enough for a machine with no graphics card.
+// All colours have their alpha multiplied in.
+
+inline constexpr const char* kVertexShader = R"glsl(
+uniform vec2 screen;
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec2 inExtra;
+layout(location = 3) in vec4 inColor;
+layout(location = 4) in vec4 inEffects;
+out vec2 uv;
+out vec2 extra;
+flat out vec4 effects;
+out vec4 color;
+
+void main() {
+    uv = inUv;
+    extra = inExtra;
+    color = inColor;
+    effects = inEffects;
+    gl_Position = vec4(inPosition / screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)glsl";
+
+inline constexpr const char* kFragmentShader = R"glsl(
+precision highp float;
+uniform sampler2D picture;
+uniform float sweep;
+uniform vec4 clipBox;
+uniform float clipRadius;
+in vec2 uv;
+in vec2 extra;
+flat in vec4 effects;
+in vec4 color;
+out vec4 result;
+
+// Leans towards the larger mip level: a little sharp is better than a little soft.
+const float kMipBias = -0.35;
+
+float outsideRoundBox(vec2 fromCenter, vec2 halfSize, float radius) {
+    vec2 beyond = abs(fromCenter) - halfSize + radius;
+    return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
+}
+
+void main() {
+#if defined(LETTERS)
+    result = color * clamp(texture(picture, uv).r * extra.x + extra.y, 0.0, 1.0);
+#else
+    result = texture(picture, uv, kMipBias) * color;
+#endif
+
+#if defined(EFFECTS)
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), effects.x);
+    float band = smoothstep(0.16, 0.04, abs(extra.x - 0.4 * extra.y - sweep));
+    result.rgb = mix(result.rgb, vec3(result.a), max(effects.y, 0.65 * band * effects.z));
+    float outside = outsideRoundBox(extra - 0.5, vec2(0.5), 0.16);
+    result *= mix(1.0, clamp(0.5 - outside / max(fwidth(extra.x), 1e-5), 0.0, 1.0), effects.w);
+#endif
+
+#if defined(ROUND_CLIP)
+    result *= clamp(0.5 - outsideRoundBox(gl_FragCoord.xy - clipBox.xy, clipBox.zw, clipRadius),
+                    0.0, 1.0);
+#endif
+}
+)glsl";

@@ -1,0 +1,107 @@
+#include "engine/resources/resources.h"
+
+#include <sstream>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/draw/texture.h"
+
+namespace {
+
+/// Names can come from other players, and must not lead out of the assets folder.
+bool StaysInside(std::string_view path) {
+    return !path.starts_with('/') && path.find("..") == path.npos;
+}
+
+/// The sprites of one folder, read from the index that the art baker wrote.
+class Atlas {
+public:
+    explicit Atlas(const std::string& folder) {
+        std::istringstream index(Resources::ReadFile("art/" + folder + "atlas.txt").value_or(""));
+        index.imbue(std::locale::classic());
+        Vec2 pageSize;
+        for (std::string kind; index >> kind;) {
+            if (kind == "page") {
+                std::string file;
+                index >> pageSize.x >> pageSize.y >> file;
+                pages.emplace_back(Resources::Root() / ("art/" + folder) / file);
+            } else if (!pages.empty()) {
+                ReadSprite(index, folder, pageSize);
+            }
+        }
+    }
+
+    /// By full path.
+    std::map<std::string, Sprite, std::less<>> sprites;
+
+private:
+    void ReadSprite(std::istream& line, const std::string& folder, Vec2 pageSize) {
+        Sprite sprite{.texture = &pages.back()};
+        Vec2 corner, pixels;
+        Insets& border = sprite.border;
+        line >> corner.x >> corner.y >> pixels.x >> pixels.y >> sprite.size.x >> sprite.size.y >>
+            sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >>
+            border.bottom;
+        std::getline(line >> std::ws, sprite.path);
+        sprite.path.insert(0, folder);
+        // A page's first row is its top.
+        sprite.uv = {(corner + Vec2{0, pixels.y}) / pageSize, (corner + Vec2{pixels.x, 0}) / pageSize};
+        sprites.emplace(sprite.path, sprite);
+    }
+
+    std::deque<Texture> pages;
+};
+
+const Atlas& AtlasHolding(std::string_view path) {
+    // Never destroyed: the graphics context is gone by the time statics are.
+    static auto& atlases = *new std::map<std::string, Atlas>;
+    const std::string folder(path.substr(0, path.rfind('/') + 1));
+    return atlases.try_emplace(folder, folder).first->second;
+}
+
+std::filesystem::path& RootFolder() {
+    static std::filesystem::path root = AssetsFolder();
+    return root;
+}
+
+std::set<std::string> missingSprites;
+
+}  // namespace
+
+const std::filesystem::path& Resources::Root() {
+    return RootFolder();
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+    RootFolder() = std::move(root);
+}
+
+const Sprite* Resources::FindSprite(std::string_view path) {
+    const auto& sprites = AtlasHolding(path).sprites;
+    if (const auto found = sprites.find(path); found != sprites.end()) return &found->second;
+    missingSprites.emplace(path);
+    return nullptr;
+}
+
+const Sprite* Resources::RequireSprite(std::string_view path) {
+    const Sprite* sprite = FindSprite(path);
+    if (!sprite) Log::Error("there is no picture \"{}\"", path);
+    return sprite;
+}
+
+std::vector<const Sprite*> Resources::SpritesUnder(std::string_view prefix) {
+    std::vector<const Sprite*> found;
+    for (const auto& [path, sprite] : AtlasHolding(prefix).sprites) {
+        if (path.starts_with(prefix)) found.push_back(&sprite);
+    }
+    return found;
+}
+
+std::optional<std::string> Resources::ReadFile(std::string_view path) {
+    return StaysInside(path) ? ::ReadFile(Root() / path) : std::nullopt;
+}
+
+std::vector<std::string> Resources::TakeMissingSprites() {
+    const auto missing = std::exchange(missingSprites, {});
+    return {missing.begin(), missing.end()};
+}

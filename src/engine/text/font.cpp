@@ -1,0 +1,158 @@
+#include "engine/text/font.h"
+
+#include <SDL_ttf.h>
+
+#include "base/strings.h"
+#include "engine/draw/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/text/distance_field.h"
+
+namespace {
+
+constexpr float kPixelsPerSize = Glyph::kTexelsPerSize * DistanceField::kOversampling;
+constexpr float kChineseExtraWeight = 0.014f;
+constexpr char32_t kStandInCharacter = U'□';
+
+/// Pages of distance fields, filled row by row as characters are first drawn.
+class GlyphAtlas {
+public:
+    std::pair<Texture*, Rect> Add(DistanceField field) {
+        if (x + field.width > kSide) {
+            y += std::exchange(rowHeight, 0);
+            x = 0;
+        }
+        if (pages.empty() || y + field.height > kSide) {
+            pages.emplace_back(kSide, kSide, Texture::Format::Distance);
+            x = y = rowHeight = 0;
+        }
+        const Rect uv{Vec2{float(x), float(y + field.height)} / kSide,
+                      Vec2{float(x + field.width), float(y)} / kSide};
+        pages.back().Write({x, y, field.width, field.height, std::move(field.bytes)});
+        x += field.width;
+        rowHeight = std::max(rowHeight, field.height);
+        return {&pages.back(), uv};
+    }
+
+private:
+    static constexpr int kSide = 2048;
+
+    std::deque<Texture> pages;
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+};
+
+/// The part of a rendered character that is not empty.
+DistanceField::Coverage InkOf(const SDL_Surface& image) {
+    const auto* pixels = static_cast<const uint8_t*>(image.pixels);
+    int left = image.w, right = 0, top = image.h, bottom = 0;
+    for (int y = 0; y < image.h; ++y) {
+        const uint8_t* row = pixels + y * image.pitch;
+        int begin = 0, end = image.w;
+        while (begin < end && row[begin] == 0) ++begin;
+        while (begin < end && row[end - 1] == 0) --end;
+        if (begin == end) continue;
+        left = std::min(left, begin);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right == 0) return {};
+    return {pixels + top * image.pitch + left, right - left, bottom - top, image.pitch};
+}
+
+}  // namespace
+
+/// An open font. Like the glyphs that point to it, it lasts as long as the process.
+class FontFile {
+public:
+    static FontFile* Named(const std::string& name) {
+        static auto& files = *new std::map<std::string, FontFile>;
+        return &files.try_emplace(name, name).first->second;
+    }
+
+    explicit FontFile(const std::string& name) {
+        if (!TTF_WasInit()) TTF_Init();
+        const auto file = Resources::Root() / "fonts" / name;
+        handle = TTF_OpenFont(file.c_str(), int(kPixelsPerSize));
+        if (!handle) throw std::runtime_error(fmt::format("cannot open the font {}", file.string()));
+        TTF_SetFontHinting(handle, TTF_HINTING_NONE);
+    }
+
+    bool Has(char32_t code) const { return TTF_GlyphIsProvided32(handle, code) != 0; }
+
+    // These fonts keep their kerning where only the shaper reads it, so pairs are measured.
+    float Kerning(char32_t first, char32_t second) {
+        const auto [entry, isNew] = kerning.try_emplace(uint64_t(first) << 32 | second);
+        if (isNew) {
+            entry->second =
+                (Width({first, second}) + Width({}) - Width({first}) - Width({second})) /
+                kPixelsPerSize;
+        }
+        return entry->second;
+    }
+
+    TTF_Font* handle;
+
+private:
+    /// Between two bars, which hide overhangs and are kerned against nothing.
+    int Width(std::initializer_list<char32_t> codes) const {
+        std::string text = "|";
+        for (char32_t code : codes) AppendUtf8(text, code);
+        int width = 0;
+        TTF_SizeUTF8(handle, (text + "|").c_str(), &width, nullptr);
+        return width;
+    }
+
+    std::unordered_map<uint64_t, float> kerning;
+};
+
+const Glyph& Glyph::Of(FontFace face, char32_t code) {
+    static auto& glyphs = *new std::unordered_map<uint64_t, Glyph>;
+    const auto [entry, isNew] = glyphs.try_emplace(uint64_t(face) << 32 | code);
+    Glyph& glyph = entry->second;
+    if (!isNew || code < ' ') return glyph;
+
+    glyph.font = FontFile::Named(face == FontFace::Display ? "display" : "body");
+    if (!glyph.font->Has(code)) glyph.font = FontFile::Named("body");
+    if (!glyph.font->Has(code)) {
+        glyph.font = FontFile::Named("chinese");
+        glyph.extraWeight = kChineseExtraWeight;
+    }
+    glyph.missing = !glyph.font->Has(code);
+    glyph.code = glyph.missing ? kStandInCharacter : code;
+
+    int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+    TTF_GlyphMetrics32(glyph.font->handle, glyph.code, &left, &right, &bottom, &top, &advance);
+    glyph.advance = advance / kPixelsPerSize;
+    glyph.ink = {Vec2{float(left), float(bottom)} / kPixelsPerSize,
+                 Vec2{float(right), float(top)} / kPixelsPerSize};
+    return glyph;
+}
+
+float Glyph::CapHeight(FontFace face) {
+    return Of(face, 'H').ink.max.y;
+}
+
+float Glyph::KerningBefore(const Glyph& next) const {
+    const bool ligature = code == 'f' && (next.code == 'i' || next.code == 'l' || next.code == 'f');
+    if (!font || font != next.font || extraWeight > 0 || ligature) return 0;
+    return font->Kerning(code, next.code);
+}
+
+const Glyph::Picture& Glyph::GetPicture() const {
+    if (picture) return *picture;
+
+    SDL_Surface* image =
+        TTF_RenderGlyph32_Shaded(font->handle, code, {255, 255, 255, 255}, {0, 0, 0, 255});
+    DistanceField field(image ? InkOf(*image) : DistanceField::Coverage{});
+    SDL_FreeSurface(image);
+
+    const float margin = DistanceField::kReachOutside / kTexelsPerSize;
+    const Vec2 size = Vec2{float(field.width), float(field.height)} / kTexelsPerSize;
+    const Rect bounds = Rect::FromSize({ink.min.x - margin, ink.max.y + margin - size.y}, size);
+
+    static auto& atlas = *new GlyphAtlas;
+    const auto [texture, uv] = atlas.Add(std::move(field));
+    return picture.emplace(Picture{texture, uv, bounds});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/rect.h"
+#include "engine/text/text_style.h"
+
+class FontFile;
+class Texture;
+
+/// One character of one font. Lengths are in font sizes, from the pen on the baseline.
+class Glyph {
+public:
+    static constexpr float kTexelsPerSize = 64;
+
+    /// The glyph's distance field, and where it lies.
+    struct Picture {
+        Texture* texture;
+        Rect uv;
+        Rect bounds;
+    };
+
+    /// From the face, or else from the first font that has the character.
+    static const Glyph& Of(FontFace face, char32_t code);
+    static float CapHeight(FontFace face);
+
+    /// How much further than `advance` the pen moves before `next`.
+    float KerningBefore(const Glyph& next) const;
+    /// Made when first asked for, so measuring a text never draws it.
+    const Picture& GetPicture() const;
+
+    char32_t code = 0;
+    float advance = 0;
+    /// Empty for a blank.
+    Rect ink;
+    /// Thickens a light font to the weight of the one it stands in for.
+    float extraWeight = 0;
+    bool missing = false;
+
+private:
+    FontFile* font = nullptr;
+    mutable std::optional<Picture> picture;
+};

@@ -1,0 +1,81 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include "engine/scene/scene.h"
+
+namespace {
+
+constexpr Vec2 kSmallestSize{480, 270};
+constexpr float kShareOfDesktop = 0.85f;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
+}
+
+Vec2 SizeForDesktop() {
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2 fit = Vec2{float(desktop.w), float(desktop.h)} * kShareOfDesktop / Scene::kDesignSize;
+    return Scene::kDesignSize * std::min({fit.x, fit.y, 1.0f});
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Vec2 size)
+    : Window(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
+    SDL_SetWindowMinimumSize(handle, int(kSmallestSize.x), int(kSmallestSize.y));
+    SDL_GL_SetSwapInterval(1);
+    Scene::SetScreenSize(PixelSize());
+}
+
+Window::Window(const std::string& title, Vec2 size, unsigned flags) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("reach the display");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    if (size == Vec2{}) size = SizeForDesktop();
+    handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              int(size.x), int(size.y), flags | SDL_WINDOW_OPENGL);
+    if (!handle) Fail("open a window");
+    context = SDL_GL_CreateContext(handle);
+    if (!context) Fail("draw with OpenGL ES 3");
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(handle);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::OpenUnseen() {
+    if (SDL_GL_GetCurrentContext()) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    [[maybe_unused]] static const Window* const unseen = new Window("", {1, 1}, SDL_WINDOW_HIDDEN);
+}
+
+Vec2 Window::PixelSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(handle, &width, &height);
+    return {float(width), float(height)};
+}
+
+Vec2 Window::ToScreen(Vec2 point) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(handle, &width, &height);
+    return Vec2{point.x / width, 1 - point.y / height} * PixelSize();
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(handle);
+}
