@@ -11,7 +11,9 @@ constexpr float kInvisibleAlpha = 1.0f / 512;
 
 DrawVertex::Bytes DrawVertex::Pack(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
-    const auto byte = [alpha](float channel) { return uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float channel) {
+        return uint8_t(Clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
 

@@ -56,7 +56,8 @@ struct DrawOrder::Walk {
         const size_t begin = order.size();
         for (const auto& component : node.components) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->IsActiveAndEnabled()) order.emplace_back(here).graphic = graphic;
+            if (graphic && graphic->IsActiveAndEnabled())
+                order.emplace_back(here).graphic = graphic;
         }
         AddRun(runs, sorting, begin);
         for (const Node* child : node.children) Visit(*child, here, sorting, runs);

@@ -60,7 +60,8 @@ private:
         if (!compiled) {
             char reason[1024] = "";
             glGetShaderInfoLog(shader, sizeof reason, nullptr, reason);
-            throw std::runtime_error(fmt::format("the graphics driver refused a shader: {}", reason));
+            throw std::runtime_error(
+                fmt::format("the graphics driver refused a shader: {}", reason));
         }
         glAttachShader(id, shader);
         glDeleteShader(shader);

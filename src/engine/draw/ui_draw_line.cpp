@@ -38,12 +38,14 @@ void UIDrawLine::Draw(Painter& painter) {
         const float begin = ribbon[joint].uv.y, end = ribbon[joint + 2].uv.y;
         for (float repeat = std::floor(begin); repeat < end && begin < end; ++repeat) {
             const auto corner = [&](int side, float v) {
-                return MeshVertex{Lerp(ribbon[joint + side].position,
-                                       ribbon[joint + side + 2].position, (v - begin) / (end - begin)),
-                                  {float(side), v - repeat}};
+                return MeshVertex{
+                    Lerp(ribbon[joint + side].position, ribbon[joint + side + 2].position,
+                         (v - begin) / (end - begin)),
+                    {float(side), v - repeat}};
             };
             const float from = std::max(begin, repeat), to = std::min(end, repeat + 1);
-            const MeshVertex piece[] = {corner(0, from), corner(1, from), corner(0, to), corner(1, to)};
+            const MeshVertex piece[] = {corner(0, from), corner(1, from), corner(0, to),
+                                        corner(1, to)};
             painter.DrawMesh(lineSprite, piece, kPiece);
         }
     }

@@ -45,7 +45,8 @@ private:
         std::getline(line >> std::ws, sprite.path);
         sprite.path.insert(0, folder);
         // A page's first row is its top.
-        sprite.uv = {(corner + Vec2{0, pixels.y}) / pageSize, (corner + Vec2{pixels.x, 0}) / pageSize};
+        sprite.uv = {(corner + Vec2{0, pixels.y}) / pageSize,
+                     (corner + Vec2{pixels.x, 0}) / pageSize};
         sprites.emplace(sprite.path, sprite);
     }
 

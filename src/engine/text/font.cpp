@@ -75,7 +75,8 @@ public:
         if (!TTF_WasInit()) TTF_Init();
         const auto file = Resources::Root() / "fonts" / name;
         handle = TTF_OpenFont(file.c_str(), int(kPixelsPerSize));
-        if (!handle) throw std::runtime_error(fmt::format("cannot open the font {}", file.string()));
+        if (!handle)
+            throw std::runtime_error(fmt::format("cannot open the font {}", file.string()));
         TTF_SetFontHinting(handle, TTF_HINTING_NONE);
     }
 

@@ -37,8 +37,10 @@ void DrawLetter(Painter& painter, const TextLayout::Letter& letter, Vec2 origin,
         (DistanceField::kReachOutside + DistanceField::kReachInside) * pixelsPerTexel,
         grown * pixelsPerSize - DistanceField::kReachOutside * pixelsPerTexel + 0.5f};
 
-    const Rect quad = letter.glyph->ink.Grown(grown + 1 / pixelsPerSize).Intersection(picture.bounds);
-    const auto bytes = DrawVertex::Pack(painter.brush.grey ? GreyOf(color) : color, painter.brush.blend);
+    const Rect quad =
+        letter.glyph->ink.Grown(grown + 1 / pixelsPerSize).Intersection(picture.bounds);
+    const auto bytes =
+        DrawVertex::Pack(painter.brush.grey ? GreyOf(color) : color, painter.brush.blend);
     const auto corner = [&](float x, float y) {
         const Vec2 within = (Vec2{x, y} - picture.bounds.min) / picture.bounds.Size();
         return DrawVertex{toScreen.Apply(Vec2{x, y}), picture.uv.At(within), coverage, bytes, {}};
@@ -112,7 +114,8 @@ float Text::PreferredWidth() const {
 
 float Text::PreferredHeight(float width) const {
     if (!cache->preferredWrapped || cache->preferredWrapped->x != width) {
-        cache->preferredWrapped = {width, TextLayout::Set(cache->Characters(*this), style, 1, width).size.y};
+        cache->preferredWrapped = {
+            width, TextLayout::Set(cache->Characters(*this), style, 1, width).size.y};
     }
     return cache->preferredWrapped->y;
 }

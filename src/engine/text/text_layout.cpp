@@ -124,8 +124,11 @@ bool TextLayout::FitsIn(Vec2 box) const {
            (box.y <= 0 || size.y - leading <= box.y + kFitTolerance);
 }
 
-TextLayout TextLayout::Fit(std::span<const StyledCharacter> text, const TextStyle& style, Vec2 box) {
-    const auto sitsWell = [box](const TextLayout& set) { return set.FitsIn(box) && !set.splitsWord; };
+TextLayout TextLayout::Fit(std::span<const StyledCharacter> text, const TextStyle& style,
+                           Vec2 box) {
+    const auto sitsWell = [box](const TextLayout& set) {
+        return set.FitsIn(box) && !set.splitsWord;
+    };
     TextLayout layout = Set(text, style, 1, box.x);
 
     if (!sitsWell(layout) && style.minSize > 0 && style.minSize < style.size) {

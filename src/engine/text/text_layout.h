@@ -17,8 +17,8 @@ struct TextLayout {
     };
 
     /// At `scale` times the style's size. Wraps at `width` if the style wraps and that is above 0.
-    static TextLayout Set(std::span<const StyledCharacter> text, const TextStyle& style, float scale,
-                          float width);
+    static TextLayout Set(std::span<const StyledCharacter> text, const TextStyle& style,
+                          float scale, float width);
     /// As large as the style lets it be within `box`; shortened with "…" if the style says so.
     static TextLayout Fit(std::span<const StyledCharacter> text, const TextStyle& style, Vec2 box);
 

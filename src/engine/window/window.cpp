@@ -16,7 +16,8 @@ constexpr float kShareOfDesktop = 0.85f;
 Vec2 SizeForDesktop() {
     SDL_Rect desktop{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const Vec2 fit = Vec2{float(desktop.w), float(desktop.h)} * kShareOfDesktop / Scene::kDesignSize;
+    const Vec2 fit =
+        Vec2{float(desktop.w), float(desktop.h)} * kShareOfDesktop / Scene::kDesignSize;
     return Scene::kDesignSize * std::min({fit.x, fit.y, 1.0f});
 }
 
