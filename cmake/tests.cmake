@@ -12,7 +12,7 @@ list(TRANSFORM test_files REPLACE "/.*" "" OUTPUT_VARIABLE suites)
 list(REMOVE_DUPLICATES suites)
 
 # The layers below the game are tested without it.
-set(standalone_suites base config engine platform)
+set(standalone_suites base config engine platform server)
 
 foreach(suite ${suites})
     saltwind_program(${suite}_tests FROM tests/${suite} USES GTest::gmock GTest::gtest_main)
@@ -27,3 +27,4 @@ foreach(suite ${suites})
     endif()
     gtest_discover_tests(${suite}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
+target_link_libraries(platform_tests PRIVATE PkgConfig::HttpLib)

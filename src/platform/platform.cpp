@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include "base/codecs.h"
@@ -104,6 +105,12 @@ bool Platform::IsOpen() {
 const Platform::Options& Platform::Settings() {
     return Opened().options;
 }
+std::string Platform::OperatingSystem() {
+    utsname system{};
+    uname(&system);
+    return std::string(system.sysname) + " " + system.release;
+}
+
 const std::string& Platform::DeviceId() {
     return Opened().deviceId;
 }

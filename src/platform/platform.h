@@ -39,6 +39,9 @@ public:
     static KeyValueStore& PlainStore();
     /// The save record and what else must not be tampered with.
     static KeyValueStore& SecureStore();
+    /// The system's name and release, as "Linux 6.1.0".
+    static std::string OperatingSystem();
+
     static Device& GetDevice();
     static AnalyticsSink& Analytics();
     static NotificationService& Notifications();

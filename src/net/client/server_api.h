@@ -8,7 +8,7 @@
 
 #include "base/ordered_map.h"
 #include "modes/arena/player_profile_vo.h"
-#include "net/client/envelope.h"
+#include "net/proto/envelope.h"
 #include "shell/model_base.h"
 
 struct EventRankVo;
@@ -91,7 +91,7 @@ public:
     void SendToServer(Owner* owner, std::string method, std::string data, OnAnswer cb);
     /// The same, except that an answer later than `TimeOut` calls nothing.
     void SendToServerWithTimeOut(Owner* owner, std::string method, std::string data, OnAnswer cb);
-    static std::string GetMd5(std::string_view str) { return Md5Hex(str); }
+    static std::string GetMd5(std::string_view str);
 
     // The save record.
 

@@ -30,7 +30,7 @@ public:
 
     void Init(FriendVo& vo);
     /// Reloads everything and pays the invitation rewards that are due.
-    void LoadFriends(Owner* owner = nullptr, Action cb = {});
+    void LoadFriends(Owner* owner, Action cb);
 
     const Players& GetFriends() const { return friends; }
     const Players& GetBlackListFriens() const { return blackListFriends; }
@@ -65,7 +65,7 @@ public:
 
 private:
     void OnStageChanged();
-    void ReloadEverything() { LoadFriends(); }
+    void ReloadEverything() { LoadFriends(this, {}); }
     void ReloadFriends();
     void ReloadRequests();
     void ReloadBlacklist();

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/math/vec2.h"
-#include "net/mail/mail_templates.h"
 #include "net/mail/mail_vo.h"
+#include "net/proto/mail_templates.h"
 #include "shell/model_base.h"
 
 namespace message {
@@ -36,21 +36,23 @@ public:
     void AddLocalMail(std::string titile, std::string content, std::vector<RewardData> rewards,
                       int expireDuration);
     void ReadMail(const std::shared_ptr<MailItemVo>& mail);
-    /// Pays one mail's attachment, a server mail's once the server has agreed. `onGranting` runs
-    /// just before the payment, and not at all when the mail has been paid meanwhile.
+    /// Pays one mail's attachment, a server mail's once the server has agreed. `onGranted` dies
+    /// with `owner`, and does not run when there was nothing left to pay.
     void ClaimMail(Owner* owner, const std::shared_ptr<MailItemVo>& mail,
-                   std::function<void()> onGranting = {});
+                   std::function<void()> onGranted = {});
     void RewardClaimed(MailItemVo& mail);
     /// Settles every mail that is new or claimable. The rewards fly from `pos`, in world space.
     void ReadAndClaimAll(Vec2 pos);
 
 private:
+    using OnPaid = std::function<void(const RewardList&)>;
+
     void OnTemplatesDownloaded(bool ok, const std::string& text);
     void OnTextsDownloaded(bool ok, const std::string& text);
     void ListLocalMails();
     const MailConfig* FindTemplate(const MailItemVo& mail) const;
-    void ConfirmClaim(const MailList& claimed, std::function<void()> onConfirmed);
-    void Settle(const MailList& claimed, Vec2 pos);
+    void Claim(const MailList& claimed, OnPaid onPaid);
+    void Pay(const MailList& claimed, const OnPaid& onPaid);
 
     MailVo* data = nullptr;
     MailList mails;

@@ -5,18 +5,8 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "net/proto/mail_types.h"
 #include "rewards/reward_data.h"
-
-enum class MailType {
-    None = 0,  ///< A server mail whose template is unknown.
-    VersionUpdate = 1,
-    PvPStart = 2,
-    PvPEnd = 3,
-    PersonGMMail = 4,
-    LocalMail = 1000,
-};
-
-enum class MailState { New = 0, Read = 1, Claimed = 2, Deleted = 3 };
 
 /// One mail as the player sees it, and the saved form of a mail made on the device.
 struct MailItemVo {

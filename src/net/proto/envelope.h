@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/client/server_code.h"
+#include "net/proto/server_code.h"
 
 /// An operation's name and its serialized request, as they travel inside a request record:
 /// the name's length in two bytes, high first, the name with every bit flipped, the message.
@@ -46,6 +46,3 @@ struct ResponseVo {
     /// Member names are matched in any letter case, and a missing member keeps its default.
     static std::optional<ResponseVo> FromJson(std::string_view text);
 };
-
-/// The MD5 digest in upper-case hexadecimal.
-std::string Md5Hex(std::string_view text);

@@ -1,27 +1,30 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/fields.h"
+
 /// What the server mails of one kind carry.
 struct MailConfig {
-    std::string attachment;   ///< "type:amount[:parameter]" items joined by ";".
-    int id = 0;               ///< For a version update, the id of the one mail that it belongs to.
-    std::string clientParam;  ///< "key:value" pairs joined by ";".
-    std::string beginTime;
-    std::string endTime;
-    int templateId = 0;
-    int type = 0;  ///< A `MailType`.
+    RECORD(MailConfig);
+    std::string FIELD(attachment);  ///< "type:amount[:parameter]" items joined by ";".
+    int FIELD(id);  ///< For a version update, the id of the one mail that it belongs to.
+    std::string FIELD(clientParam);  ///< "key:value" pairs joined by ";".
+    std::string FIELD(beginTime);
+    std::string FIELD(endTime);
+    int FIELD(templateId);
+    int FIELD(type);  ///< A `MailType`.
 };
 
 /// The texts of one template in one language.
 struct MailLang {
-    std::string title;
-    std::string context;
+    RECORD(MailLang);
+    std::string FIELD(title);
+    std::string FIELD(context);
 };
 
 /// Reads the content server's two mail files. A file that is not as it should be gives nothing.

@@ -1,0 +1,103 @@
+#include "server/game/game_server.h"
+
+#include "base/log.h"
+#include "net/proto/account.pb.h"
+#include "server/game/residents.h"
+#include "server/game/schema.h"
+#include "shell/const_define.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kMaxAccountBytes = 256;
+
+}  // namespace
+
+GameServer::GameServer(ServerOptions options) : world(std::move(options)) {
+    world.db.Atomically([this] { world.db.RunScript(kSchema); });
+}
+
+void GameServer::LoadRules() {
+    world.rules = world.options.loadRules();
+    world.db.Atomically([this] { Residents::MoveIn(world); });
+    hasRules = true;
+}
+
+ResponseVo GameServer::Answer(std::string_view body) {
+    const std::optional<RequestVo> request = RequestVo::FromJson(body);
+    if (!request)
+        return ResponseVo::Failure(ServerCode::PARAMETER_ERROR, "The request could not be read.");
+
+    const std::scoped_lock lock(mutex);
+    world.now = world.options.clock();
+    ResponseVo answer;
+    try {
+        if (!hasRules) LoadRules();
+        try {
+            world.db.Atomically([&] { answer = Serve(*request); });
+        } catch (const Refusal& refusal) {
+            answer = ResponseVo::Failure(refusal.code, refusal.message);
+            if (refusal.event) players.Notify(request->userId, refusal.event);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("The game server failed: {}", error.what());
+        answer = ResponseVo::Failure(ServerCode::INTERNAL_SERVER_ERROR,
+                                     "The server is in trouble. Please try again later.");
+    }
+    answer.sid = request->sid;
+    return answer;
+}
+
+ResponseVo GameServer::Serve(const RequestVo& request) {
+    const std::optional<RequestFrame> frame = RequestFrame::FromBase64(request.data);
+    Require(frame && request.gameId == ConstDefine::GameId, ServerCode::PARAMETER_ERROR,
+            "The request could not be read.");
+    Require(request.sign == request.Signature(), ServerCode::SIGN_ERROR,
+            "The request was damaged on its way.");
+
+    ResponseVo answer;
+    PlayerId caller = request.userId;
+    if (frame->method == "Login") {
+        // A login carries the values of whichever session the game had last; they do not matter.
+        caller = LogIn(frame->message, answer);
+    } else {
+        const Operations::Handler& handler = operations.Find(frame->method);
+        Require(sessions.IsOpen(caller, request.sessionId), ServerCode::NEED_LOGIN,
+                "Please log in again.");
+        Admit(caller);
+        answer.data = handler(caller, frame->message);
+    }
+    answer.events = players.TakeEvents(caller).SerializeAsString();
+    return answer;
+}
+
+PlayerId GameServer::LogIn(const std::string& request, ResponseVo& answer) {
+    const auto up = ParseRequest<message::Login::Up>(request);
+    Require(!up.identifier().empty(), ServerCode::PARAMETER_ERROR, "The login names no player.");
+    RequireAtMost(up.identifier(), kMaxAccountBytes);
+    RequireAtMost(up.channel(), kMaxAccountBytes);
+
+    const std::optional<PlayerId> known = players.Find(up.identifier());
+    const PlayerId player = known ? *known : players.Create(up.identifier(), up.channel());
+    Admit(player);
+    if (!known && world.options.sendsWelcomeMail) mailboxes.SendWelcome(player);
+    friendships.RecordInvitation(player, up.inviteid());
+    // The game loads its mailbox once, long before anyone enters the arena.
+    arena.RollSeason(player);
+
+    message::Login::Down down;
+    down.mutable_res()->set_userid(player);
+    down.mutable_res()->set_sessionid(sessions.Open(player));
+    down.mutable_res()->set_channel(up.channel());
+    down.mutable_res()->set_timestamp(static_cast<int>(world.now));
+    answer.data = down.SerializeAsString();
+    return player;
+}
+
+void GameServer::Admit(PlayerId player) {
+    Require(!players.IsBanned(player), ServerCode::STATE_ERROR, "This account has been banned.");
+    players.MarkActive(player);
+    friendships.StartGiftDay(player);
+}
+
+}  // namespace server

@@ -1,0 +1,61 @@
+#pragma once
+
+namespace server {
+
+/// Everything that the game server keeps, sessions aside. Instants are UTC seconds.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+    id          INTEGER PRIMARY KEY,
+    identifier  TEXT UNIQUE,                -- NULL for a resident, whom nobody can log in as
+    channel     TEXT NOT NULL DEFAULT '',
+    banned      INTEGER NOT NULL DEFAULT 0,
+    last_active INTEGER NOT NULL DEFAULT 0,
+    gift_day    INTEGER NOT NULL DEFAULT 0, -- the day of the gift lists that the game last got
+    has_profile INTEGER NOT NULL DEFAULT 0, -- until then, name and stage follow the save
+    name        TEXT NOT NULL,
+    avatar      INTEGER NOT NULL DEFAULT 1,
+    stage       INTEGER NOT NULL DEFAULT 1,
+    power       INTEGER NOT NULL DEFAULT 0,
+    cards       TEXT NOT NULL DEFAULT '',
+    pvp_power   INTEGER NOT NULL DEFAULT 0,
+    pvp_cards   TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS saves (player INTEGER, key TEXT, value TEXT, PRIMARY KEY (player, key));
+CREATE TABLE IF NOT EXISTS events (player INTEGER, type TEXT, UNIQUE (player, type));
+
+CREATE TABLE IF NOT EXISTS mails (
+    player INTEGER, id INTEGER, template INTEGER, sent INTEGER, expires INTEGER,
+    status INTEGER NOT NULL DEFAULT 0, params TEXT,
+    PRIMARY KEY (player, id)
+);
+
+-- A friendship is two rows, one from each side.
+CREATE TABLE IF NOT EXISTS friends (player INTEGER, other INTEGER, UNIQUE (player, other));
+CREATE TABLE IF NOT EXISTS requests (player INTEGER, sender INTEGER, UNIQUE (player, sender));
+CREATE TABLE IF NOT EXISTS blocks (player INTEGER, other INTEGER, UNIQUE (player, other));
+CREATE TABLE IF NOT EXISTS invitations (
+    position INTEGER PRIMARY KEY, invitee INTEGER UNIQUE, inviter INTEGER
+);
+CREATE INDEX IF NOT EXISTS invitations_by_inviter ON invitations (inviter);
+CREATE TABLE IF NOT EXISTS gifts (
+    day INTEGER, receiver INTEGER, sender INTEGER, collected INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (day, receiver, sender)
+);
+
+CREATE TABLE IF NOT EXISTS arena (player INTEGER PRIMARY KEY, season INTEGER, score INTEGER);
+CREATE INDEX IF NOT EXISTS arena_by_score ON arena (season, score DESC);
+CREATE TABLE IF NOT EXISTS fights (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER, season INTEGER, report TEXT,
+    attacker INTEGER, attacker_score INTEGER, attacker_change INTEGER,
+    defender INTEGER, defender_score INTEGER, defender_change INTEGER,
+    revenged INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS fights_by_attacker ON fights (attacker);
+CREATE INDEX IF NOT EXISTS fights_by_defender ON fights (defender);
+
+CREATE TABLE IF NOT EXISTS boards (
+    board TEXT, player INTEGER, score REAL, PRIMARY KEY (board, player)
+);
+)sql";
+
+}  // namespace server

@@ -1,0 +1,53 @@
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "base/files.h"
+#include "config/config_manager.h"
+#include "server/web_server.h"
+
+namespace {
+
+/// Holds back the signals that end the server, on the threads started later too, for `sigwait`.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::ServerOptions options;
+    options.contentDir = AssetsFolder() / "Server";
+    options.loadRules = &server::GameRules::FromTables;
+    options.seed = Clock::NowMilliseconds();
+
+    CLI::App app("Saltwind's game server and content server, for games started with --server.");
+    app.add_option("--port", options.port, "The port to listen on; 0 takes any free one")
+        ->required()
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--data-dir", options.dataDir, "Where the players are kept")->required();
+    app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+    app.add_option("--gm", options.gameMasters, "A player id that may ban, look up and send mail");
+    app.add_option("--content-dir", options.contentDir, "The files to serve under /content/")
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        ConfigManager::LoadConfig(AssetsFolder().string().append(ConfigManager::kPackagedFile));
+        const sigset_t stopSignals = BlockStopSignals();
+        const server::WebServer web(options);
+        fmt::print("Listening on {}\n", web.Url());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&stopSignals, &received);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "saltwind-server: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+
+namespace server {
+
+using PlayerId = int64_t;
+
+struct Season {
+    int id = 0;
+    int64_t startTime = 0;
+    int64_t endTime = 0;
+};
+
+/// A generated player, there to give company to someone who plays alone.
+struct Resident {
+    std::string name;
+    int avatar = 1;
+    int stage = 1;
+    int64_t power = 0;
+    std::string cards;  ///< A team as a profile carries it.
+    int arenaScore = 0;
+};
+
+/// What the game server takes from the game's own tables, so that the two always agree.
+struct GameRules {
+    std::vector<Season> seasons;
+    /// The game has no robot to offer a player above this score.
+    int maxArenaScore = 0;
+    std::vector<Resident> residents;
+
+    /// Reads the loaded tables. Nobody resides on such a server until `GenerateResidents`.
+    static GameRules FromTables();
+    void GenerateResidents();
+};
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;  ///< 0 takes any free one.
+    std::filesystem::path dataDir;
+    /// The files served under "/content/", the mail templates among them.
+    std::filesystem::path contentDir;
+    std::vector<PlayerId> gameMasters;
+    /// Asked once, at the first request: by then a game that carries the server in its own process
+    /// has loaded its tables.
+    std::function<GameRules()> loadRules;
+    bool sendsWelcomeMail = false;
+    /// UTC seconds. Called on the server's threads.
+    std::function<int64_t()> clock = &Clock::NowSeconds;
+    /// Decides opponents and recommendations, never session ids.
+    uint64_t seed = 0;
+};
+
+}  // namespace server

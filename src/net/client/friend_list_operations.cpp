@@ -1,0 +1,79 @@
+// The lists of the friends feature, and finding other players.
+
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "net/client/operation.h"
+#include "net/client/profile_messages.h"
+#include "net/proto/friend.pb.h"
+#include "shell/game.h"
+#include "shell/user.h"
+
+namespace {
+
+constexpr int kPlayerIdDigits = 9;
+constexpr PlayerTeamType kFriendTeam = PlayerTeamType::Normal;
+
+template <class Op>
+void LoadPlayers(ServerAPI& api, Owner* owner, ServerAPI::OnPlayers cb) {
+    Operation<Op>().Send(api, owner, Patience::Unlimited, [cb](typename Op::Down& down) {
+        CallIfSet(cb, ReadProfiles(down.list(), kFriendTeam));
+    });
+}
+
+}  // namespace
+
+void ServerAPI::LoadFriendsInfo(Owner* owner, Callback<FriendsInfo> cb) {
+    const auto onReply = [cb](message::FriendLoad::Down& down) {
+        const auto idsOf = [](const auto& ids) { return Ids(ids.begin(), ids.end()); };
+        CallIfSet(cb,
+                  FriendsInfo{.friends = ReadProfiles(down.friends(), kFriendTeam),
+                              .requests = ReadProfiles(down.requests(), kFriendTeam),
+                              .black = ReadProfiles(down.black(), kFriendTeam),
+                              .invitedFriends = ReadProfiles(down.invitedfriends(), kFriendTeam),
+                              .receivedPlayerIds = idsOf(down.receivedplayerids()),
+                              .sentPlayerIds = idsOf(down.sentplayerids()),
+                              .collectedPlayerIds = idsOf(down.collectedplayerids()),
+                              .inviteLink = down.invitelink()});
+    };
+    Operation<message::FriendLoad>().Send(*this, owner, Patience::Unlimited, onReply);
+}
+
+void ServerAPI::LoadFriendList(Owner* owner, OnPlayers cb) {
+    LoadPlayers<message::FriendLoadFriendList>(*this, owner, cb);
+}
+
+void ServerAPI::LoadFriendRequest(Owner* owner, OnPlayers cb) {
+    LoadPlayers<message::FriendRequestLoad>(*this, owner, cb);
+}
+
+void ServerAPI::LoadFriendBlack(Owner* owner, OnPlayers cb) {
+    LoadPlayers<message::FriendBlackLoad>(*this, owner, cb);
+}
+
+void ServerAPI::LoadFriendRecommendList(Owner* owner, const std::string& nameOrId, OnPlayers cb,
+                                        Action failCb) {
+    const auto onReply = [cb](auto& down) {
+        std::vector<PlayerProfileVo> players = ReadProfiles(down.list(), kFriendTeam);
+        std::erase_if(players,
+                      [](const auto& player) { return player.playerId == Game::user->Uid(); });
+        CallIfSet(cb, std::move(players));
+    };
+    if (nameOrId.empty()) {
+        Operation<message::FriendRecommendList>().Send(*this, owner, Patience::UntilTimeOut,
+                                                       onReply, OnAnyFailure(failCb));
+        return;
+    }
+
+    const std::optional<int64_t> id =
+        Utf16Length(nameOrId) == kPlayerIdDigits ? ParseLong(nameOrId) : std::nullopt;
+    if (id == Game::user->Uid()) return CallIfSet(cb, std::vector<PlayerProfileVo>());
+    Operation<message::FriendSearch> search;
+    if (id)
+        search.up.set_targetplayerid(*id);
+    else
+        search.up.set_name(nameOrId);
+    Log::Info("Search==playerId>{}", search.up.targetplayerid());
+    Log::Info("Search==playerName>{}", search.up.name());
+    search.Send(*this, owner, Patience::UntilTimeOut, onReply, OnAnyFailure(failCb));
+}

@@ -1,0 +1,111 @@
+#include "net/proto/envelope.h"
+
+#include "base/codecs.h"
+#include "base/record_json.h"
+#include "base/strings.h"
+
+namespace {
+
+constexpr size_t kNameLengthBytes = 2;
+
+std::string Inverted(std::string bytes) {
+    for (char& byte : bytes) byte = static_cast<char>(~byte);
+    return bytes;
+}
+
+/// Reads the members of an envelope, and remembers whether all of them had a usable value.
+class EnvelopeReader {
+public:
+    explicit EnvelopeReader(std::string_view text)
+        : json(Json::Parse(text).value_or(Json())), sound(json.IsObject()) {}
+
+    bool IsSound() const { return sound; }
+
+    template <class T>
+    T Get(std::string_view name) {
+        T value{};
+        for (const auto& [key, member] : json.Members())
+            if (ToLower(key) == ToLower(name) && !FromJson(member, value)) sound = false;
+        return value;
+    }
+
+    std::string GetBytes(std::string_view name) {
+        std::optional<std::string> bytes = DecodeBase64(Get<std::string>(name));
+        if (!bytes) sound = false;
+        return std::move(bytes).value_or("");
+    }
+
+private:
+    Json json;
+    bool sound;
+};
+
+}  // namespace
+
+std::string RequestFrame::ToBase64() const {
+    const std::string length{static_cast<char>(method.size() >> 8),
+                             static_cast<char>(method.size())};
+    return EncodeBase64(length + Inverted(method) + message);
+}
+
+std::optional<RequestFrame> RequestFrame::FromBase64(std::string_view text) {
+    const std::optional<std::string> bytes = DecodeBase64(text);
+    if (!bytes || bytes->size() < kNameLengthBytes) return std::nullopt;
+    const size_t length =
+        static_cast<uint8_t>((*bytes)[0]) << 8 | static_cast<uint8_t>((*bytes)[1]);
+    if (bytes->size() < kNameLengthBytes + length) return std::nullopt;
+    return RequestFrame{Inverted(bytes->substr(kNameLengthBytes, length)),
+                        bytes->substr(kNameLengthBytes + length)};
+}
+
+std::string RequestVo::Signature() const {
+    return Md5Hex(fmt::format("{}{}{}{}{}", data, gameId, sessionId, sid, userId));
+}
+
+std::string RequestVo::ToJson() const {
+    return Json(Json::Object{{"data", data},
+                             {"userId", userId},
+                             {"method", nullptr},
+                             {"sessionId", sessionId.empty() ? Json() : Json(sessionId)},
+                             {"sign", sign},
+                             {"sid", sid},
+                             {"gameId", gameId}})
+        .Dump();
+}
+
+std::optional<RequestVo> RequestVo::FromJson(std::string_view text) {
+    EnvelopeReader reader(text);
+    RequestVo request{.data = reader.Get<std::string>("data"),
+                      .userId = reader.Get<int64_t>("userId"),
+                      .sessionId = reader.Get<std::string>("sessionId"),
+                      .sign = reader.Get<std::string>("sign"),
+                      .sid = reader.Get<int64_t>("sid"),
+                      .gameId = reader.Get<int>("gameId")};
+    return reader.IsSound() ? std::optional(std::move(request)) : std::nullopt;
+}
+
+ResponseVo ResponseVo::Failure(ServerCode code, std::string msg) {
+    ResponseVo response;
+    response.code = code;
+    response.msg = std::move(msg);
+    return response;
+}
+
+std::string ResponseVo::ToJson() const {
+    return Json(Json::Object{{"code", static_cast<int>(code)},
+                             {"msg", msg},
+                             {"data", EncodeBase64(data)},
+                             {"events", EncodeBase64(events)},
+                             {"sid", sid}})
+        .Dump();
+}
+
+std::optional<ResponseVo> ResponseVo::FromJson(std::string_view text) {
+    EnvelopeReader reader(text);
+    ResponseVo response{.code = reader.Get<ServerCode>("code"),
+                        .msg = reader.Get<std::string>("msg"),
+                        .events = reader.GetBytes("events"),
+                        .data = reader.GetBytes("data"),
+                        .sid = reader.Get<int64_t>("sid")};
+    return reader.IsSound() ? std::optional(std::move(response)) : std::nullopt;
+}

@@ -1,0 +1,88 @@
+#include "platform/http.h"
+
+#include <future>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/owner.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class HttpTest : public testing::Test {
+protected:
+    ~HttpTest() override {
+        Http::SetLockstep(false);
+        Http::SetTimeOut(Http::kDefaultTimeOut);
+    }
+
+    Http::Completion Note() {
+        return [this](bool ok, const std::string& text) {
+            heard.push_back((ok ? "ok " : "failed ") + text);
+        };
+    }
+
+    Owner owner;
+    std::vector<std::string> heard;
+};
+
+TEST_F(HttpTest, DeliversBodiesWholeAndErrorStatusesAsFailures) {
+    const ScriptedServer server([](const httplib::Request& request, httplib::Response& response) {
+        response.status = request.path == "/missing" ? 404 : 200;
+        response.set_content(request.get_header_value("X-Note") + request.body, "text/plain");
+    });
+    const std::string binary("a\0b", 3);
+    Http::SetLockstep(true);
+    Http::Post(&owner, server.url, binary, {"X-Note: hello"}, Note());
+    Http::Post(&owner, server.url, "", {}, Note());
+    Http::Get(&owner, server.url + "/missing", Note());
+    Http::Get(&owner, "file:///etc/passwd", Note());
+    Http::Pump();
+    EXPECT_THAT(heard, ElementsAre("ok hello" + binary, "ok ", StartsWith("failed "),
+                                   StartsWith("failed ")));
+}
+
+TEST_F(HttpTest, ASilentServerBlocksNoFrameAndEndsInAFailure) {
+    std::promise<void> release;
+    const ScriptedServer server(
+        [released = release.get_future().share()](auto&, auto&) { released.wait(); });
+    Http::SetTimeOut(300ms);
+    Http::Post(&owner, server.url, "", {}, Note());
+    Http::Pump();
+    EXPECT_FALSE(Http::IsIdle());
+    Http::Settle();
+    release.set_value();
+    EXPECT_THAT(heard, ElementsAre(StartsWith("failed ")));
+}
+
+TEST_F(HttpTest, AnUploadOutlivesItsOwnerButItsCompletionDoesNot) {
+    std::atomic<int> received = 0;
+    const ScriptedServer server([&](auto&, auto&) { ++received; });
+    Http::Post(std::make_unique<Owner>().get(), server.url, "", {}, Note());
+    Http::Settle();
+    EXPECT_EQ(received, 1);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(HttpTest, InLockstepAnswersKeepTheirOrderAndAFollowUpWaitsAFrame) {
+    const ScriptedServer server([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/slow") std::this_thread::sleep_for(50ms);
+        response.set_content(request.path, "text/plain");
+    });
+    Http::SetLockstep(true);
+    Http::Get(&owner, server.url + "/",
+              [&](auto&&...) { Http::Get(&owner, server.url + "/later", Note()); });
+    Http::Get(&owner, server.url + "/slow", Note());
+    Http::Get(&owner, server.url + "/fast", Note());
+    Http::Pump();
+    EXPECT_THAT(heard, ElementsAre("ok /slow", "ok /fast"));
+    Http::Pump();
+    EXPECT_EQ(heard.back(), "ok /later");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "base/json.h"
+#include "net/proto/mail_templates.h"
+#include "server_fixture.h"
+
+namespace {
+
+using Accounts = ServerFixture;
+
+TEST_F(Accounts, KeepTheirIdAndSaveAcrossARestartButNotTheirSession) {
+    WirePlayer ann = Join("ann"), bob = Join("bob");
+    EXPECT_EQ(ann.id, 100'000'001);
+    EXPECT_EQ(bob.id, 100'000'002);
+    ann.Call<DataSet>("data {key: 'stage' value: '4'} data {key: 'diamond' value: '10'}");
+    ann.Call<DataSet>("data {key: 'diamond' value: \"7'); DROP TABLE saves; --\"}");
+
+    Start();
+    EXPECT_EQ(ann.Try<Tick>(), NEED_LOGIN);
+    ASSERT_EQ(ann.LogIn(), OK);  // signed with the stale session
+    EXPECT_EQ(ann.id, 100'000'001);
+    const auto saved = ann.Call<DataGet>("module: ['stage', 'diamond', 'coin']").data();
+    EXPECT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved.at("stage"), "4");
+    EXPECT_EQ(saved.at("diamond"), "7'); DROP TABLE saves; --");
+    bob.LogIn();
+    EXPECT_TRUE(bob.Call<DataGet>("module: 'stage'").data().empty());
+    EXPECT_EQ(bob.code, OK);
+}
+
+TEST_F(Accounts, ASessionOutlivesANewLoginAndServesOnlyItsOwnPlayer) {
+    WirePlayer ann = Join("ann"), annAgain = Join("ann"), thief = Join("thief");
+    EXPECT_NE(ann.sessionId, annAgain.sessionId);
+    EXPECT_EQ(ann.Try<Tick>(), OK);
+    thief.id = ann.id;
+    EXPECT_EQ(thief.Try<DataGet>("module: 'stage'"), NEED_LOGIN);
+}
+
+TEST_F(Accounts, BadRequestsAreRefusedWithTheirOwnCode) {
+    WirePlayer ann = Join("ann");
+    RequestVo forged = ann.Sign({"Tick", ""}), truncated = forged;
+    forged.sid = 2;
+    truncated.data = "AAmr";
+    const std::pair<std::string, ServerCode> cases[] = {
+        {"<html>", PARAMETER_ERROR},
+        {R"({"data":7})", PARAMETER_ERROR},
+        {truncated.ToJson(), PARAMETER_ERROR},
+        {std::string(5 << 20, ' '), PARAMETER_ERROR},
+        {forged.ToJson(), SIGN_ERROR},
+        {ann.Sign({"FriendFightEnd", ""}).ToJson(), METHOD_ERROR},
+        {ann.Sign({"DataSet", "\xff\xff"}).ToJson(), PARAMETER_ERROR},
+        {ann.Sign({"Login", ""}).ToJson(), PARAMETER_ERROR},
+    };
+    for (const auto& [body, code] : cases)
+        EXPECT_EQ(ann.Post(body).code, code) << body.substr(0, 80);
+}
+
+TEST_F(Accounts, AProfileFollowsTheSaveUntilOneIsUploaded) {
+    WirePlayer ann = Join("ann"), bob = Join("bob");
+    const auto look = [&](int type) {
+        return bob.Call<ProfileGet>(fmt::format("playerId: {} type: {}", ann.id, type))
+            .msgplayerprofiledetail();
+    };
+    EXPECT_EQ(look(1).name(), "Hero_00001");
+    ann.Call<DataSet>("data {key: 'name' value: 'Ann'} data {key: 'stage' value: '3'}");
+    EXPECT_EQ(look(1).name(), "Ann");
+    EXPECT_EQ(look(1).rank(), 3);
+
+    ann.Call<ProfileSet>(
+        "info {name: 'Annie' rank: 12 playerId: 5 arenaScore: 9000"
+        " defenceCards: 'battle' pvpDefenceCards: 'defence'}");
+    ann.Call<DataSet>("data {key: 'name' value: 'Stale'}");
+    EXPECT_EQ(look(1).name(), "Annie");
+    EXPECT_EQ(look(1).playerid(), ann.id);
+    EXPECT_EQ(look(1).arenascore(), 0);
+    EXPECT_EQ(look(1).defencecards(), "battle");
+    EXPECT_EQ(look(0).defencecards(), "defence");
+
+    Clock::Advance(120);
+    EXPECT_EQ(look(1).lastactivetime(), -1);
+    Clock::Advance(1);
+    EXPECT_EQ(look(1).lastactivetime(), kStart);
+    EXPECT_EQ(bob.Try<ProfileGet>("playerId: 42"), NOT_EXIST);
+}
+
+TEST_F(Accounts, OnlyAGameMasterBansLooksUpAndSendsMail) {
+    WirePlayer master = Join("master"), bob = Join("bob");
+    EXPECT_EQ(bob.ActOn<GmChangeUserStat>(master.id, "stat: 1"), NO_PERMISSION);
+    EXPECT_EQ(bob.ActOn<GmGetAccountInfo>(master.id), NO_PERMISSION);
+    EXPECT_EQ(bob.ActOn<GmSendMail>(bob.id, "mailId: 11001"), NO_PERMISSION);
+    EXPECT_EQ(master.ActOn<GmChangeUserStat>(42, "stat: 1"), NOT_EXIST);
+    EXPECT_EQ(master.ActOn<GmSendMail>(bob.id, "mailId: 42"), NOT_EXIST);
+    EXPECT_EQ(master.ActOn<GmSendMail>(bob.id, "targetPlayerId: 42 mailId: 11001"), NOT_EXIST);
+    EXPECT_THAT(bob.Call<MailLoad>().mails(), IsEmpty());
+
+    master.ActOn<GmChangeUserStat>(bob.id, "stat: 1");
+    EXPECT_EQ(bob.Try<Tick>(), STATE_ERROR);
+    EXPECT_EQ(bob.LogIn(), STATE_ERROR);
+    master.ActOn<GmChangeUserStat>(bob.id);
+    EXPECT_EQ(bob.Try<Tick>(), OK);
+}
+
+TEST_F(Accounts, AMailsStateOnlyRisesAndOnlyForItsOwner) {
+    WirePlayer master = Join("master"), bob = Join("bob");
+    master.ActOn<GmSendMail>(bob.id, "mailId: 11001");
+    const std::string mail = fmt::format("ids: [{}, 42]", bob.Call<MailLoad>().mails().at(0).id());
+    const auto status = [&] { return bob.Call<MailLoad>().mails().at(0).status(); };
+
+    master.Call<MailClaim>(mail);
+    EXPECT_EQ(status(), 0);
+    bob.Call<MailRead>(mail);
+    EXPECT_EQ(status(), 1);
+    bob.Call<MailClaim>(mail);
+    EXPECT_EQ(bob.Try<MailClaim>(mail), OK);
+    bob.Call<MailRead>(mail);
+    EXPECT_EQ(status(), 2);
+    bob.Call<MailDel>(mail);
+    EXPECT_THAT(bob.Call<MailLoad>().mails(), IsEmpty());
+
+    master.ActOn<GmSendMail>(bob.id, "mailId: 10001");
+    EXPECT_EQ(bob.Call<MailLoad>().mails().at(0).id(), 1)
+        << "a version update has its template's id";
+    Clock::Advance(7 * Clock::kDay);
+    EXPECT_THAT(bob.Call<MailLoad>().mails(), IsEmpty());
+}
+
+using ContentServer = ServerFixture;
+
+TEST_F(ContentServer, ServesItsOwnFilesAndNothingElse) {
+    httplib::Client client(url);
+    EXPECT_EQ(
+        Json::Parse(client.Get("/content/version.json?t=5")->body).value()["code_ver"].AsString(),
+        std::to_string(ConstDefine::CodeVersion));
+    const auto templates =
+        MailTemplates::ParseConfigs(client.Get("/content/MailConfig.json")->body).value();
+    for (const char* language : {"en", "cn", "hk"}) {
+        auto texts = MailTemplates::ParseTexts(
+                         client.Get("/content/" + MailTemplates::TextFile(language))->body)
+                         .value();
+        for (const MailConfig& config : templates)
+            EXPECT_NE(texts[config.templateId].context, "") << language << config.templateId;
+    }
+    for (const char* path : {"/content/nothing", "/content/../../build.ninja",
+                             "/content/%2e%2e/%2e%2e/build.ninja", "/game/handle"})
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+}
+
+TEST_F(ContentServer, WillNotShareItsPort) {
+    EXPECT_THROW(server::WebServer second(options), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "net/proto/envelope.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Envelope, ARequestIsWrittenExactlyAsServersExpectIt) {
+    RequestVo ping{.data = RequestFrame{"Tick", ""}.ToBase64(), .sid = 1, .gameId = 10};
+    ping.sign = ping.Signature();
+    EXPECT_EQ(ping.ToJson(), R"({"data":"AASrlpyU","userId":0,"method":null,"sessionId":null,)"
+                             R"("sign":"726E2F063F2DEEDFB1D8DC9D83ED760A","sid":1,"gameId":10})");
+    ping.userId = 100'000'001;
+    ping.sessionId = "abc";
+    EXPECT_EQ(ping.Signature(), "DD7815B9F85F9F5815D4C3F4697233D8");
+}
+
+TEST(Envelope, AnAnswerIsReadLenientlyButMustBeOne) {
+    const ResponseVo bare =
+        ResponseVo::FromJson(R"({"DATA":"aGk=","events":null,"extra":1})").value();
+    EXPECT_EQ(bare.code, ServerCode::OK);
+    EXPECT_EQ(bare.data, "hi");
+    EXPECT_EQ(ResponseVo::FromJson(R"({"Code":1006})")->code, ServerCode::NEED_LOGIN);
+    for (const char* text : {"", "<html>", "[]", "null", R"({"code":[]})", R"({"data":"*"})"})
+        EXPECT_FALSE(ResponseVo::FromJson(text)) << text;
+}
+
+}  // namespace

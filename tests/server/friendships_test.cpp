@@ -1,0 +1,149 @@
+#include "server_fixture.h"
+
+namespace {
+
+class Friendships : public ServerFixture {
+protected:
+    static void Befriend(WirePlayer& asker, WirePlayer& asked) {
+        asker.ActOn<FriendSendAddRequest>(asked.id);
+        asked.ActOn<FriendAcceptOrDecline>(asker.id, "accept: true");
+    }
+    static std::vector<int64_t> FriendsOf(WirePlayer& player) {
+        return IdsOf(player.Call<FriendLoadFriendList>().list());
+    }
+    static ServerCode Gift(WirePlayer& player, const char* field, std::vector<int64_t> ids) {
+        return player.Try<FriendSendAndCollect>(
+            fmt::format("{}: [{}]", field, fmt::join(ids, ",")));
+    }
+
+    WirePlayer ann = Join("ann");
+    WirePlayer bob = Join("bob");
+};
+
+TEST_F(Friendships, BeginWithAnAcceptedRequestAndEndForBoth) {
+    EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(42), NOT_EXIST);
+    EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(ann.id), OPERATE_FAIL);
+    ann.ActOn<FriendAcceptOrDecline>(bob.id, "accept: true");
+    EXPECT_THAT(FriendsOf(ann), IsEmpty()) << "nobody had asked";
+
+    ann.ActOn<FriendSendAddRequest>(bob.id);
+    EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(bob.id), OK);
+    EXPECT_EQ(bob.Try<ProfileGet>("playerId: 42"), NOT_EXIST);  // an error must not use up events
+    EXPECT_THAT(bob.TakeEvents(), ElementsAre("FriendRequestLoad"));
+    EXPECT_THAT(IdsOf(bob.Call<FriendRequestLoad>().list()), ElementsAre(ann.id));
+    bob.ActOn<FriendAcceptOrDecline>(ann.id);
+    EXPECT_THAT(bob.Call<FriendRequestLoad>().list(), IsEmpty());
+    EXPECT_THAT(FriendsOf(bob), IsEmpty());
+
+    ann.TakeEvents();
+    Befriend(ann, bob);
+    EXPECT_THAT(ann.TakeEvents(), ElementsAre("FriendLoadFriendList"));
+    EXPECT_THAT(FriendsOf(ann), ElementsAre(bob.id));
+    EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(bob.id), OPERATE_FAIL);
+
+    bob.ActOn<FriendDel>(ann.id);
+    EXPECT_THAT(ann.TakeEvents(), ElementsAre("FriendLoadFriendList"));
+    EXPECT_THAT(FriendsOf(ann), IsEmpty());
+    EXPECT_THAT(FriendsOf(bob), IsEmpty());
+}
+
+TEST_F(Friendships, ABlockEndsThemAndSilentlySwallowsRequests) {
+    Befriend(ann, bob);
+    bob.ActOn<FriendAddToBlack>(ann.id);
+    EXPECT_THAT(FriendsOf(ann), IsEmpty());
+    EXPECT_THAT(IdsOf(bob.Call<FriendBlackLoad>().list()), ElementsAre(ann.id));
+    EXPECT_THAT(bob.Call<FriendRecommendList>().list(), IsEmpty());
+    EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(bob.id), OK);
+    EXPECT_THAT(bob.Call<FriendRequestLoad>().list(), IsEmpty());
+
+    bob.ActOn<FriendUnlockBlack>(ann.id);
+    EXPECT_THAT(IdsOf(bob.Call<FriendRecommendList>().list()), ElementsAre(ann.id));
+    Befriend(ann, bob);
+    EXPECT_THAT(FriendsOf(bob), ElementsAre(ann.id));
+}
+
+TEST_F(Friendships, StopAtFiftyFriendsAndFifteenGiftsADay) {
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 51; ++i) {
+        WirePlayer other = Join(fmt::format("player{}", i));
+        Befriend(other, ann);
+        Gift(other, "sendIds", {ann.id});
+        ids.push_back(other.id);
+    }
+    EXPECT_EQ(FriendsOf(ann), std::vector(ids.begin(), ids.end() - 1));
+    EXPECT_EQ(Gift(ann, "collectIds", {ids.back()}), CLAIM_REPEAT) << "only friends can send";
+    EXPECT_EQ(Gift(ann, "collectIds", {ids.begin(), ids.begin() + 16}), CLAIM_REPEAT);
+    EXPECT_EQ(Gift(ann, "collectIds", {ids.begin(), ids.begin() + 15}), OK);
+    EXPECT_EQ(Gift(ann, "collectIds", {ids[15]}), CLAIM_REPEAT);
+}
+
+TEST_F(Friendships, GiftsAreCollectedOnceAllOrNoneAndLastTheDay) {
+    Befriend(ann, bob);
+    bob.TakeEvents();
+    Gift(ann, "sendIds", {bob.id, 42});
+    EXPECT_THAT(bob.TakeEvents(), ElementsAre("FriendCardReceivedLoad"));
+    EXPECT_THAT(bob.Call<FriendCardReceivedLoad>().receivedfriendplayerid(), ElementsAre(ann.id));
+    EXPECT_THAT(ann.Call<FriendLoad>().sentplayerids(), ElementsAre(bob.id));
+
+    EXPECT_EQ(Gift(bob, "collectIds", {ann.id, ann.id}), CLAIM_REPEAT);
+    EXPECT_THAT(bob.TakeEvents(), ElementsAre("FriendLoad"));
+    EXPECT_EQ(Gift(bob, "collectIds", {ann.id}), OK);
+    Gift(ann, "sendIds", {bob.id});
+    EXPECT_EQ(Gift(bob, "collectIds", {ann.id}), CLAIM_REPEAT);
+    EXPECT_THAT(bob.Call<FriendLoad>().collectedplayerids(), ElementsAre(ann.id));
+
+    bob.TakeEvents();
+    Clock::Advance(Clock::kDay);
+    EXPECT_THAT(bob.TakeEvents(), ElementsAre("FriendLoad"));
+    EXPECT_THAT(bob.Call<FriendLoad>().receivedplayerids(), IsEmpty());
+    Gift(ann, "sendIds", {bob.id});
+    EXPECT_EQ(Gift(bob, "collectIds", {ann.id}), OK);
+}
+
+TEST_F(Friendships, InvitationsCountOnceAndKeepTheirOrder) {
+    WirePlayer cat = Join("cat", ann.id);
+    bob.LogIn(bob.id);
+    bob.LogIn(ann.id);
+    cat.LogIn(bob.id);
+    EXPECT_THAT(ann.TakeEvents(), ElementsAre("FriendLoad"));
+    EXPECT_THAT(IdsOf(ann.Call<FriendLoad>().invitedfriends()), ElementsAre(cat.id, bob.id));
+    EXPECT_THAT(bob.Call<FriendLoad>().invitedfriends(), IsEmpty());
+    EXPECT_THAT(ann.Call<FriendLoad>().invitelink(), testing::EndsWith("100000001"));
+}
+
+TEST_F(Friendships, SearchGoesByIdOrByPartOfAName) {
+    bob.Call<ProfileSet>("info {name: 'Captain Bob'}");
+    const auto find = [&](const std::string& what) {
+        return IdsOf(ann.Call<FriendSearch>(what).list());
+    };
+    EXPECT_THAT(find("targetPlayerId: 100000002"), ElementsAre(bob.id));
+    EXPECT_THAT(find("name: 'bob'"), ElementsAre(bob.id));
+    for (const char* miss : {"", "name: '%'", "targetPlayerId: 42"})
+        EXPECT_THAT(find(miss), IsEmpty());
+}
+
+using Residents = ServerFixture;
+
+TEST_F(Residents, AcceptAtOnceGiveEveryDayAndFillTheRankings) {
+    rules.residents = {{.name = "Tilly", .cards = R"([{"id":1}])", .arenaScore = 1200}};
+    options.sendsWelcomeMail = true;
+    Start();
+    WirePlayer ann = Join("ann");
+    ann.LogIn();
+    EXPECT_EQ(ann.id, kFirstPlayer);
+    EXPECT_EQ(ann.Call<MailLoad>().mails_size(), 1);
+
+    const int64_t tilly = ann.Call<FriendRecommendList>().list().at(0).playerid();
+    ann.ActOn<FriendSendAddRequest>(tilly);
+    EXPECT_THAT(IdsOf(ann.Call<FriendLoad>().friends()), ElementsAre(tilly));
+    for (int day = 0; day < 12; ++day, Clock::Advance(Clock::kDay))
+        EXPECT_EQ(ann.Try<FriendSendAndCollect>(fmt::format("collectIds: {}", tilly)), OK);
+
+    EXPECT_THAT(IdsOf(ann.Call<ArenaLoadRankList>("rankStart: 1 rankEnd: 3").list()),
+                ElementsAre(tilly));
+    EXPECT_THAT(IdsOf(ann.Call<ArenaRefreshEnemy>().enemy()), ElementsAre(tilly));
+    ann.Call<ActivityRankUpdate>("type: 'race_1' score: 1");
+    EXPECT_EQ(ann.Call<ActivityRankList>("type: 'race_1' rankStart: 1 rankEnd: 2").myrank(), 2);
+}
+
+}  // namespace
