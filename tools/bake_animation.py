@@ -28,6 +28,7 @@ def skeletons_of(folder):
 
 def mirror(files, folder):
     """Makes the folder hold just these files, and touches only those that differ."""
+    folder.mkdir(parents=True, exist_ok=True)
     for stale in [file for file in folder.rglob("*") if file.is_file()]:
         if stale.relative_to(folder) not in files:
             stale.unlink()
