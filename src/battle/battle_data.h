@@ -4,8 +4,9 @@
 #include "battle/battle_function_type.h"
 #include "cards/card_vo.h"
 #include "modes/arena/player_profile_vo.h"
-#include "modes/arena/pvp_record_vo.h"
 #include "rewards/reward_data.h"
+
+struct PvpRecordVo;
 
 /// Decides which of a card's boss and arena bonuses count.
 enum class BattleType { Normal = 1, Boss = 2, PvP = 3 };
@@ -26,5 +27,6 @@ struct BattleData {
     std::vector<RewardData> FIELD(rewards);
     std::vector<int> FIELD(rewardTreasureIds);  ///< Offered for choice after an island fight.
     std::string FIELD(shortTitle);
-    std::shared_ptr<PvpRecordVo> FIELD(pvpRecordVo);  ///< The arena fight that a replay shows.
+
+    std::shared_ptr<PvpRecordVo> pvpRecordVo;  ///< The arena fight that a replay shows. Not saved.
 };

@@ -6,6 +6,9 @@
 /// A change takes effect at once and is stored by the next `Save`.
 class Seting {
 public:
+    /// In the plain store, where the localisation also writes.
+    static constexpr const char* kLanguageKey = "Language";
+
     static inline bool IsOpenSound = true;
     static inline bool IsOpenMusic = true;
     static inline bool IsOpenVibrate = true;

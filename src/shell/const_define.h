@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/math/color.h"
+
 struct RewardData;
 
 /// The fixed numbers of the game's rules. A stage is the number of the player's island.
@@ -18,7 +20,7 @@ struct ConstDefine {
     static inline bool IsNetOpen = true;  ///< False keeps the whole run offline.
 
     // The screen.
-    static constexpr struct { float x, y; } DesignResolution{1920, 1080};
+    static constexpr Vec2 DesignResolution{1920, 1080};
     static constexpr float defaultCameraSize = 12;
 
     // Islands.
@@ -116,4 +118,27 @@ struct ConstDefine {
     static constexpr const char* RenameRecordKey = "RenameRecordKey";
     static constexpr const char* EventPeach = "peach";
     static constexpr const char* EventSlot = "slot";
+
+    // Text colours. Green says "enough" and red "not enough".
+    static constexpr Color TextDescColor1{0.98f, 0.95f, 0.81f, 1};
+    static constexpr Color TextDescColor2{0.98f, 0.89f, 0.08f, 1};
+    static constexpr Color TextDescColor3{1, 0.99f, 0.31f, 1};
+    static constexpr Color TextDescColor4{0.72f, 0.8f, 0.87f, 1};
+    static constexpr Color TextDescColor5{0.12f, 0.14f, 0.16f, 1};
+    static constexpr Color TextDescColor6{0.83f, 0, 0.02f, 1};
+    static constexpr Color TextDescColor7{0.19f, 0.94f, 0.03f, 1};
+    static constexpr Color TextDescColor8{0.3f, 0.36f, 0.42f, 1};
+    static constexpr Color TextDescColor9{0.14f, 0.99f, 0.99f, 1};
+    static constexpr Color TextDescColorGreen{0, 0.99f, 0.21f, 1};
+    static constexpr Color TextDescColorRed{0.87f, 0.1f, 0.13f, 1};
+};
+
+/// The colour of each card quality.
+struct QualityColor {
+    static constexpr Color None{1, 1, 1, 1};
+    static constexpr Color C{1, 1, 1, 1};
+    static constexpr Color B{0.07f, 0.88f, 0.96f, 1};
+    static constexpr Color A{0.99f, 0.46f, 0.96f, 1};
+    static constexpr Color S{1, 0.92f, 0.13f, 1};
+    static constexpr Color SS{1, 0.16f, 0.16f, 1};
 };

@@ -1,33 +1,11 @@
 #pragma once
 
-#include <array>
+#include "base/enum_names.h"
 
-/// The functions of the game that open one after the other as the player sails on.
-enum class FuncType {
-    Shop,
-    Card,
-    Game,
-    CaptainRoom,
-    Battle,
-    Trade,
-    NewWorld,
-    CardLinks,
-    SignIn,
-    Bag,
-    Midas,
-    BattleEscape,
-    BattlePvP,
-    Friends,
-    CardSkin,
-};
-
-/// The member's own name, which is also its icon and its one-time marker in the save record.
-constexpr const char* ToString(FuncType type) {
-    constexpr std::array names{"Shop",  "Card",         "Game",      "CaptainRoom", "Battle",
-                               "Trade", "NewWorld",     "CardLinks", "SignIn",      "Bag",
-                               "Midas", "BattleEscape", "BattlePvP", "Friends",     "CardSkin"};
-    return names.at(static_cast<size_t>(type));
-}
+/// The functions of the game that open one after the other as the player sails on. A member's name
+/// is also its icon and its one-time marker in the save record.
+NAMED_ENUM(FuncType, Shop, Card, Game, CaptainRoom, Battle, Trade, NewWorld, CardLinks, SignIn, Bag,
+           Midas, BattleEscape, BattlePvP, Friends, CardSkin);
 
 /// The stages on which the functions of the captain's room open.
 struct CaptainRoomFuncUnLockLevel {

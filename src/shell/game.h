@@ -148,6 +148,8 @@ public:
     static void EntryGame();
     /// One frame of the main loop.
     static void Update(float dt);
+    /// Tells the features that open with the stage that the player has sailed on.
+    static void StageChange();
 
     /// Whole seconds played since the game was entered in this run.
     static int64_t OnlineTime() { return onlineTime; }
@@ -176,6 +178,7 @@ public:
     static void ShowGameIsland();
 
 private:
+    static void BuildScene();
     static void TickPerSecond();
     static void OnEnterBackground();
     static void OnEnterForeground();
@@ -184,4 +187,5 @@ private:
 
     static inline int64_t onlineTime = 0;
     static inline float perSecondTime = 0;
+    static inline bool isInBackground = false;
 };

@@ -37,6 +37,7 @@ struct PackLimitTimeVo;
 struct PackLoginVo;
 struct PackNewPlayerVo;
 struct PackPeriodVo;
+struct PlayerProfileVo;
 struct PvPTokenRewardVo;
 struct PvPVo;
 struct RatingVo;
@@ -108,6 +109,8 @@ public:
     int GetUserGroup() const;
     /// Local calendar days since registration; the first day is 1.
     int GetBornDay() const;
+    /// Tells analytics how long the player has played.
+    void ReportPlayTime() const;
 
     // One-time markers and counters, under keys of the callers' choosing. Absent reads as 0.
     int GetRecordStatus(const std::string& key) const;
@@ -126,6 +129,8 @@ public:
     /// {"id", "lv", "star"} of every owned card, for analytics.
     std::vector<OrderedMap<std::string, int>> GetCardsInfo() const;
     int GetAllCardCopyCount() const;
+    /// The player as others see them, with this team. A card that is not known leaves a gap.
+    PlayerProfileVo GetProfile(const std::vector<int>& team) const;
     /// Publishes the profile as it is now, after a delay in which a later call replaces this one.
     void TrySyncPlayerProfile(int delayTime);
 
@@ -257,7 +262,7 @@ public:
     ::RatingVo& RatingVo();
 
 private:
-    void ChooseRecord(const ServerFields& serverValues);
+    void ChooseRecord(int64_t uid, const ServerFields& serverValues);
     void ClaimRecord();
     void CountLogin(int64_t uid);
 

@@ -13,9 +13,6 @@ const std::string& User::Avatar() const {
 const std::string& User::AvatarFrame() const {
     return data->avatarFrame;
 }
-int64_t User::Uid() const {
-    return data->uid;
-}
 void User::SetUid(int64_t value) {
     data->uid = value;
 }

@@ -136,6 +136,10 @@ struct UserVo {
     SerializationDict<std::string, std::shared_ptr<PackLimitTimeVo>> FIELD(packLimitTimeVos);
     int64_t FIELD(pvpWorshipTime);
 
+    /// The whole record as JSON, as the device keeps it. It holds the login: never log it.
+    std::string ToText() const;
+    static std::optional<UserVo> FromText(std::string_view json);
+
     /// The record as the server keeps it: scalars as plain text, the rest as compressed JSON.
     OrderedMap<std::string, std::string> ToKeyValues() const;
     /// A field that is missing from the map, or cannot be read, keeps its default.

@@ -1,0 +1,35 @@
+#include "profile/seting.h"
+
+#include "platform/device.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+
+namespace {
+
+const std::array<std::pair<const char*, bool*>, 3> kSwitches{{
+    {"IsOpenSound", &Seting::IsOpenSound},
+    {"IsOpenMusic", &Seting::IsOpenMusic},
+    {"IsOpenVibrate", &Seting::IsOpenVibrate},
+}};
+
+std::string DeviceLanguage() {
+    const std::string locale = Platform::GetDevice().Locale();
+    if (!locale.starts_with("zh")) return "en";
+    for (const char* traditional : {"TW", "HK", "MO", "Hant"}) {
+        if (locale.find(traditional) != std::string::npos) return "hk";
+    }
+    return "cn";
+}
+
+}  // namespace
+
+void Seting::Load() {
+    for (const auto& [key, isOn] : kSwitches) *isOn = Platform::PlainStore().GetInt(key, 1) == 1;
+    Language = Platform::PlainStore().GetString(kLanguageKey, DeviceLanguage());
+    if (Language != "cn" && Language != "hk") Language = "en";
+}
+
+void Seting::Save() {
+    for (const auto& [key, isOn] : kSwitches) Platform::PlainStore().SetInt(key, *isOn ? 1 : 0);
+    Platform::PlainStore().SetString(kLanguageKey, Language);
+}

@@ -1,0 +1,78 @@
+#include "shell/launch.h"
+
+#include "base/log.h"
+#include "config/localization.h"
+#include "engine/scene/scene.h"
+#include "net/client/net_utils.h"
+#include "platform/http.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "platform/platform_error.h"
+#include "profile/seting.h"
+#include "server/embedded_servers.h"
+#include "shell/game.h"
+#include "shell/startup/loading.h"
+#include "shell/user_vo.h"
+
+namespace {
+
+constexpr std::chrono::seconds kLastUploadPatience{2};
+
+Handle<Loading> loading;
+
+void ConnectToServers(const LaunchOptions& options) {
+    ConstDefine::IsNetOpen = !options.offline;
+    if (options.offline) return;
+    if (!options.serverUrl.empty()) {
+        NetUtils::UseServer(options.serverUrl);
+    } else if (!EmbeddedServers::Start(Platform::DataFolder())) {
+        Log::Warn("The built-in servers did not start; playing without a connection");
+    }
+}
+
+void RememberLanguageOnDevice(const std::string& chosen) {
+    Localization::memory = {
+        .load = [] { return Platform::PlainStore().Find(Seting::kLanguageKey); },
+        .save =
+            [](const std::string& code) {
+                Platform::PlainStore().SetString(Seting::kLanguageKey, code);
+            }};
+    if (!chosen.empty()) Localization::memory.save(chosen);
+}
+
+}  // namespace
+
+void Launch::Start(const LaunchOptions& options) {
+    if (!options.startRecord.empty() && !UserVo::FromText(options.startRecord)) {
+        throw PlatformError("The record to start from is not a Saltwind save.");
+    }
+    Platform::Open(
+        {.dataFolder = options.dataDir.empty() ? Platform::DefaultDataFolder() : options.dataDir,
+         .headless = options.headless,
+         .storePageUrl = options.storePageUrl});
+    ConstDefine::IsDebug = options.debug;
+    if (options.debug) Log::SetConsoleLevel(Log::Level::Info);
+    RememberLanguageOnDevice(options.language);
+    ConnectToServers(options);
+    Scene::AddHook(FramePhase::Input, Http::Pump);
+
+    Game::CreateManagers();
+    loading = Scene::World()->AddChild("Loading")->Add<Loading>(options);
+}
+
+bool Launch::IsReady() {
+    return loading && loading->GetState() == Loading::State::Finished;
+}
+
+bool Launch::IsHalted() {
+    return loading && loading->GetState() == Loading::State::Halted;
+}
+
+void Launch::Quit() {
+    if (!Platform::IsOpen()) return;
+    Game::OnApplicationQuit();
+    Http::Settle(kLastUploadPatience);
+    EmbeddedServers::Stop();
+    Scene::Clear();
+    Platform::Close();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/animation/routine.h"
+#include "engine/scene/component.h"
+#include "shell/launch.h"
+#include "shell/startup/config_update.h"
+
+class LoadingScreen;
+
+/// The start-up, spread over frames so that its screen keeps moving: settings, services, tables,
+/// the player's record, the managers, the first pages, and at last the home screen.
+class Loading : public Component {
+public:
+    enum class State { Running, Halted, Finished };
+
+    explicit Loading(LaunchOptions options) : options(std::move(options)) {}
+
+    void OnStart() override;
+    State GetState() const { return state; }
+
+private:
+    Routine Start();
+    void ChooseIdentity();
+    void StartServices();
+    Routine LoadPlayer();
+    Routine PreloadPages();
+    void EnterGame();
+
+    bool IsCodeOutdated() const;
+    /// Stops behind a message that comes back however often it is answered.
+    void Halt(const char* textKey, void (*onAnswer)());
+
+    LaunchOptions options;
+    ConfigUpdate config;
+    Handle<LoadingScreen> screen;
+    State state = State::Running;
+    bool IsGm = false;
+};

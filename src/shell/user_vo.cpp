@@ -1,0 +1,81 @@
+#include "shell/user_vo.h"
+
+#include "base/codecs.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/record_json.h"
+
+namespace {
+
+template <class T>
+std::string ToFieldText(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_integral_v<T>) {
+        return std::to_string(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return GeneralText(value);
+    } else if constexpr (std::is_same_v<T, BigDouble>) {
+        return value.ToString();
+    } else {
+        return EncodeBase64(Gzip(ToJsonText(value)));
+    }
+}
+
+template <class T>
+std::optional<T> FromFieldText(const std::string& text) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return text;
+    } else if constexpr (std::is_same_v<T, int>) {
+        return ParseInt(text);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        return ParseLong(text);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ParseFloat(text);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return ParseDouble(text);
+    } else if constexpr (std::is_same_v<T, BigDouble>) {
+        return BigDouble::TryParse(text);
+    } else {
+        const auto packed = DecodeBase64(text);
+        const auto json = packed ? Gunzip(*packed) : std::nullopt;
+        return json ? FromJsonText<T>(*json) : std::nullopt;
+    }
+}
+
+}  // namespace
+
+OrderedMap<std::string, std::string> UserVo::ToKeyValues() const {
+    OrderedMap<std::string, std::string> keyValues;
+    ForEachField(*this, [&](std::string_view name, const auto& field) {
+        keyValues.Add(std::string(name), ToFieldText(field));
+    });
+    return keyValues;
+}
+
+void UserVo::FromKeyValues(const OrderedMap<std::string, std::string>& keyValues) {
+    ForEachField(*this, [&]<class T>(std::string_view name, T& field) {
+        const std::string* text = keyValues.Find(std::string(name));
+        if (!text) return;
+        if (auto value = FromFieldText<T>(*text)) {
+            field = std::move(*value);
+        } else {
+            Log::Error("The server's field {} cannot be read: {:.200}", name, *text);
+        }
+    });
+}
+
+std::vector<std::string> UserVo::GetAllKeys() {
+    std::vector<std::string> keys;
+    const UserVo record;
+    ForEachField(record, [&](std::string_view name, const auto&) { keys.emplace_back(name); });
+    return keys;
+}
+
+std::string UserVo::ToText() const {
+    return ToJsonText(*this);
+}
+
+std::optional<UserVo> UserVo::FromText(std::string_view json) {
+    return FromJsonText<UserVo>(json);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "shell/game.h"
+#include "shell/launch.h"
+#include "shell/user.h"
+#include "shell/user_vo.h"
+
+/// A test on the real game: its real tables and pages, without a window, in a folder of its own, on
+/// a virtual clock and a fixed seed. An error that is logged fails the test, unless the test takes
+/// it with `Log::TakeErrors`.
+class GameTest : public testing::Test {
+protected:
+    /// Noon UTC on Monday, 4 January 2027.
+    static constexpr int64_t kStartTime = 1'799'064'000;
+
+    GameTest();
+    void TearDown() override;
+
+    /// Starts the game and plays up to the home screen. Once per test.
+    void Boot();
+    /// The same, from a prepared record.
+    void Boot(const UserVo& record);
+    /// Only starts loading, for tests that watch it.
+    void StartLoading();
+
+    /// Plays frames, moving the clock along.
+    static void Play(double seconds);
+    /// Plays until the condition holds, and answers whether it did in time.
+    static bool PlayUntil(const std::function<bool()>& condition, double seconds = 60);
+    /// To the background, the clock forward, and back.
+    static void Away(double seconds);
+
+    /// A previous run of the game on the same folder. `play` runs in a process of its own and calls
+    /// `Boot` itself; the game then quits, and our clock stands where that run's ended.
+    void EarlierRun(const std::function<void()>& play);
+
+    TemporaryFolder folder;
+    /// Offline; clear `offline` before booting to play against the built-in servers.
+    LaunchOptions options;
+};
