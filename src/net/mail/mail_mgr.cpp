@@ -1,0 +1,246 @@
+#include "net/mail/mail_mgr.h"
+
+#include "base/json.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "config/localization.h"
+#include "modes/arena/pvp_mgr.h"
+#include "net/client/net_utils.h"
+#include "net/client/server_api.h"
+#include "net/proto/common.pb.h"
+#include "rewards/reward_manager.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "ui/tip_mgr.h"
+
+namespace {
+
+constexpr const char* kRewardSource = "Mail";
+
+bool HasExpired(const std::shared_ptr<MailItemVo>& mail) {
+    return mail->expiredTs < Tools::GetSystemTimeInSeconds();
+}
+
+// Each of these fills in what is special to one kind of mail, and is false when it cannot.
+
+bool FillSeasonEnd(MailItemVo& mail, const Json& params) {
+    const std::optional<int> score = ParseInt(params["score"].AsString());
+    if (!score) return false;
+    mail.content = ReplaceAll(mail.content, "{arenaPoint}", std::to_string(*score));
+    // In this mail the placeholder stands for the rank reached, in spite of its name.
+    mail.content =
+        ReplaceAll(mail.content, "{seasonId}", PvPMgr::GetPvPRankLevelNameByScore(*score));
+    mail.rewards = PvPMgr::GetSessionRewardByScore(*score);
+    mail.hasRewardToCollect = true;
+    return true;
+}
+
+bool FillSeasonStart(MailItemVo& mail, const Json& params) {
+    mail.content = ReplaceAll(mail.content, "{seasonId}", params["seasonId"].AsString());
+    return params["seasonId"].IsString();
+}
+
+bool FillVersionUpdate(MailItemVo& mail, const MailConfig& config) {
+    const auto params = Tools::ParseStringCfg(config.clientParam, ';', ':');
+    const std::optional<int> neededVersion =
+        params ? ParseInt(params->Get("verCode")) : std::nullopt;
+    if (!neededVersion || !params->ContainsKey("ver")) return false;
+    mail.canCollectReward = ConstDefine::CodeVersion >= *neededVersion;
+    mail.title = ReplaceAll(mail.title, "{ver}", params->Get("ver"));
+    mail.content = ReplaceAll(mail.content, "{ver}", params->Get("ver"));
+    return true;
+}
+
+bool FillFromTemplate(MailItemVo& mail, const MailConfig& config, const MailLang& texts,
+                      const std::string& pms) {
+    const std::optional<RewardList> attachment = Tools::ParseRewards(config.attachment, ';', ':');
+    if (!attachment) return false;
+    mail.type = static_cast<MailType>(config.type);
+    mail.title = texts.title;
+    mail.content = texts.context;
+    mail.rewards = *attachment;
+    mail.hasRewardToCollect = !config.attachment.empty();
+    mail.canCollectReward = true;
+
+    const Json params = Json::Parse(pms).value_or(Json());
+    switch (mail.type) {
+        case MailType::PvPEnd: return FillSeasonEnd(mail, params);
+        case MailType::PvPStart: return FillSeasonStart(mail, params);
+        case MailType::VersionUpdate: return FillVersionUpdate(mail, config);
+        case MailType::LocalMail:
+            return false;  // It would be paid without the server hearing of it.
+        default: return true;
+    }
+}
+
+}  // namespace
+
+void MailMgr::Init(MailVo& vo) {
+    data = &vo;
+    mails.clear();
+    ListLocalMails();
+    if (!ConstDefine::IsNetOpen) return;
+    NetUtils::DownLoadFile(this, MailTemplates::kConfigFile,
+                           std::bind_front(&MailMgr::OnTemplatesDownloaded, this));
+}
+
+void MailMgr::ListLocalMails() {
+    std::erase_if(data->localMails, HasExpired);
+    mails.insert(mails.end(), data->localMails.rbegin(), data->localMails.rend());
+}
+
+void MailMgr::OnTemplatesDownloaded(bool ok, const std::string& text) {
+    if (!ok) return;
+    auto configs = MailTemplates::ParseConfigs(text);
+    if (!configs) return Log::Warn("The mail templates cannot be read");
+    templteCfg = std::move(*configs);
+    NetUtils::DownLoadFile(this, MailTemplates::TextFile(Localization::language()),
+                           std::bind_front(&MailMgr::OnTextsDownloaded, this));
+}
+
+void MailMgr::OnTextsDownloaded(bool ok, const std::string& text) {
+    if (!ok) return;
+    auto texts = MailTemplates::ParseTexts(text);
+    if (!texts) return Log::Warn("The mail texts cannot be read");
+    templteLangCfg = std::move(*texts);
+    LoadMail();
+}
+
+void MailMgr::LoadMail() {
+    Game::serverAPI->LoadMail(this, [this](const std::vector<message::MsgMailItem>& items) {
+        mails.clear();
+        for (const message::MsgMailItem& item : items)
+            mails.push_back(std::make_shared<MailItemVo>(ParseMail(item)));
+        ListLocalMails();
+        std::ranges::stable_sort(mails, std::greater(), &MailItemVo::time);
+        Emit(Event::MailUpdated);
+    });
+}
+
+MailItemVo MailMgr::ParseMail(const message::MsgMailItem& item) const {
+    MailItemVo blank;
+    blank.id = item.id();
+    blank.time = item.time();
+    blank.expiredTs = item.expiredts();
+    blank.tplId = item.tplid();
+    blank.state = static_cast<MailState>(item.status());
+
+    const MailConfig* config = FindTemplate(blank);
+    const auto texts = templteLangCfg.find(blank.tplId);
+    if (!config || texts == templteLangCfg.end()) return blank;
+    MailItemVo mail = blank;
+    if (FillFromTemplate(mail, *config, texts->second, item.pms())) return mail;
+    Log::Warn("Mail {} does not fit its template {}", blank.id, blank.tplId);
+    return blank;
+}
+
+const MailConfig* MailMgr::FindTemplate(const MailItemVo& mail) const {
+    for (const MailConfig& config : std::views::reverse(templteCfg)) {
+        const bool isForOneMail = config.type == static_cast<int>(MailType::VersionUpdate);
+        if (config.templateId == mail.tplId && (!isForOneMail || config.id == mail.id))
+            return &config;
+    }
+    return nullptr;
+}
+
+void MailMgr::Tick(float) {
+    for (auto expired = std::ranges::find_if(mails, HasExpired); expired != mails.end();
+         expired = std::ranges::find_if(mails, HasExpired)) {
+        std::erase(data->localMails, *expired);
+        mails.erase(expired);
+        Emit(Event::MailUpdated);
+    }
+}
+
+std::shared_ptr<MailItemVo> MailMgr::GetMail(int64_t id) const {
+    const auto mail = std::ranges::find(mails, id, &MailItemVo::id);
+    return mail == mails.end() ? nullptr : *mail;
+}
+
+int MailMgr::GetNewMailCount() const {
+    return static_cast<int>(std::ranges::count(mails, MailState::New, &MailItemVo::state));
+}
+
+int MailMgr::GetCanClaimCount() const {
+    return static_cast<int>(std::ranges::count_if(mails, &MailItemVo::CanClaim));
+}
+
+void MailMgr::AddLocalMail(std::string titile, std::string content, std::vector<RewardData> rewards,
+                           int expireDuration) {
+    const auto mail = std::make_shared<MailItemVo>();
+    mail->type = MailType::LocalMail;
+    mail->title = std::move(titile);
+    mail->content = std::move(content);
+    mail->rewards = std::move(rewards);
+    mail->time = static_cast<int>(Tools::GetSystemTimeInSeconds());
+    mail->expiredTs = mail->time + expireDuration;
+    mail->hasRewardToCollect = true;
+    mail->canCollectReward = true;
+    mails.insert(mails.begin(), mail);
+    data->localMails.push_back(mail);
+    Emit(Event::MailUpdated);
+}
+
+void MailMgr::ReadMail(const std::shared_ptr<MailItemVo>& mail) {
+    const auto markRead = [this, mail](bool) {
+        // Answers come in any order, and a mail claimed meanwhile must stay claimed.
+        if (mail->state == MailState::New) mail->state = MailState::Read;
+        Emit(Event::MailStateChanged);
+    };
+    if (mail->IsLocal())
+        markRead(true);
+    else
+        Game::serverAPI->ReadMail(this, {mail->id}, markRead);
+}
+
+void MailMgr::RewardClaimed(MailItemVo& mail) {
+    mail.state = MailState::Claimed;
+    Emit(Event::MailUpdated);
+}
+
+void MailMgr::ClaimMail(Owner* owner, const std::shared_ptr<MailItemVo>& mail,
+                        std::function<void()> onGranted) {
+    if (!mail->CanClaim()) return;
+    Claim({mail}, WhileAlive(owner, [onGranted](const RewardList& paid) {
+              if (onGranted && !paid.empty()) onGranted();
+          }));
+}
+
+void MailMgr::ReadAndClaimAll(Vec2 pos) {
+    MailList due = mails;
+    std::erase_if(due, [](const auto& mail) {
+        const bool isUnreadLetter = mail->state == MailState::New && !mail->hasRewardToCollect;
+        return !isUnreadLetter && !mail->CanClaim();
+    });
+    if (due.empty()) return;
+    Claim(due, [pos](const RewardList&) {
+        (void)pos;  // PENDING(RewardFlyMgr): FlyReward(reward, pos) for each reward of the list
+    });
+}
+
+void MailMgr::Claim(const MailList& claimed, OnPaid onPaid) {
+    std::vector<int64_t> serverIds;
+    for (const auto& mail : claimed)
+        if (!mail->IsLocal()) serverIds.push_back(mail->id);
+    if (serverIds.empty()) return Pay(claimed, onPaid);
+
+    TipMgr::ShowLoading();
+    Game::serverAPI->ClaimMail(this, serverIds, [this, claimed, onPaid](bool) {
+        TipMgr::HideLoading();
+        Pay(claimed, onPaid);
+    });
+}
+
+void MailMgr::Pay(const MailList& claimed, const OnPaid& onPaid) {
+    RewardList rewards;
+    for (const auto& mail : claimed) {
+        // The overlay lifts before a slow answer comes, so this may be the second claim to succeed.
+        if (std::exchange(mail->state, MailState::Claimed) != MailState::Claimed)
+            rewards.insert(rewards.end(), mail->rewards.begin(), mail->rewards.end());
+    }
+    Game::rewardMgr->ApplyReward(rewards, kRewardSource);
+    onPaid(rewards);
+    Emit(Event::MailUpdated);
+}
