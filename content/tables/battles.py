@@ -1,0 +1,66 @@
+"""The stage ladder with its rum, and the crews that guard buildings."""
+
+from random import Random
+
+import cards
+import plan
+from common import Prop, Quality, big, tidy
+
+RUNGS_PER_LEVEL = 1.5
+RUNGS = 1560
+RUNGS_PER_CHAPTER = 10  # the last of each is a boss
+BOSS_STRENGTH = 1.04
+CREW_SIZE_UP_TO_RUNG = {2: 1, 5: 2, 9: 3, 16: 4}
+
+# The idle rum of a day pays for the planned levels of this many captains. Wins, tasks and the free
+# instant battle pay for the managers outside the crew.
+CAPTAINS_FED = 4.8
+
+
+def enemy_quality(stars):
+    return Quality.C if stars < 1 else Quality.B if stars < 3 else Quality.A if stars < 5 else Quality.S
+
+
+def enemy_crew(dice, power, stars, size=5, boss=False):
+    """Outlaws and rival captains, at the level that gives each of them about that power."""
+    quality = enemy_quality(stars)
+    lowest, highest = plan.STAR_RANGE[quality]
+    star = min(max(round(stars), lowest), highest)
+    factor = plan.star_power(quality, star)
+    level = next((lv for lv in range(1, plan.MAX_LEVEL) if plan.level_power(lv) * factor >= power),
+                 plan.MAX_LEVEL)
+
+    outlaws, rivals = cards.ids(quality, enemies=True), cards.ids(quality)
+    leaders = dice.sample(rivals, (size + 1) // 2 if boss else size // 2)
+    crew = [dice.choice(outlaws) for _ in range(size - len(leaders))] + leaders[1:]
+    dice.shuffle(crew)
+    crew[size // 2:size // 2] = leaders[:1]
+    return {"enermyIds": crew, "enermyLevels": [level] * size, "enermyStars": [star] * size}
+
+
+def write_guards(out, island, slot, building_id, power):
+    battle_id = island * 100000 + slot
+    out.row("BattleStagesCfg", ID=battle_id, name=f"building{building_id}", rum=0,
+            rewardSum=big(2 * plan.level_cost(plan.level(island))),
+            **enemy_crew(Random(battle_id), power, plan.stars(island)))
+
+
+def generate(out):
+    rum = 9
+    for rung in range(1, RUNGS + 1):
+        chapter, step = divmod(rung - 1, RUNGS_PER_CHAPTER)
+        boss = step == RUNGS_PER_CHAPTER - 1
+        level = max(1, rung / RUNGS_PER_LEVEL)
+        stars = min(plan.stars(plan.island_at_level(level)), plan.STAR_RANGE[Quality.S][1])
+        power = plan.level_power(level) * plan.star_power(Quality.S, stars)
+        size = next((n for last, n in CREW_SIZE_UP_TO_RUNG.items() if rung <= last), 5)
+
+        # Every win has to raise the rate, also where the plan slows down.
+        planned = CAPTAINS_FED * plan.level_cost(level) * plan.levels_per_day(level) / (24 * 60)
+        rum = tidy(max(planned, rum + 1, rum * 1.002), 4)
+        name = f"{chapter + 1}-{step + 1}"
+        out.text(name, name, name, name)
+        out.row("BattleStagesCfg", ID=rung, name=name, rum=rum, isBoss=boss,
+                rewardSum=tidy((30 + 0.35 * plan.level_cost(level)) * (3 if boss else 1)),
+                rewardTicket=Prop.PremiumTicket if boss else Prop.NormalTicket if step == 4 else 0,
+                **enemy_crew(Random(rung), power * (BOSS_STRENGTH if boss else 1), stars, size, boss))
