@@ -2,17 +2,22 @@
 
 #include "base/fields.h"
 #include "battle/battle_function_type.h"
+#include "battle/battle_type.h"
 #include "cards/card_vo.h"
 #include "modes/arena/player_profile_vo.h"
 #include "rewards/reward_data.h"
 
+struct BattleStagesCfg;
 struct PvpRecordVo;
-
-/// Decides which of a card's boss and arena bonuses count.
-enum class BattleType { Normal = 1, Boss = 2, PvP = 3 };
 
 /// The description of one battle, put together by whoever starts it.
 struct BattleData {
+    BattleData() = default;
+    /// The player against the enemies of a table row, as a building's battle.
+    explicit BattleData(const BattleStagesCfg& stage);
+
+    BigDouble GetRewardCount(PropType type) const;
+
     RECORD(BattleData);
     std::string FIELD(title);
     BattleType FIELD(battleType, BattleType::Normal);

@@ -1,33 +1,112 @@
 #pragma once
 
-#include "shell/game.h"
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/battle_function_type.h"
+#include "battle/fight/fight.h"
 #include "shell/model_base.h"
 
+class Card;
+struct BattleData;
+struct PlayerProfileVo;
+enum class BuildingType;
 enum class MapThemeType;
 
-/// Sets up a battle, computes it and hands it to the screen. Until it can, every battle is left at
-/// once, unwon.
+/// Runs one battle at a time: sets its sides up, lets the player arrange the left one, has it
+/// fought, and sees it through the playback to its result. The outcome is settled before anything
+/// is shown, and a battle that is never shown needs only `Init` and `StartBattle`.
 class BattleMgr : public ModelBase {
 public:
-    static constexpr int MaxUnitCount = 5;
+    struct Event {
+        static constexpr EventKey BattleUnitChanged = "BattleUnitChanged";
+    };
     using Cards = std::vector<std::shared_ptr<Card>>;
+    using Result = std::function<void(bool isWin)>;
 
-    /// The player's own team, which the battle page edits in place.
-    void Init(std::vector<int>& /*myTeam*/, std::shared_ptr<BattleData>, Game::BattleResult onEnd,
-              BuildingType, MapThemeType) {
-        result = std::move(onEnd);
-    }
-    void Init(Cards /*myCards*/, Cards /*oppositeCards*/, std::shared_ptr<BattleData>,
-              Game::BattleResult onEnd) {
-        result = std::move(onEnd);
-    }
-    void ShowBattle() {
-        if (result) std::exchange(result, nullptr)(false);
-    }
-    bool IsInTeam(int /*cardId*/) const { return false; }
+    static constexpr int MaxUnitCount = Fight::kSlots;
 
+    /// From the player's card ids. Edits go into `myTeam` itself, so it must outlive the battle.
+    /// Without `battleData` there is no enemy, and the team is only being edited.
+    void Init(std::vector<int>& myTeam, std::shared_ptr<BattleData> battleData, Result result = {},
+              BuildingType buildingType = {}, MapThemeType mapThemeType = {});
+    /// From exactly five cards a side, null for an empty slot.
+    void Init(const Cards& myCards, const Cards& oppositeCards,
+              std::shared_ptr<BattleData> battleData, Result result = {});
+    /// Fights the battle, and starts the playback if it is shown. True for a win.
+    bool StartBattle(float moveTime = 0);
+    /// Adds up, for the replay's record, what each card dealt, healed and took.
+    void CaclPvPReportDetail();
+
+    // On screen.
+    void ShowBattle();
+    void HideBattle();
+    void ShowResult();
+    void RetryBattle();
+    void EndBattle(bool isWin);
+
+    // The left side while it is arranged. A slot is -1 when there is none.
+    std::vector<int>* GetTeam() const { return team; }
+    int GetPositionIndex(int cardId) const;
+    int GetNextPositionIndex() const { return GetPositionIndex(0); }
+    bool HasEmptyPosition() const { return GetNextPositionIndex() >= 0; }
+    bool IsInTeam(int id) const { return GetPositionIndex(id) >= 0; }
+    bool IsEditTeam() const { return !battleData; }
+
+    const std::shared_ptr<BattleData>& GetBattleData() const { return battleData; }
+    BattleFunctionType GetBattleFunctionType() const;
+    BattleType GetBattleType() const { return fight.battleType; }
+    bool IsIslandBattle() const { return GetBattleFunctionType() == BattleFunctionType::IslandBattle; }
+    bool IsPvPBattle() const { return GetBattleFunctionType() == BattleFunctionType::PvpBattle; }
+    bool IsFriendPK() const { return GetBattleFunctionType() == BattleFunctionType::FriendPk; }
+    bool IsReplay() const { return GetBattleFunctionType() == BattleFunctionType::Replay; }
+    const PlayerProfileVo& GetLeftPlayer() const;
+    const PlayerProfileVo& GetRightPlayer() const;
+
+    const BattleLog& GetLog() const { return fight.log; }
+    const BattleSide& GetMyUnits() const { return fight.myUnits; }
+    const BattleSide& GetOppositeUnits() const { return fight.oppositeUnits; }
+    Cards GetMyCards() const;
+    Cards GetOppositeCards() const;
+    double GetAllMyPower() const;
+    double GetAllOppositePower() const;
+    /// Once the fight has started: as it stood at the start.
+    double GetMyMaxHp() const;
+    double GetOppositeMaxHp() const;
+    double GetMyCurrentHp() const;
+    double GetOppositeCurrentHp() const;
+    float GetMyHpPercent() const;
+    float GetOppositeHpPercent() const;
+
+    bool IsFighting = false;  ///< While the playback runs.
     bool IsClickQuitBattle = false;
+    bool isSavedTeam = false;
 
 private:
-    Game::BattleResult result;
+    /// A unit as the fight left it, which the playback only approximates.
+    struct FinalHp {
+        std::shared_ptr<BattleUnit> unit;
+        double hp;
+        double maxHp;
+    };
+
+    std::shared_ptr<BattleUnit> MakeUnit(const std::shared_ptr<Card>& card, bool isMine, int slot);
+    void ReportBattleStart() const;
+    void PlayBattle(float moveTime);
+    void RestoreFinalHp();
+    void SaveCardHp();
+    void SaveEnermyCardHp();
+
+    Fight fight;
+    std::shared_ptr<BattleData> battleData;
+    Result result;
+    std::vector<int>* team = nullptr;
+    BuildingType buildingType{};
+    MapThemeType mapThemeType{};
+    bool isShowScene = false;
+    bool isWin = false;
+    double myMaxHp = 0;
+    double oppositeMaxHp = 0;
+    std::vector<FinalHp> finalHps;
 };

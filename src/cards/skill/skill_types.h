@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/enum_names.h"
+
 /// The family of a skill, which gives it its label and colour.
 enum class SkillBigType {
     None = 0,
@@ -101,7 +103,7 @@ enum class TargetType {
 };
 
 /// An entry of a skill's effect list. From `BuffRound` on they steer the list and are no buffs.
-enum class BuffType {
+NAMED_ENUM(BuffType,
     None = 0,
     AttackDown = 1,
     AttackUp = 2,
@@ -151,5 +153,4 @@ enum class BuffType {
     HpCostPercent = 1001,
     SkillValue = 1002,
     OnceReleaseCount = 1003,
-    Propbility = 1004,
-};
+    Propbility = 1004);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/fight/fight.h"
 #include "modes/island_battle/battle_island_vo.h"
 #include "shell/closed_feature.h"
 
@@ -20,6 +21,9 @@ public:
     // What the run's treasures add. Without a run there are none.
     float GetMaxHpRate() const { return 1; }
     float GetPowerRate(const Card&) const { return 1; }
+    Expedition GetExpedition() const {
+        return {.powerRate = [this](const Card& card) { return GetPowerRate(card); }};
+    }
 
 private:
     BattleIslandVo* data = nullptr;

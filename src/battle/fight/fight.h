@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "battle/battle_type.h"
+#include "battle/fight/battle_log.h"
+
+class Card;
+class CardSkill;
+class Fight;
+struct ReleaseTriggers;
+
+/// A relic that fights for the left side whenever its trigger comes.
+struct BattleTreasure {
+    SkillTriggerType triggerType;
+    std::function<void(Fight&)> AddTreasureEffect;
+};
+
+/// What an island expedition changes about a fight. Its units also come with their wounds.
+struct Expedition {
+    double dodgeRate = 0;
+    double critRate = 0;
+    std::function<float(const Card&)> powerRate;
+    std::vector<BattleTreasure> battleTreasures;
+};
+
+/// Two sides of five slots, fought out in one call and written to a log. The same seed and the same
+/// cards give the same fight on every machine, so the order of every step and every draw is part
+/// of the rules: changing it needs a new `ConstDefine::BattleSystemVersion`.
+class Fight {
+public:
+    static constexpr int kSlots = 5;
+    static constexpr int kMaxRounds = 100;
+
+    /// True when the left side wins. A fight that outlasts the last round is lost.
+    bool StartFight(int seed, bool isLeftFirstAttack);
+
+    /// Whom a skill of `skillUnit` reaches. Without a unit: a treasure, which acts from slot 0 on
+    /// the left.
+    std::vector<BattleUnit*> GetSkillTargets(BattleUnit* skillUnit, TargetType targetType,
+                                             int skillId = 0) const;
+    /// One hit that can be critical or dodged, with its log entry.
+    void Strike(BattleUnit& attacker, BattleUnit& target, double attack, BattleActionType kind);
+    /// Exchanges the enemies on either side of the one that the unit faces; answers their slots.
+    std::pair<int, int> SwapCard(const BattleUnit& releaseUnit);
+    /// Lets treasures and skills answer a skill that was just released.
+    void OnRelease(const ReleaseTriggers& triggers, const BattleUnit& unit, const CardSkill& skill);
+
+    // Set these before the units, which read them when they are made.
+    BattleType battleType = BattleType::Normal;
+    std::optional<Expedition> expedition;
+
+    BattleSide myUnits = BattleSide(kSlots);
+    BattleSide oppositeUnits = BattleSide(kSlots);
+    BattleLog log;
+
+private:
+    using Units = std::vector<BattleUnit*>;
+
+    static Units Living(const BattleSide& side);
+    /// Nearest to the slot first, and of two as near, the weaker.
+    static void SortByReach(Units& units, int slot);
+
+    /// The result, once the round has decided the fight.
+    std::optional<bool> FightRound(int round);
+    void BattleRound();
+    void CheckBattleUnitDeath();
+    bool SurvivesDeath(BattleUnit& unit);
+    std::optional<bool> CheckIsBattleEnd() const;
+    void TriggerTreasures(SkillTriggerType trigger);
+    template <class Visit>
+    void ForEachSkill(Visit visit);
+
+    /// The order of turns, which stays as it is when units change slots.
+    Units allUnits;
+};

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "platform/analytics_sink.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "platform/platform_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Stores : testing::Test {
+    ~Stores() override { Platform::Close(); }
+
+    void Open() { Platform::Open({.dataFolder = folder.Path(), .headless = true}); }
+    void Reopen() {
+        Platform::Close();
+        Open();
+    }
+
+    TemporaryFolder folder;
+};
+
+}  // namespace
+
+TEST_F(Stores, ValuesAndTheDeviceIdOutlastTheRun) {
+    Open();
+    const std::string id = Platform::DeviceId();
+    const std::string oddKey = "../'; DROP TABLE entries; --";
+    ASSERT_TRUE(Platform::PlainStore().SetInt(oddKey, 7));
+    ASSERT_TRUE(Platform::PlainStore().SetString("empty", ""));
+    ASSERT_TRUE(Platform::SecureStore().SetString("player", "buried treasure"));
+
+    Platform::Close();
+    EXPECT_EQ(ReadFile(folder.Path() / "save.db")->find("treasure"), std::string::npos);
+    EXPECT_EQ(fs::status(folder.Path() / "save.key").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    Open();
+    EXPECT_EQ(Platform::DeviceId(), id);
+    EXPECT_EQ(Platform::PlainStore().GetInt(oddKey), 7);
+    EXPECT_EQ(Platform::PlainStore().Find("empty"), "");
+    EXPECT_EQ(Platform::SecureStore().Find("player"), "buried treasure");
+}
+
+TEST_F(Stores, ASaveWithoutItsKeyIsUnreadableRatherThanMissing) {
+    Open();
+    Platform::SecureStore().SetString("player", "buried treasure");
+    fs::remove(folder.Path() / "save.key");
+    Reopen();
+    EXPECT_TRUE(Platform::SecureStore().HasKey("player"));
+    EXPECT_FALSE(Platform::SecureStore().Find("player"));
+    EXPECT_TRUE(Platform::SecureStore().SetAside("player"));
+    EXPECT_FALSE(Platform::SecureStore().HasKey("player"));
+}
+
+TEST_F(Stores, ASecondGameAndADamagedStoreAreRefused) {
+    Open();
+    EXPECT_THROW(Open(), PlatformError);
+
+    Platform::Close();
+    const std::string rubbish(5000, 'x');
+    WriteFileAtomically(folder.Path() / "save.db", rubbish);
+    EXPECT_THROW(Open(), PlatformError);
+    EXPECT_EQ(ReadFile(folder.Path() / "save.db"), rubbish);
+}
+
+TEST_F(Stores, TheAnalyticsFileIsBounded) {
+    const fs::path file = folder.Path() / "analytics.jsonl";
+    const auto sink = MakeFileAnalyticsSink(file, 1000);
+    for (int i = 0; i < 200; ++i) sink->Report("events", "event", "tap", {{"count", i}});
+    EXPECT_LT(fs::file_size(file), 1200u);
+    EXPECT_TRUE(ReadFile(file)->ends_with("{\"count\":199}}\n"));
+}

@@ -1,0 +1,99 @@
+#include "shell/tools.h"
+
+#include <gtest/gtest.h>
+
+#include "base/clock.h"
+#include "rewards/reward_data.h"
+#include "shell/ad_mgr.h"
+
+TEST(Tools, NumbersShowFourDigitsAndAUnit) {
+    const std::pair<BigDouble, const char*> cases[] = {
+        {999, "999"},         {12.3456, "12.35"},     {1000, "1.000K"},      {43210, "43.21K"},
+        {12345, "12.35K"},    {432100, "432.1K"},     {999960, "1000.0K"},   {999999.7, "1.000M"},
+        {1e15, "1.000aa"},    {1e93, "1.000Aa"},      {1e171, "1.000AA"},    {{5, 326}, "500.0zZ"},
+        {{5, 327}, "5.000e327"}, {std::nan(""), "NaN"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(Tools::ToDisplayUnit(number), text);
+    EXPECT_EQ(Tools::ToDisplayUnit(2.5f), "2.50");
+    EXPECT_EQ(Tools::ToDisplayUnit(-5000), "-5000");
+}
+
+TEST(Tools, DurationsPickTheirUnits) {
+    EXPECT_EQ(Tools::FormatTime(307), "05:07");
+    EXPECT_EQ(Tools::FormatTime(59, true), "00:00:59");
+    EXPECT_EQ(Tools::FormatTime(90061), "1d:01:01");
+    EXPECT_EQ(Tools::ToTimeDH(0), "");
+    EXPECT_EQ(Tools::ToTimeDH(3600), "1h 0m");
+    EXPECT_EQ(Tools::FormatTimePvp(259199), "71:59:59");
+    EXPECT_EQ(Tools::FormatTimePvp(259200), "3d 0h");
+}
+
+TEST(Tools, ResetsFallOnUtcMidnightsWhateverTheZone) {
+    const int64_t monday = Clock::FromUtcDate(2026, 12, 21);
+    Clock::UseVirtual(monday - 60, 8 * Clock::kHour + 1800);
+    EXPECT_EQ(Tools::GetWeekResetTimeInSeconds(), monday);
+    Clock::Advance(60);
+    EXPECT_EQ(Tools::GetDailyResetTimeInSeconds(), monday + Clock::kDay);
+    EXPECT_EQ(Tools::GetWeekResetTimeInSeconds(), monday + 7 * Clock::kDay);
+    EXPECT_EQ(Tools::GetMouthResetTimeInSeconds(), Clock::FromUtcDate(2027, 1, 1));
+    EXPECT_EQ(Tools::GetDateKey(), "2026_355");
+    EXPECT_EQ(Tools::GetDayBeginTimeInSeconds(monday), monday - 8 * Clock::kHour);
+    EXPECT_EQ(Tools::FormatDateTimeYMDHMS(monday + 5 * Clock::kHour), "2026-12-21 01:30:00");
+}
+
+TEST(Tools, DatesUseTheZoneOfTheirOwnSeason) {
+    setenv("TZ", "Europe/Amsterdam", 1);
+    tzset();
+    EXPECT_EQ(Tools::FormatDateTimeMDHM(Clock::FromUtcDate(2026, 1, 1)), "01-01 01:00");
+    EXPECT_EQ(Tools::FormatDateTimeMDHM(Clock::FromUtcDate(2026, 7, 1)), "07-01 02:00");
+}
+
+TEST(Tools, TheBattleGeneratorNeverChanges) {
+    Tools::SetCostomRandSeed(0);
+    for (double expected : {0.2113, 0.7094, 0.5468}) EXPECT_EQ(Tools::CostomRandom(), expected);
+}
+
+TEST(Tools, OutsideTextsAreReadOrRefused) {
+    EXPECT_EQ(Tools::ParseRewards("1001:500;1002:20:3;bad", ';', ':'),
+              (RewardList{{PropType::Coin, 500}, {PropType::Diamond, 20, 3}}));
+    EXPECT_FALSE(Tools::ParseRewards("1002:many", ';', ':'));
+    EXPECT_FALSE(Tools::ParseRewards("1002:NaN", ';', ':'));
+
+    const std::string link = "utm_source=in_game_promotions&utm_content=880417";
+    EXPECT_EQ(Tools::ParseReferUrlInviteId(link + "&utm_campaign=invite"), "880417");
+    EXPECT_FALSE(Tools::ParseReferUrlInviteId(link));
+}
+
+namespace {
+
+struct ScriptedAdverts : AdvertService {
+    void Start(Listener newListener) override { listener = std::move(newListener); }
+    void SetPaused(bool) override {}
+    void Load(Format) override {}
+    bool IsReady(Format) const override { return true; }
+    void Show(Format format) override {
+        for (Notice notice : script) listener(format, notice);
+    }
+
+    Listener listener;
+    std::vector<Notice> script;
+};
+
+}  // namespace
+
+TEST(Adverts, AVideoCountsOnceWhenRewardedAndClosedInAnyOrder) {
+    using enum AdvertService::Notice;
+    const std::pair<std::vector<AdvertService::Notice>, std::vector<bool>> cases[] = {
+        {{Rewarded, Closed, Closed, Rewarded}, {true}},
+        {{Closed, Rewarded}, {true}},
+        {{Closed}, {}},
+        {{ShowFailed}, {false}}};
+    for (const auto& [script, expected] : cases) {
+        auto service = std::make_unique<ScriptedAdverts>();
+        service->script = script;
+        RewardedVideoAd adverts(std::move(service));
+        adverts.Init();
+        std::vector<bool> results;
+        adverts.ShowRewardedVideo("offline", [&](bool watched) { results.push_back(watched); });
+        EXPECT_EQ(results, expected);
+    }
+}
