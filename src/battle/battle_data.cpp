@@ -18,7 +18,8 @@ BattleData::BattleData(const BattleStagesCfg& stage) {
     const std::vector<int>& ids = stage.enermyIds;
     rightPlayer.name = Localization::Get("BattlePage_my");
     if (!ids.empty()) rightPlayer.playerAvatarPack.avatarId = ids[ids.size() / 2];
-    const size_t enemies = std::min({ids.size(), stage.enermyStars.size(), stage.enermyLevels.size()});
+    const size_t enemies =
+        std::min({ids.size(), stage.enermyStars.size(), stage.enermyLevels.size()});
     for (size_t i = 0; i < enemies; ++i) {
         rightCards.push_back(CardVo::Make(ids[i], stage.enermyStars[i], stage.enermyLevels[i]));
     }
@@ -27,7 +28,8 @@ BattleData::BattleData(const BattleStagesCfg& stage) {
     title = shortTitle = Localization::Get(stage.name);
     battleFunctionType = BattleFunctionType::BuildingBattle;
     isBoss = stage.isBoss;
-    if (!stage.rewardSum.empty()) rewards.emplace_back(PropType::Rum, BigDouble::Parse(stage.rewardSum));
+    if (!stage.rewardSum.empty())
+        rewards.emplace_back(PropType::Rum, BigDouble::Parse(stage.rewardSum));
     if (stage.rewardTicket != 0) rewards.emplace_back(stage.rewardTicket, 1.0);
 }
 

@@ -24,7 +24,9 @@ double Total(const BattleSide& side, Measure measure) {
     return total;
 }
 
-float Share(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0; }
+float Share(double part, double whole) {
+    return whole > 0 ? static_cast<float>(part / whole) : 0;
+}
 
 BattleMgr::Cards CardsOf(const BattleSide& side) {
     BattleMgr::Cards cards;
@@ -84,7 +86,8 @@ void BattleMgr::Init(std::vector<int>& myTeam, std::shared_ptr<BattleData> battl
     team = &myTeam;
     Cards myCards;
     for (int id : myTeam) myCards.push_back(id > 0 ? Game::cardsMgr()->GetCardById(id) : nullptr);
-    Init(myCards, CardsFrom(battle ? battle->rightCards : CardVoList()), battle, std::move(onResult));
+    Init(myCards, CardsFrom(battle ? battle->rightCards : CardVoList()), battle,
+         std::move(onResult));
 }
 
 void BattleMgr::Init(const Cards& myCards, const Cards& oppositeCards,
@@ -182,7 +185,8 @@ void BattleMgr::SaveEnermyCardHp() {
 }
 
 void BattleMgr::CaclPvPReportDetail() {
-    if (!battleData || !battleData->pvpRecordVo) return Log::Error("The battle has no arena record");
+    if (!battleData || !battleData->pvpRecordVo)
+        return Log::Error("The battle has no arena record");
     battleData->pvpRecordVo->attackerInfo.cardsReports = ReportOn(fight.myUnits, fight.log);
     battleData->pvpRecordVo->defenderInfo.cardsReports = ReportOn(fight.oppositeUnits, fight.log);
 }
@@ -206,11 +210,21 @@ const PlayerProfileVo& BattleMgr::GetRightPlayer() const {
     return battleData ? battleData->rightPlayer : GetLeftPlayer();
 }
 
-BattleMgr::Cards BattleMgr::GetMyCards() const { return CardsOf(fight.myUnits); }
-BattleMgr::Cards BattleMgr::GetOppositeCards() const { return CardsOf(fight.oppositeUnits); }
-double BattleMgr::GetAllMyPower() const { return Total(fight.myUnits, &BattleUnit::GetPower); }
-double BattleMgr::GetMyCurrentHp() const { return Total(fight.myUnits, &BattleUnit::GetHp); }
-float BattleMgr::GetMyHpPercent() const { return Share(GetMyCurrentHp(), GetMyMaxHp()); }
+BattleMgr::Cards BattleMgr::GetMyCards() const {
+    return CardsOf(fight.myUnits);
+}
+BattleMgr::Cards BattleMgr::GetOppositeCards() const {
+    return CardsOf(fight.oppositeUnits);
+}
+double BattleMgr::GetAllMyPower() const {
+    return Total(fight.myUnits, &BattleUnit::GetPower);
+}
+double BattleMgr::GetMyCurrentHp() const {
+    return Total(fight.myUnits, &BattleUnit::GetHp);
+}
+float BattleMgr::GetMyHpPercent() const {
+    return Share(GetMyCurrentHp(), GetMyMaxHp());
+}
 
 double BattleMgr::GetMyMaxHp() const {
     return myMaxHp != 0 ? myMaxHp : Total(fight.myUnits, &BattleUnit::GetMaxHp);

@@ -57,7 +57,9 @@ public:
     const std::shared_ptr<BattleData>& GetBattleData() const { return battleData; }
     BattleFunctionType GetBattleFunctionType() const;
     BattleType GetBattleType() const { return fight.battleType; }
-    bool IsIslandBattle() const { return GetBattleFunctionType() == BattleFunctionType::IslandBattle; }
+    bool IsIslandBattle() const {
+        return GetBattleFunctionType() == BattleFunctionType::IslandBattle;
+    }
     bool IsPvPBattle() const { return GetBattleFunctionType() == BattleFunctionType::PvpBattle; }
     bool IsFriendPK() const { return GetBattleFunctionType() == BattleFunctionType::FriendPk; }
     bool IsReplay() const { return GetBattleFunctionType() == BattleFunctionType::Replay; }

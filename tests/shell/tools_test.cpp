@@ -7,11 +7,20 @@
 #include "shell/ad_mgr.h"
 
 TEST(Tools, NumbersShowFourDigitsAndAUnit) {
-    const std::pair<BigDouble, const char*> cases[] = {
-        {999, "999"},         {12.3456, "12.35"},     {1000, "1.000K"},      {43210, "43.21K"},
-        {12345, "12.35K"},    {432100, "432.1K"},     {999960, "1000.0K"},   {999999.7, "1.000M"},
-        {1e15, "1.000aa"},    {1e93, "1.000Aa"},      {1e171, "1.000AA"},    {{5, 326}, "500.0zZ"},
-        {{5, 327}, "5.000e327"}, {std::nan(""), "NaN"}};
+    const std::pair<BigDouble, const char*> cases[] = {{999, "999"},
+                                                       {12.3456, "12.35"},
+                                                       {1000, "1.000K"},
+                                                       {43210, "43.21K"},
+                                                       {12345, "12.35K"},
+                                                       {432100, "432.1K"},
+                                                       {999960, "1000.0K"},
+                                                       {999999.7, "1.000M"},
+                                                       {1e15, "1.000aa"},
+                                                       {1e93, "1.000Aa"},
+                                                       {1e171, "1.000AA"},
+                                                       {{5, 326}, "500.0zZ"},
+                                                       {{5, 327}, "5.000e327"},
+                                                       {std::nan(""), "NaN"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Tools::ToDisplayUnit(number), text);
     EXPECT_EQ(Tools::ToDisplayUnit(2.5f), "2.50");
     EXPECT_EQ(Tools::ToDisplayUnit(-5000), "-5000");

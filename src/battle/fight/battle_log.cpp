@@ -7,7 +7,8 @@ namespace {
 
 CardVoList RecordsOf(const BattleSide& side) {
     CardVoList records;
-    for (const auto& unit : side) records.push_back(unit ? unit->GetCard()->GetSaveData() : nullptr);
+    for (const auto& unit : side)
+        records.push_back(unit ? unit->GetCard()->GetSaveData() : nullptr);
     return records;
 }
 
@@ -51,8 +52,7 @@ void BattleLog::RemoveBuff(BuffType type) {
 }
 
 BattleActionVo* BattleLog::GetCurRoundDeathAction(const BattleUnit& unit) {
-    const auto found = std::find_if(actions.rbegin(), actions.rend(), [&](const auto& action) {
-        return action.target == &unit;
-    });
+    const auto found = std::find_if(actions.rbegin(), actions.rend(),
+                                    [&](const auto& action) { return action.target == &unit; });
     return found == actions.rend() ? nullptr : &*found;
 }

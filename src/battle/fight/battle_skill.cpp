@@ -20,7 +20,8 @@ std::optional<ReleaseTriggers> TriggersAnswering(SkillType type) {
         case SkillType::BattleHealPowerHp:
             return {{Trigger::SelfTeamReleaseHealSkill, Trigger::HealSkillAdd}};
         case SkillType::BattleAttakcUp:
-        case SkillType::BattleBuff: return {{Trigger::SelfTeamReleaseBuffSkill, Trigger::BuffSkillAdd}};
+        case SkillType::BattleBuff:
+            return {{Trigger::SelfTeamReleaseBuffSkill, Trigger::BuffSkillAdd}};
         case SkillType::BattleDeBuff:
             return {{Trigger::SelfTeamReleaseDeBuffSkill, Trigger::DeBuffSkillAdd}};
         default: return std::nullopt;
@@ -32,8 +33,12 @@ std::optional<ReleaseTriggers> TriggersAnswering(SkillType type) {
 BattleSkill::BattleSkill(Fight& fight, std::shared_ptr<CardSkill> cardSkill, BattleUnit& owner)
     : fight(fight), cardSkill(std::move(cardSkill)), owner(owner) {}
 
-int BattleSkill::GetId() const { return cardSkill->GetId(); }
-bool BattleSkill::HasTrigger(Trigger trigger) const { return cardSkill->GetTriggerType() == trigger; }
+int BattleSkill::GetId() const {
+    return cardSkill->GetId();
+}
+bool BattleSkill::HasTrigger(Trigger trigger) const {
+    return cardSkill->GetTriggerType() == trigger;
+}
 
 void BattleSkill::ReleaseOnceOn(Trigger trigger) {
     if (HasTrigger(trigger) && releseCount == 0) ReleaseSkill();
@@ -44,7 +49,9 @@ void BattleSkill::OnFightPrepare() {
     ReleaseOnceOn(Trigger::BattlePrepare);
 }
 
-void BattleSkill::OnFightStart() { ReleaseOnceOn(Trigger::BattleStart); }
+void BattleSkill::OnFightStart() {
+    ReleaseOnceOn(Trigger::BattleStart);
+}
 
 void BattleSkill::OnRoundStart(int round) {
     const float threshold = cardSkill->GetTriggerData();
@@ -68,7 +75,8 @@ void BattleSkill::OnRoundStart(int round) {
             break;
         case Trigger::OneDeathAndHpAbove: {
             // Asking may draw a number, so it comes first whatever the hit points are.
-            const Targets targets = fight.GetSkillTargets(&owner, cardSkill->GetTargetType(), GetId());
+            const Targets targets =
+                fight.GetSkillTargets(&owner, cardSkill->GetTargetType(), GetId());
             if (owner.GetHp() > owner.GetMaxHp() * threshold && !targets.empty()) {
                 owner.AddHp(-effects.GetParam(BuffType::HpCostPercent) * owner.GetMaxHp());
                 ReleaseSkill();
@@ -85,14 +93,17 @@ void BattleSkill::OnUnitDeath(const BattleUnit& unit) {
     if (HasTrigger(isAlly ? Trigger::SelfOneDeath : Trigger::OppositeOneDeath)) ReleaseSkill();
 }
 
-void BattleSkill::OnRelease(ReleaseTriggers triggers, const BattleUnit& unit, const CardSkill& skill) {
+void BattleSkill::OnRelease(ReleaseTriggers triggers, const BattleUnit& unit,
+                            const CardSkill& skill) {
     if (HasTrigger(triggers.byTeam) && unit.IsMine() == owner.IsMine()) ReleaseSkill();
     if (HasTrigger(triggers.byOwner) && &unit == &owner && &skill != cardSkill.get()) {
         ReleaseSkill(skill.GetTargetType());
     }
 }
 
-void BattleSkill::ReleaseSkill() { ReleaseSkill(cardSkill->GetTargetType()); }
+void BattleSkill::ReleaseSkill() {
+    ReleaseSkill(cardSkill->GetTargetType());
+}
 
 void BattleSkill::ReleaseSkill(TargetType skillTargetType) {
     // Skills that answer each other would otherwise never stop.
@@ -104,7 +115,8 @@ void BattleSkill::ReleaseSkill(TargetType skillTargetType) {
     if (type == SkillType::BattleDamage) {
         for (BattleUnit* target : targets) TakeCounterattack(*target);
     }
-    if (const auto triggers = TriggersAnswering(type)) fight.OnRelease(*triggers, owner, *cardSkill);
+    if (const auto triggers = TriggersAnswering(type))
+        fight.OnRelease(*triggers, owner, *cardSkill);
     ReportSwapAndLinks(targets);
     isReleasing = false;
 }
@@ -143,7 +155,8 @@ void BattleSkill::ApplyTo(BattleUnit& target) {
     switch (cardSkill->GetSkillType()) {
         case SkillType::BattleDamage: return Damage(target);
         case SkillType::BattleHeal:
-            return Heal(target, cardSkill->IsEquip() ? target.GetMaxHp() * value : owner.GetHealHp(value));
+            return Heal(target,
+                        cardSkill->IsEquip() ? target.GetMaxHp() * value : owner.GetHealHp(value));
         case SkillType::BattleHealPowerHp:
             return Heal(target, cardSkill->IsEquip() ? target.GetPower() * value
                                                      : owner.GetHealHp(target.GetPower() * value));
@@ -221,7 +234,8 @@ void BattleSkill::Shield(BattleUnit& target) {
 
 void BattleSkill::PassOn(BattleUnit& heir) {
     if (heir.HasSkill(GetId())) return;
-    const double shield = cardSkill->GetEffects().GetParam(BuffType::MaxHpShield) * owner.GetMaxHp();
+    const double shield =
+        cardSkill->GetEffects().GetParam(BuffType::MaxHpShield) * owner.GetMaxHp();
     heir.AddHpShield(shield);
     Trace("Skill获得hp护盾*", heir, shield);
     AddSkillAction(heir).damage = -shield;
@@ -254,8 +268,9 @@ void BattleSkill::AddExtraEffects(BattleUnit& target, BuffType repeatOn,
 }
 
 double BattleSkill::ValueOf(const EffectBuff& effect) const {
-    const bool followsPower = effect.type == BuffType::HealSkillWithAttackHeal ||
-                              (effect.type == BuffType::DamageSkillWithBlood && cardSkill->IsEquip());
+    const bool followsPower =
+        effect.type == BuffType::HealSkillWithAttackHeal ||
+        (effect.type == BuffType::DamageSkillWithBlood && cardSkill->IsEquip());
     return followsPower ? cardSkill->GetValue() * owner.GetPower() : effect.value;
 }
 

@@ -14,7 +14,7 @@ struct EffectBuff;
 
 /// The triggers that answer the release of one family of skills: damage, heal, buff or debuff.
 struct ReleaseTriggers {
-    SkillTriggerType byTeam;  ///< Anyone on the side released one.
+    SkillTriggerType byTeam;   ///< Anyone on the side released one.
     SkillTriggerType byOwner;  ///< The unit itself did; the answer follows onto the same targets.
 };
 

@@ -81,7 +81,8 @@ void BattleUnit::RecalcMaxHp() {
 }
 
 bool BattleUnit::HasSkill(int skillId) const {
-    return std::ranges::any_of(battleSkills, [&](const auto& skill) { return skill->GetId() == skillId; });
+    return std::ranges::any_of(battleSkills,
+                               [&](const auto& skill) { return skill->GetId() == skillId; });
 }
 
 void BattleUnit::AddSkill(std::shared_ptr<CardSkill> skill) {
@@ -118,7 +119,9 @@ void BattleUnit::RemoveBuffsThat(bool (Buff::*test)() const) {
     }
 }
 
-void BattleUnit::ClearDeBuff() { RemoveBuffsThat(&Buff::IsDeBuff); }
+void BattleUnit::ClearDeBuff() {
+    RemoveBuffsThat(&Buff::IsDeBuff);
+}
 
 void BattleUnit::ClearUpBuff() {
     if (GetBuff(BuffType::ImmunityClearUpEffect)) return;
@@ -126,7 +129,9 @@ void BattleUnit::ClearUpBuff() {
     shieldNum = hpShieldNum = 0;
 }
 
-bool BattleUnit::HasUpBuff() const { return std::ranges::any_of(buffs.Held(), &Buff::IsUpBuff); }
+bool BattleUnit::HasUpBuff() const {
+    return std::ranges::any_of(buffs.Held(), &Buff::IsUpBuff);
+}
 
 void BattleUnit::SetStunRound() {
     if (GetBuff(BuffType::StunImmunity) || GetBuff(BuffType::StunImmunityBoss)) return;
@@ -185,13 +190,17 @@ double BattleUnit::GetDodgeRate() const {
            (fight.expedition ? fight.expedition->dodgeRate : 0);
 }
 
-double BattleUnit::GetHitRate() const { return card->GetHitRate() + Bonus(BuffType::HitRate); }
+double BattleUnit::GetHitRate() const {
+    return card->GetHitRate() + Bonus(BuffType::HitRate);
+}
 
 double BattleUnit::GetCritRate() const {
     return Bonus(BuffType::CritRate) + (fight.expedition ? fight.expedition->critRate : 0);
 }
 
-double BattleUnit::GetCritValue() const { return kBaseCritValue + Bonus(BuffType::CritValue); }
+double BattleUnit::GetCritValue() const {
+    return kBaseCritValue + Bonus(BuffType::CritValue);
+}
 
 void BattleUnit::RollCritAndDodge(const BattleUnit& attacker, BattleActionVo& action) const {
     const double critRoll = Tools::CostomRandom();
@@ -209,7 +218,8 @@ double BattleUnit::DamageAfterDefences(double damage, BattleDamageType damageTyp
     }
     damage *= Factor(BossAttackSkillDamageUp);
     if (damageType == BattleDamageType::Normal) {
-        damage = damage * Factor(BeAttackedDown) * Factor(BossBeAttackedDown) * Factor(BeAttackedUp);
+        damage =
+            damage * Factor(BeAttackedDown) * Factor(BossBeAttackedDown) * Factor(BeAttackedUp);
     } else if (damageType == BattleDamageType::Skill) {
         damage = damage * Factor(BeSkillDamagedDown) * Factor(BossBeSkillDamagedDown);
         damage = ThroughArmour(damage, card->GetDamageDown());
@@ -221,7 +231,8 @@ double BattleUnit::OnAttacked(double attackValue, BattleUnit& attacker, BattleDa
                               BattleActionVo& action) {
     if (damageType == BattleDamageType::Normal) RollCritAndDodge(attacker, action);
     // The critical bonus is the victim's: it marks a weak spot.
-    double dealt = DamageAfterDefences(attackValue * (action.isCrit ? GetCritValue() : 1), damageType);
+    double dealt =
+        DamageAfterDefences(attackValue * (action.isCrit ? GetCritValue() : 1), damageType);
     if (action.isDodge) dealt = 0;
 
     double rest = dealt;
@@ -249,6 +260,7 @@ void BattleUnit::OnDodgedAttack(BattleUnit& attacker) {
     const Buff* riposte = GetBuff(BuffType::DodgeAttackBack);
     if (!riposte || !IsAlive() || !attacker.IsAlive()) return;
     BattleActionVo unrecorded;
-    attacker.OnAttacked(GetPower() * riposte->value, *this, BattleDamageType::BattlePower, unrecorded);
+    attacker.OnAttacked(GetPower() * riposte->value, *this, BattleDamageType::BattlePower,
+                        unrecorded);
     attacker.ClearUpBuff();
 }

@@ -14,12 +14,13 @@ class Fight;
 struct BattleActionVo;
 
 enum class BattleDamageType {
-    Normal = 1,       ///< Can be critical, and can be dodged.
+    Normal = 1,  ///< Can be critical, and can be dodged.
     Skill = 2,
     BattlePower = 3,  ///< The answer to a dodged attack.
 };
 
-/// A card in a slot of one fight: its hit points, shields, buffs and skills, and the rules of a hit.
+/// A card in a slot of one fight: its hit points, shields, buffs and skills, and the rules of a
+/// hit.
 class BattleUnit : public ModelBase {
 public:
     struct Event {
@@ -71,7 +72,9 @@ public:
 
     bool HasSkill(int skillId) const;
     void AddSkill(std::shared_ptr<CardSkill> skill);
-    const std::vector<std::unique_ptr<BattleSkill>>& GetAllBattleSkills() const { return battleSkills; }
+    const std::vector<std::unique_ptr<BattleSkill>>& GetAllBattleSkills() const {
+        return battleSkills;
+    }
 
     double GetNoramlAttack() const;
     double GetSkillDamage(double damage) const;

@@ -16,7 +16,9 @@ const Buff* BuffStore::Find(BuffType type) const {
     return found == places.end() ? nullptr : &*found;
 }
 
-Buff* BuffStore::Find(BuffType type) { return const_cast<Buff*>(std::as_const(*this).Find(type)); }
+Buff* BuffStore::Find(BuffType type) {
+    return const_cast<Buff*>(std::as_const(*this).Find(type));
+}
 
 void BuffStore::Add(BuffType type, double value, int rounds) {
     if (type == BuffType::None) return;

@@ -144,7 +144,8 @@ std::optional<bool> Fight::CheckIsBattleEnd() const {
     return std::nullopt;
 }
 
-void Fight::OnRelease(const ReleaseTriggers& triggers, const BattleUnit& unit, const CardSkill& skill) {
+void Fight::OnRelease(const ReleaseTriggers& triggers, const BattleUnit& unit,
+                      const CardSkill& skill) {
     if (unit.IsMine() && triggers.byTeam != SkillTriggerType::SelfTeamReleaseDeBuffSkill) {
         TriggerTreasures(triggers.byTeam);
     }

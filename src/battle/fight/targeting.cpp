@@ -31,7 +31,9 @@ void Sort(Units& units, Compare compare) {
 enum class Measure { Hp, HpShare, Power };
 enum class Want { Least = 1, Most = -1 };
 
-int Distance(const BattleUnit& unit, int slot) { return std::abs(unit.IndexPos - slot); }
+int Distance(const BattleUnit& unit, int slot) {
+    return std::abs(unit.IndexPos - slot);
+}
 
 double Read(BattleUnit& unit, Measure measure) {
     if (measure == Measure::Power) return unit.GetPower();
@@ -69,7 +71,8 @@ Units Around(Units units, int slot) {
 
 /// Draws a number even when there is nobody to choose.
 Units OneAtRandom(const Units& units) {
-    const auto place = static_cast<float>(Tools::CostomRandom() * static_cast<double>(units.size()));
+    const auto place =
+        static_cast<float>(Tools::CostomRandom() * static_cast<double>(units.size()));
     if (units.empty()) return {};
     return {units[std::clamp<int>(FloorToInt(place), 0, std::ssize(units) - 1)]};
 }

@@ -23,7 +23,9 @@ namespace {
 /// A run of quick wins is reported once, with its last stage.
 constexpr float kStageReportDelay = 30;
 
-const BattleStagesCfg* Rung(int id) { return BattleStagesCfgMgr::Instance().GetDataByID(id); }
+const BattleStagesCfg* Rung(int id) {
+    return BattleStagesCfgMgr::Instance().GetDataByID(id);
+}
 
 }  // namespace
 
@@ -38,8 +40,12 @@ void BattleStage::LoadStage() {
     if (IsUnlocked()) SetProducePerMin(cfg ? ParseDouble(cfg->rum).value_or(0) : 0);
 }
 
-int BattleStage::GetCurId() const { return battleStageVo ? battleStageVo->rumStageId : 0; }
-std::string BattleStage::GetName() const { return cfg ? cfg->name : ""; }
+int BattleStage::GetCurId() const {
+    return battleStageVo ? battleStageVo->rumStageId : 0;
+}
+std::string BattleStage::GetName() const {
+    return cfg ? cfg->name : "";
+}
 
 std::shared_ptr<BattleData> BattleStage::GetBattleData() {
     const BattleStagesCfg* next = Rung(GetBattleId());
@@ -94,7 +100,9 @@ double BattleStage::GetProduceRumPerMin() const {
     return battleStageVo->producePerMin * Game::cardCombinationMgr->GetBattleRumBoost();
 }
 
-double BattleStage::GetAccSum() const { return battleStageVo->accRum; }
+double BattleStage::GetAccSum() const {
+    return battleStageVo->accRum;
+}
 
 double BattleStage::GetMaxAccSum() const {
     return GetProduceRumPerMin() / Clock::kMinute * Global::GetMaxOfflineTime();
@@ -131,7 +139,9 @@ void BattleStage::CollectRum() {
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumIdelFightReward, 1);
 }
 
-int BattleStage::InstantBattleCount() const { return battleStageVo->instantBattleCount; }
+int BattleStage::InstantBattleCount() const {
+    return battleStageVo->instantBattleCount;
+}
 
 void BattleStage::SetInstantBattleCount(int count) {
     battleStageVo->instantBattleCount = count;

@@ -70,9 +70,15 @@ void BagProp::SetCount(double count) {
     if (count <= 0 && bag) bag->RemoveBagProp(keepAlive);
 }
 
-PropGroupType BagProp::GetGroupType() const { return PropGroupType{propCfg.type}; }
-int BagProp::GetUseType() const { return propCfg.useType; }
-int BagProp::GetUseParam() const { return propCfg.useParam; }
+PropGroupType BagProp::GetGroupType() const {
+    return PropGroupType{propCfg.type};
+}
+int BagProp::GetUseType() const {
+    return propCfg.useType;
+}
+int BagProp::GetUseParam() const {
+    return propCfg.useParam;
+}
 
 std::shared_ptr<Card> BagProp::GetCard() const {
     const bool isSkin = Type() == PropType::CardSkin;
@@ -108,7 +114,9 @@ bool BagProp::IsShowRed() const {
            showRedPointCount == 0;
 }
 
-void BagProp::UnpdateRedPointShowCount() { showRedPointCount += IsShowRed(); }
+void BagProp::UnpdateRedPointShowCount() {
+    showRedPointCount += IsShowRed();
+}
 
 std::string BagProp::GetName() const {
     if (Type() == PropType::Rum && Game::IsEventStage()) {
@@ -132,7 +140,8 @@ std::string BagProp::GetDescription() const {
         const int minutes = GetUseParam() / Clock::kMinute;
         return describe(Tools::ToDisplayUnit(Game::battleStage->GetProduceRumPerMin() * minutes));
     }
-    if (Type() == PropType::Vip || Type() == PropType::SVip) return describe(ConstDefine::VipPropDay);
+    if (Type() == PropType::Vip || Type() == PropType::SVip)
+        return describe(ConstDefine::VipPropDay);
     if (IsEventBoost(Type())) {
         return describe(Game::IsEventStage() ? Game::eventMgr->GetCurEvent()->GetCollectCoinName()
                                              : Localization::Get("cfg_prop_1001"));
@@ -158,7 +167,9 @@ Color BagProp::GetQuanlityColor() const {
     }
 }
 
-const Sprite* BagProp::GetIconSprite() const { return ResMgr::GetPropIcon(propCfg.icon); }
+const Sprite* BagProp::GetIconSprite() const {
+    return ResMgr::GetPropIcon(propCfg.icon);
+}
 
 void BagProp::ShowInfoDialog(bool /*isHideUse*/, std::function<void()> /*onPageClosed*/) {
     // PENDING(PropUseDialog): open the page of this kind of prop
