@@ -6,6 +6,8 @@
 #include "base/owner.h"
 
 class Binding;
+class Handler;
+class LayoutAttributes;
 class Node;
 
 /// A piece of look or behaviour on a node. It comes to life when its node is first active in the
@@ -35,6 +37,10 @@ public:
     /// Adds a component that looks the same to `twin`; see `Node::CloneLook`.
     virtual void CopyLookTo(Node& /*twin*/) const {}
 
+    /// Reads what the layout says about this component. Runs when its subtree has been built,
+    /// before anything in it comes to life.
+    virtual void Configure(LayoutAttributes& /*attributes*/) {}
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -46,6 +52,7 @@ public:
 
 private:
     friend class Binding;
+    friend class Handler;
     friend class Node;
     friend class Scene;
 
@@ -68,5 +75,6 @@ private:
 
     Node* host = nullptr;
     Binding* firstBinding = nullptr;
+    Handler* firstHandler = nullptr;
     LifeCycle life;
 };

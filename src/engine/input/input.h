@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger in one frame. Positions are screen pixels from the bottom left.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;
+    Vec2 pressPosition;
+};
+
+/// A component that is told about touches. They go to the front node under the finger that catches
+/// touches, or else to the nearest of its ancestors that has such a component.
+class PointerHandler {
+public:
+    virtual void OnPointerDown(const Touch&) {}
+    /// Ends every press, wherever the finger is by then, and also when a list takes it over.
+    virtual void OnPointerUp(const Touch&) {}
+    /// The finger was lifted on the node that it pressed.
+    virtual void OnPointerClick(const Touch&) {}
+    virtual void OnPointerEnter(const Touch&) {}
+    virtual void OnPointerExit(const Touch&) {}
+
+protected:
+    ~PointerHandler() = default;
+};
+
+/// A component that follows a finger which has moved away from where it pressed.
+class DragHandler {
+public:
+    /// A drag that is declined goes on to the ancestors, so lists can lie across each other.
+    virtual bool AcceptsDrag(Vec2 /*direction*/) const { return true; }
+    virtual void OnBeginDrag(const Touch&) {}
+    virtual void OnDrag(const Touch&) {}
+    virtual void OnEndDrag(const Touch&) {}
+    /// Notches away from the player. Answers whether it has used them.
+    virtual bool OnWheel(float /*notches*/) { return false; }
+
+protected:
+    ~DragHandler() = default;
+};
+
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+
+/// What has the keyboard while the player types.
+class KeyboardHandler : public Component {
+public:
+    virtual void OnTextTyped(std::string_view text) = 0;
+    virtual void OnEditKey(EditKey key) = 0;
+    virtual void OnFocusLost() = 0;
+};
+
+/// A control that a tap at `point` would reach now.
+struct ReachableControl {
+    Node* node = nullptr;
+    /// The part of it that is not cut off, in screen pixels.
+    Rect rect;
+    Vec2 point;
+};
+
+/// Touches, wheel and keyboard. The window reports them at any time; they are handed out at the
+/// start of the next frame, one change of phase per finger and frame.
+class Input {
+public:
+    static constexpr int kMouseFinger = 0;
+
+    static void PointerDown(int fingerId, Vec2 position);
+    /// For the mouse also while no button is held, so that the wheel knows where it is.
+    static void PointerMove(int fingerId, Vec2 position);
+    static void PointerUp(int fingerId, Vec2 position);
+    /// Ends all touches without a click, as when the window is left.
+    static void CancelTouches();
+    static void Wheel(float notches);
+    static void TypeText(std::string text);
+    static void Key(EditKey key);
+    static void Shake();
+
+    static const std::vector<Touch>& Touches();
+    static Vec2 PointerPosition();
+    /// This frame's wheel notches if the pointer is not over the interface; they stand for a pinch.
+    static float Pinch();
+    /// In g. A shake is one frame of a sharp upward jolt.
+    static Vec2 Acceleration();
+
+    static bool IsOverUI(Vec2 position);
+    static bool IsOverUI(const Touch& touch) { return IsOverUI(touch.position); }
+    /// The node whose handlers a tap at this point would reach, or null.
+    static Node* ControlAt(Vec2 position);
+    /// Back to front.
+    static std::vector<ReachableControl> ReachableControls();
+
+    static KeyboardHandler* Focus();
+    static void SetFocus(KeyboardHandler* handler);
+    static bool IsTyping() { return Focus() != nullptr; }
+};

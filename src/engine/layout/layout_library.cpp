@@ -1,0 +1,214 @@
+#include "engine/layout/layout_library.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <pugixml.hpp>
+
+#include "engine/resources/resources.h"
+
+namespace {
+
+/// Files in this folder hold the theme and the templates that every layout may use.
+constexpr std::string_view kKitFolder = "Kit/";
+
+class XmlReader {
+public:
+    XmlReader(std::string_view file, const std::string& xml) : file(file), xml(xml) {
+        for (size_t at = xml.find('\n'); at != xml.npos; at = xml.find('\n', at + 1)) {
+            lineEnds.push_back(static_cast<ptrdiff_t>(at));
+        }
+    }
+
+    std::optional<LayoutElement> ReadRoot() const {
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+        if (result) return Read(document.document_element());
+        PlaceAt(result.offset).Report(result.description());
+        return std::nullopt;
+    }
+
+private:
+    LayoutPlace PlaceAt(ptrdiff_t offset) const {
+        const auto linesBefore = std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin();
+        return {file, static_cast<int>(linesBefore) + 1};
+    }
+
+    LayoutElement Read(const pugi::xml_node& node) const {
+        LayoutElement element{node.name(), PlaceAt(node.offset_debug()), {}, {}};
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            element.Set({attribute.name(), attribute.value(), element.place});
+        }
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() == pugi::node_element) element.children.push_back(Read(child));
+        }
+        return element;
+    }
+
+    std::string_view file;
+    const std::string& xml;
+    std::vector<ptrdiff_t> lineEnds;
+};
+
+std::string ValueOf(const LayoutElement& element, std::string_view name) {
+    const LayoutAttribute* attribute = element.Find(name);
+    return attribute ? attribute->value : std::string();
+}
+
+void Survey(const LayoutElement& element, LayoutLibrary::Template& into) {
+    if (element.tag == "Slot" && !element.Find("name")) into.hasDefaultSlot = true;
+    for (const LayoutAttribute& attribute : element.attributes) {
+        for (auto parameter = LayoutParameter::Find(attribute.value); parameter;
+             parameter = LayoutParameter::Find(attribute.value, parameter->start + 1)) {
+            into.parameters.emplace(parameter->name);
+        }
+    }
+    for (const LayoutElement& child : element.children) Survey(child, into);
+}
+
+LayoutLibrary::Template MakeTemplate(LayoutElement root) {
+    LayoutLibrary::Template made;
+    Survey(root, made);
+    made.root = std::move(root);
+    return made;
+}
+
+/// Moves the `<Template>` children of `parent` into `templates`.
+void TakeTemplates(LayoutElement& parent, auto& templates) {
+    for (LayoutElement& child : parent.children) {
+        if (child.tag != "Template") continue;
+        const std::string tag = ValueOf(child, "tag");
+        if (tag.empty() || child.children.size() != 1) {
+            child.place.Report("a template needs a tag and exactly one root element");
+        } else if (!templates.emplace(tag, MakeTemplate(std::move(child.children[0]))).second) {
+            child.place.Report(fmt::format("there is already a template <{}>", tag));
+        }
+    }
+    std::erase_if(parent.children, [](const auto& child) { return child.tag == "Template"; });
+}
+
+}  // namespace
+
+std::optional<LayoutParameter> LayoutParameter::Find(std::string_view value, size_t from) {
+    for (size_t open = value.find('{', from); open != value.npos;
+         open = value.find('{', open + 1)) {
+        const size_t close = value.find('}', open);
+        if (close == value.npos) break;
+        // "{0}" is a text's own placeholder.
+        if (!std::isalpha(static_cast<unsigned char>(value[open + 1]))) continue;
+        const std::string_view inside = value.substr(open + 1, close - open - 1);
+        const size_t bar = inside.find('|');
+        LayoutParameter parameter{open, close - open + 1, inside.substr(0, bar), std::nullopt};
+        if (bar != inside.npos) parameter.fallback = inside.substr(bar + 1);
+        return parameter;
+    }
+    return std::nullopt;
+}
+
+LayoutLibrary& LayoutLibrary::Instance() {
+    // Nodes point into the library for as long as they live, which is beyond static destruction.
+    static LayoutLibrary& library = *new LayoutLibrary;
+    return library;
+}
+
+LayoutLibrary::LayoutLibrary() {
+    const std::filesystem::path folder = Resources::Root() / "layouts";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+        if (entry.path().extension() != ".xml") continue;
+        const auto path = entry.path().lexically_relative(folder).replace_extension();
+        AddFile(path.generic_string()).source = entry.path();
+    }
+    for (auto& [path, file] : files) {
+        if (path.starts_with(kKitFolder)) Parse(file);
+    }
+}
+
+LayoutLibrary::File& LayoutLibrary::AddFile(const std::string& path) {
+    const auto [entry, isNew] = files.try_emplace(path);
+    if (isNew) {
+        entry->second.name = path + ".xml";
+        pathsByTag[path.substr(path.rfind('/') + 1)].push_back(path);
+    }
+    return entry->second;
+}
+
+void LayoutLibrary::AddSource(const std::string& path, std::string xml) {
+    AddFile(path).xml = std::move(xml);
+}
+
+std::vector<std::string> LayoutLibrary::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, file] : files) {
+        if (!path.starts_with(kKitFolder)) paths.push_back(path);
+    }
+    return paths;
+}
+
+void LayoutLibrary::Parse(File& file) {
+    if (std::exchange(file.isParsed, true)) return;
+    if (file.xml.empty()) {
+        std::ifstream stream(file.source);
+        file.xml.assign(std::istreambuf_iterator<char>(stream), {});
+    }
+    std::optional<LayoutElement> root = XmlReader(file.name, file.xml).ReadRoot();
+    if (!root) return;
+    if (root->tag == "Kit") {
+        ReadDefinitions(*root);
+    } else {
+        TakeTemplates(*root, file.templates);
+        file.layout = MakeTemplate(std::move(*root));
+    }
+}
+
+void LayoutLibrary::ReadDefinitions(LayoutElement& kit) {
+    TakeTemplates(kit, kitTemplates);
+    for (LayoutElement& definition : kit.children) {
+        const std::string name = ValueOf(definition, "name");
+        if (definition.tag == "Color") {
+            colors[name] = ValueOf(definition, "value");
+        } else if (definition.tag == "Style") {
+            const std::string tags = ValueOf(definition, "for");
+            definition.Remove("name");
+            definition.Remove("for");
+            for (const std::string& tag : SplitWords(tags)) styles[tag][name] = definition;
+        } else {
+            definition.place.Report("a kit file holds <Template>, <Style> and <Color> only");
+        }
+    }
+}
+
+const LayoutLibrary::Template* LayoutLibrary::FindFile(std::string_view path) {
+    const auto found = files.find(path);
+    if (found == files.end()) return nullptr;
+    Parse(found->second);
+    return found->second.layout ? &*found->second.layout : nullptr;
+}
+
+const LayoutLibrary::Template* LayoutLibrary::FindTemplate(const LayoutElement& use) {
+    const std::string_view usedIn = use.place.file.substr(0, use.place.file.rfind('.'));
+    const ByName<Template>& local = files.find(usedIn)->second.templates;
+    if (const auto found = local.find(use.tag); found != local.end()) return &found->second;
+    if (const auto found = kitTemplates.find(use.tag); found != kitTemplates.end()) {
+        return &found->second;
+    }
+    const auto paths = pathsByTag.find(use.tag);
+    if (paths == pathsByTag.end()) return nullptr;
+    if (paths->second.size() > 1) {
+        use.place.Report(
+            fmt::format("<{}> could be {} or {}", use.tag, paths->second[0], paths->second[1]));
+    }
+    return FindFile(paths->second[0]);
+}
+
+const LayoutElement* LayoutLibrary::FindStyle(std::string_view tag, std::string_view name) const {
+    const auto ofTag = styles.find(tag);
+    if (ofTag == styles.end()) return nullptr;
+    const auto found = ofTag->second.find(name);
+    return found == ofTag->second.end() ? nullptr : &found->second;
+}
+
+const std::string* LayoutLibrary::FindColor(std::string_view name) const {
+    const auto found = colors.find(name);
+    return found == colors.end() ? nullptr : &found->second;
+}

@@ -1,0 +1,3 @@
+#include "ui/effects/rotate.h"
+
+REGISTER_COMPONENT(Rotate);
