@@ -45,11 +45,11 @@ def skill_cells(card):
 
 
 def write_card(out, card, row_id, skin_name):
-    country = Country[card["country"]]
+    art = f"{int(row_id):02}"
     out.row("CardCfg", ID=row_id, name=f"card_name_{card['id']}", skinName=skin_name,
-            contry=country, quality=Quality[card["quality"]], type=Manager[card["type"]],
-            skill=skill_cells(card), starGroup=GROUP, levelGroup=GROUP, res=row_id,
-            battleRes=row_id, soldierRes=f"soldier_{country.value}", bulletRes=card["bullet"])
+            contry=Country[card["country"]], quality=Quality[card["quality"]], type=Manager[card["type"]],
+            skill=skill_cells(card), starGroup=GROUP, levelGroup=GROUP, res=art,
+            battleRes=art, bulletRes=card["bullet"])
 
 
 def write_captains(out):
@@ -89,7 +89,7 @@ def write_skills(out):
                 bigType=CATEGORIES.index(skill["category"]), type=skill["type"],
                 triggerType=skill["trigger"], triggerData=skill["when"], targetType=skill["target"],
                 effect=skill["effect"], icon=skill["icon"], hitEffectRes=skill["hit"],
-                releaseSkillAnimation="skill" if skill["hit"] else "",
+                releaseSkillAnimation="jineng" if skill["hit"] else "",
                 hitEffectAnimation="animation" if skill["hit"] else "",
                 name=write_skill_name(out, skill), description=f"skill_desc_{skill['id']}")
         if skill.int("id") >= FIRST_EQUIPMENT_SKILL:
