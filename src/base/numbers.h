@@ -36,5 +36,9 @@ inline std::string GeneralText(float value) {
 
 /// Exactly `decimals` decimals, ties rounded up: 2.50.
 std::string FixedText(double value, int decimals);
+/// A share as a percentage with one decimal: 0.255 is 25.5%.
+inline std::string PercentText(double share) {
+    return FixedText(share * 100, 1) + "%";
+}
 /// At most `decimals` decimals: 2.5, 3.
 std::string TrimmedText(double value, int decimals);

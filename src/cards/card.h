@@ -12,9 +12,10 @@
 
 class BagProp;
 class CardSkill;
+class CardTalentAttribute;
 class CardTalentMgr;
 class Equip;
-class Sprite;
+struct Sprite;
 struct CardCfg;
 struct CardLevelCfg;
 struct CardStarCfg;
@@ -59,6 +60,8 @@ public:
     Contry GetContry() const { return contry; }
     ManagerType GetManagerType() const { return type; }
     Quality GetQulity() const { return quality; }
+    /// `None` matches anything.
+    bool Matches(Quality wantedQuality, Contry wantedContry, ManagerType wantedType) const;
     std::string GetContryName() const;
     std::string GetManagerTypeName() const;
     std::string GetName() const;
@@ -167,11 +170,11 @@ public:
     /// Never null. A swap hands the card another one.
     const std::shared_ptr<CardTalentMgr>& GetTalentMgr() const { return talentMgr; }
 
-    // Equipment. Moving pieces in and out of the bag is the caller's job, but for
-    // `RemoveAllEquips`.
+    // Equipment. `EquipUp` and `EquipDown` leave the bag to their caller.
     void EquipUp(EquipType slot, const std::shared_ptr<BagProp>& equipProp,
                  bool isOnConstructer = false);
     std::shared_ptr<BagProp> EquipDown(EquipType slot);
+    void ReturnEquipToBag(EquipType slot);
     void RemoveAllEquips();
     std::shared_ptr<Equip> GetEquip(EquipType slot) const;
     std::shared_ptr<Equip> WeaponEquip() const { return GetEquip(EquipType::Weapon); }
@@ -184,6 +187,8 @@ public:
     // The card's side of links, skins and swaps.
     int GetLinkedId() const { return data->linkedId; }
     bool IsLinked() const { return data->linkedId > 0; }
+    /// The card that it is linked with, if it is one of the player's own.
+    std::shared_ptr<Card> GetPartner() const;
     bool CanLinkOther() const { return quality == Quality::SS; }
     bool CanBeLinked() const { return quality == Quality::S; }
     void LinkCard(int otherId, int level, int maxLevel, int star);
@@ -197,6 +202,7 @@ public:
 
     /// Republishes the player's profile shortly, if this card is in a team that others can see.
     void CheckAndSendToServer();
+    bool IsInPublicTeam() const;
 
 private:
     void ReadRows();
@@ -204,8 +210,14 @@ private:
     /// Re-reads the rows and values after a change of level or star; a wound stays as deep.
     void Regrow();
     bool HasLinkBonus() const { return CanLinkOther() && IsLinked(); }
+    double LinkBattleMul() const;
+    void ShareMaxLevel();
+    /// An event sets its own limits for the cards that the player owns there.
+    bool IsEventCard() const;
     double LevelCost(int level) const;
-    double SumOverEquips(double (Equip::*value)() const) const;
+    const CardTalentAttribute& Talents() const;
+    double SumOverEquips(double (Equip::*value)() const, double base = 0) const;
+    void Vacate(EquipType slot);
     void OnEquipLevelChanged();
     void AnnounceEquipChange();
 

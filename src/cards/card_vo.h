@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "cards/card_types.h"
 #include "cards/talent/card_talent_vo.h"
 #include "rewards/bag/bag_prop_vo.h"
 
@@ -28,6 +29,15 @@ struct CardVo {
     std::shared_ptr<BagPropVo> FIELD(ring);
     std::shared_ptr<BagPropVo> FIELD(necklace);
     std::shared_ptr<CardTalentMgrVo> FIELD(talentMgrVo, std::make_shared<CardTalentMgrVo>());
+
+    std::shared_ptr<BagPropVo>& Slot(EquipType slot) {
+        switch (slot) {
+            case EquipType::Weapon: return weapon;
+            case EquipType::Clothing: return cloth;
+            case EquipType::Ring: return ring;
+            default: return necklace;
+        }
+    }
 
     /// A new record in the default look, without equipment or talents.
     static std::shared_ptr<CardVo> Make(int id, int star, int level, int count = 0) {

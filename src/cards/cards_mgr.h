@@ -49,14 +49,17 @@ public:
     /// For developers: locks an owned card again.
     void RemoveCard(int id);
 
+    /// Tells the analytics service which cards and how many spare copies the player has.
+    static void ReportCollection();
+
 private:
     void UnlockCard(const std::shared_ptr<Card>& card, int count);
     void ReportUnlock(int id) const;
     void InitCardEvents(Card& card);
     void RemoveCardEvents(Card& card);
-    void OnCardLevelChanged(ModelBase* sender, const IEventParam*);
-    void OnCardStarChanged(ModelBase* sender, const IEventParam*);
-    void OnCardEquipChanged(ModelBase* sender, const IEventParam*);
+    void OnCardLevelChanged(ModelBase& sender, const IEventParam*);
+    void OnCardStarChanged(ModelBase& sender, const IEventParam*);
+    void OnCardEquipChanged(ModelBase& sender, const IEventParam*);
 
     OrderedMap<int, std::shared_ptr<Card>> ownedCards;
     OrderedMap<int, std::shared_ptr<Card>> lockedCards;

@@ -48,6 +48,8 @@ public:
     int GetCardShowCount() const;
     /// The cards in those places, null where one is missing.
     CardList GetCards() const;
+    /// Whether the card is owned and has the star of that level.
+    bool Counts(const Card& card, int lv) const;
     /// Whether the level is still ahead and enough cards have its star.
     bool IsEarned(int lv) const;
 

@@ -10,7 +10,7 @@
 class BagProp;
 class Card;
 class CardSkill;
-class Sprite;
+struct Sprite;
 struct BagPropVo;
 struct EquipCfg;
 struct EquipLevelCfg;

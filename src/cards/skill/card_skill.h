@@ -4,13 +4,13 @@
 #include <string>
 
 #include "base/big_double.h"
-#include "base/color.h"
 #include "cards/card_types.h"
 #include "cards/skill/card_effect.h"
+#include "engine/math/color.h"
 #include "shell/model_base.h"
 
 class Card;
-class Sprite;
+struct Sprite;
 struct SkillCfg;
 struct SkillLevelCfg;
 enum class BuildingType;
@@ -67,12 +67,13 @@ public:
     std::string GetDescription(int offset = 0) const;
     std::string GetTypeName() const;
     Color GetTypeColor() const;
+    /// The same colour as it is written in the description's tags.
+    const char* GetTypeColorCode() const;
     const Sprite* GetIconSprite() const;
 
 private:
     void OnCardLevelChange(int cardLevel);
-    bool Favours(BuildingType buildingType) const;
-    bool Favours(ManagerType cardType) const;
+    bool Favours(BuildingType buildingType, ManagerType cardType) const;
     std::string TargetText() const;
     std::string ValueText(int offset) const;
     std::string TriggerText() const;

@@ -15,6 +15,8 @@ public:
         static constexpr EventKey SkinAdded = "SkinAdded";  ///< int: the skin id
     };
 
+    static constexpr int kPrice = 2000;  ///< In diamonds.
+
     /// The saved list must outlive the service.
     void Init(std::vector<int>& skins) { ownedSkins = &skins; }
 
@@ -24,6 +26,8 @@ public:
     bool HasUnlockedSkinForCardId(int id) const;
     /// The card puts a new skin on at once.
     void AddSkin(int id);
+    /// False when it is owned already or the diamonds do not cover it.
+    bool BuySkin(int id);
     /// A preview of the skin's card wearing it; null for an unknown skin.
     std::shared_ptr<Card> GetCardById(int skinId) const;
 
@@ -33,5 +37,7 @@ public:
     static std::shared_ptr<Card> PreviewLook(const Card& card, int skinId);
 
 private:
+    bool IsListed(int id) const;
+
     std::vector<int>* ownedSkins = nullptr;
 };

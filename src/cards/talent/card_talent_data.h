@@ -7,7 +7,7 @@
 #include "cards/card_types.h"
 #include "cards/talent/card_talent_vo.h"
 
-class Sprite;
+struct Sprite;
 struct CardTalentCfg;
 struct RewardData;
 
@@ -25,6 +25,10 @@ public:
     int GetTagId() const { return dataVo.tagId; }
     double GetBaseValue() const { return dataVo.baseValue; }
     Quality GetQuality() const;
+    /// Of the same kind and quality, whatever the value.
+    bool IsLike(const CardTalentData& other) const {
+        return GetId() == other.GetId() && GetQuality() == other.GetQuality();
+    }
     int GetSortValue() const;
     std::string GetName() const;
     const Sprite* GetIcon() const;
@@ -45,11 +49,16 @@ public:
     std::string GetValueRangeDesc() const;
     std::string GetResutlDesc() const { return GetBaseValueDesc() + GetValueRangeDesc(); }
 
-private:
+    /// A base value as the player reads it, and that number without the kind's prefix.
+    double AsShown(double baseValue) const;
     std::string NumberText(double value) const;
 
+private:
     CardTalentVo dataVo;
     const CardTalentCfg* dataCfg;
 };
 
 using TalentList = std::vector<std::shared_ptr<CardTalentData>>;
+
+/// The talent coins paid for throwing them all away.
+int ReturnCountOf(const TalentList& talents);

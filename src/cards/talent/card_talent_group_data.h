@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/talent/card_talent_data.h"
+#include "cards/talent/card_talent_attribute.h"
 
 class CardTalentMgr;
 struct CardTalentSlotCfg;
@@ -50,6 +50,8 @@ public:
     void SetDraft(TalentList draft) { cardTalentDatas = std::move(draft); }
     /// Goes back to the saved contents. Tags that have left the bag are dropped.
     void RestoreDatas();
+    /// What the group adds up to at the card's star.
+    CardTalentAttribute GetAttribute() const;
     std::vector<GroupDataClassify> GetGroupDataClassify() const;
 
     /// Whether the bag has a stronger talent of the same kind outside this group.

@@ -42,7 +42,8 @@ public:
 
     // Rolling. A roll is not in the bag until it is added.
     CardTalentVo RandomTalent() const;
-    std::shared_ptr<CardTalentData> GetRandomCardTalentData() const;
+    /// Any talent, for the flicker before a result. It has no effect on later rolls.
+    static std::shared_ptr<CardTalentData> GetRandomCardTalentData();
     /// Pays for rolls until the target's kind and rarity come up (last) or the coins run out.
     TalentList RandomAssignTalent(const CardTalentData& targetData) const;
     /// Every kind that can be rolled, at each rarity.
@@ -52,7 +53,7 @@ public:
     // The bag.
     /// Rolls one when none is given. The caller checks that there is room.
     void AddNewCardTalentData(std::optional<CardTalentVo> talentVo = std::nullopt);
-    void RemoveCardTalentData(const std::shared_ptr<CardTalentData>& talentData);
+    void RemoveCardTalentData(std::shared_ptr<CardTalentData> talentData);
     int GetTalentCountById(const std::string& id) const;
     std::shared_ptr<CardTalentData> GetCardTalentDataByTagId(int tagId) const;
     TalentList GetCardTalentDatas(Quality quality = Quality::None, bool isSort = false) const;
