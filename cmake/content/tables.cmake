@@ -1,4 +1,4 @@
-# The design tables and the texts: first the generator scripts, then the two packers.
+# The design tables and the texts: the generator scripts, the two packers, and the check.
 
 set(TABLES_DIR ${CMAKE_SOURCE_DIR}/content/tables)
 set(TEXT_DIR ${CMAKE_SOURCE_DIR}/content/text)
@@ -31,6 +31,24 @@ add_custom_command(OUTPUT ${ASSETS_DIR}/Localization/Localization.txt
     DEPENDS ${text_sources} ${GENERATED_DIR}/generated.stamp ${CONTENT_TOOLS}/pack_texts.py
     COMMENT "Packing texts" VERBATIM)
 
-add_custom_target(tables
-    DEPENDS ${ASSETS_DIR}/Config/Config.data ${ASSETS_DIR}/Localization/Localization.txt)
+set(content_folders ${CMAKE_SOURCE_DIR}/content ${GENERATED_DIR} ${ASSETS_DIR})
+
+add_custom_command(OUTPUT ${GENERATED_DIR}/checked.stamp
+    COMMAND ${run_python} ${CONTENT_TOOLS}/check_tables.py ${content_folders}
+    COMMAND ${CMAKE_COMMAND} -E touch ${GENERATED_DIR}/checked.stamp
+    DEPENDS ${ASSETS_DIR}/Config/Config.data ${ASSETS_DIR}/Localization/Localization.txt
+            ${CONTENT_TOOLS}/check_tables.py ${CONTENT_TOOLS}/content.py
+    COMMENT "Checking tables" VERBATIM)
+
+add_custom_target(tables DEPENDS ${GENERATED_DIR}/checked.stamp)
 add_dependencies(assets tables)
+
+add_custom_target(check-assets
+    COMMAND ${run_python} ${CONTENT_TOOLS}/check_assets.py ${content_folders}
+    COMMENT "Checking that all named art and sound exists" VERBATIM)
+add_dependencies(check-assets assets)
+
+enable_testing()
+add_test(NAME content_tools
+    COMMAND ${run_python} ${CMAKE_SOURCE_DIR}/tests/content/content_tools_test.py
+            $<TARGET_FILE:pack-tables> ${content_folders})

@@ -1,0 +1,87 @@
+"""content_tools_test.py PACK_TABLES CONTENT GENERATED ASSETS
+
+A designer's slip has to fail the build, and the message has to say where it is.
+"""
+
+import gzip
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOLS = Path(__file__).resolve().parents[2] / "tools" / "content"
+sys.path.insert(0, str(TOOLS))
+
+import check_tables
+from content import Content
+
+PACK_TABLES = [sys.argv[1]]
+PACK_TEXTS = [sys.executable, "-B", TOOLS / "pack_texts.py"]
+SOURCE, GENERATED, ASSETS = map(Path, sys.argv[2:5])
+
+
+class Packers(unittest.TestCase):
+    def pack(self, packer, name, text):
+        """Returns the output's path and what the packer complained of."""
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (folder / name).write_text(text, encoding="utf-8")
+        run = subprocess.run([*packer, folder / "out", folder], capture_output=True, text=True)
+        self.assertEqual(bool(run.returncode), bool(run.stderr))
+        return folder / "out", run.stderr
+
+    def test_columns_are_packed_in_the_order_of_the_row_with_defaults_for_those_left_out(self):
+        out, _ = self.pack(PACK_TABLES, "TradeRankCfg.more.csv", '# note\nquality,ID\n"4;5",7\n')
+        row = struct.pack("<4i", 7, 0, 0, 0) + b"\1\0\0\0" b"0" b"\3\0\0\0" b"4;5" b"\1\0\0\0" b"0"
+        self.assertEqual(gzip.decompress(out.read_bytes()[4:]), bytes(4 * 119) + b"\1\0\0\0" + row)
+
+    def test_slips_are_reported_with_file_and_line(self):
+        header = "key,en,cn,hk\n"
+        for packer, name, text, line, message in [
+            (PACK_TABLES, "CardsCfg.csv", "ID\n", 1, "no table"),
+            (PACK_TABLES, "CardCfg.csv", "ID,country\n", 1, "no column"),
+            (PACK_TABLES, "CardCfg.csv", "ID,quality\n2,1\n\n3,high\n", 4, "quality"),
+            (PACK_TABLES, "CardCfg.csv", "ID\n2\n2\n", 3, "is taken"),
+            (PACK_TABLES, "SkillLevelCfg.csv", "ID,values\n1,1;;2\n", 2, "values"),
+            (PACK_TEXTS, "a.csv", header + "k,a,b,c\nk,a,b,c\n", 3, "is taken"),
+            (PACK_TEXTS, "a.csv", header + "k,a,b,\n", 2, "no hk text"),
+            (PACK_TEXTS, "a.csv", header + "k,{0} {1},{0},{1:D2}{0}\n", 2, "placeholders in cn"),
+            (PACK_TEXTS, "a.csv", header + "k,yes, sir,b,c\n", 2, "unquoted comma"),
+        ]:
+            with self.subTest(message):
+                out, complaint = self.pack(packer, name, text)
+                self.assertRegex(complaint, f"{name}:{line}: .*{message}")
+                self.assertFalse(out.exists())
+
+
+class TableCheck(unittest.TestCase):
+    def test_each_kind_of_slip_in_the_real_content_is_found_on_its_row(self):
+        content = Content(SOURCE, GENERATED)
+        layouts = check_tables.read_layouts(ASSETS)
+        layouts["999"] = [1, 2, 0, 0, 3] + [0] * 20
+        slips = [
+            ("CardCfg", 2, {"name": "nobody"}, "no text"),
+            ("BattleStagesCfg", 3, {"enermyIds": "999;201"}, "row 999 of CardCfg"),
+            ("IslandCfg", 1, {"mapRes": "999"}, "no bridge reaches building 3"),
+            ("IslandCfg", 2, {"taskCount": "99"}, "more tasks than it has"),
+            ("BuildingInfoCfg", 3001, {"coins": "101"}, "starting coins"),
+            ("SkillCfg", 11, {"subId": "11"}, "circle"),
+            ("CardChanceCfg", 1, {"pirate": "1000000005"}, "no card fits"),
+            ("BoxPropCfg", 1, {}, "contains itself"),
+        ]
+        content.find("BoxPropRewardCfg", 100).update(propId="140001", param="2")
+        content.find("BoxPropRewardCfg", 200).update(propId="140001", param="1")
+        for table, key, cells, _ in slips:
+            content.find(table, key).update(cells)
+
+        check_tables.check(content, layouts)
+
+        for table, key, _, message in slips:
+            place = content.find(table, key).place
+            self.assertTrue(any(fault.startswith(place + ": ") and message in fault
+                                for fault in content.faults.lines), message)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])

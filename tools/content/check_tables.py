@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""check_tables.py CONTENT GENERATED ASSETS
+
+Checks what the rules take for granted about the tables, and reports each fault with file and line.
+"""
+
+import sys
+from itertools import count, pairwise, takewhile
+from pathlib import Path
+from xml.etree import ElementTree
+
+from content import Content
+
+LAST_ISLAND = 80
+MAX_LEVEL = 1060
+CAPTAIN_IDS = [n for n in range(2, 56) if n != 28] + [101, 102, 103]
+STAR_RANGE = {1: (1, 1), 2: (1, 2), 3: (3, 5), 4: (5, 29), 5: (15, 29)}
+RANDOM_CARD = 1_000_000_000
+CARD, SKIN, EQUIPMENT, BOX = 120001, 120002, 130001, 140001
+FIRST_CAPTAIN = 55
+# The home screen opens its functions by counting the tasks claimed on these islands.
+FEWEST_TASKS = {1: 3, 2: 6, 3: 6}
+
+REQUIRED_ROWS = {
+    "CardCfg": CAPTAIN_IDS, "IslandCfg": range(1, LAST_ISLAND + 1), "BuildingCfg": range(1, 22),
+    "CombinationsCfg": range(1, 12), "ExchangeCardCfg": range(1, 9), "BoxPropCfg": [1],
+    "DailyShopCfg": [1], "RecruitCfg": [4], "SignInCfg": [22], "SeaAreaCfg": [1],
+    "CardTalentSlotCfg": [1], "CardStarCfg": range(14005, 14031), "AvatarCfg": range(2, 28),
+    "AvatarFrameCfg": [1], "ArtDieEffectCfg": [1], "ArtBattleScreenCfg": [1], "BattleStagesCfg": [1],
+}
+
+# "table.column": the table in which each of the column's values, other than 0, is a key
+REFERENCES = {
+    "AvatarCfg.cardId": "CardCfg", "BattleStagesCfg.enermyIds": "CardCfg",
+    "BattleStagesCfg.rewardTicket": "PropCfg", "BuildingInfoCfg.buildingId": "BuildingCfg",
+    "BuildingInfoCfg.financialId": "FinancialCfg", "BuildingInfoCfg.keyPointId": "BuildingKeyPointCfg",
+    "CardSkinCfg.ID": "CardCfg", "CardSkinCfg.cardId": "CardCfg",
+    "CombinationsCfg.requireIds": "CardCfg", "EquipCfg.star": "EquipStarCfg",
+    "EquipStarCfg.maxLevel": "EquipLevelCfg", "FinancialCfg.incomeHelperId": "FinancialHelperCfg",
+    "FinancialCfg.financialHelperLevel": "FinancialHelperCfg", "IslandCfg.seaAreaId": "SeaAreaCfg",
+    "IslandCfg.rewardId": "RewardCfg", "IslandTaskCfg.islandId": "IslandCfg",
+    "RecruitCfg.cardBagId1": "CardBagCfg", "RecruitCfg.cardBagId10": "CardBagCfg",
+    "RecruitCfg.cardBagId_luck": "CardBagCfg", "RecruitCfg.propId": "PropCfg",
+    "RecruitCfg.tokenId": "PropCfg", "RobotSkinCfg.headIcon": "AvatarCfg",
+    "RobotSkinCfg.frameIcon": "AvatarFrameCfg", "SkillCfg.subId": "SkillCfg",
+    "SpecialRecruitCfg.pirate": "CardCfg", "PvPScoreRewardCfg.rewardType": "PropCfg",
+}
+
+TEXT_COLUMNS = {
+    "CardCfg": ["name", "skinName"], "SkillCfg": ["description"], "EquipCfg": ["name", "descritption"],
+    "CardTalentCfg": ["name"], "CombinationsCfg": ["name", "requireDesc", "des"],
+    "ExchangeCardCfg": ["descritption", "descritptionStar"], "PropCfg": ["name", "desc"],
+    "IslandCfg": ["stageTitle"], "BattleStagesCfg": ["name"], "MapObjectPromptCfg": ["contentKey"],
+    "PvPRankCfg": ["name"], "AvatarCfg": ["name"], "AvatarFrameCfg": ["name", "desc"],
+    "ArtDieEffectCfg": ["name", "desc"], "ArtBattleScreenCfg": ["name", "desc"],
+}
+# Keys that the game puts together from a row's cells.
+TEXT_PATTERNS = {
+    "IslandCfg": ["island_name_{ID}", "sea_name_{seaAreaId}"], "BuildingCfg": ["building{ID}"],
+    "TaskTypeCfg": ["task{ID}_longDesc", "task{ID}_shortDesc"], "SkillCfg": ["skill_type_{bigType}"],
+}
+
+REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
+                 "RecruitActivityCfg", "RecruitMythCfg"]
+SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg"]
+
+# What the battle engine never fires, never targets or reads as zero.
+DEAD_SKILL_PARTS = {"triggerType": {13, 14, 15, 101}, "targetType": {*range(201, 207), 1000},
+                    "type": {19, 20, 21, 22}}
+DEAD_EFFECTS = {2, 3, 5, 7, 8, 10, 12, 102, 103, 106}
+
+GRID = 5
+BRIDGES = {(0, 1), (1, 0), (-1, 1), (1, -1), (0, -1), (-1, 0)}
+
+
+def ascending(values):
+    return all(a < b for a, b in pairwise(values))
+
+
+def check_references(content):
+    for table, keys in REQUIRED_ROWS.items():
+        for key in keys:
+            content.need(table, key)
+    for source, target in REFERENCES.items():
+        table, column = source.split(".")
+        for row in content.rows(table):
+            for key in set(row.list(column)) - {"0"}:
+                content.need(target, key, row)
+    for table, columns in TEXT_COLUMNS.items():
+        for row in content.rows(table):
+            for column in columns:
+                content.need_text(row[column], row)
+    for table, patterns in TEXT_PATTERNS.items():
+        for row in content.rows(table):
+            for pattern in patterns:
+                content.need_text(pattern.format_map(row), row)
+
+
+def need_card(content, code, where):
+    """A card id, or a code for a random card that at least one card matches."""
+    if code < RANDOM_CARD:
+        return content.need("CardCfg", code, where)
+    wanted = {"contry": code // 100 % 10, "type": code // 10 % 10, "quality": code % 10}
+    cards = content.rows("CardCfg", **{column: n for column, n in wanted.items() if n})
+    return content.expect(any(card.int("ID") <= 100 for card in cards), where, f"no card fits {code}")
+
+
+def check_cards(content):
+    for card in content.rows("CardCfg"):
+        content.expect(card.int("ID") > 100 or card.int("ID") in CAPTAIN_IDS, card,
+                       "random draws could pick this id, but it cannot be owned")
+        lowest, highest = STAR_RANGE[card.int("quality")]
+        for star in range(lowest, highest + 1):
+            content.need("CardStarCfg", card.int("starGroup") * 10000 + card.int("quality") * 1000 + star, card)
+        for cell in card.list("skill"):
+            skill_id, curve, *building = cell.split(",")
+            content.need("SkillLevelCfg", curve, card)
+            if skill := content.need("SkillCfg", skill_id, card):
+                content.need_text(skill["name"].format(*building), card)
+    for group in {card.int("levelGroup") for card in content.rows("CardCfg")}:
+        for level in range(1, MAX_LEVEL + 1):
+            content.need("CardLevelCfg", group * 100000 + level)
+    for star in content.rows("CardStarCfg"):
+        cost = star.ints("reqDetail")
+        content.expect(len(cost) == 5 and cost[2] >= cost[1], star,
+                       "reqDetail is five numbers, the third no less than the second")
+    for skin in content.rows("CardSkinCfg"):
+        look, wearer = content.find("CardCfg", skin["ID"]), content.find("CardCfg", skin["cardId"])
+        for column in ("quality", "contry", "type", "starGroup", "levelGroup", "skill"):
+            content.expect(not (look and wearer) or look[column] == wearer[column], skin,
+                           f"a skin has to keep its captain's {column}")
+        content.expect(len(content.rows("CardSkinCfg", cardId=skin["cardId"], isOpen=1)) <= 2, skin,
+                       "the skin tab has room for two skins")
+    for offer in content.rows("ExchangeCardCfg"):
+        need_card(content, RANDOM_CARD + int(offer["contry"] + offer["type"] + offer["quality"]), offer)
+    for bonus in content.rows("CombinationsCfg"):
+        content.expect(len(bonus.list("values")) == len(bonus.list("starLevels")), bonus,
+                       "one value for each star level")
+        content.expect(bonus.int("requireContry") or bonus.int("count") <= len(bonus.list("requireIds")),
+                       bonus, "asks for more cards than it lists")
+
+
+def check_skills(content):
+    for skill in content.rows("SkillCfg"):
+        for column, dead in DEAD_SKILL_PARTS.items():
+            content.expect(skill.int(column) not in dead, skill, f"this {column} does nothing in battle")
+        effects = {int(effect.split("#")[0]) for effect in skill.list("effect")}
+        content.expect(not effects & DEAD_EFFECTS, skill, "one of these effects always has the value 0")
+        content.expect(skill.int("type") != 10 or skill["hitEffectRes"], skill,
+                       "damage without a hit effect shows no number")
+        chain = [skill]
+        while (sub := content.find("SkillCfg", chain[-1]["subId"])) and sub not in chain:
+            chain.append(sub)
+        content.expect(not sub, skill, "its sub-skills go round in a circle")
+    for curve in content.rows("SkillLevelCfg"):
+        content.expect(ascending(curve.ints("levels")) and len(curve.list("levels")) == len(curve.list("values")),
+                       curve, "levels ascend, with one value each")
+    for piece in content.rows("EquipCfg"):
+        for kind in (int(extra.split("#")[0]) for extra in piece.list("skill")):
+            if kind >= 2000:
+                content.need("SkillCfg", kind, piece)
+    for talent in content.rows("CardTalentCfg"):
+        content.expect(len(talent["prefix"]) == 1 and len(talent.list("value")) == 3, talent,
+                       "a talent has a prefix of one character and three ranges")
+
+
+def rewards_of(row):
+    params = row.ints("param") + [0] * len(row.list("propId"))
+    return list(zip(row.ints("propId"), params))
+
+
+def check_rewards(content):
+    tables_of_param = {SKIN: "CardSkinCfg", EQUIPMENT: "EquipCfg", BOX: "BoxPropCfg",
+                       110001: "CardCfg", 110002: "CardCfg"}
+    for row in (row for table in REWARD_TABLES for row in content.rows(table)):
+        content.expect(0 < len(row.list("propId")) == len(row.list("num")), row, "one amount for each prop")
+        for prop, param in rewards_of(row):
+            content.need("PropCfg", prop, row)
+            if prop == CARD:
+                need_card(content, param, row)
+            elif prop in tables_of_param:
+                content.need(tables_of_param[prop], param, row)
+    for calendar in content.rows("SignInCfg"):
+        content.expect(len(content.rows("SignInRewardCfg", group=calendar["rewardGroup"])) == 28,
+                       calendar, "a calendar has 28 days")
+
+
+def boxes_within(content, box, found):
+    for row in content.rows("BoxPropRewardCfg", type=box["groupType"]):
+        for prop, param in rewards_of(row):
+            inner = content.find("BoxPropCfg", param)
+            if prop == BOX and inner and inner not in found:
+                found.append(inner)
+                boxes_within(content, inner, found)
+    return found
+
+
+def check_boxes(content):
+    for box in content.rows("BoxPropCfg"):
+        content.expect(box not in boxes_within(content, box, []), box, "the box contains itself")
+        for group in box.list("rewardGroup"):
+            rows = content.rows("BoxPropRewardCfg", type=box["groupType"], group=group)
+            empty = [island for island in range(1, LAST_ISLAND + 1) if not any(
+                row.int("unlockStreet") <= island < (row.int("relockStreet") or island + 1) for row in rows)]
+            content.expect(not empty, box, f"group {group} is empty on the islands {empty}")
+
+
+def check_recruitment(content):
+    for kind in range(7):
+        pools = content.rows("RecruitCfg", recruitType=kind)
+        content.expect(len(pools) == 3 if kind in (3, 4) else pools, "RecruitCfg",
+                       f"wrong number of pools of type {kind}")
+    for pool in content.rows("RecruitCfg"):
+        need_card(content, pool.int("luckDraw"), pool)
+        content.expect((pool.int("amount") == 0) == (pool.int("recruitType") == 0), pool,
+                       "only the free pool is free")
+        ten = content.find("CardBagCfg", pool["cardBagId10"])
+        content.expect(ten and len(ten.list("chanceBag")) == 10, pool, "a draw of ten has ten picks")
+    for bag in content.rows("CardBagCfg"):
+        for pick in set(bag.list("chanceBag")):
+            content.expect(content.rows("CardChanceCfg", type=bag["chanceType"], bag=pick), bag,
+                           f"pick {pick} has nothing to give")
+    for chance in content.rows("CardChanceCfg", rewardType=0):
+        need_card(content, chance.int("pirate"), chance)
+    for run in content.rows("RecruitActivityCfg"):
+        content.expect(len(run.list("unlockPoint")) == 18 and ascending([0] + run.ints("unlockPoint")),
+                       run, "a run has 18 rising milestones")
+
+
+def check_schedules(content):
+    featured = content.rows("RecruitCfg", recruitType=6)
+    for rows in [featured, *map(content.rows, SCHEDULES)]:
+        for earlier, later in pairwise(rows):
+            content.expect(earlier.int("startTime") < earlier.int("endTime") <= later.int("startTime"),
+                           later, "overlaps the window before it")
+    for table in ("PvPRankCfg", "PvPRobotsCfg", "PvPScoreRewardCfg"):
+        content.expect(ascending([row.int("score") for row in content.rows(table)]), table,
+                       "the scores have to ascend")
+
+
+def check_battles(content):
+    ladder = [row for row in content.rows("BattleStagesCfg") if row.int("ID") < 100000]
+    for rung, row in enumerate(ladder, 1):
+        content.expect(row.int("ID") == rung and float(row["rum"] or 0) > 0, row,
+                       "rungs count up from 1, and each brings rum")
+        content.expect(row.int("rewardTicket") in (0, 1301, 1302), row, "an instant battle would lose this prize")
+    for row in content.rows("BattleStagesCfg"):
+        crew, levels, stars = (row.ints(column) for column in ("enermyIds", "enermyLevels", "enermyStars"))
+        content.expect((4 if row.int("isBoss") else 1) <= len(crew) == len(levels) == len(stars) <= 5, row,
+                       "one to five enemies (a boss has four or five), each with a level and a star")
+        for card_id, level, star in zip(crew, levels, stars):
+            if card := content.find("CardCfg", card_id):
+                lowest, highest = STAR_RANGE[card.int("quality")]
+                content.expect(lowest <= star <= highest and 1 <= level <= MAX_LEVEL, row,
+                               f"card {card_id} cannot have star {star} and level {level}")
+
+
+def check_layout(content, island, size, layouts):
+    map_id = island.int("mapRes")
+    cells = layouts.get(f"model_{map_id % 2}" if 51 <= map_id <= 80 else str(map_id), [])
+    slots = range(1, size + 1)
+    placed = sorted(cell for cell in cells if cell > 0 and cell not in (24, 25))
+    if content.expect(len(cells) == GRID * GRID and placed == list(slots), island,
+                      f"layout {map_id} has to place each of the {size} buildings once"):
+        for slot, (a, b) in enumerate(pairwise(divmod(cells.index(slot), GRID) for slot in slots), 2):
+            content.expect((b[0] - a[0], b[1] - a[1]) in BRIDGES, island,
+                           f"in layout {map_id} no bridge reaches building {slot}")
+
+
+def check_buildings(content, island):
+    first = island.int("ID") * 1000
+    buildings = list(takewhile(bool, (content.find("BuildingInfoCfg", first + slot) for slot in count(1))))
+    kinds = {building["buildingId"] for building in buildings}
+    content.expect(0 < len(kinds) == len(buildings) <= 19, island, "has 1 to 19 buildings, all different")
+    for slot, building in enumerate(buildings, 1):
+        price = float(building["coins"] or 0)
+        content.expect(slot > 1 or 0 < price <= 100, building, "the 100 starting coins have to buy this")
+        content.expect(price or building.int("isBattle"), building, "can be neither bought nor won")
+        if building.int("isBattle"):
+            content.need("BattleStagesCfg", island.int("ID") * 100000 + slot, building)
+    return buildings
+
+
+def check_tasks(content, island, buildings):
+    steps = content.rows("IslandTaskCfg", islandId=island["ID"])
+    if not content.expect(steps and steps[0]["index"] == "1", island, "needs a task row of index 1"):
+        return
+    lines = max((n for n in range(3) if steps[0].int(f"task{n}")), default=0) + 1
+    tasks = [(step, n) for step in steps for n in range(lines) if step.int(f"task{n}")]
+    content.expect(island.int("loopTaskId") or len(tasks) >= island.int("taskCount"), island,
+                   "asks for more tasks than it has")
+    content.expect(island.int("taskCount") >= FEWEST_TASKS.get(island.int("ID"), 1), island,
+                   "has too few tasks to open the functions that start here")
+    for step, n in tasks:
+        content.need("TaskTypeCfg", step[f"task{n}"], step)
+        content.need("RewardCfg", step[f"task{n}_reward"], step)
+        named = dict(part.split(":") for part in step.list(f"task{n}_param") if ":" in part)
+        content.expect(1 <= int(named.get("index", 1)) <= len(buildings), step,
+                       "names a building that the island does not have")
+
+
+def check_islands(content, layouts):
+    for island in content.rows("IslandCfg"):
+        buildings = check_buildings(content, island)
+        check_layout(content, island, len(buildings), layouts)
+        check_tasks(content, island, buildings)
+        if farewell := content.find("RewardCfg", island["rewardId"]):
+            (prop, param), *more = rewards_of(farewell) or [(BOX, 0)]
+            content.expect(not more and prop not in (1001, 1401, BOX) and (prop != CARD or param == FIRST_CAPTAIN),
+                           island, "the farewell is one reward: no coins, no box, no card but the first")
+    for curve in content.rows("FinancialCfg"):
+        steps = content.find("FinancialHelperCfg", curve["financialHelperLevel"])
+        content.expect(curve.int("intervalBasic") >= 1, curve, "a batch takes at least a second")
+        content.expect(not steps or ascending([1] + steps.ints("financialArr")), curve, "its steps have to ascend")
+
+
+def read_layouts(assets):
+    layouts = list(ElementTree.parse(assets / "Sea" / "maps.xml").getroot())[1:]
+    return {layout.get("name"): [int(cell) for cell in layout.text.split(",")] for layout in layouts}
+
+
+def check(content, layouts):
+    for rule in (check_references, check_cards, check_skills, check_rewards, check_boxes,
+                 check_recruitment, check_schedules, check_battles):
+        rule(content)
+    check_islands(content, layouts)
+
+
+def main(source, generated, assets):
+    content = Content(source, generated)
+    check(content, read_layouts(assets))
+    content.faults.exit_if_any()
+
+
+if __name__ == "__main__":
+    main(*map(Path, sys.argv[1:]))
