@@ -6,6 +6,7 @@
 #include "config/reward_tables.h"
 #include "islands/building/building_mgr.h"
 #include "rewards/reward_manager.h"
+#include "rewards/weighted_pick.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -40,10 +41,7 @@ bool IsOpenAt(const BoxPropRewardCfg& row, int stage) {
 
 const BoxPropRewardCfg* DrawFromGroup(BoxRows rows, int group) {
     std::erase_if(rows, [&](const BoxPropRewardCfg* row) { return row->group != group; });
-    if (rows.empty()) return nullptr;
-    std::vector<int> weights;
-    for (const BoxPropRewardCfg* row : rows) weights.push_back(row->weight);
-    return rows[Tools::GetRandomIndex(weights)];
+    return PickByWeight(rows);
 }
 
 void Append(RewardList& rewards, const RewardList& more) {

@@ -102,8 +102,10 @@ void Game::SetNotifications() {
 
     const float longestAbsence = Global::GetMaxOfflineTime();
     remind("push_offline", longestAbsence);
-    // PENDING(Recruit): if GetRecruitByType(0) exists and GetFreeNum() >= 1,
-    // remind("push_freerecruit", GetFreeCountDown())
+    const auto freePool = recruitMgr->GetRecruitByType(RecruitType::Free);
+    if (freePool && freePool->GetFreeNum() > 0) {
+        remind("push_freerecruit", freePool->GetFreeCountDown());
+    }
     if (battleStage->GetCurId() >= kRumReminderStage && longestAbsence > 0) {
         remind("push_rumfull", longestAbsence * (1 - battleStage->GetOffTimePercent()));
     }

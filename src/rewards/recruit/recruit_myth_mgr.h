@@ -1,6 +1,31 @@
 #pragma once
 
-#include "shell/closed_feature.h"
+#include "base/ordered_map.h"
+#include "rewards/recruit/recruit.h"
 
-/// The myth recruitment pool.
-class RecruitMythMgr : public ClosedFeature {};
+struct RecruitMythCfg;
+
+/// The myth pool: diamond draws towards one legendary captain of the player's choice. It has its
+/// own table, no guarantee and nothing to save.
+class RecruitMythMgr : public ModelBase {
+public:
+    static constexpr int MythRecruit1Diamond = 200;
+    static constexpr int MythRecruit10Diamond = 2000;
+    static constexpr int UnLockStage = 10;
+
+    void Init();
+    void StageChange() {}
+
+    bool HasMythChest() const;
+    /// Lets the shop show it like the other pools.
+    const std::shared_ptr<Recruit>& GetRecruit() const { return recruit; }
+    const OrderedMap<int, std::vector<const RecruitMythCfg*>>& DictCfgs() const { return dictCfgs; }
+    /// The rewards of `num` draws from the chosen group. Paying and granting are up to the caller.
+    RewardList DoRecruit(int num);
+
+    int CurSelectGroup = 1;
+
+private:
+    OrderedMap<int, std::vector<const RecruitMythCfg*>> dictCfgs;
+    std::shared_ptr<Recruit> recruit;
+};
