@@ -13,6 +13,8 @@ std::atomic<bool> isVirtual = false;
 std::atomic<int64_t> virtualMicros = 0;
 std::atomic<int> virtualZoneOffset = 0;
 
+thread_local int64_t setBackMilliseconds = 0;
+
 }  // namespace
 
 int64_t Clock::NowSeconds() {
@@ -21,8 +23,14 @@ int64_t Clock::NowSeconds() {
 
 int64_t Clock::NowMilliseconds() {
     using namespace std::chrono;
-    if (isVirtual) return virtualMicros / 1000;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    if (isVirtual) return virtualMicros / 1000 - setBackMilliseconds;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() - setBackMilliseconds;
+}
+
+void Clock::AsOfSecondsAgo(double seconds, void (*action)()) {
+    setBackMilliseconds = static_cast<int64_t>(seconds * 1000);
+    action();
+    setBackMilliseconds = 0;
 }
 
 int Clock::ZoneOffset(int64_t time) {

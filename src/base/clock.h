@@ -33,6 +33,9 @@ public:
     static int64_t FromUtcDate(int year, int month, int day);
     static int64_t UtcDayNumber(int64_t time);
 
+    /// Runs `action` with the clock set back, for what should have happened that long ago.
+    static void AsOfSecondsAgo(double seconds, void (*action)());
+
     /// Stops the clock at a time, in a fixed zone; from then on only Advance moves it.
     static void UseVirtual(int64_t time, int zoneOffset = 0);
     static void Advance(double seconds);

@@ -84,7 +84,7 @@ void Image::SetNativeSize() {
 void Image::Draw(Painter& painter) {
     const Sprite* shown = ShownSprite();
     Rect rect = GetNode()->LocalRect();
-    if ((!shown && !style.solid) || style.fillAmount == 0 || rect.IsEmpty()) return;
+    if (IsBlank() || style.fillAmount == 0 || rect.IsEmpty()) return;
 
     Rect part = kWhole;
     if (shown) {

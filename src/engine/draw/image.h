@@ -19,6 +19,7 @@ public:
 
     /// A plain rectangle of the image's colour while there is no sprite.
     void SetSolid(bool value) { style.solid = value; }
+    bool IsBlank() const { return !ShownSprite() && !style.solid; }
     /// Fits the sprite inside the rectangle instead of distorting it.
     void SetPreserveAspect(bool value) { style.preserveAspect = value; }
     /// Covers the rectangle with the sprite, cutting off what is too much.

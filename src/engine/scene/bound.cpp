@@ -1,19 +1,8 @@
 #include "engine/scene/bound.h"
 
-#include <cxxabi.h>
-
 #include "base/log.h"
+#include "base/type_name.h"
 #include "engine/scene/scene.h"
-
-namespace {
-
-std::string NameOfType(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    return name ? name.get() : type.name();
-}
-
-}  // namespace
 
 Binding::Binding(Component* holder, const char* name, Need need)
     : need(need), holder(holder), name(name), next(std::exchange(holder->firstBinding, this)) {}
@@ -34,7 +23,7 @@ Node* Binding::Target() const {
 }
 
 Node* Binding::StandIn(const std::type_info& type) const {
-    ReportMissing(NameOfType(type));
+    ReportMissing(TypeName(type));
     Node* standIn = Scene::Backstage()->AddChild(name);
     standIn->Destroy();
     return standIn;
@@ -43,6 +32,6 @@ Node* Binding::StandIn(const std::type_info& type) const {
 void Binding::ReportMissing(std::string_view what) const {
     if (std::exchange(reported, true)) return;
     const Node* host = holder->GetNode();
-    Log::Error("{}: the layout {} has no {} named \"{}\"", NameOfType(typeid(*holder)),
+    Log::Error("{}: the layout {} has no {} named \"{}\"", TypeName(typeid(*holder)),
                host ? host->Path() : "(none)", what, name);
 }

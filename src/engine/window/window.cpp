@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include "base/numbers.h"
 #include "engine/scene/scene.h"
 
 namespace {
 
 constexpr Vec2 kSmallestSize{480, 270};
+constexpr int kLargestSide = 16384;
 constexpr float kShareOfDesktop = 0.85f;
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -56,6 +58,16 @@ Window::~Window() {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(handle);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::ParseSize(std::string_view text) {
+    const size_t mark = std::min(text.find('x'), text.size());
+    const int width = ParseInt(text.substr(0, mark)).value_or(0);
+    const int height = ParseInt(text.substr(std::min(mark + 1, text.size()))).value_or(0);
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a size such as 1280x720", text));
+    }
+    return {float(width), float(height)};
 }
 
 void Window::OpenUnseen() {

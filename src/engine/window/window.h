@@ -15,6 +15,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// Reads "1280x720", or throws.
+    static Vec2 ParseSize(std::string_view text);
+
     /// Lets a process without a display draw into render textures, from now until it ends.
     static void OpenUnseen();
 

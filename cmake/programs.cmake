@@ -1,0 +1,28 @@
+# The game, and the driver that plays it for the journeys and the gallery.
+
+saltwind_program(saltwind FROM src/app USES game)
+add_dependencies(saltwind assets)
+
+saltwind_program(saltwind-drive FROM tests/drive tests/gallery USES game)
+target_include_directories(saltwind-drive PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+add_dependencies(saltwind-drive assets)
+
+# tests/journeys/cards/level_up.drive is the test Journey.cards/level_up.
+file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/journeys
+     tests/journeys/*.drive)
+foreach(journey ${journeys})
+    string(REPLACE ".drive" "" name ${journey})
+    add_test(NAME Journey.${name}
+             COMMAND saltwind-drive run ${CMAKE_SOURCE_DIR}/tests/journeys/${journey})
+endforeach()
+
+# Each language is tried on another shape of screen.
+function(add_gallery language size)
+    add_test(NAME Gallery.${language}
+             COMMAND saltwind-drive --lang ${language} --size ${size} gallery gallery/${language})
+    set_tests_properties(Gallery.${language} PROPERTIES PROCESSORS 4)
+endfunction()
+
+add_gallery(en 1920x1080)
+add_gallery(cn 1024x768)
+add_gallery(hk 1260x540)

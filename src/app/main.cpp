@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+
+#include "base/clock.h"
+#include "engine/audio/audio_source.h"
+#include "engine/window/main_loop.h"
+#include "engine/window/window.h"
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "shell/launch.h"
+
+namespace {
+
+void SetPaused(bool paused) {
+    AudioDevice::SetSuspended(paused);
+    Game::OnApplicationPause(paused);
+}
+
+/// The game is told of the pause as of the moment it stopped, so that the absence is paid.
+void MakeUpForStall(double seconds) {
+    Clock::AsOfSecondsAgo(seconds, [] { Game::OnApplicationPause(true); });
+    Game::OnApplicationPause(false);
+}
+
+void Play(const LaunchOptions& options, Vec2 windowSize) {
+    Window window(Platform::kProductName, windowSize);
+    AudioDevice::Open();
+    Launch::Start(options);
+    MainLoop::Run(window, {.pause = [] { SetPaused(true); },
+                           .resume = [] { SetPaused(false); },
+                           .stalled = MakeUpForStall,
+                           .wantsToQuit = Platform::IsQuitRequested});
+    Launch::Quit();
+    AudioDevice::Close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App program("Saltwind: an idle game of islands, captains and rum.");
+    LaunchOptions options;
+    std::string size;
+    program.add_option("--data-dir", options.dataDir, "Where the game is saved")
+        ->default_str(Platform::DefaultDataFolder().string());
+    program.add_option("--server", options.serverUrl, "Default: servers inside the game itself")
+        ->excludes(program.add_flag("--offline", options.offline, "Play without any server"));
+    program.add_option("--size", size, "Of the window, as WxH");
+    program.add_option("--lang", options.language, "Replaces the stored language")
+        ->check(CLI::IsMember({"en", "cn", "hk"}));
+    program.add_flag("--debug", options.debug, "Developer tools and a talkative log");
+    program.add_option("--install-referrer", options.installReferrer,
+                       "The link that led to the installation");
+    program.add_option("--deep-link", options.deepLink, "The link that opened the game");
+    program.add_option("--store-page", options.storePageUrl, "Where the game is rated and updated");
+    CLI11_PARSE(program, argc, argv);
+
+    Play(options, size.empty() ? Vec2{} : Window::ParseSize(size));
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "saltwind: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,89 @@
+#include "base/strings.h"
+#include "config/localization.h"
+#include "drive/sight.h"
+#include "engine/draw/draw_order.h"
+#include "engine/draw/image.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+
+namespace {
+
+/// In pixels: a rounded corner may hang this far over the edge of the screen.
+constexpr float kEdgeTolerance = 4;
+
+/// A word such as "shop_title", or a key that was never translated.
+bool LooksLikeKey(const std::string& word) {
+    const auto isKeyCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    if (word.empty() || word.starts_with("Hero_")) return false;
+    return std::ranges::all_of(word, isKeyCharacter) && word.find('_') != word.npos &&
+           std::isalpha(static_cast<unsigned char>(word.front()));
+}
+
+bool HasRawKey(const std::string& text) {
+    const auto isCamelCase = [&text] {
+        return text.find(' ') == text.npos && text.size() > 1 &&
+               std::any_of(text.begin() + 1, text.end(), [](unsigned char c) { return !std::islower(c); });
+    };
+    return text.find("{0") != text.npos || text.find("{1") != text.npos ||
+           (Localization::Exists(text) && Localization::Get(text) != text && isCamelCase()) ||
+           std::ranges::any_of(Split(ReplaceAll(text, "\n", " "), ' '), LooksLikeKey);
+}
+
+void FindTextFlaws(std::vector<std::string>& flaws) {
+    for (const auto& [source, text, rect] : Sight::Texts()) {
+        const auto report = [&](std::string_view flaw) {
+            flaws.push_back(fmt::format("{}: \"{}\" {}", source->GetNode()->Path(), text, flaw));
+        };
+        // Plain texts are what players wrote.
+        if (source->Style().rich && HasRawKey(text)) report("shows a raw key or placeholder");
+        if (const std::string missing = source->MissingGlyphs(); !missing.empty()) {
+            report("has no glyph for " + missing);
+        }
+        if (source->Overflows()) {
+            const Vec2 box = source->GetNode()->Size(), needed = source->InkRect().Size();
+            report(fmt::format("leaves its box: needs {:.0f}x{:.0f}, has {:.0f}x{:.0f}", needed.x,
+                               needed.y, box.x, box.y));
+        }
+    }
+}
+
+void FindBlankPictures(std::vector<std::string>& flaws) {
+    const std::string sought = Join(Resources::TakeMissingSprites(), ", ");
+    for (const PlacedGraphic& placed : DrawOrder::OfScreen()) {
+        const auto* image = dynamic_cast<const Image*>(placed.graphic);
+        const auto* prop = dynamic_cast<const SpriteRenderer*>(placed.graphic);
+        const bool blank = (image && image->IsBlank()) || (prop && !prop->GetSprite());
+        if (blank && placed.alpha * placed.graphic->Alpha() > 0) {
+            flaws.push_back(fmt::format("{} is shown without a picture (sought in vain: {})",
+                                        placed.graphic->GetNode()->Path(), sought));
+        }
+    }
+}
+
+/// What lies in a list or another clipping node is meant to be scrolled into view.
+bool IsClipped(const Node& node) {
+    return node.Clips() || (node.Parent() && IsClipped(*node.Parent()));
+}
+
+void FindControlsOffScreen(std::vector<std::string>& flaws) {
+    const Rect screen = Rect{{}, Scene::ScreenSize()}.Grown(kEdgeTolerance);
+    for (const Control* control : Scene::Canvas()->GetAllInChildren<Control>()) {
+        const Node& node = *control->GetNode();
+        if (!control->IsActiveAndEnabled() || IsClipped(node)) continue;
+        const Rect rect = node.ScreenRect();
+        const bool isBackdrop = rect.Grown(2 * kEdgeTolerance).Contains(screen);
+        if (!screen.Contains(rect) && !isBackdrop) flaws.push_back(node.Path() + " is off the screen");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Sight::Flaws() {
+    std::vector<std::string> flaws;
+    FindTextFlaws(flaws);
+    FindBlankPictures(flaws);
+    FindControlsOffScreen(flaws);
+    return flaws;
+}

@@ -1,0 +1,132 @@
+#include "drive/script/condition.h"
+
+#include "base/record_json.h"
+#include "base/strings.h"
+#include "drive/failure.h"
+#include "drive/player.h"
+#include "drive/script/record_path.h"
+#include "drive/sight.h"
+#include "engine/layout/layout.h"
+#include "engine/text/text.h"
+#include "engine/widgets/toggle.h"
+#include "platform/platform.h"
+#include "ui/ui_page.h"
+
+namespace {
+
+using TextFilter = std::function<bool(const Node&)>;
+
+Condition PageIsOpen(const std::string& name, bool onTop) {
+    if (Layout::PathOf(name).empty()) throw Failure("there is no page \"{}\"", name);
+    return {[=] {
+                const std::vector<std::string> pages = Sight::Pages();
+                if (onTop) return !pages.empty() && pages.back() == name;
+                return std::ranges::count(pages, name) > 0;
+            },
+            Sight::Summary};
+}
+
+Condition TextIsShown(const std::string& wanted, const TextFilter& counts) {
+    const auto texts = [counts] {
+        std::vector<std::string> shown;
+        for (const SeenText& seen : Sight::Texts()) {
+            if (counts(*seen.source->GetNode())) shown.push_back(seen.text);
+        }
+        return shown;
+    };
+    const auto reads = [wanted](const std::string& text) { return Sight::Reads(text, wanted); };
+    return {[=] { return std::ranges::any_of(texts(), reads); },
+            [=] { return "the texts are: " + Join(texts(), " | "); }};
+}
+
+Condition ReadTextCondition(Words& words) {
+    const std::string wanted = words.Next();
+    if (!words.Accept("in")) return TextIsShown(wanted, [](const Node&) { return true; });
+    return TextIsShown(wanted, [place = words.Next()](const Node& node) {
+        const Node* scope = Sight::FindNode(place);
+        return scope && node.IsInside(scope);
+    });
+}
+
+bool IsToast(const Node& node) {
+    return node.Root() == Scene::Canvas() && !node.GetInParents<UIPage>();
+}
+
+/// A JSON value, "noted", or "noted + 5".
+Json ReadExpectedValue(Words& words, const std::string& path, const Json& noted) {
+    if (!words.Accept("noted")) return ParseValue(words.RawRest());
+    if (noted.IsNull()) throw Failure("nothing has been noted");
+    const Json before = ReadPath(noted, path).value_or(0);
+    const int sign = words.Accept("+") ? 1 : words.Accept("-") ? -1 : 0;
+    if (sign == 0) return before;
+
+    const double change = sign * words.Number();
+    BigDouble big;
+    if (before.IsObject() && FromJson(before, big)) return ToJson(big + change);
+    return before.AsDouble() + change;
+}
+
+Condition ReadRecordCondition(Words& words, const Json& noted) {
+    const std::string path = words.Next();
+    const auto actual = [path] { return ReadPath(Player::Record(), path); };
+    const auto describe = [=] { return path + " is " + (actual() ? actual()->Dump() : "not there"); };
+    if (words.AtEnd()) return {[=] { return !actual().value_or(nullptr).IsNull(); }, describe};
+
+    const std::string comparison = words.Next();
+    const Json expected = ReadExpectedValue(words, path, noted);
+    return {[=] {
+                const std::optional<Json> value = actual();
+                return value && Compare(*value, comparison, expected);
+            },
+            [=] { return describe() + ", against " + expected.Dump(); }};
+}
+
+bool HasState(const Node& node, std::string_view state) {
+    if (state == "grey") {
+        return node.IsGrey() || (node.Parent() && HasState(*node.Parent(), state)) ||
+               (node.Get<Graphic>() && node.Get<Graphic>()->GetMaterial() == Material::Grey);
+    }
+    if (state == "on" || state == "off") {
+        const Toggle* toggle = node.GetInChildren<Toggle>();
+        return toggle && toggle->IsOn() == (state == "on");
+    }
+    const Control* control = node.GetInChildren<Control>();
+    return control && control->IsInteractable() == (state == "enabled");
+}
+
+Condition ReadNodeCondition(const std::string& kind, Words& words) {
+    const std::string selector = words.Next();
+    if (kind == "control") {
+        return {[=] { return Sight::FindControl(selector).has_value(); }, Sight::Summary};
+    }
+    return {[=] {
+                const Node* node = Sight::FindNode(selector);
+                return node && (kind == "shown" || HasState(*node, kind));
+            },
+            [=] {
+                const Node* node = Sight::FindNode(selector);
+                return node ? "found " + node->Path() : "it is not shown; " + Sight::Summary();
+            }};
+}
+
+}  // namespace
+
+Condition Condition::Read(Words& words, const Json& noted) {
+    const std::string kind = words.Next();
+    if (kind == "no" || kind == "not") {
+        const Condition opposite = Read(words, noted);
+        return {[=] { return !opposite.holds(); }, opposite.describe};
+    }
+    if (kind == "page" || kind == "top") return PageIsOpen(words.Next(), kind == "top");
+    if (kind == "text") return ReadTextCondition(words);
+    if (kind == "toast") return TextIsShown(words.Next(), IsToast);
+    if (kind == "record") return ReadRecordCondition(words, noted);
+    if (kind == "quit") return {Platform::IsQuitRequested, Sight::Summary};
+    if (kind == "flawless") {
+        return {[] { return Sight::Flaws().empty(); }, [] { return Join(Sight::Flaws(), "\n"); }};
+    }
+    for (const char* state : {"control", "shown", "enabled", "disabled", "on", "off", "grey"}) {
+        if (kind == state) return ReadNodeCondition(kind, words);
+    }
+    throw Failure("\"{}\" is not something to expect", kind);
+}

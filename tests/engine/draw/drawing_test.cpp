@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/image.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/ui_draw_line.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "engine/window/window.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Vec2 kMiddle = Scene::kDesignSize / 2;
+constexpr Color kRed = Color::Hex(0xff0000);
+
+Node* AddBlock(Node* parent, std::string name, Vec2 size = {200, 200}, Color color = kRed) {
+    Node* node = parent->AddChild(std::move(name));
+    node->SetSize(size);
+    Image* image = node->Add<Image>();
+    image->SetSolid(true);
+    image->SetColor(color);
+    image->SetRaycastTarget(true);
+    return node;
+}
+
+std::string DrawnNames() {
+    std::string names;
+    for (const PlacedGraphic& placed : DrawOrder::OfScreen()) {
+        names += placed.graphic->GetNode()->Name();
+    }
+    return names;
+}
+
+std::string PickedAt(Vec2 point) {
+    const Graphic* picked = DrawOrder::Pick(point);
+    return picked ? picked->GetNode()->Name() : "";
+}
+
+class DrawingTest : public testing::Test {
+    void TearDown() override { Scene::Clear(); }
+};
+
+TEST_F(DrawingTest, LayersOrdersAndGroupsDecideWhatIsInFront) {
+    Scene::World()->AddChild()->Add<Camera>();
+    AddBlock(Scene::Canvas(), "U")->SetSortingOrder(-99);
+    AddBlock(Scene::World(), "L")->SetSortingLayer(1);
+    Node* house = AddBlock(Scene::World(), "h");
+    house->SetSortingOrder(5);
+    AddBlock(house, "r")->SetSortingOrder(100);
+    AddBlock(house, "d");
+    AddBlock(Scene::World(), "t")->SetSortingOrder(6);
+    AddBlock(Scene::World(), "s");
+    EXPECT_EQ(DrawnNames(), "shdtrLU");
+
+    house->SetSortingGroup(true);
+    EXPECT_EQ(DrawnNames(), "shdrtLU");
+
+    for (Image* image : Scene::World()->GetAllInChildren<Image>()) image->GetNode()->Add<Collider>();
+    std::string touched;
+    for (Collider* collider : Collider::At({})) touched += collider->GetNode()->Name();
+    EXPECT_EQ(touched, "Ltrdhs");
+}
+
+TEST_F(DrawingTest, TouchesFollowClipsTheCameraAndUntouchableGroups) {
+    Camera* camera = Scene::World()->AddChild()->Add<Camera>();
+    camera->GetNode()->SetLocalPosition({10, 0});
+    Node* sign = AddBlock(Scene::World(), "sign");
+    sign->SetLocalPosition({11.5f, 0});
+    sign->SetScale(0.01f);
+    Node* window = Scene::Canvas()->AddChild();
+    window->SetSize({200, 200});
+    window->SetClips(true);
+    AddBlock(window, "list", {900, 900});
+
+    EXPECT_EQ(PickedAt(kMiddle + Vec2{90, 0}), "list");
+    EXPECT_EQ(PickedAt(kMiddle + Vec2{110, 0}), "sign");
+    EXPECT_EQ(PickedAt(kMiddle + Vec2{260, 0}), "");
+    window->SetTouchable(false);
+    EXPECT_EQ(PickedAt(kMiddle + Vec2{90, 0}), "sign");
+}
+
+TEST_F(DrawingTest, APolygonColliderHasItsNotch) {
+    Node* node = Scene::World()->AddChild();
+    node->SetLocalPosition({10, 0});
+    Collider* bay = node->Add<Collider>();
+    bay->SetPolygon({{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}});
+    EXPECT_THAT(Collider::At({12, 0.5f}), ElementsAre(bay));
+    EXPECT_THAT(Collider::At({12, 3}), ElementsAre());
+    node->SetActive(false);
+    EXPECT_THAT(Collider::At({12, 0.5f}), ElementsAre());
+}
+
+TEST_F(DrawingTest, ShapesShareBatchesUnlessThatWouldChangeThePicture) {
+    for (int i = 0; i < 6; ++i) {
+        Node* cell = AddBlock(Scene::Canvas(), "cell");
+        cell->SetLocalPosition({i * 250.0f - 700, 0});
+        cell->AddChild()->Add<Text>()->SetText("18/40");
+    }
+    EXPECT_EQ(DrawList(DrawOrder::OfScreen()).Batches().size(), 2u);
+    AddBlock(Scene::Canvas(), "cover", {900, 900});
+    EXPECT_EQ(DrawList(DrawOrder::OfScreen()).Batches().size(), 3u);
+}
+
+TEST_F(DrawingTest, TheCardDrawsWhatTheTreeSays) {
+    Window::OpenUnseen();
+    const struct {
+        const char* what;
+        void (*change)(Node&, Image&);
+        Vec2 probe;
+        std::array<int, 4> pixel;
+    } cases[] = {
+        {"plain", [](Node&, Image&) {}, {}, {255, 0, 0, 255}},
+        {"alpha", [](Node& group, Image&) { group.SetAlpha(0.5f); }, {}, {128, 0, 0, 128}},
+        {"grey", [](Node& group, Image&) { group.SetGrey(true); }, {}, {76, 76, 76, 255}},
+        {"flash", [](Node&, Image& image) { image.SetMaterial(Material::White); }, {}, {255, 255, 255, 255}},
+        {"clip", [](Node& group, Image&) { group.SetClips(true); }, {60, 0}, {}},
+        {"corner", [](Node& group, Image&) { group.SetClips(true, 30); }, {46, 46}, {}},
+        {"filled", [](Node&, Image& image) { image.SetFillAmount(0.3f); }, {-50, 0}, {255, 0, 0, 255}},
+        {"unfilled", [](Node&, Image& image) { image.SetFillAmount(0.3f); }, {-30, 0}, {}},
+        {"dial", [](Node&, Image& image) { image.SetFillMethod(FillMethod::Clockwise); image.SetFillAmount(0.3f); }, {90, 90}, {255, 0, 0, 255}},
+    };
+    for (const auto& each : cases) {
+        Node* group = Scene::Canvas()->AddChild();
+        group->SetSize({100, 100});
+        each.change(*group, *AddBlock(group, "block")->Get<Image>());
+        const auto pixels = ScreenCapture::CaptureToRT(*group)->ReadPixels();
+        const size_t at = 4 * size_t((kMiddle.y - each.probe.y) * 1920 + kMiddle.x + each.probe.x);
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(pixels[at + channel], each.pixel[channel], 1) << each.what;
+        }
+    }
+}
+
+TEST_F(DrawingTest, ALineIsARibbonAlongItsCurve) {
+    UIDrawLine line;
+    const std::vector<MeshVertex> ribbon = line.Ribbon();
+    ASSERT_EQ(ribbon.size(), 42u);
+    EXPECT_NEAR(Distance(ribbon[40].position, ribbon[41].position), 10, 0.01);
+    EXPECT_NEAR(Distance(Lerp(ribbon[40].position, ribbon[41].position, 0.5f), {200, 200}), 0, 0.01);
+    EXPECT_NEAR(ribbon[41].uv.y, 282.84 / 30, 0.01);
+    line.segments = 1;
+    EXPECT_TRUE(line.Ribbon().empty());
+}
+
+}  // namespace
