@@ -24,7 +24,8 @@ int64_t Clock::NowSeconds() {
 int64_t Clock::NowMilliseconds() {
     using namespace std::chrono;
     if (isVirtual) return virtualMicros / 1000 - setBackMilliseconds;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() - setBackMilliseconds;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() -
+           setBackMilliseconds;
 }
 
 void Clock::AsOfSecondsAgo(double seconds, void (*action)()) {

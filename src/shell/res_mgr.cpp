@@ -33,7 +33,8 @@ Prefab ResMgr::View(std::string_view folder, const Name& res) {
 }
 
 const Sprite* ResMgr::GetPlayerIcon(const Name& res) {
-    return GetCardIcon(fmt::format("pirate_head_{:0>2}", res.text.empty() ? kDefaultAvatar : res.text));
+    return GetCardIcon(
+        fmt::format("pirate_head_{:0>2}", res.text.empty() ? kDefaultAvatar : res.text));
 }
 
 const SkeletonData* ResMgr::GetBattleSkeletonData(const Name& res) {
@@ -45,14 +46,17 @@ const SkeletonData* ResMgr::GetBattleSkeletonEffectData(const Name& res) {
 }
 
 const SkeletonData* ResMgr::GetPlayerFrameSkeletonIcon(const Name& res) {
-    return SkeletonData::Find(fmt::format("{0}{1}/AvatarFrame{1}_SkeletonData", ResAvatarFrame, res.text));
+    return SkeletonData::Find(
+        fmt::format("{0}{1}/AvatarFrame{1}_SkeletonData", ResAvatarFrame, res.text));
 }
 
 const SkeletonData* ResMgr::GetDieEffectData(const Name& res) {
-    return SkeletonData::Find(fmt::format("{0}die{1}/siwang{1}_SkeletonData", DieEffectUrl, res.text));
+    return SkeletonData::Find(
+        fmt::format("{0}die{1}/siwang{1}_SkeletonData", DieEffectUrl, res.text));
 }
 
-std::vector<std::shared_ptr<const FrameAnimationClip>> ResMgr::GetBattleUnitFrameClips(const Name& res) {
+std::vector<std::shared_ptr<const FrameAnimationClip>> ResMgr::GetBattleUnitFrameClips(
+    const Name& res) {
     return FrameAnimationClip::FindAll(PathOf(cardBattleUnitUrl, res));
 }
 
@@ -63,8 +67,7 @@ const AudioClip* ResMgr::GetAudioClip(const Name& res) {
 Material ResMgr::GetMaterial(std::string_view res) {
     static const std::map<std::string_view, Material> materials{
         {"UIGray", Material::Grey},
-        {"UIWhite", Material::White},
-        {"UIFlowLight", Material::FlowLight},
+        {"FlowLightShader", Material::FlowLight},
         {"PropItemCardIcon", Material::Rounded}};
     const auto found = materials.find(res);
     return found == materials.end() ? Material::Default : found->second;

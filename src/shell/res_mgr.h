@@ -83,11 +83,21 @@ public:
     static const Sprite* GetFuncIcon(const Name& res) { return Icon(ResFuncIconUrl, res); }
     static const Sprite* GetPackIcon(const Name& res) { return Icon(PackIcon, res); }
     static const Sprite* GetBattleSceneBg(const Name& res) { return Icon(BattleSceneBgUrl, res); }
-    static const Sprite* GetDieEffectIconUrl(const Name& res) { return Icon(DieEffectIconUrl, res); }
-    static const Sprite* GetNewWorldStageIcon(const Name& res) { return Icon(resNewWorldStageIconUrl, res); }
-    static const Sprite* GetActivityJigsawIcon(const Name& res) { return Icon(ActivityJigsawIconUrl, res); }
-    static const Sprite* GetBattleScreenIconUrl(const Name& res) { return Icon(BattleScreenIconUrl, res); }
-    static const Sprite* GetResCardTalentIcon(const Name& res) { return Icon(ResCardTalentIconUrl, res); }
+    static const Sprite* GetDieEffectIconUrl(const Name& res) {
+        return Icon(DieEffectIconUrl, res);
+    }
+    static const Sprite* GetNewWorldStageIcon(const Name& res) {
+        return Icon(resNewWorldStageIconUrl, res);
+    }
+    static const Sprite* GetActivityJigsawIcon(const Name& res) {
+        return Icon(ActivityJigsawIconUrl, res);
+    }
+    static const Sprite* GetBattleScreenIconUrl(const Name& res) {
+        return Icon(BattleScreenIconUrl, res);
+    }
+    static const Sprite* GetResCardTalentIcon(const Name& res) {
+        return Icon(ResCardTalentIconUrl, res);
+    }
     /// A player who has chosen no avatar wears the starting captain's.
     static const Sprite* GetPlayerIcon(const Name& res);
 
@@ -106,7 +116,8 @@ public:
     static const SkeletonData* GetPlayerFrameSkeletonIcon(const Name& res);
     static const SkeletonData* GetDieEffectData(const Name& res);
 
-    static std::vector<std::shared_ptr<const FrameAnimationClip>> GetBattleUnitFrameClips(const Name& res);
+    static std::vector<std::shared_ptr<const FrameAnimationClip>> GetBattleUnitFrameClips(
+        const Name& res);
 
     static const AudioClip* GetAudioClip(const Name& res);
     static Material GetMaterial(std::string_view res);

@@ -24,7 +24,8 @@ bool LooksLikeKey(const std::string& word) {
 bool HasRawKey(const std::string& text) {
     const auto isCamelCase = [&text] {
         return text.find(' ') == text.npos && text.size() > 1 &&
-               std::any_of(text.begin() + 1, text.end(), [](unsigned char c) { return !std::islower(c); });
+               std::any_of(text.begin() + 1, text.end(),
+                           [](unsigned char c) { return !std::islower(c); });
     };
     return text.find("{0") != text.npos || text.find("{1") != text.npos ||
            (Localization::Exists(text) && Localization::Get(text) != text && isCamelCase()) ||
@@ -74,7 +75,8 @@ void FindControlsOffScreen(std::vector<std::string>& flaws) {
         if (!control->IsActiveAndEnabled() || IsClipped(node)) continue;
         const Rect rect = node.ScreenRect();
         const bool isBackdrop = rect.Grown(2 * kEdgeTolerance).Contains(screen);
-        if (!screen.Contains(rect) && !isBackdrop) flaws.push_back(node.Path() + " is off the screen");
+        if (!screen.Contains(rect) && !isBackdrop)
+            flaws.push_back(node.Path() + " is off the screen");
     }
 }
 

@@ -30,10 +30,10 @@ public:
     static bool Add(const char* name, void (*furnish)(UserVo&));
 };
 
-#define GALLERY_EXHIBIT(name, isPage)                                                   \
-    static void Open##name##Exhibit();                                                  \
-    [[maybe_unused]] static const bool has##name##Exhibit =                             \
-        Gallery::Add(#name, Gallery::Exhibit{Open##name##Exhibit, isPage});             \
+#define GALLERY_EXHIBIT(name, isPage)                                       \
+    static void Open##name##Exhibit();                                      \
+    [[maybe_unused]] static const bool has##name##Exhibit =                 \
+        Gallery::Add(#name, Gallery::Exhibit{Open##name##Exhibit, isPage}); \
     static void Open##name##Exhibit()
 
 /// `GALLERY_PAGE(CardPage) { ... }` opens that page; `CardPage_Skins` is a second picture of it.
@@ -41,7 +41,7 @@ public:
 #define GALLERY_SCENE(name) GALLERY_EXHIBIT(name, false)
 
 /// `MID_GAME(Shop) { record.diamond = 900; }` adds to the mid-game record. The tables are loaded.
-#define MID_GAME(name)                                                                        \
-    static void Furnish##name(UserVo& record);                                                \
+#define MID_GAME(name)                                                                         \
+    static void Furnish##name(UserVo& record);                                                 \
     [[maybe_unused]] static const bool isFurnished##name = Gallery::Add(#name, Furnish##name); \
     static void Furnish##name([[maybe_unused]] UserVo& record)

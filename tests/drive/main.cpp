@@ -19,7 +19,8 @@ int main(int argc, char** argv) try {
     program.add_option("--lang", launch.language)->check(CLI::IsMember({"en", "cn", "hk"}));
     program.add_option("--server", launch.serverUrl, "Default: the embedded servers")
         ->excludes(program.add_flag("--offline", launch.offline, "No servers at all"));
-    program.add_option("--from", from, "Start from this whole-record JSON")->check(CLI::ExistingFile);
+    program.add_option("--from", from, "Start from this whole-record JSON")
+        ->check(CLI::ExistingFile);
     program.add_flag("--debug", launch.debug, "Developer tools and a talkative log");
 
     std::map<std::string, Mode::Arguments> arguments;
@@ -41,7 +42,8 @@ int main(int argc, char** argv) try {
     unsetenv("LANGUAGE");
 
     const std::string chosen = program.get_subcommands().front()->get_name();
-    return std::ranges::find(Mode::All(), chosen, &Mode::name)->run(setup, arguments[chosen]) ? 0 : 1;
+    return std::ranges::find(Mode::All(), chosen, &Mode::name)->run(setup, arguments[chosen]) ? 0
+                                                                                              : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "saltwind-drive: {}\n", error.what());
     return 1;

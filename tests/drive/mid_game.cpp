@@ -18,7 +18,8 @@ void HireCaptains(UserVo& record) {
     int hired = 0;
     for (int id : kCaptains) {
         if (!CardCfgMgr::Instance().GetDataByID(id)) continue;
-        record.ownedCardVos.push_back(CardVo::Make(id, hired < 5 ? 3 : 1 + hired % 2, kCardLevel - hired, hired * 7 % 5));
+        record.ownedCardVos.push_back(
+            CardVo::Make(id, hired < 5 ? 3 : 1 + hired % 2, kCardLevel - hired, hired * 7 % 5));
         if (size_t(hired) < record.battleTeam.size()) record.battleTeam[hired] = id;
         ++hired;
     }
@@ -35,19 +36,23 @@ void BuildIsland(UserVo& record) {
         if (position > kOpenBuildings) continue;
         building->level = 12 + 20 * (kOpenBuildings - position);
         island->unLockBuldingIndex = position + 1;
-        record.coin = BigDouble::Parse(row->coins).value_or(0) * 8;
+        record.coin = BigDouble::Parse(row->coins) * 8;
     }
     record.islandVos.Add(kStage, island);
 }
 
 void FillBag(UserVo& record) {
     const BagPropVo props[] = {
-        {PropType::EquipExp, 840},         {PropType::TalentCoin, 65},
-        {PropType::Coin1Hour, 3},          {PropType::Rum2Hour, 2},
-        {PropType::NormalRecruitTicket, 12}, {PropType::PremiumRecruitTicket, 2},
+        {PropType::EquipExp, 840},
+        {PropType::TalentCoin, 65},
+        {PropType::Coin1Hour, 3},
+        {PropType::Rum2Hour, 2},
+        {PropType::NormalRecruitTicket, 12},
+        {PropType::PremiumRecruitTicket, 2},
         {PropType::SCardShard, 14},
     };
-    for (const BagPropVo& prop : props) record.bagPropVos.push_back(std::make_shared<BagPropVo>(prop));
+    for (const BagPropVo& prop : props)
+        record.bagPropVos.push_back(std::make_shared<BagPropVo>(prop));
 }
 
 }  // namespace

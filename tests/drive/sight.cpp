@@ -77,11 +77,13 @@ std::vector<Node*> Select(std::string_view selector, const NodeFilter& counts) {
     std::vector<Node*> scopes{Scene::World(), Scene::Canvas()};
     while (!selector.empty()) {
         const bool byText = selector.starts_with(kByText);
-        const size_t length = byText ? selector.size() : std::min(selector.find('/'), selector.size());
+        const size_t length =
+            byText ? selector.size() : std::min(selector.find('/'), selector.size());
         const auto [name, index] = SplitIndex(selector.substr(0, length));
         selector.remove_prefix(std::min(length + 1, selector.size()));
 
-        const auto showing = byText ? NodesShowing(name.substr(kByText.size())) : std::vector<Node*>{};
+        const auto showing =
+            byText ? NodesShowing(name.substr(kByText.size())) : std::vector<Node*>{};
         std::vector<Node*> found;
         for (const Node* scope : scopes) {
             scope->ForEach([&](const Node& node) {
@@ -92,7 +94,8 @@ std::vector<Node*> Select(std::string_view selector, const NodeFilter& counts) {
                 }
             });
         }
-        if (index) found = *index < found.size() ? std::vector{found[*index]} : std::vector<Node*>{};
+        if (index)
+            found = *index < found.size() ? std::vector{found[*index]} : std::vector<Node*>{};
         scopes = std::move(found);
     }
     return scopes;
@@ -123,7 +126,8 @@ std::string WithoutBlanks(std::string_view text) {
 std::vector<std::string> Sight::Pages() {
     std::vector<UIPage*> pages = Scene::Canvas()->GetAllInChildren<UIPage>();
     std::erase_if(pages, [](UIPage* page) { return !page->GetNode()->IsActiveInHierarchy(); });
-    std::ranges::stable_sort(pages, {}, [](UIPage* page) { return DrawOrder::DepthOf(*page->GetNode()); });
+    std::ranges::stable_sort(pages, {},
+                             [](UIPage* page) { return DrawOrder::DepthOf(*page->GetNode()); });
     std::vector<std::string> names;
     for (UIPage* page : pages) names.push_back(TypeName(typeid(*page)));
     return names;

@@ -30,8 +30,10 @@ std::set<std::string> AllPageNames() {
         Log::SetConsoleLevel(Log::Level::Off);
         std::vector<std::string> names;
         for (const std::string& path : Layout::AllPaths()) {
-            const Node* view = path.starts_with("UI/") ? Layout::Instantiate(path, Scene::Backstage()) : nullptr;
-            if (view && view->Get<UIPage>()) names.push_back(std::filesystem::path(path).filename());
+            const Node* view =
+                path.starts_with("UI/") ? Layout::Instantiate(path, Scene::Backstage()) : nullptr;
+            if (view && view->Get<UIPage>())
+                names.push_back(std::filesystem::path(path).filename());
         }
         return WriteFileAtomically(list, Join(names, " ")) ? 0 : 1;
     }).Wait("listing the pages");
@@ -79,7 +81,8 @@ int Exhibit(const std::string& name, PlayerSetup setup, const std::filesystem::p
     std::vector<std::string> flaws;
     try {
         Clock::UseVirtual(setup.now);
-        if (setup.launch.startRecord.empty()) setup.launch.startRecord = Gallery::MidGame().ToText();
+        if (setup.launch.startRecord.empty())
+            setup.launch.startRecord = Gallery::MidGame().ToText();
         flaws = Photograph(name, setup, folder);
     } catch (const std::exception& error) {
         flaws = Log::TakeErrors();
@@ -106,7 +109,8 @@ bool RunGallery(const PlayerSetup& common, const Mode::Arguments& arguments) {
         if (running.size() == jobs) finishOldest();
         PlayerSetup setup = common;
         setup.launch.dataDir = (given.empty() ? scratch.Path() : given) / name;
-        running.emplace_back(name, ChildProcess([&] { return Exhibit(name, setup, arguments.at("DIR")); }));
+        running.emplace_back(
+            name, ChildProcess([&] { return Exhibit(name, setup, arguments.at("DIR")); }));
     }
     while (!running.empty()) finishOldest();
 
@@ -114,12 +118,13 @@ bool RunGallery(const PlayerSetup& common, const Mode::Arguments& arguments) {
     return failed.empty();
 }
 
-const bool registered = Mode::Register(
-    {"gallery",
-     "Takes a picture of every page on a mid-game state, and checks it",
-     {{"DIR", "Gets <PageClass>.png"},
-      {"--only", "Names, parted by commas; * is a wildcard", "*"},
-      {"--jobs", "Games at once", std::to_string(std::max(1u, std::thread::hardware_concurrency() / 2))}},
-     RunGallery});
+const bool registered =
+    Mode::Register({"gallery",
+                    "Takes a picture of every page on a mid-game state, and checks it",
+                    {{"DIR", "Gets <PageClass>.png"},
+                     {"--only", "Names, parted by commas; * is a wildcard", "*"},
+                     {"--jobs", "Games at once",
+                      std::to_string(std::max(1u, std::thread::hardware_concurrency() / 2))}},
+                    RunGallery});
 
 }  // namespace

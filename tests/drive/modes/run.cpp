@@ -35,7 +35,8 @@ public:
           interactive(this->name == "-"),
           file(interactive ? STDIN_FILENO : open(this->name.c_str(), O_RDONLY)) {
         if (file < 0) throw Failure("cannot read {}", this->name);
-        if (this->setup.launch.dataDir.empty()) this->setup.launch.dataDir = scratch.Path() / "data";
+        if (this->setup.launch.dataDir.empty())
+            this->setup.launch.dataDir = scratch.Path() / "data";
     }
 
     bool Run() {
@@ -85,15 +86,15 @@ private:
 
     void HandOver(const Script& script) const {
         const PlayerSetup& used = script.Setup();
-        const Json state = Json::Object{
-            {"line", lineNumber},
-            {"failed", failed},
-            {"now", Clock::NowSeconds() + 1 + ToLong(*script.RestartAfter())},
-            {"seed", used.seed + 1},
-            {"offline", used.launch.offline},
-            {"debug", used.launch.debug},
-            {"record", savedRecord},
-            {"noted", script.Noted()}};
+        const Json state =
+            Json::Object{{"line", lineNumber},
+                         {"failed", failed},
+                         {"now", Clock::NowSeconds() + 1 + ToLong(*script.RestartAfter())},
+                         {"seed", used.seed + 1},
+                         {"offline", used.launch.offline},
+                         {"debug", used.launch.debug},
+                         {"record", savedRecord},
+                         {"noted", script.Noted()}};
         WriteFileAtomically(HandOverFile(), state.Dump());
     }
 
@@ -125,12 +126,12 @@ private:
     Json noted;
 };
 
-const bool registered = Mode::Register(
-    {"run",
-     "Plays a script of taps and expectations",
-     {{"SCRIPT", "The script; - reads standard input and answers line by line"}},
-     [](const PlayerSetup& setup, const Mode::Arguments& arguments) {
-         return ScriptRun(setup, arguments.at("SCRIPT")).Run();
-     }});
+const bool registered =
+    Mode::Register({"run",
+                    "Plays a script of taps and expectations",
+                    {{"SCRIPT", "The script; - reads standard input and answers line by line"}},
+                    [](const PlayerSetup& setup, const Mode::Arguments& arguments) {
+                        return ScriptRun(setup, arguments.at("SCRIPT")).Run();
+                    }});
 
 }  // namespace

@@ -69,7 +69,9 @@ Json ReadExpectedValue(Words& words, const std::string& path, const Json& noted)
 Condition ReadRecordCondition(Words& words, const Json& noted) {
     const std::string path = words.Next();
     const auto actual = [path] { return ReadPath(Player::Record(), path); };
-    const auto describe = [=] { return path + " is " + (actual() ? actual()->Dump() : "not there"); };
+    const auto describe = [=] {
+        return path + " is " + (actual() ? actual()->Dump() : "not there");
+    };
     if (words.AtEnd()) return {[=] { return !actual().value_or(nullptr).IsNull(); }, describe};
 
     const std::string comparison = words.Next();

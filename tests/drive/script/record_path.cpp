@@ -79,7 +79,8 @@ size_t IndexOf(const Json& container, std::string_view word) {
         return std::ranges::find_if(keys, isKey) - keys.begin();
     }
     const std::optional<int> index = ParseInt(word);
-    if (!index || !container.IsArray()) throw Failure("[{}] does not fit {}", word, container.Dump());
+    if (!index || !container.IsArray())
+        throw Failure("[{}] does not fit {}", word, container.Dump());
     return std::min(size_t(*index), entries.size());
 }
 

@@ -126,7 +126,8 @@ void Script::Act(const std::string& command, Words& words) {
     } else if (command == "expect") {
         words.Accept("error") ? ExpectError(words.Rest()) : Expect(words, kExpectPatience);
     } else if (command == "tap") {
-        Player::Tap(words.NextIsNumber() ? words.Point() : Player::Reach(ReplaceAll(words.RawRest(), "\"", "")));
+        Player::Tap(words.NextIsNumber() ? words.Point()
+                                         : Player::Reach(ReplaceAll(words.RawRest(), "\"", "")));
     } else if (command == "hold") {
         const Vec2 place = ReadPlace(words);
         Player::Hold(place, words.Duration());

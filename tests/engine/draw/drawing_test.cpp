@@ -59,7 +59,8 @@ TEST_F(DrawingTest, LayersOrdersAndGroupsDecideWhatIsInFront) {
     house->SetSortingGroup(true);
     EXPECT_EQ(DrawnNames(), "shdrtLU");
 
-    for (Image* image : Scene::World()->GetAllInChildren<Image>()) image->GetNode()->Add<Collider>();
+    for (Image* image : Scene::World()->GetAllInChildren<Image>())
+        image->GetNode()->Add<Collider>();
     std::string touched;
     for (Collider* collider : Collider::At({})) touched += collider->GetNode()->Name();
     EXPECT_EQ(touched, "Ltrdhs");
@@ -116,12 +117,24 @@ TEST_F(DrawingTest, TheCardDrawsWhatTheTreeSays) {
         {"plain", [](Node&, Image&) {}, {}, {255, 0, 0, 255}},
         {"alpha", [](Node& group, Image&) { group.SetAlpha(0.5f); }, {}, {128, 0, 0, 128}},
         {"grey", [](Node& group, Image&) { group.SetGrey(true); }, {}, {76, 76, 76, 255}},
-        {"flash", [](Node&, Image& image) { image.SetMaterial(Material::White); }, {}, {255, 255, 255, 255}},
+        {"flash",
+         [](Node&, Image& image) { image.SetMaterial(Material::White); },
+         {},
+         {255, 255, 255, 255}},
         {"clip", [](Node& group, Image&) { group.SetClips(true); }, {60, 0}, {}},
         {"corner", [](Node& group, Image&) { group.SetClips(true, 30); }, {46, 46}, {}},
-        {"filled", [](Node&, Image& image) { image.SetFillAmount(0.3f); }, {-50, 0}, {255, 0, 0, 255}},
+        {"filled",
+         [](Node&, Image& image) { image.SetFillAmount(0.3f); },
+         {-50, 0},
+         {255, 0, 0, 255}},
         {"unfilled", [](Node&, Image& image) { image.SetFillAmount(0.3f); }, {-30, 0}, {}},
-        {"dial", [](Node&, Image& image) { image.SetFillMethod(FillMethod::Clockwise); image.SetFillAmount(0.3f); }, {90, 90}, {255, 0, 0, 255}},
+        {"dial",
+         [](Node&, Image& image) {
+             image.SetFillMethod(FillMethod::Clockwise);
+             image.SetFillAmount(0.3f);
+         },
+         {90, 90},
+         {255, 0, 0, 255}},
     };
     for (const auto& each : cases) {
         Node* group = Scene::Canvas()->AddChild();
@@ -140,7 +153,8 @@ TEST_F(DrawingTest, ALineIsARibbonAlongItsCurve) {
     const std::vector<MeshVertex> ribbon = line.Ribbon();
     ASSERT_EQ(ribbon.size(), 42u);
     EXPECT_NEAR(Distance(ribbon[40].position, ribbon[41].position), 10, 0.01);
-    EXPECT_NEAR(Distance(Lerp(ribbon[40].position, ribbon[41].position, 0.5f), {200, 200}), 0, 0.01);
+    EXPECT_NEAR(Distance(Lerp(ribbon[40].position, ribbon[41].position, 0.5f), {200, 200}), 0,
+                0.01);
     EXPECT_NEAR(ribbon[41].uv.y, 282.84 / 30, 0.01);
     line.segments = 1;
     EXPECT_TRUE(line.Ribbon().empty());

@@ -64,7 +64,8 @@ TEST_F(NodeTest, ASubtreeComesToLifeChildrenFirstAndDiesAtTheEndOfTheFrame) {
     EXPECT_THAT(ReadDiary(), IsEmpty());
 
     page->SetParent(Scene::Canvas());
-    EXPECT_THAT(ReadDiary(), ElementsAre("item create", "item enable", "page create", "page enable"));
+    EXPECT_THAT(ReadDiary(),
+                ElementsAre("item create", "item enable", "page create", "page enable"));
     Scene::Step();
     EXPECT_THAT(ReadDiary(), ElementsAre("item start", "page start", "item update", "page update",
                                          "item late", "page late"));
@@ -73,7 +74,8 @@ TEST_F(NodeTest, ASubtreeComesToLifeChildrenFirstAndDiesAtTheEndOfTheFrame) {
     Scene::Step();
     EXPECT_TRUE(page->Find("item")->IsActiveSelf());
     page->SetActive(true);
-    EXPECT_THAT(ReadDiary(), ElementsAre("item disable", "page disable", "item enable", "page enable"));
+    EXPECT_THAT(ReadDiary(),
+                ElementsAre("item disable", "page disable", "item enable", "page enable"));
 
     const Handle<Node> item = page->Find("item");
     page->Destroy();
@@ -97,7 +99,9 @@ TEST_F(NodeTest, AComponentMayHideOrDestroyItsNodeAtAnyStep) {
         {"enable", hide, {"a create", "a enable", "a disable"}},
         {"create", destroy, {"a create", "a destroy"}},
         {"start", destroy, {"a create", "a enable", "a start", "a disable", "a destroy"}},
-        {"update", destroy, {"a create", "a enable", "a start", "a update", "a disable", "a destroy"}},
+        {"update",
+         destroy,
+         {"a create", "a enable", "a start", "a update", "a disable", "a destroy"}},
     };
     for (const auto& each : cases) {
         Scene::Canvas()->AddChild("a")->Add<Diarist>(each.moment, each.act);

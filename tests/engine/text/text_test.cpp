@@ -25,7 +25,8 @@ std::vector<std::string> LinesOf(const TextLayout& layout) {
 }
 
 TEST(TextTest, TagsNestAndBadOnesDoNoHarm) {
-    const auto text = ParseRichText("a<color=#ff0000>b<size=50><b>c</color>d</i></size>e", 30, true);
+    const auto text =
+        ParseRichText("a<color=#ff0000>b<size=50><b>c</color>d</i></size>e", 30, true);
     ASSERT_EQ(text.size(), 5u);
     EXPECT_FALSE(text[0].color);
     EXPECT_EQ(text[2].color, Color::Hex(0xff0000));
