@@ -5,3 +5,6 @@ add_custom_target(layouts
     COMMENT "Checking layouts")
 add_dependencies(layouts art tables)
 add_dependencies(assets layouts)
+
+saltwind_program(saltwind-preview FROM tools/preview USES engine config)
+add_dependencies(saltwind-preview layouts)
