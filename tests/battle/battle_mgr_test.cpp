@@ -1,0 +1,70 @@
+#include "battle/battle_mgr.h"
+
+#include "base/record_json.h"
+#include "battle/battle_data.h"
+#include "battle/random_teams.h"
+#include "cards/foreign_card.h"
+#include "modes/arena/pvp_record_vo.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Battles = GameTest;
+
+BattleMgr::Cards CardsFromJson(const std::string& text) {
+    CardVoList records = FromJsonText<CardVoList>(text).value();
+    SanitizeForeignCards(records);
+    BattleMgr::Cards cards;
+    for (const auto& record : records)
+        cards.push_back(record ? std::make_shared<Card>(record, true) : nullptr);
+    return cards;
+}
+
+/// The whole log as text.
+std::string FightOut(const std::string& left, const std::string& right, int seed,
+                     BattleFunctionType purpose) {
+    const auto battle = std::make_shared<BattleData>();
+    battle->randSeed = seed;
+    battle->battleType = BattleType::PvP;
+    battle->battleFunctionType = purpose;
+    battle->pvpRecordVo = std::make_shared<PvpRecordVo>();
+    Game::battleMgr->Init(CardsFromJson(left), CardsFromJson(right), battle);
+    std::string log = Game::battleMgr->StartBattle() ? "won" : "lost";
+    for (const auto& action : Game::battleMgr->GetLog().GetAllActions()) {
+        log += fmt::format(" {} {} {} {}", action.attackIndex, action.targetIndex, action.damage,
+                           action.hp);
+        EXPECT_TRUE(action.hp >= 0 && std::isfinite(action.damage));
+    }
+    return log;
+}
+
+}  // namespace
+
+TEST_F(Battles, RandomTeamsOfRealCaptainsFightTheSameFightInAReplay) {
+    Boot();
+    constexpr int kFights = 2000;
+    int wins = 0;
+    for (int seed = 1; seed <= kFights; ++seed) {
+        const int level = Random::Range(1, 1000);
+        const std::string left = ToJsonText(RandomTeam(level));
+        const std::string right = ToJsonText(RandomTeam(level));
+        const std::string live = FightOut(left, right, seed, BattleFunctionType::PvpBattle);
+        ASSERT_EQ(FightOut(left, right, seed, BattleFunctionType::Replay), live) << seed;
+        wins += live.starts_with("won");
+    }
+    EXPECT_NEAR(wins, kFights / 2, kFights / 5);
+}
+
+TEST_F(Battles, AReportCreditsEachCardWithWhatTheOtherSideTook) {
+    Boot();
+    const std::string team = ToJsonText(CardVoList{CardVo::Make(55, 5, 1), {}, {}, {}, {}});
+    FightOut(team, team, 7, BattleFunctionType::Replay);
+    Game::battleMgr->CaclPvPReportDetail();
+    const PvpRecordVo& record = *Game::battleMgr->GetBattleData()->pvpRecordVo;
+    const auto& attacker = record.attackerInfo.cardsReports;
+    ASSERT_EQ(attacker.size(), 5u);
+    EXPECT_EQ(attacker[0].id, 55);
+    EXPECT_GT(attacker[0].dealDamage, 1);
+    EXPECT_EQ(attacker[4].maxDamage, attacker[0].dealDamage);
+    EXPECT_GT(record.defenderInfo.cardsReports.at(0).receiveDamage, 0);
+}

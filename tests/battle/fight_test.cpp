@@ -1,0 +1,192 @@
+#include "battle/fight/fight.h"
+
+#include "battle/fight/battle_unit.h"
+#include "cards/card_fixture.h"
+#include "cards/skill/card_skill.h"
+#include "shell/tools.h"
+
+namespace {
+
+using Trigger = SkillTriggerType;
+
+/// A unit of level L strikes for 10 L and has 100 L hit points.
+class FightRules : public CardFixture {
+protected:
+    BattleUnit& Left(int slot, int level = 1) { return Place(true, slot, level); }
+    BattleUnit& Right(int slot, int level = 1) { return Place(false, slot, level); }
+
+    void Teach(BattleUnit& unit, SkillType type, Trigger trigger, TargetType target, double value,
+               std::vector<std::string> effects = {}, float triggerData = 0) {
+        SkillCfgMgr::Instance().Add({.ID = ++lastSkillId,
+                                     .type = static_cast<int>(type),
+                                     .triggerType = static_cast<int>(trigger),
+                                     .triggerData = triggerData,
+                                     .targetType = static_cast<int>(target),
+                                     .effect = effects});
+        unit.AddSkill(std::make_shared<CardSkill>(lastSkillId, value));
+    }
+
+    bool Win() { return fight.StartFight(0, true); }
+
+    std::vector<BattleActionVo> Entries(BattleActionType type) const {
+        std::vector<BattleActionVo> entries;
+        for (const auto& action : fight.log.GetAllActions()) {
+            if (action.actionType == type) entries.push_back(action);
+        }
+        return entries;
+    }
+
+    static double Hit(BattleUnit& target, double attack, BattleUnit& attacker) {
+        BattleActionVo action;
+        return target.OnAttacked(attack, attacker, BattleDamageType::Normal, action);
+    }
+
+    Fight fight;
+
+private:
+    BattleUnit& Place(bool isMine, int slot, int level) {
+        const auto card = std::make_shared<Card>(CardVo::Make(kUkEconomy, 5, level), true);
+        auto& place = (isMine ? fight.myUnits : fight.oppositeUnits)[slot];
+        place = std::make_shared<BattleUnit>(fight, card, isMine, slot);
+        return *place;
+    }
+
+    int lastSkillId = 900;
+};
+
+}  // namespace
+
+TEST_F(FightRules, TheFallenStillStrikeAndAMutualWipeOutIsAWin) {
+    BattleUnit& ours = Left(0);
+    Right(0);
+    EXPECT_TRUE(Win());
+    EXPECT_FALSE(ours.IsAlive());
+    EXPECT_EQ(fight.log.GetAllActions().size(), 20u);
+}
+
+TEST_F(FightRules, AStalemateIsLostAfterTheLastRound) {
+    Left(0).AddProtect(1000);
+    Right(0).AddProtect(1000);
+    EXPECT_FALSE(Win());
+    EXPECT_EQ(fight.log.GetAllActions().back().round, Fight::kMaxRounds);
+}
+
+TEST_F(FightRules, AHitMeetsProtectionThenShieldsAndRoundsToEven) {
+    BattleUnit& attacker = Left(0);
+    BattleUnit& target = Right(0);
+    target.AddProtect(1);
+    target.AddShield(5);
+    target.AddHpShield(3);
+    EXPECT_EQ(Hit(target, 500, attacker), 0);
+    EXPECT_EQ(Hit(target, 18.5, attacker), 10);
+    EXPECT_EQ(Hit(target, 11.5, attacker), 12);
+
+    attacker.AddBuff(BuffType::CritRate, 2, 1);
+    target.AddBuff(BuffType::CritValue, 0.5, 1);
+    EXPECT_EQ(Hit(target, 10, attacker), 25);
+    EXPECT_EQ(Hit(target, 1000, attacker), 53);
+    EXPECT_TRUE(target.DeathInCurRound);
+}
+
+TEST_F(FightRules, EveryRollIsDrawnEvenWhenItCannotMatter) {
+    BattleUnit& attacker = Left(0);
+    BattleUnit& target = Right(0);
+    target.AddProtect(1);
+    target.AddBuff(BuffType::AttackStun, 1, 1);
+    Tools::SetCostomRandSeed(0);
+    Hit(target, 10, attacker);
+    EXPECT_EQ(Tools::CostomRandom(), 0.5468) << "the third number of seed 0";
+    EXPECT_FALSE(attacker.IsStun());
+}
+
+TEST_F(FightRules, ANewBuffTakesThePlaceFreedLast) {
+    BattleUnit& unit = Left(0);
+    unit.AddBuff(BuffType::AttackDown, 0.8, 1);
+    unit.AddBuff(BuffType::AttackDown, 0.5, 1);
+    EXPECT_EQ(unit.GetNoramlAttack(), 4);
+
+    unit.AddBuff(BuffType::DamageSkillWithBlood, 30, 1);
+    unit.RemoveBuff(BuffType::AttackDown);
+    unit.AddBuff(BuffType::HealSkillWithAttackHeal, 30, 1);
+    unit.ApplyBuffEffect();
+    EXPECT_EQ(unit.GetHp(), 70) << "the healing came first, and was wasted";
+    ASSERT_EQ(fight.log.GetAllActions().size(), 1u);
+    EXPECT_EQ(fight.log.GetAllActions()[0].hp, 70);
+    EXPECT_EQ(fight.log.GetAllActions()[0].removedBuff.size(), 2u);
+}
+
+TEST_F(FightRules, TargetsGoByReachThenByHitPoints) {
+    BattleUnit& ours = Left(2);
+    Left(4).AddHp(-100);
+    Right(0, 1);
+    Right(1, 5);
+    Right(3, 4).AddHp(-300);
+    Right(4, 5);
+    const std::pair<TargetType, std::vector<int>> cases[] = {
+        {TargetType::Opposite, {3}},
+        {TargetType::OppositeLowestHp, {3}},
+        {TargetType::OppositeHighestHp, {1}},
+        {TargetType::OppositeLowestHpPercent, {3}},
+        {TargetType::OppositeAndNeighboring, {1, 3}},
+        {TargetType::SelfDeath, {4}},
+        {TargetType::SelfOthers, {}},
+        {TargetType::All, {}}};
+    for (const auto& [type, expected] : cases) {
+        std::vector<int> slots;
+        for (BattleUnit* unit : fight.GetSkillTargets(&ours, type)) slots.push_back(unit->IndexPos);
+        EXPECT_EQ(slots, expected) << static_cast<int>(type);
+    }
+}
+
+TEST_F(FightRules, HitPointTriggersFireAtRoundStarts) {
+    BattleUnit& ours = Left(0);
+    Right(0);
+    Teach(ours, SkillType::BattleBuff, Trigger::HpLowChangedPercent, TargetType::Self, 0, {},
+          0.25f);
+    Teach(ours, SkillType::BattleDeBuff, Trigger::HpLowPercent, TargetType::Self, 0, {"1003#2"},
+          0.45f);
+    Win();
+    std::map<SkillType, std::vector<int>> rounds;
+    for (const auto& entry : Entries(BattleActionType::SkillAttack)) {
+        rounds[entry.skillType].push_back(entry.round);
+    }
+    EXPECT_EQ(rounds[SkillType::BattleBuff], (std::vector{4, 6, 9}));
+    EXPECT_EQ(rounds[SkillType::BattleDeBuff], (std::vector{7, 8}));
+}
+
+TEST_F(FightRules, SkillsThatAnswerEachOtherComeToAnEnd) {
+    BattleUnit& ours = Left(0);
+    Right(0, 10);
+    for (Trigger trigger : {Trigger::BattleStart, Trigger::DamageSkillAdd, Trigger::DamageSkillAdd,
+                            Trigger::SelfTeamReleaseDamageSkill}) {
+        Teach(ours, SkillType::BattleDamage, trigger, TargetType::Opposite, 1);
+    }
+    Win();
+    EXPECT_EQ(Entries(BattleActionType::SkillAttack).size(), 16u);
+}
+
+TEST_F(FightRules, DeathImmunityRewritesTheBlowEvenAfterASwap) {
+    BattleUnit& ours = Left(2, 20);
+    BattleUnit& undying = Right(1);
+    Right(3, 2);
+    undying.AddBuff(BuffType::TriggerDeathImmunity, 1, 1000);
+    Teach(ours, SkillType::BattleDamage, Trigger::BattleStart, TargetType::OppositeAll, 100,
+          {"33#1"});
+    Win();
+    EXPECT_EQ(undying.IndexPos, 3);
+    const auto blows = Entries(BattleActionType::SkillAttack);
+    EXPECT_EQ(blows.at(0).target, &undying);
+    EXPECT_EQ(blows.at(0).hp, 1);
+    EXPECT_EQ(blows.at(0).damage, 99);
+    EXPECT_EQ(blows.at(1).hp, 100);
+}
+
+TEST_F(FightRules, ADoubledHealReallyHealsTwice) {
+    BattleUnit& ours = Left(0);
+    ours.AddHp(-50);
+    ours.AddBuff(BuffType::AttackUp, 2, 1000);
+    Teach(ours, SkillType::BattleHeal, Trigger::BattleStart, TargetType::Self, 10, {"203#1"});
+    Win();
+    EXPECT_EQ(ours.GetHp(), 70);
+    EXPECT_EQ(Entries(BattleActionType::SkillAttack).at(0).damage, -20);
+}
