@@ -11,3 +11,8 @@ add_custom_target(art
     DEPENDS saltwind-atlas
     COMMENT "Baking art")
 add_dependencies(assets art)
+
+enable_testing()
+add_test(NAME ArtBaker
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/art/bake_art_test.py
+            $<TARGET_FILE:saltwind-atlas>)

@@ -12,6 +12,7 @@
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -124,12 +125,16 @@ std::string WithoutBlanks(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> Sight::Pages() {
-    std::vector<UIPage*> pages = Scene::Canvas()->GetAllInChildren<UIPage>();
-    std::erase_if(pages, [](UIPage* page) { return !page->GetNode()->IsActiveInHierarchy(); });
-    std::ranges::stable_sort(pages, {},
-                             [](UIPage* page) { return DrawOrder::DepthOf(*page->GetNode()); });
+    std::vector<const Component*> pages;
+    Scene::Canvas()->ForEach([&pages](const Node& node) {
+        if (!node.IsActiveInHierarchy()) return;
+        if (const auto* page = node.Get<UIPage>()) pages.push_back(page);
+        // It lies outside the page framework, but to a player it is a dialog like any other.
+        if (const auto* question = node.Get<ConfirmDialog>()) pages.push_back(question);
+    });
+    std::ranges::stable_sort(pages, {}, [](auto* page) { return DrawOrder::DepthOf(*page->GetNode()); });
     std::vector<std::string> names;
-    for (UIPage* page : pages) names.push_back(TypeName(typeid(*page)));
+    for (const Component* page : pages) names.push_back(TypeName(typeid(*page)));
     return names;
 }
 

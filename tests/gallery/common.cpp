@@ -14,7 +14,7 @@ GALLERY_PAGE(FuncDetailsDialog) {
                             "Spend rum on levels, and spare cards on stars.");
 }
 
-GALLERY_SCENE(ConfirmDialog) {
+GALLERY_PAGE(ConfirmDialog) {
     ConfirmDialog::Show("Leave this island and sail on?", [](bool) {});
 }
 

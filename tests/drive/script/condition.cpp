@@ -10,7 +10,6 @@
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
 #include "platform/platform.h"
-#include "ui/ui_page.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ Condition ReadTextCondition(Words& words) {
 }
 
 bool IsToast(const Node& node) {
-    return node.Root() == Scene::Canvas() && !node.GetInParents<UIPage>();
+    return node.Path().find("/toasts/") != std::string::npos;
 }
 
 /// A JSON value, "noted", or "noted + 5".
