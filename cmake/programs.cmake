@@ -7,6 +7,9 @@ saltwind_program(saltwind-drive FROM tests/drive tests/gallery USES game)
 target_include_directories(saltwind-drive PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(saltwind-drive assets)
 
+add_test(NAME Driver COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/drive/driver_test.py
+                             $<TARGET_FILE:saltwind-drive>)
+
 # tests/journeys/cards/level_up.drive is the test Journey.cards/level_up.
 file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/journeys
      tests/journeys/*.drive)

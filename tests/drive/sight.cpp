@@ -132,7 +132,8 @@ std::vector<std::string> Sight::Pages() {
         // It lies outside the page framework, but to a player it is a dialog like any other.
         if (const auto* question = node.Get<ConfirmDialog>()) pages.push_back(question);
     });
-    std::ranges::stable_sort(pages, {}, [](auto* page) { return DrawOrder::DepthOf(*page->GetNode()); });
+    std::ranges::stable_sort(pages, {},
+                             [](auto* page) { return DrawOrder::DepthOf(*page->GetNode()); });
     std::vector<std::string> names;
     for (const Component* page : pages) names.push_back(TypeName(typeid(*page)));
     return names;

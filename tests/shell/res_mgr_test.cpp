@@ -7,10 +7,9 @@
 namespace {
 
 TEST(ResMgrTest, AnAvatarIsFoundByItsTwoDigits) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"7", "ResCards/pirate_head_07"},
-        {"12", "ResCards/pirate_head_12"},
-        {"", "ResCards/pirate_head_55"}};
+    const std::pair<const char*, const char*> cases[] = {{"7", "ResCards/pirate_head_07"},
+                                                         {"12", "ResCards/pirate_head_12"},
+                                                         {"", "ResCards/pirate_head_55"}};
     for (const auto& [avatar, path] : cases) {
         const Sprite* head = ResMgr::GetPlayerIcon(avatar);
         ASSERT_NE(head, nullptr) << path;

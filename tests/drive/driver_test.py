@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Journeys prove something only if the driver can fail. The one argument is the driver."""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+DRIVER = sys.argv.pop()
+
+
+def run(script, *options):
+    command = [DRIVER, "--offline", *options, "run", "-"]
+    return subprocess.run(command, input=script, capture_output=True, text=True)
+
+
+class DriverTest(unittest.TestCase):
+    def test_each_line_that_does_not_hold_is_answered_as_failed(self):
+        lines = [
+            ("given diamnod = 5", False),
+            ("given diamond = many", False),
+            ("given diamond = 5", True),
+            ("given midgame", True),
+            ("expect record stage > 1", True),
+            ("expect record stage == 1", False),
+            ("expect no record stgae == 1", False),
+            ("given diamond = 5", False),
+            ("expect page PromptDialog", False),
+            ("expect no page NoSuchDialog", False),
+            ("expect no text @no_such_key", False),
+            ("expect error anything", False),
+            ("open PromptDialog", True),
+            ("open ConfirmDialog", True),
+            ("tap PromptDialog/closeBtn", False),
+            ("tap noSuchButton", False),
+            ("type words", False),
+            ("wait 1 2", False),
+            ("dance", False),
+        ]
+        result = run("\n".join(line for line, _ in lines))
+        answers = [answer == "ok" for answer in result.stdout.splitlines()]
+        self.assertEqual(list(zip((line for line, _ in lines), answers)), lines)
+        self.assertEqual(result.returncode, 1)
+
+    def test_a_control_can_be_tapped_where_look_says_it_is(self):
+        opening = "given midgame\nopen ConfirmDialog\nwait 1\n"
+        seen = json.loads(run(opening + "look", "--size", "1280x720").stdout.splitlines()[-1])
+        self.assertEqual(seen["pages"][-1], "ConfirmDialog")
+        x, y, w, h = next(c["rect"] for c in seen["controls"] if c["name"] == "cancelBtn")
+        script = opening + f"tap {x + w // 2} {y + h // 2}\nexpect no page ConfirmDialog"
+        self.assertEqual(run(script, "--size", "1280x720").returncode, 0)
+
+    def test_a_printed_record_can_be_started_from(self):
+        with tempfile.TemporaryDirectory() as folder:
+            record = Path(folder) / "record.json"
+            record.write_text(run("given diamond = 321\nrecord").stdout.splitlines()[-1])
+            self.assertEqual(run("expect record diamond == 321", "--from", record).returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
