@@ -62,6 +62,8 @@
 #include "shop/vip/free_trial_mgr.h"
 #include "shop/vip/vip_mgr.h"
 #include "shop/voucher/pack_diamond_mgr.h"
+#include "ui/coming_soon.h"
+#include "ui/ui_page.h"
 #include "world/new_world/new_world_mgr.h"
 #include "world/surprise/suprise_reward_mgr.h"
 #include "world/trade/trade_mgr.h"
@@ -226,7 +228,9 @@ void Game::Init() {
 
 void Game::EntryGame() {
     Log::Info("EntryGame");
-    // PENDING(HomeTopPage): show HomeBottomPage, HomeTopPage and TaskPage
+    for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) {
+        if (HasPage(page)) UIPage::ShowPage(page);
+    }
     IsEnteredGame = true;
 }
 

@@ -1,0 +1,197 @@
+#include "shell/startup/loading.h"
+
+#include "base/log.h"
+#include "config/localization.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "profile/seting.h"
+#include "shell/ad_mgr.h"
+#include "shell/analytics.h"
+#include "shell/audio_mgr.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/page_order.h"
+#include "shell/sound_define.h"
+#include "shell/startup/answer_in_time.h"
+#include "shell/startup/loading_screen.h"
+#include "shell/stored_keys.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/coming_soon.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/home/auto_popup_mgr.h"
+#include "ui/ui_page.h"
+
+namespace {
+
+/// How full the bar is once each step is done.
+constexpr float kSettingsDone = 0.11f;
+constexpr float kInterfaceDone = 0.21f;
+constexpr float kServicesDone = 0.3f;
+constexpr float kTablesDone = 0.4f;
+constexpr float kRecordDone = 0.6f;
+constexpr float kManagersDone = 0.7f;
+
+/// Long enough for the screen to show what was just set.
+constexpr float kBreath = 0.1f;
+constexpr float kFullBarSeconds = 0.5f;
+
+constexpr std::array kPreloadedPages{"HomeTopPage", "HomeBottomPage", "TaskPage", "PackBottomPage",
+                                     "OfflineRewardDialog"};
+
+auto LogIn(Owner* owner) {
+    return AnswerInTime<int64_t>(owner, [&](auto done) {
+        Game::serverAPI->LoginServer(
+            owner, Game::user->GetId(), [done](ServerCode, int64_t uid) { done(uid); },
+            Game::user->InviteId());
+    });
+}
+
+auto FetchServerCopy(Owner* owner) {
+    return AnswerInTime<ServerFields>(owner, [&](auto done) {
+        Game::serverAPI->LoadData(owner, Game::user->GetAllSaveKeys(), done,
+                                  [done] { done(std::nullopt); });
+    });
+}
+
+}  // namespace
+
+void Loading::OnStart() {
+    Routines::Start(this, Start());
+}
+
+Routine Loading::Start() {
+    ChooseIdentity();
+    Seting::Load();
+    Localization::SwitchLanguage(Seting::Language);
+    screen = LoadingScreen::Create();
+    screen->ShowTip(Platform::PlainStore().GetInt(StoredKeys::PlayerStage, 1));
+    co_await Wait::NextFrame();
+    screen->SetProgress(kSettingsDone);
+    co_await Wait::NextFrame();
+
+    UIPage::OnGetPageOlder = PageOrder;
+    screen->SetStatus("loading_init");
+    screen->SetProgress(kInterfaceDone);
+    co_await Wait::NextFrame();
+
+    StartServices();
+    screen->SetStatus("loading_connect");
+    screen->SetProgress(kServicesDone);
+    co_await Wait::NextFrame();
+
+    co_await config.Run();
+    if (config.GetOutcome() == ConfigUpdate::Outcome::NewCodeVersion) {
+        co_return Halt("function_new_version", Tools::JumpMarketShop);
+    }
+    if (config.GetOutcome() == ConfigUpdate::Outcome::PackageDamaged) {
+        Log::Error("The packaged configuration cannot be loaded");
+        co_return Halt("loading_failed", Tools::Quit);
+    }
+    screen->SetProgress(kTablesDone);
+    co_await Wait::NextFrame();
+
+    co_await LoadPlayer();
+    screen->SetStatus("loading_resources");
+    screen->SetProgress(kRecordDone);
+    co_await Wait::Seconds(kBreath);
+    if (IsCodeOutdated()) co_return Halt("function_new_version", Tools::JumpMarketShop);
+
+    Game::Init();
+    co_await PreloadPages();
+    EnterGame();
+}
+
+void Loading::ChooseIdentity() {
+    const std::string gmAccount = Platform::PlainStore().GetString(StoredKeys::GmAccountId);
+    IsGm = ConstDefine::IsDebug && !gmAccount.empty() && gmAccount != Platform::DeviceId();
+    Game::user->SetId(IsGm ? gmAccount : Platform::DeviceId());
+    SocialEventsMgr::ActivateApp();
+}
+
+void Loading::StartServices() {
+    AdMgr::Init();
+    AnalyticsMgr::IsInited = true;
+    AnalyticsMgr::SetUserId();
+    if (!IsGm) EventAnalyticsMgr::Init();
+    AnalyticsMgr::LogEvent("loading_start");
+    EventAnalyticsMgr::LogEvent("start_loading");
+    EventAnalyticsMgr::timeEvent("finish_loading");
+    if (!options.deepLink.empty())
+        EventAnalyticsMgr::LogEvent("deeplink_entry", "from", options.deepLink);
+    if (!options.installReferrer.empty()) ReportInstallReferrer(options.installReferrer);
+}
+
+Routine Loading::LoadPlayer() {
+    // The record gets the server's number only once we know what the server holds. Without it
+    // the record never syncs, and so cannot replace a copy that it has not seen.
+    int64_t uid = 0;
+    ServerFields serverCopy;
+    if (ConstDefine::IsNetOpen) {
+        auto login = LogIn(this);
+        const std::optional<int64_t> loggedIn = co_await login;
+        if (loggedIn && Game::serverAPI->IsOnline()) {
+            auto fetch = FetchServerCopy(this);
+            std::optional<ServerFields> fetched = co_await fetch;
+            if (fetched) {
+                uid = *loggedIn;
+                serverCopy = std::move(*fetched);
+            }
+        }
+    }
+
+    const std::string userId = Game::user->GetId();
+    if (!options.startRecord.empty()) {
+        Platform::SecureStore().SetString(userId, options.startRecord);
+        serverCopy.Clear();
+    }
+    Game::user->Load(userId, uid, serverCopy);
+}
+
+bool Loading::IsCodeOutdated() const {
+    const int announced =
+        Platform::SecureStore().GetInt(StoredKeys::CodeVersion, ConstDefine::CodeVersion);
+    return std::max(announced, Game::user->NewVersion()) > ConstDefine::CodeVersion;
+}
+
+Routine Loading::PreloadPages() {
+    float progress = kManagersDone;
+    for (const char* name : kPreloadedPages) {
+        screen->SetProgress(progress);
+        if (progress >= 1) screen->SetStatus("loading_enter");
+        co_await Wait::NextFrame();
+        if (HasPage(name)) UIPage::GetPage(name);
+        progress += 1.0f / kPreloadedPages.size();
+    }
+    co_await Wait::Seconds(kBreath);
+}
+
+void Loading::EnterGame() {
+    AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
+    AnalyticsMgr::LogEvent("loading_end");
+    EventAnalyticsMgr::LogEvent("finish_loading");
+
+    const auto underCover = [this] {
+        screen->GetNode()->Destroy();
+        Game::EntryGame();
+        EventAnalyticsMgr::InitCommonProps();
+        // PENDING(GuideMgr): FirstEnterGameGuide()
+    };
+    const auto uncovered = [this] {
+        state = State::Finished;
+        AutoPopupMgr::CheckAutoPopupDialog();
+    };
+    Tools::DelayTime(this, kFullBarSeconds, [=, this] {
+        // PENDING(TransitionEffectMgr): ShowEnterEffect(underCover, uncovered)
+        underCover();
+        uncovered();
+    });
+}
+
+void Loading::Halt(const char* textKey, void (*onAnswer)()) {
+    state = State::Halted;
+    ConfirmDialog::ShowOnlyOkBtn(Localization::Get(textKey), [=, this](bool) {
+        onAnswer();
+        Halt(textKey, onAnswer);
+    });
+}

@@ -1,0 +1,190 @@
+// The two copies of the save record. The local one is the working copy and never waits for the
+// network; the server's follows it field by field, and takes over after a reinstall.
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/random.h"
+#include "net/client/server_api.h"
+#include "platform/device.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "shell/analytics.h"
+#include "shell/game.h"
+#include "shell/stored_keys.h"
+#include "shell/user.h"
+#include "shell/user_vo.h"
+#include "ui/tip_mgr.h"
+
+namespace {
+
+constexpr int kDirtySaveSeconds = 60;
+constexpr int kSyncSeconds = 300;
+constexpr std::array kFirstAvatars{"2", "13", "14", "25", "26"};
+/// An avatar is the last two digits of a packed look.
+constexpr int kAvatarIdLimit = 100;
+
+std::string BackupKey(const std::string& saveKey) {
+    return saveKey + ".backup";
+}
+
+/// The local copy. A good one becomes the backup; a bad one is moved out of the next save's way.
+std::optional<UserVo> ReadLocalCopy(const std::string& saveKey) {
+    if (!Platform::SecureStore().HasKey(saveKey)) return std::nullopt;
+    const std::string text = Platform::SecureStore().GetString(saveKey);
+    std::optional<UserVo> copy = UserVo::FromText(text);
+    if (copy) {
+        Platform::SecureStore().SetString(BackupKey(saveKey), text);
+        if (copy->avatar == "0") copy->avatar = "1";
+    } else {
+        Log::Error("The local save cannot be read and has been kept aside");
+        Platform::SecureStore().SetAside(saveKey);
+    }
+    return copy;
+}
+
+bool IsDayAfter(int dayOfYear, const CivilTime& today) {
+    const int64_t midnight = Clock::FromUtcDate(today.year, today.month, today.day);
+    return Clock::Utc(midnight - 1).dayOfYear == dayOfYear;
+}
+
+}  // namespace
+
+void User::Load(const std::string& id, int64_t uid, const ServerFields& serverValues) {
+    saveKey = userId = id;
+    isLoaded = true;
+    ChooseRecord(uid, serverValues);
+
+    data->avatar = std::to_string(ParseInt(data->avatar).value_or(1) % kAvatarIdLimit);
+    Platform::PlainStore().SetInt(StoredKeys::PlayerStage, data->stage);
+    if (uid > 0) data->uid = uid;
+    if (data->userId.empty()) ClaimRecord();
+    data->userId = id;
+    CountLogin(uid);
+}
+
+void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
+    std::optional<UserVo> server;
+    if (serverValues.ContainsKey("lastSavedTime")) {
+        server.emplace().FromKeyValues(serverValues);
+        lastServerData = serverValues;
+    }
+    std::optional<UserVo> local = ReadLocalCopy(saveKey);
+
+    if (local &&
+        (!server || (local->uid == server->uid && local->lastSavedTime > server->lastSavedTime))) {
+        Log::Info("Use Local Data");
+        *data = std::move(*local);
+    } else if (server) {
+        Log::Info("Use Server Data");
+        *data = std::move(*server);
+    } else if (auto backup =
+                   UserVo::FromText(Platform::SecureStore().GetString(BackupKey(saveKey)))) {
+        Log::Warn("Use Backup Data");
+        *data = std::move(*backup);
+        // A server that did not answer may hold a newer copy, which this one must not replace.
+        data->uid = uid;
+    }
+}
+
+void User::ClaimRecord() {
+    data->avatar = kFirstAvatars[Random::Range(0, int{kFirstAvatars.size()})];
+    data->name = fmt::format("Hero_{}", Random::Range(10'000, 100'000));
+    const auto now = Clock::NowSeconds();
+    EventAnalyticsMgr::UserSetOnce({{"register_time", now}, {"first_login_time", now}});
+}
+
+void User::CountLogin(int64_t uid) {
+    const CivilTime today = Clock::Utc(Clock::NowSeconds());
+    if (today.dayOfYear != data->dayOfYear) {
+        const bool isStreak = IsDayAfter(data->dayOfYear, today);
+        data->continuousLoginDay = isStreak ? data->continuousLoginDay + 1 : 1;
+        data->dayOfYear = today.dayOfYear;
+        ++data->totalLoginDay;
+        EventAnalyticsMgr::UserAdd("total_login_day", 1);
+    }
+    Log::Info("连续登陆天数=>{} 累计登陆天数=>{}", data->continuousLoginDay, data->totalLoginDay);
+    if (const std::string dateKey = Tools::GetDateKey(); dateKey != data->loginDateKey) {
+        data->loginDateKey = dateKey;
+        ++data->loginAccumDay;
+    }
+
+    ++data->loginCount;
+    EventAnalyticsMgr::LogEventOnce("login", "is_first", data->loginCount == 1);
+    EventAnalyticsMgr::UserSet({{"stage", data->stage},
+                                {"gem", data->diamond},
+                                {"last_login_time", Clock::NowSeconds()},
+                                {"continuous_login_day", data->continuousLoginDay},
+                                {"LoginCount", data->loginCount},
+                                {"ServerUid", uid}});
+}
+
+std::vector<std::string> User::GetAllSaveKeys() const {
+    return UserVo::GetAllKeys();
+}
+
+void User::Save() {
+    if (!isLoaded || !enableSave) return;
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    // On equal stamps the server's copy wins, so a save in the second of a sync claims the next.
+    data->lastSavedTime = now == lastSyncTime ? now + 1 : now;
+    if (!Platform::SecureStore().SetString(saveKey, data->ToText()))
+        Log::Error("The save could not be written");
+    if (now - lastSyncTime > kSyncSeconds) SyncDataToServer();
+}
+
+void User::MarkDataDirty() {
+    if (Tools::GetSystemTimeInSeconds() - data->lastSavedTime > kDirtySaveSeconds) Save();
+}
+
+void User::SyncDataToServer() {
+    if (isSyncing || !Game::serverAPI->IsOnline()) return;
+    // A record that has not been weighed against the server's copy must never replace it.
+    if (data->uid == 0 || data->uid != Game::serverAPI->Uid()) return;
+
+    ServerFields all = data->ToKeyValues();
+    ServerFields changed;
+    for (const auto& [key, text] : all) {
+        const std::string* known = lastServerData.Find(key);
+        if (!known || *known != text || key == "diamond") changed.Add(key, text);
+    }
+    lastSyncTime = Tools::GetSystemTimeInSeconds();
+    isSyncing = true;
+    Game::serverAPI->SaveData(
+        this, changed,
+        [this, all = std::move(all)] {
+            lastServerData = all;
+            isSyncing = false;
+        },
+        [this] { isSyncing = false; });
+}
+
+void User::CopyDataToClipboard() {
+    data->lastSavedTime = Tools::GetSystemTimeInSeconds();
+    Platform::GetDevice().SetClipboard(data->ToText());
+    TipMgr::Show("数据已经拷贝到剪贴板");
+}
+
+void User::RecoverDataFromClipboard() {
+    const std::string text = Platform::GetDevice().Clipboard();
+    if (!UserVo::FromText(text)) {
+        TipMgr::Show("剪贴板数据格式不正确，请重新拷贝");
+        return;
+    }
+    // The managers keep the old record for the moment that is left; it is not saved again.
+    isLoaded = false;
+    Platform::SecureStore().SetString(saveKey, text);
+    TipMgr::Show("数据已经设置OK");
+    Tools::ResartApp();
+}
+
+void User::Clear() {
+    isLoaded = false;
+    Platform::SecureStore().DeleteKey(saveKey);
+    Platform::SecureStore().DeleteKey(BackupKey(saveKey));
+    TipMgr::ShowLoading();
+    Game::serverAPI->SaveData(this, UserVo().ToKeyValues(), [] {
+        TipMgr::Show("数据已经清除");
+        Tools::ResartApp();
+    });
+}

@@ -1,0 +1,105 @@
+// The badges of the home bar and the captain's room. Layouts name them; no code does.
+
+#include "battle/ladder/battle_stage.h"
+#include "cards/cards_mgr.h"
+#include "cards/combination/card_combination_mgr.h"
+#include "islands/midas/midas_mgr.h"
+#include "modes/arena/pvp_mgr.h"
+#include "modes/island_battle/battle_island.h"
+#include "rewards/bag/bag_mgr.h"
+#include "shell/game.h"
+#include "shell/user.h"
+#include "ui/badges/red_point_base.h"
+#include "world/new_world/new_world_mgr.h"
+#include "world/trade/trade_mgr.h"
+
+namespace {
+
+constexpr EventKey kNewWorldNews[] = {NewWorldMgr::Event::NewStageActiveChange,
+                                      NewWorldMgr::Event::NewWorldRewardChange,
+                                      NewWorldMgr::Event::RenewStateChange};
+
+/// Something in the bag wants a look.
+class HomeBag : public RedPointBase {
+    void Bind() override { Watch(*Game::bagMgr, BagMgr::Event::RedPointCountChanged); }
+    void UpdateShow() override { SetShowRedPoint(Game::bagMgr->RedPointCount() > 0); }
+};
+
+/// How many cards could go up a level.
+class HomeCard : public RedPointCounter {
+    void Bind() override {
+        Watch(*Game::user, User::Event::RumChange);
+        Watch(*Game::cardsMgr(), CardsMgr::Event::CardLevelChanged);
+        Watch(*Game::cardsMgr(), CardsMgr::Event::OwnedCardChanged);
+    }
+    void OnEnable() override { UpdateShow(); }
+    void UpdateShow() override { SetShowCounter(Game::cardsMgr()->GetRedpointCount()); }
+};
+
+/// A free instant battle, or news from one of the other battle modes.
+class HomeBattleRedPoint : public RedPointBase {
+    void Bind() override {
+        Watch(*Game::battleStage, BattleStage::Event::InstantBattleCountChange);
+        Watch(*Game::battleIsland, BattleIsland::Event::RedPointChanged);
+        Watch(*Game::pvpMgr, PvPMgr::Event::RedPointChanged);
+        Watch(*Game::user, User::Event::StageChange);
+    }
+    void UpdateShow() override {
+        SetShowRedPoint(Game::battleStage->IsCanFreeInstantBattle() ||
+                        Game::battleIsland->IsShowRed() || Game::pvpMgr->IsShowRed());
+    }
+};
+
+/// Any of the three great entries of the captain's room has news.
+class HomeCaptainRoom : public RedPointBase {
+    void Bind() override {
+        Watch(*Game::cardCombinationMgr, CardCombinationMgr::Event::ActiveCountChanged);
+        Watch(*Game::tradeMgr, TradeMgr::Event::ClaimRewardChange);
+        for (EventKey event : kNewWorldNews) Watch(*Game::newWorldMgr, event);
+    }
+    void UpdateShow() override {
+        SetShowRedPoint(Game::tradeMgr->IsShowRedPoint() ||
+                        Game::cardCombinationMgr->CanActiveCount() > 0 ||
+                        Game::newWorldMgr->IsShowRedPoint());
+    }
+};
+
+class CaptainRoomTrade : public RedPointBase {
+    void Bind() override { Watch(*Game::tradeMgr, TradeMgr::Event::ClaimRewardChange); }
+    void UpdateShow() override { SetShowRedPoint(Game::tradeMgr->IsShowRedPoint()); }
+};
+
+class CaptainRoomCardsLinks : public RedPointBase {
+    void Bind() override {
+        Watch(*Game::cardCombinationMgr, CardCombinationMgr::Event::ActiveCountChanged);
+    }
+    void UpdateShow() override { SetShowRedPoint(Game::cardCombinationMgr->CanActiveCount() > 0); }
+};
+
+class CaptainRoomNewWorld : public RedPointBase {
+    void Bind() override {
+        for (EventKey event : kNewWorldNews) Watch(*Game::newWorldMgr, event);
+    }
+    void UpdateShow() override { SetShowRedPoint(Game::newWorldMgr->IsShowRedPoint()); }
+};
+
+/// The doubling of income could be started.
+class CaptainRoomMidas : public RedPointBase {
+    void Bind() override {
+        Midas& midas = Game::midasMgr->GetMidas();
+        Watch(midas, Midas::Event::CountDownStart);
+        midas.On(Midas::Event::CountDownEnded, this, &RedPointBase::SetShowRedPoint);
+    }
+    void UpdateShow() override { SetShowRedPoint(Game::midasMgr->IsCanShowRed()); }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(HomeBag);
+REGISTER_COMPONENT(HomeCard);
+REGISTER_COMPONENT(HomeBattleRedPoint);
+REGISTER_COMPONENT(HomeCaptainRoom);
+REGISTER_COMPONENT(CaptainRoomTrade);
+REGISTER_COMPONENT(CaptainRoomCardsLinks);
+REGISTER_COMPONENT(CaptainRoomNewWorld);
+REGISTER_COMPONENT(CaptainRoomMidas);

@@ -1,0 +1,97 @@
+#include "ui/home/home_top_page.h"
+
+#include "config/island_tables.h"
+#include "islands/building/building_mgr.h"
+#include "islands/island_mgr.h"
+#include "rewards/reward_manager.h"
+#include "shell/game.h"
+#include "shell/res_mgr.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/coming_soon.h"
+#include "ui/home/home_top_bar.h"
+#include "ui/home/home_ui_action_mgr.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(HomeTopPage);
+
+namespace {
+
+std::optional<RewardData> FirstRewardOf(int stage) {
+    const IslandCfg* island = IslandCfgMgr::Instance().GetDataByID(stage);
+    const RewardList rewards =
+        island ? Game::rewardMgr->ParseReward(island->rewardId) : RewardList{};
+    return rewards.empty() ? std::nullopt : std::optional(rewards.front());
+}
+
+}  // namespace
+
+void HomeTopPage::OnCreate() {
+    // PENDING(RewardFlyMgr): HomeTop{PlayerIcon,CoinTran,RumTran,DiamondTran} = IconOf(...)
+    HomeUIActionMgr::homeTopInfos = rtInfo.Get();
+}
+
+void HomeTopPage::OnEnable() {
+    TaskMgr& tasks = *Game::islandMgr->taskManager;
+    subscriptions.On(*Game::user, User::Event::AvatarChange, this, &HomeTopPage::ShowPortrait);
+    subscriptions.On(*Game::user, User::Event::StageChange, this, &HomeTopPage::EventStageChange);
+    subscriptions.On(*Game::buildingMgr, BuildingMgr::Event::PerSecondCoinsChange, this,
+                     &HomeTopPage::ShowIncome);
+    for (EventKey event :
+         {TaskMgr::Event::TaskCompletedCountChange, TaskMgr::Event::TaskDataChanged}) {
+        subscriptions.On(tasks, event, this, &HomeTopPage::EventTaskCompletedCountChange);
+    }
+    ShowHeadGroup();
+    ShowPortrait();
+    ShowIncome();
+    EventStageChange();
+}
+
+void HomeTopPage::ShowPortrait() {
+    // PENDING(PlayerAvatarItem): put it in headGroupTf in place of "portrait", with the frame
+    portrait->SetSprite(ResMgr::GetPlayerIcon(Game::user->Avatar()));
+}
+
+void HomeTopPage::ShowIncome() {
+    coinPreMin1->SetText(Tools::ToDisplayUnit(Game::buildingMgr->PerSecondCoins()) + "/s");
+}
+
+void HomeTopPage::EventStageChange() {
+    const int stage = Game::user->Stage();
+    textStage->SetText(fmt::format("{} {}", Localization::Get("title_stage"), stage));
+
+    const std::optional<RewardData> reward = FirstRewardOf(stage);
+    const bool isCard = reward && reward->propType == PropType::Card;
+    cardGo->SetActive(isCard);
+    propItem->SetActive(reward && !isCard);
+    // PENDING(PropItem): make the chest "propItem" a PropItem and InitPropItem(reward->propType,
+    // reward->param)
+    EventTaskCompletedCountChange();
+}
+
+void HomeTopPage::EventTaskCompletedCountChange() {
+    const bool isDone = Game::islandMgr->taskManager->IsCompletedAllTask();
+    lightGo->SetActive(isDone);
+    passStageGo->SetActive(isDone);
+}
+
+Node* HomeTopPage::IconOf(PropType propType) const {
+    return IsProfileArt(propType) ? headGroupTf.Get() : topBar->IconOf(propType);
+}
+
+void HomeTopPage::DoIconScaleEffect(PropType propType) {
+    Node* icon = IconOf(propType);
+    if (!icon) return;
+    Tweens::Kill(icon);
+    Tweens::NewSequence(icon)
+        .Append(Tweens::Scale(icon, 1.3f, 0.1f))
+        .Append(Tweens::Scale(icon, 1.0f, 0.1f));
+}
+
+void HomeTopPage::OnAvatarClicked() {
+    ShowPageOrComingSoon("PlayerInfoDialog");
+}
+
+void HomeTopPage::OnStageRewardClicked() {
+    ShowPageOrComingSoon("GoNextIslandDialog");
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+/// Slides the controls around the island back in after a full-screen page. Each page registers its
+/// own groups. A group rests at (0, 0), so make it a `<Box size="fill">` around what it holds.
+class HomeUIActionMgr {
+public:
+    static inline Handle<Node> homeTopInfos;
+    static inline Handle<Node> homeBottomBtns;
+    static inline Handle<Node> taskPageTaskGroup;
+    static inline Handle<Node> coinCollectAll;
+    static inline Handle<Node> taskActivitySideBar;
+    static inline Handle<Node> taskOtherFuncs;
+
+    static void ShowPageAction(bool isSkipAction);
+    /// Overshoots to (x, y) and settles at rest.
+    static void MoveAction(Node* group, float x, float y);
+};

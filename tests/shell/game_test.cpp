@@ -1,0 +1,167 @@
+#include "support/game_test.h"
+
+#include "base/clock.h"
+#include "cards/cards_mgr.h"
+#include "cards/equip/equip.h"
+#include "config/equip_tables.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
+#include "platform/notification_service.h"
+#include "platform/platform.h"
+#include "profile/seting.h"
+#include "rewards/bag/bag_mgr.h"
+#include "shell/global.h"
+#include "shell/rating/rating_mgr.h"
+#include "ui/ui_page.h"
+
+namespace {
+
+TEST_F(GameTest, ALongFrameIsCaughtUpOneBeatAtATime) {
+    Boot();
+    const int64_t start = Game::OnlineTime();
+    PlayUntil([&] { return Game::OnlineTime() > start; });
+
+    Game::Update(3.5f);
+    for (int beats : {2, 3, 4, 4}) {
+        EXPECT_EQ(Game::OnlineTime(), start + beats);
+        Game::Update(0.01f);
+    }
+}
+
+TEST_F(GameTest, QuitAndRestartKeepEverything) {
+    EarlierRun([this] {
+        Boot();
+        Game::user->SetName("Marigold");
+        Game::cardsMgr()->AddCard(2, 3);
+        Game::bagMgr->AddBagProp(PropType::EquipExp, 70);
+        Game::buildingMgr->GetBuildingByIndex(1)->SetUnLockBuilding(true);
+        Seting::IsOpenMusic = false;
+    });
+    Boot();
+
+    EXPECT_EQ(Game::user->Name(), "Marigold");
+    EXPECT_EQ(Game::user->LoginCount(), 2);
+    EXPECT_EQ(Game::cardsMgr()->GetCardById(2)->Count(), 2);
+    EXPECT_EQ(Game::bagMgr->GetSinglePropByType(PropType::EquipExp)->Count(), 70);
+    EXPECT_FALSE(Game::buildingMgr->GetBuildingByIndex(1)->IsLocked());
+    EXPECT_FALSE(Seting::IsOpenMusic);
+}
+
+/// A game whose first building works by itself.
+class Absence : public GameTest {
+protected:
+    void BootWithAutomatedBuilding() {
+        UserVo record;
+        record.stage = 3;
+        Boot(record);
+        Mill().SetUnLockBuilding(true);
+        const auto card = Game::cardsMgr()
+                              ->GetAllCard(Quality::S, Contry::None, Mill().GetManagerType(), false)
+                              .front();
+        Game::cardsMgr()->AddCard(card->GetId(), 1);
+        card->AddLevel(Mill().GetBuildingAutoLevel());
+        Mill().AppointManager(card->GetId());
+        ASSERT_TRUE(Mill().IsAutoWork());
+    }
+
+    static Building& Mill() { return *Game::buildingMgr->GetBuildingByIndex(1); }
+
+    /// How many seconds of production wait in the building, to within a batch.
+    static void ExpectEarned(double seconds) {
+        const double earned = (Mill().IncomeCoin() / Mill().CalcPerSecondCoins()).ToDouble();
+        EXPECT_NEAR(earned, seconds, Mill().Interval() + 3);
+    }
+};
+
+TEST_F(Absence, IsPaidOnceHoweverOftenTheWindowReportsIt) {
+    BootWithAutomatedBuilding();
+
+    Game::OnApplicationPause(true);
+    const auto reminders = Platform::Notifications().Pending();
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0].data, "push_offline");
+    EXPECT_EQ(reminders[0].fireTime, Clock::NowSeconds() + 1800);
+
+    Play(60);  // A minimised window still gets frames.
+    Game::OnApplicationPause(true);
+    Clock::Advance(540);
+    Game::OnApplicationPause(false);
+    Game::OnApplicationPause(false);
+
+    ExpectEarned(600);
+    EXPECT_TRUE(Platform::Notifications().Pending().empty());
+}
+
+TEST_F(Absence, IsNotLostWhenTheGameIsClosedWhileMinimised) {
+    EarlierRun([this] {
+        BootWithAutomatedBuilding();
+        Game::OnApplicationPause(true);
+        Clock::Advance(600);
+    });
+    Clock::Advance(300);
+    Boot();
+
+    ExpectEarned(900);
+}
+
+TEST_F(Absence, AClockSetBackTakesNothingAway) {
+    BootWithAutomatedBuilding();
+    Away(300);
+    Away(-5000);
+
+    ExpectEarned(300);
+}
+
+TEST_F(GameTest, SwappedEquipmentTradesLevelsAndRefundsTheExcess) {
+    Boot();
+    Game::cardsMgr()->AddCard(2, 1);
+    const auto card = Game::cardsMgr()->GetCardById(2);
+    EquipList weapons;
+    for (const EquipCfg& row : EquipCfgMgr::Instance().Dict()) {
+        const auto piece = Game::bagMgr->AddBagProp(PropType::Equip, 1, row.ID)->GetEquip();
+        if (piece->Fits(EquipType::Weapon, card->GetManagerType())) weapons.push_back(piece);
+    }
+    const auto [plain, fine] = std::ranges::minmax(weapons, {}, &Equip::GetMaxLevel);
+    const int plainMax = plain->GetMaxLevel();
+    plain->AddLevel(2);
+    fine->AddLevel(plainMax + 1);
+
+    Global::EquipUpWithLevelSwitch(*card, *plain, nullptr);
+    Global::EquipUpWithLevelSwitch(*card, *fine, card->WeaponEquip().get());
+
+    EXPECT_EQ(card->WeaponEquip()->GetId(), fine->GetId());
+    EXPECT_EQ(card->WeaponEquip()->GetLevel(), 3);
+    const auto returned = Game::bagMgr->GetEquips(EquipType::None, ManagerType::None).back();
+    EXPECT_EQ(returned->GetEquip()->GetId(), plain->GetId());
+    EXPECT_EQ(returned->Count(), plainMax);
+    EXPECT_EQ(Game::bagMgr->GetSinglePropByType(PropType::EquipExp)->Count(),
+              Global::GetEquipUpdgaradeCost(plainMax, plainMax + 2));
+}
+
+struct RatingCase {
+    int bornDay;
+    bool gaveFiveStars;
+    bool isAsked;
+};
+
+class RatingPrompt : public GameTest, public testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingPrompt, ComesOnceOnItsDaysAfterSixMinutes) {
+    UserVo record;
+    record.registerDataTime -= (GetParam().bornDay - 1) * Clock::kDay;
+    record.ratingVo.isFiveStarRating = GetParam().gaveFiveStars;
+    Boot(record);
+
+    while (Game::OnlineTime() < RatingMgr::Interval - 1) Game::Update(1);
+    EXPECT_FALSE(Game::ratingMgr->IsCanRating());
+    Game::Update(1);
+    EXPECT_EQ(Game::ratingMgr->IsCanRating(), GetParam().isAsked);
+    Game::ratingMgr->CheckShowRatingDialog();
+    EXPECT_FALSE(Game::ratingMgr->IsCanRating());
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, RatingPrompt,
+                         testing::Values(RatingCase{2, false, true}, RatingCase{3, false, false},
+                                         RatingCase{6, true, false}));
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "base/clock.h"
+#include "base/codecs.h"
+#include "base/log.h"
+#include "config/card_tables.h"
+#include "config/config_manager.h"
+#include "config/localization.h"
+#include "net/client/server_api.h"
+#include "net/proto/player.pb.h"
+#include "platform/http.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "support/game_test.h"
+#include "support/scripted_server.h"
+#include "support/test_server.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+/// The game against the real servers, through a relay that can swap content and lose operations.
+class StartUp : public GameTest {
+protected:
+    StartUp() {
+        options.offline = false;
+        options.serverUrl = relay.url;
+    }
+
+    void Serve(const std::string& file, std::string bytes) {
+        const std::lock_guard lock(mutex);
+        content["/content/" + file] = std::move(bytes);
+    }
+    void Announce(int cfgVersion, int codeVersion = ConstDefine::CodeVersion) {
+        Serve("version.json", fmt::format(R"({{"cfg_ver":"{}","code_ver":"{}","net_timeout":"7"}})",
+                                          cfgVersion, codeVersion));
+    }
+    void Lose(std::string method) {
+        const std::lock_guard lock(mutex);
+        lostMethod = std::move(method);
+    }
+    /// The requests of one operation that have got through since the last call.
+    std::vector<std::string> Take(const std::string& method) {
+        const std::lock_guard lock(mutex);
+        return std::exchange(requests[method], {});
+    }
+    std::vector<std::string> TakeSyncedFields() {
+        std::vector<std::string> keys;
+        for (const std::string& bytes : Take("DataSet")) {
+            message::DataSet::Up up;
+            up.ParseFromString(bytes);
+            for (const auto& entry : up.data()) keys.push_back(entry.first);
+        }
+        return keys;
+    }
+
+    /// An earlier run that ends with this many diamonds, on the device and on the server.
+    void EarnInEarlierRun(int diamonds) {
+        EarlierRun([&] {
+            Boot();
+            Game::user->SetAdCounter(diamonds);
+        });
+        Clock::Advance(60);
+    }
+    void OnDevice(const std::function<void()>& change) {
+        Platform::Open({.dataFolder = folder.Path(), .headless = true, .storePageUrl = ""});
+        change();
+        Platform::Close();
+    }
+
+    static std::string PackagedConfig() {
+        return ReadFile(AssetsFolder() / "Config/Config.data").value();
+    }
+    static int ConfigInUse() { return Platform::SecureStore().GetInt("using_cfg_ver"); }
+
+private:
+    void Relay(const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        if (content.contains(request.path))
+            return response.set_content(content[request.path], "text/plain");
+        const bool isPost = request.method == "POST";
+        if (isPost) {
+            const auto frame = RequestFrame::FromBase64(RequestVo::FromJson(request.body)->data);
+            response.status = 503;
+            if (frame->method == lostMethod) return;
+            requests[frame->method].push_back(frame->message);
+        }
+        httplib::Client client(server.url);
+        const auto answer = isPost ? client.Post(request.path, request.body, "application/json")
+                                   : client.Get(request.path);
+        response.status = answer->status;
+        response.body = answer->body;
+    }
+
+    std::mutex mutex;
+    std::map<std::string, std::string> content;
+    std::map<std::string, std::vector<std::string>> requests;
+    std::string lostMethod;
+    TestServer server;
+    ScriptedServer relay{[this](const auto& request, auto& response) { Relay(request, response); }};
+};
+
+TEST_F(GameTest, AFirstStartMakesANewPlayerOnTheBuiltInServers) {
+    options.offline = false;
+    options.language = "fr";
+    Boot();
+
+    EXPECT_TRUE(Game::serverAPI->IsOnline());
+    EXPECT_GT(Game::user->Data().uid, 0);
+    EXPECT_THAT(Game::user->Name(), testing::MatchesRegex("Hero_[0-9]{5}"));
+    EXPECT_THAT(Game::user->Avatar(), testing::AnyOf("2", "13", "14", "25", "26"));
+    EXPECT_EQ(Localization::language(), "en");
+}
+
+TEST_F(GameTest, ASilentServerOnlyDelaysTheStart) {
+    std::atomic<bool> isOver = false;
+    const ScriptedServer silent([&](const auto&, auto&) { isOver.wait(false); });
+    Http::SetLockstep(false);
+    options.offline = false;
+    options.serverUrl = silent.url;
+
+    StartLoading();
+    EXPECT_TRUE(PlayUntil(Launch::IsReady, 2 * ServerAPI::TimeOut + 5));
+    EXPECT_FALSE(Game::serverAPI->IsOnline());
+
+    isOver = true;
+    isOver.notify_all();
+}
+
+TEST_F(StartUp, ANewerConfigurationIsDownloadedAndKept) {
+    Announce(5);
+    Serve("Config_5.data", PackagedConfig());
+    EarlierRun([this] {
+        Boot();
+        EXPECT_EQ(ConfigInUse(), 5);
+        EXPECT_EQ(ServerAPI::TimeOut, 7);
+    });
+
+    Serve("version.json", "<html>Maintenance</html>");
+    Serve("Config_5.data", "gone");
+    Boot();
+    EXPECT_EQ(ConfigInUse(), 5);
+}
+
+TEST_F(StartUp, ACorruptDownloadIsNotKept) {
+    Announce(5);
+    Serve("Config_5.data", PackagedConfig().substr(0, 2000));
+    Boot();
+
+    EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion);
+    EXPECT_FALSE(Platform::SecureStore().HasKey("cfg_ver"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Config_5.data"));
+}
+
+TEST_F(StartUp, ADamagedCachedConfigurationGivesWayToThePackage) {
+    OnDevice([] { Platform::SecureStore().SetInt("cfg_ver", 5); });
+    WriteFileAtomically(folder.Path() / "Config_5.data", "rotten");
+    Announce(5);
+    Boot();
+
+    EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion);
+    EXPECT_FALSE(Platform::SecureStore().HasKey("cfg_ver"));
+}
+
+TEST_F(StartUp, ANewerGameStopsTheStartEvenOnceOffline) {
+    const auto expectHalt = [this] {
+        StartLoading();
+        EXPECT_TRUE(PlayUntil(Launch::IsHalted));
+        Play(5);
+        EXPECT_FALSE(Game::IsEnteredGame);
+    };
+    Announce(1, ConstDefine::CodeVersion + 1);
+    EarlierRun(expectHalt);
+    EXPECT_TRUE(Take("Login").empty());
+
+    options.offline = true;
+    expectHalt();
+}
+
+TEST_F(StartUp, ADevelopersAccountCountsOnlyInDebug) {
+    OnDevice([] { Platform::PlainStore().SetString("gm_account_id", "someone/else"); });
+    Boot();
+    EXPECT_EQ(Game::user->GetId(), Platform::DeviceId());
+}
+
+TEST_F(StartUp, AReinstallThatMissesTheServersCopyNeverOverwritesIt) {
+    EarnInEarlierRun(500);
+    OnDevice([] { Platform::SecureStore().DeleteKey(Platform::DeviceId()); });
+    Take("DataSet");
+
+    Lose("DataGet");
+    EarnInEarlierRun(1);
+    EXPECT_TRUE(Take("DataSet").empty());
+
+    Lose("");
+    Boot();
+    EXPECT_EQ(Game::user->AdCounter(), 500);
+}
+
+TEST_F(StartUp, TheLocalCopyWinsEvenWhenSavedInTheSecondOfTheSync) {
+    EarlierRun([this] {
+        Boot();
+        Game::user->Save();
+        Game::user->SetAdCounter(77);
+    });
+    Boot();
+    EXPECT_EQ(Game::user->AdCounter(), 77);
+}
+
+TEST_F(StartUp, AnUnreadableLocalCopyGivesWayToTheBackup) {
+    options.offline = true;
+    EarnInEarlierRun(10);
+    EarnInEarlierRun(20);
+    OnDevice([] { Platform::SecureStore().SetString(Platform::DeviceId(), R"({"stage":)"); });
+    Boot();
+
+    EXPECT_EQ(Game::user->AdCounter(), 10);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::HasSubstr("kept aside")));
+}
+
+TEST_F(StartUp, SyncSendsWhatChangedAndRecoversFromAFailure) {
+    const auto saveAfter = [](int seconds) {
+        Clock::Advance(seconds);
+        Game::user->MarkDataDirty();
+        Play(0.1);
+    };
+    Boot();
+    saveAfter(61);
+    EXPECT_EQ(TakeSyncedFields().size(), 86u);
+
+    Game::user->SetDrawCount(3);
+    const int64_t savedAt = Game::user->LastSavedTime();
+    saveAfter(30);
+    EXPECT_EQ(Game::user->LastSavedTime(), savedAt);
+    saveAfter(170);
+    EXPECT_GT(Game::user->LastSavedTime(), savedAt);
+    EXPECT_TRUE(TakeSyncedFields().empty());
+
+    Lose("DataSet");
+    saveAfter(101);
+    Lose("");
+    saveAfter(301);
+    const auto fields = TakeSyncedFields();
+    EXPECT_THAT(fields, IsSupersetOf({"drawCount", "diamond", "lastSavedTime"}));
+    EXPECT_THAT(fields, testing::Not(testing::Contains("stage")));
+}
+
+TEST_F(StartUp, QuickProfileChangesAreUploadedOnce) {
+    Boot();
+    Play(2);
+    Take("ProfileSet");
+
+    for (const char* name : {"Anne", "Mary", "Grace"}) {
+        Game::user->SetName(name);
+        Play(0.3);
+    }
+    Play(2);
+    EXPECT_THAT(Take("ProfileSet"), ElementsAre(testing::HasSubstr("Grace")));
+}
+
+}  // namespace

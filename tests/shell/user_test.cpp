@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "base/clock.h"
+#include "cards/cards_mgr.h"
+#include "islands/island_mgr.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using UserTest = GameTest;
+
+TEST_F(UserTest, SpendingTheLastDiamondsIsShownAndCounted) {
+    UserVo record;
+    record.diamond = 5;
+    Boot(record);
+    struct Listener : Owner {
+        void OnBalance(int value) { balances.push_back(value); }
+        void OnSpent(BigDouble value) { spent.push_back(value.ToDouble()); }
+        std::vector<int> balances;
+        std::vector<double> spent;
+    } heard;
+    Game::user->On(User::Event::DiamonChange, &heard, &Listener::OnBalance);
+    Game::islandMgr->taskManager->On(TaskEvent::UseDiamond, &heard, &Listener::OnSpent);
+
+    for (int change : {-4, -1, 100}) Game::user->AddDiamond(change, "test");
+    EXPECT_THAT(heard.spent, ElementsAre(4, 1));
+    EXPECT_THAT(heard.balances, testing::IsEmpty());
+    Play(0.15);
+    EXPECT_THAT(heard.balances, ElementsAre(1, 0, 100));
+}
+
+TEST_F(UserTest, SailingOnLeavesTheIslandAndItsCoinsBehind) {
+    UserVo record;
+    record.stage = 7;
+    record.coin = 1e9;
+    Boot(record);
+    ASSERT_TRUE(Game::user->islandVos().ContainsKey(7));
+
+    Game::user->GotoNextStage();
+
+    EXPECT_EQ(Game::user->Stage(), 8);
+    EXPECT_EQ(Game::user->Coin(), 100);
+    EXPECT_FALSE(Game::user->islandVos().ContainsKey(7));
+    EXPECT_EQ(Platform::PlainStore().GetInt("player_stage"), 8);
+}
+
+TEST_F(UserTest, AnUnknownCardLeavesAGapInTheProfile) {
+    Boot();
+    Game::cardsMgr()->AddCard(2, 1);
+
+    const PlayerProfileVo profile = Game::user->GetProfile({0, 9999, 2, 0, 0});
+
+    ASSERT_EQ(profile.cards.size(), 5u);
+    EXPECT_EQ(profile.cards[1], nullptr);
+    EXPECT_EQ(profile.cards[2]->id, 2);
+    EXPECT_EQ(profile.power, Game::cardsMgr()->GetCardById(2)->GetBattlePower());
+}
+
+struct Login {
+    int lastDayOfYear;
+    int year, month, day;
+    int streak;
+    int totalDays;
+};
+
+class LoginStreak : public GameTest, public testing::WithParamInterface<Login> {};
+
+TEST_P(LoginStreak, ContinuesOnlyFromYesterday) {
+    const Login login = GetParam();
+    Clock::UseVirtual(Clock::FromUtcDate(login.year, login.month, login.day));
+    UserVo record;
+    record.dayOfYear = login.lastDayOfYear;
+    record.continuousLoginDay = 5;
+    record.totalLoginDay = 20;
+    Boot(record);
+
+    EXPECT_EQ(Game::user->ContinuousLoginDay(), login.streak);
+    EXPECT_EQ(Game::user->TotalLoginDay(), login.totalDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, LoginStreak,
+                         testing::Values(Login{41, 2027, 2, 10, 5, 20},    // the same day
+                                         Login{40, 2027, 2, 10, 6, 21},    // the next
+                                         Login{38, 2027, 2, 10, 1, 21},    // a gap
+                                         Login{365, 2027, 1, 1, 6, 21},    // after a common year
+                                         Login{366, 2029, 1, 1, 6, 21},    // after a leap year
+                                         Login{365, 2029, 1, 1, 1, 21}));  // missed its last day
+
+}  // namespace
