@@ -17,6 +17,9 @@ std::string ToUpper(std::string_view text);
 
 /// Reads the character at `position` and steps past it. A malformed byte reads as U+FFFD.
 char32_t DecodeUtf8(std::string_view text, size_t& position);
+constexpr bool StartsUtf8Character(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
 void AppendUtf8(std::string& text, char32_t character);
 /// The length by which names are limited: an emoji counts twice.
 int Utf16Length(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/widgets/input_field.h"
 
+#include "base/strings.h"
 #include "engine/scene/time.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -9,10 +10,6 @@ REGISTER_COMPONENT(InputField);
 namespace {
 
 constexpr float kBlinkPeriod = 1;
-
-bool StartsCharacter(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
 
 }  // namespace
 
@@ -69,12 +66,12 @@ void InputField::OnPointerClick(const Touch&) {
 }
 
 void InputField::OnTextTyped(std::string_view typed) {
-    auto length = std::ranges::count_if(text, StartsCharacter);
+    auto length = std::ranges::count_if(text, StartsUtf8Character);
     std::string accepted;
     for (const char byte : typed) {
         const bool isControl = static_cast<unsigned char>(byte) < ' ';
         if (isControl || (digitsOnly && (byte < '0' || byte > '9'))) continue;
-        if (StartsCharacter(byte) && characterLimit > 0 && ++length > characterLimit) break;
+        if (StartsUtf8Character(byte) && characterLimit > 0 && ++length > characterLimit) break;
         accepted += byte;
     }
     Edit(std::string(text).insert(caret, accepted), caret + accepted.size());
@@ -100,13 +97,13 @@ void InputField::OnFocusLost() {
 }
 
 size_t InputField::Before(size_t offset) const {
-    while (offset > 0 && !StartsCharacter(text[--offset])) {
+    while (offset > 0 && !StartsUtf8Character(text[--offset])) {
     }
     return offset;
 }
 
 size_t InputField::After(size_t offset) const {
-    while (offset < text.size() && !StartsCharacter(text[++offset])) {
+    while (offset < text.size() && !StartsUtf8Character(text[++offset])) {
     }
     return offset;
 }

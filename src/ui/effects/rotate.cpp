@@ -1,3 +1,0 @@
-#include "ui/effects/rotate.h"
-
-REGISTER_COMPONENT(Rotate);

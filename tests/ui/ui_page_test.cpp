@@ -1,0 +1,179 @@
+#include "engine/scene/time.h"
+#include "engine/text/text.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/tip_mgr.h"
+#include "ui/ui_root.h"
+
+namespace {
+
+std::string history;
+
+class TracedPage : public UIPage {
+public:
+    void Refresh() override { history += fmt::format("+{}{} ", PageName(), Data<int>()); }
+    void Hide() override {
+        history += fmt::format("-{} ", PageName());
+        UIPage::Hide();
+    }
+    void TickPerSecond() override { ++ticks; }
+
+    int ticks = 0;
+};
+
+class Deck : public TracedPage {};
+class Hold : public TracedPage {};
+class Mast : public TracedPage {};
+class Note : public TracedPage {};
+class Helm : public TracedPage {};
+REGISTER_COMPONENT(Deck);
+REGISTER_COMPONENT(Hold);
+REGISTER_COMPONENT(Mast);
+REGISTER_COMPONENT(Note);
+REGISTER_COMPONENT(Helm);
+
+class PageTest : public ScreenTest {
+protected:
+    PageTest() {
+        Define("Test/Deck", R"(<Page class="Deck" mode="NeedBack"/>)");
+        Define("Test/Hold", R"(<Page class="Hold" mode="NeedBack"/>)");
+        Define("Test/Mast", R"(<Page class="Mast" mode="HideOther"/>)");
+        Define("Test/Note", R"(<Dialog class="Note"/>)");
+        Define("Test/Helm", R"(<Hud class="Helm"/>)");
+    }
+    static std::string History() { return std::exchange(history, {}); }
+};
+
+TEST_F(PageTest, BackStackHidesAndReopensThePagesBelow) {
+    UIPage::ShowPage<Deck>(1);
+    UIPage::ShowPage<Hold>(2);
+    UIPage::ShowPage<Deck>(3);
+    UIPage::ShowPage<Mast>();
+    EXPECT_EQ(History(), "+Deck1 +Hold2 +Deck3 +Mast0 -Deck -Hold ");
+    UIPage::ClosePage<Mast>();
+    EXPECT_EQ(History(), "+Deck0 -Mast ");
+    UIPage::ClosePage();
+    UIPage::ClosePage();
+    EXPECT_EQ(History(), "+Hold0 -Deck ");
+}
+
+TEST_F(PageTest, PagesLieInTheOrderOfTheirKeys) {
+    UIPage::OnGetPageOlder = [](const std::string& name) { return name == "Deck" ? 5 : 1; };
+    for (const char* page : {"Deck", "Hold", "Mast"}) UIPage::ShowPage(page);
+    std::string order;
+    for (const Node* view : Find("NormalRoot").Children()) order += view->Name();
+    EXPECT_EQ(order, "MastHoldDeck");
+}
+
+TEST_F(PageTest, AClosingDialogTakesNoTapsAndMayBeReopened) {
+    Note* note = UIPage::ShowPage<Note>();
+    Scene::Run(0.3f);
+    Tap("Note/closeBtn");
+    Tap("Note/closeBtn");
+    EXPECT_EQ(History(), "+Note0 -Note ");
+    EXPECT_TRUE(note->isActive());
+    UIPage::ShowPage<Note>();
+    Scene::Run(0.3f);
+    EXPECT_TRUE(note->GetNode()->IsActiveSelf());
+    EXPECT_EQ(note->GetNode()->Alpha(), 1);
+}
+
+TEST_F(PageTest, ACloseCallbackMayLeaveTheNextOne) {
+    int calls = 0;
+    UIPage::ShowPage<Note>()->OnPageClosed = [&] {
+        UIPage::ShowPage<Note>()->OnPageClosed = [&] { ++calls; };
+    };
+    for (int i = 0; i < 3; ++i) UIPage::ClosePage<Note>();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PageTest, PushedPagesComeBackUnrefreshedAndDoNotTickMeanwhile) {
+    Helm* helm = UIPage::ShowPage<Helm>();
+    UIPage::ShowPage<Deck>();
+    UIPage::PushAllPage();
+    EXPECT_FALSE(UIPage::NormalLayerPagesShowing());
+    Scene::Run(2);
+    UIPage::PopAllPage();
+    Scene::Step(2.5f);
+    EXPECT_EQ(helm->ticks, 1);
+    UIPage::CloseAllUnfixedPages();
+    EXPECT_EQ(History(), "+Helm0 +Deck0 -Deck ");
+}
+
+TEST_F(PageTest, UnknownPagesAndWrongDataAreErrorsNotCrashes) {
+    EXPECT_EQ(UIPage::ShowPage("Galley"), nullptr);
+    UIPage::ClosePage("Galley");
+    UIPage::ShowPage<Note>(2.5);
+    EXPECT_EQ(Log::TakeErrors().size(), 3u);
+}
+
+TEST_F(PageTest, APromptOpenedByAnAnswerKeepsItsCallbacks) {
+    PromptDialog::isShowCancelBtn = false;
+    PromptDialog::ShowTip("First?", [] {
+        PromptDialog::ShowTip(
+            "Second?", [] { history += "yes"; }, [] { history += "no"; });
+    });
+    EXPECT_FALSE(Find("objBtnCancel").IsActiveSelf());
+    Tap("objBtnConfirm");
+    Scene::Run(0.3f);
+    EXPECT_TRUE(Find("objBtnCancel").IsActiveSelf());
+    Tap("PromptDialog/closeBtn");
+    EXPECT_EQ(History(), "no");
+}
+
+TEST_F(PageTest, TheConfirmBoxAnswersAbovePagesWhileTimeStandsStill) {
+    Time::SetScale(0);
+    ConfirmDialog::ShowOnlyOkBtn("Replaced", [](bool) { history += "lost"; });
+    ConfirmDialog::Show("Sure?", [](bool isOk) { history += isOk ? "yes" : "no"; });
+    UIPage::ShowPage<Note>();
+    Scene::Run(0.3f);
+    Tap("cancelBtn");
+    EXPECT_EQ(History(), "+Note0 no");
+}
+
+TEST_F(PageTest, ToastsStackFadeAndAreReused) {
+    for (const char* tip : {"one", "two", "three"}) TipMgr::Show(tip);
+    Scene::Run(0.2f);
+    std::vector<float> heights;
+    for (const Node* toast : Find("toasts").Children()) {
+        if (toast->IsActiveSelf()) heights.push_back(toast->LocalPosition().y);
+    }
+    EXPECT_THAT(heights, testing::ElementsAre(240, 120, 0));
+    Scene::Run(3);
+    TipMgr::Show("four");
+    EXPECT_EQ(Find("toasts").ChildCount(), 4);
+    EXPECT_EQ(std::ranges::count_if(Find("toasts").Children(), &Node::IsActiveSelf), 1);
+}
+
+TEST_F(PageTest, TheBusyOverlayTimesOutFromItsLastShowing) {
+    TipMgr::ShowLoading();
+    Scene::Run(8);
+    TipMgr::ShowLoading();
+    Scene::Run(9);
+    EXPECT_TRUE(Input::IsOverUI(Vec2{5, 5}));
+    Scene::Run(1.1f);
+    EXPECT_FALSE(Input::IsOverUI(Vec2{5, 5}));
+    EXPECT_THAT(Find("toasts").Children().back()->GetInChildren<Text>()->GetText(),
+                testing::StartsWith("Internet connection error!"));
+}
+
+// Nothing comes to life backstage, so this needs no game behind the pages.
+TEST_F(PageTest, EveryLayoutBuildsAndBindsItsNames) {
+    UIRoot::Instance().root->SetActive(false);
+    for (const std::string& path : Layout::AllPaths()) {
+        const Node* view = Layout::Instantiate(path, Scene::Backstage(), false);
+        ASSERT_NE(view, nullptr) << path;
+        view->ForEach([](const Node& node) {
+            for (const auto& component : node.Components()) Binding::ResolveAll(*component);
+        });
+        std::vector<std::string> errors = Log::TakeErrors();
+        // A part of a page may name the page's handlers; it is checked where it is used.
+        if (!view->Get<UIPage>()) {
+            std::erase_if(errors, [](const auto& error) { return error.ends_with("HANDLER"); });
+        }
+        EXPECT_THAT(errors, testing::IsEmpty()) << path;
+    }
+}
+
+}  // namespace
