@@ -87,8 +87,11 @@ GameRules GameRules::FromTables() {
 
 void GameRules::GenerateResidents() {
     RandomStream random(kResidentSeed);
-    // Most stand near the starting score and a few far above, with room left at the very top.
-    const double span = (maxArenaScore - kLowestResidentScore) * 0.8;
+    // Most stand near the starting score and a few far above, but none reaches the highest rank.
+    int ceiling = Arena::kInitialScore;
+    for (const PvPRankCfg& rank : PvPRankCfgMgr::Instance().Dict())
+        ceiling = std::max(ceiling, rank.score);
+    const double span = std::min(ceiling, maxArenaScore) - kLowestResidentScore;
     for (const char* name : kResidentNames) {
         const double standing = (residents.size() + random.Value()) / std::size(kResidentNames);
         residents.push_back(

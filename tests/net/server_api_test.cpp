@@ -1,0 +1,176 @@
+#include <future>
+
+#include "base/codecs.h"
+#include "base/log.h"
+#include "engine/input/input.h"
+#include "net_fixture.h"
+#include "platform/platform.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+using enum ServerCode;
+
+class Session : public NetFixture {
+protected:
+    /// From now on the game talks to a server that gives these answers in turn, the last for ever.
+    void Script(std::vector<std::string> answers) {
+        scripted.emplace(
+            [this, answers](const httplib::Request& request, httplib::Response& response) {
+                const std::scoped_lock lock(mutex);
+                response.set_content(answers[std::min(asked.size(), answers.size() - 1)],
+                                     "application/json");
+                asked.push_back(
+                    RequestFrame::FromBase64(RequestVo::FromJson(request.body)->data)->method);
+            });
+        asked.clear();
+        NetUtils::UseServer(scripted->url);
+    }
+    std::vector<std::string> Asked() {
+        Http::Settle();
+        const std::scoped_lock lock(mutex);
+        return asked;
+    }
+
+    static std::string LoginAnswer() {
+        message::Login::Down down;
+        down.mutable_res()->set_userid(kMyId);
+        return ResponseVo{.data = down.SerializeAsString()}.ToJson();
+    }
+
+    void Save() { Api().SaveData(this, {{"stage", "6"}}, Note("saved"), Note("failed")); }
+
+    const std::string kNeedLogin = R"({"code":1006})";
+    std::mutex mutex;
+    std::vector<std::string> asked;
+    std::optional<ScriptedServer> scripted;
+};
+
+TEST_F(Session, SurvivesARestartOfTheServerUnnoticed) {
+    EXPECT_EQ(Game::user->Uid(), kMyId);
+    host.Start();
+    Save();
+    Save();
+    EXPECT_THAT(TakeHeard(), ElementsAre("saved", "saved"));
+
+    ServerAPI::SaveFields loaded;
+    Api().LoadData(this, {"stage", "coin"}, [&](const auto& fields) { loaded = fields; }, {});
+    Http::Settle();
+    EXPECT_EQ(loaded, (ServerAPI::SaveFields{{"stage", "6"}}));
+}
+
+TEST_F(Session, ALoginAlwaysEndsWhateverTheServerSays) {
+    const std::pair<std::string, ServerCode> cases[] = {
+        {"", RequestFail},   {"<html>", RequestFail},  {R"({"data":"//8="})", RequestFail},
+        {"{}", RequestFail}, {kNeedLogin, NEED_LOGIN}, {R"({"code":7,"msg":"No"})", ServerCode{7}},
+    };
+    for (const auto& [answer, code] : cases) {
+        Script({answer});
+        EXPECT_EQ(LogIn(), code) << answer;
+        EXPECT_THAT(Asked(), ElementsAre("Login"));
+    }
+}
+
+TEST_F(Session, ARequestIsResentOnceAndThenFails) {
+    Script({kNeedLogin, LoginAnswer(), kNeedLogin});
+    Save();
+    EXPECT_THAT(Asked(), ElementsAre("DataSet", "Login", "DataSet"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("failed"));
+
+    Script({LoginAnswer(), kNeedLogin});
+    LogIn();
+    Api().LoadData(this, {"stage"}, Note("loaded"), Note("failed"));
+    EXPECT_THAT(Asked(), ElementsAre("Login", "DataGet", "Login"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("failed"));
+}
+
+TEST_F(Session, OnlyAFailedPingTakesTheGameOffline) {
+    host.Stop();
+    Save();
+    EXPECT_THAT(TakeHeard(), ElementsAre("failed"));
+    EXPECT_TRUE(Api().IsOnline());
+
+    Api().Ticks(59);
+    EXPECT_TRUE(Http::IsIdle());
+    Api().Ticks(1);
+    Http::Settle();
+    EXPECT_FALSE(Api().IsOnline());
+
+    Api().DelFriend(this, 5, Note("removed"));
+    Api().LoadData(this, {"stage"}, Note("nothing"), Note("failed"));
+    Save();
+    EXPECT_TRUE(Http::IsIdle());
+    EXPECT_THAT(TakeHeard(), ElementsAre("nothing", "failed"));
+}
+
+TEST_F(Session, EventsFollowTheCallbackAndOutliveItsOwnerButNotAnError) {
+    Listen(Api(), {"Ahoy"});
+    message::Tick::Down queue;
+    queue.add_events()->set_type("Ahoy");
+    const ResponseVo ok{.events = queue.SerializeAsString()};
+    const ResponseVo error{.code = OPERATE_FAIL, .msg = "No", .events = ok.events};
+    Script({ok.ToJson(), ok.ToJson(), error.ToJson()});
+    Save();
+    Api().SaveData(std::make_unique<Owner>().get(), {}, Note("orphan"));
+    Save();
+    EXPECT_THAT(TakeHeard(), ElementsAre("saved", "Ahoy", "Ahoy", "failed"));
+}
+
+TEST_F(Session, APageStopsWaitingAfterTheTimeOutButAnUploadDoesNot) {
+    std::promise<void> release;
+    scripted.emplace([released = release.get_future().share()](auto&, httplib::Response& response) {
+        released.wait();
+        response.set_content("{}", "application/json");
+    });
+    NetUtils::UseServer(scripted->url);
+    Http::SetLockstep(false);
+    Api().GetRecordList(this, Note("late"), Note("failed"));
+    Save();
+    Play(2);
+    Api().GetRecordList(this, Note("in time"), Note("failed"));
+    Play(9);
+    release.set_value();
+    EXPECT_THAT(TakeHeard(), testing::UnorderedElementsAre("saved", "in time"));
+}
+
+TEST_F(Session, AnAnswerWithoutItsProfileIsAFailure) {
+    Script({"{}"});
+    Api().GetProfile(this, kMyId, PlayerTeamType::Normal, Note("empty"), Note("failed"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("failed"));
+}
+
+TEST_F(Session, TheIdentifierNeverReachesTheLog) {
+    const std::string identifier = Game::user->GetId();
+    Log::OpenFile(folder.Path() / "log");
+    LogIn();
+    Api().SaveData(this, {{"userId", identifier}}, {});
+    Api().LoadData(this, {"userId"}, {}, {});
+    Api().GetGmAccountInfo(this, kMyId, {});
+    Http::Settle();
+    Log::Warn("The end");
+
+    const std::string log = ReadFile(folder.Path() / "log").value();
+    EXPECT_THAT(log, testing::HasSubstr("ReceivedFromServer<=&&&&GmGetAccountInfo"));
+    EXPECT_EQ(log.find(identifier), std::string::npos);
+    for (size_t shift : {0, 1, 2})
+        EXPECT_EQ(log.find(EncodeBase64(identifier.substr(shift, 12))), std::string::npos);
+}
+
+TEST_F(Session, ABanEndsTheGameBehindADialog) {
+    Api().SetGmChangeUserStat(this, kMyId, true, {});
+    Save();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_FALSE(Platform::IsQuitRequested());
+    Play(1);
+    std::map<std::string, Vec2> buttons;
+    for (const ReachableControl& control : Input::ReachableControls())
+        buttons[control.node->Name()] = control.point;
+    EXPECT_FALSE(buttons.contains("cancelBtn"));
+    Input::PointerDown(Input::kMouseFinger, buttons.at("okBtn"));
+    Play(0.1);
+    Input::PointerUp(Input::kMouseFinger, buttons.at("okBtn"));
+    Play(1);
+    EXPECT_TRUE(Platform::IsQuitRequested());
+}
+
+}  // namespace
