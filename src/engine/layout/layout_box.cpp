@@ -72,11 +72,13 @@ void LayoutBox::Anchor(LayoutAttributes& attributes) {
     heldPoint = ReadPoint(attributes, "pivot", pivot) ? pivot : anchor;
     node.SetPivot(pivot);
 
+    Vec2 position{attributes.Get("x", 0.0f), attributes.Get("y", 0.0f)};
     const auto* parent = node.Parent()->Get<LayoutBox>();
     const bool isInFlow = parent && parent->flow != Flow::Overlay && !floats;
     if (isInFlow) {
-        if (attributes.Has("x") || attributes.Has("y")) {
-            attributes.Report("x", "x and y need an anchor inside a row, column or grid");
+        if (position != Vec2{}) {
+            attributes.Report(position.x != 0 ? "x" : "y",
+                              "needs an anchor inside a row, column or grid");
         }
         node.SetAnchor({0, 1});
         heldPoint = {0, 1};
@@ -89,7 +91,6 @@ void LayoutBox::Anchor(LayoutAttributes& attributes) {
     Vec2 anchorMin = anchor;
     Vec2 anchorMax = anchor;
     Vec2 size = node.SizeDelta();
-    Vec2 position{attributes.Get("x", 0.0f), attributes.Get("y", 0.0f)};
     for (const int axis : {0, 1}) {
         if (sizing[axis] == Sizing::Fill) {
             anchorMin[axis] = 0;
