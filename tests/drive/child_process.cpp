@@ -1,5 +1,6 @@
 #include "drive/child_process.h"
 
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -11,11 +12,20 @@
 
 namespace {
 
-/// `addr2line -Cfipe saltwind-drive OFFSET...` turns the offsets into lines.
+/// Far from safe in a signal handler, but the process is lost anyway.
 [[maybe_unused]] void PrintStack(int signal) {
-    void* frames[32];
-    backtrace_symbols_fd(frames, backtrace(frames, std::size(frames)), STDERR_FILENO);
     std::signal(signal, SIG_DFL);
+    void* frames[24];
+    Dl_info self{}, place{};
+    dladdr(reinterpret_cast<void*>(&PrintStack), &self);
+
+    std::string command = fmt::format("addr2line -Cfpse /proc/{}/exe >&2", getpid());
+    for (void* frame : std::span(frames, backtrace(frames, std::size(frames))).subspan(1)) {
+        if (!dladdr(frame, &place) || place.dli_fbase != self.dli_fbase) continue;
+        const auto offset = static_cast<char*>(frame) - static_cast<char*>(self.dli_fbase);
+        command += fmt::format(" {:#x}", std::max<ptrdiff_t>(0, offset - 1));
+    }
+    [[maybe_unused]] const int status = std::system(command.c_str());
     std::raise(signal);
 }
 
