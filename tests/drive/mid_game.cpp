@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "config/card_tables.h"
 #include "config/island_tables.h"
+#include "shell/global.h"
 
 namespace {
 
@@ -18,8 +19,10 @@ void HireCaptains(UserVo& record) {
     int hired = 0;
     for (int id : kCaptains) {
         if (!CardCfgMgr::Instance().GetDataByID(id)) continue;
-        record.ownedCardVos.push_back(
-            CardVo::Make(id, hired < 5 ? 3 : 1 + hired % 2, kCardLevel - hired, hired * 7 % 5));
+        const int star = std::min(Global::GetCardMinStarById(id) + (hired % 3 == 0),
+                                  Global::GetCardMaxStarById(id));
+        const int spareCopies = hired * 7 % 5;
+        record.ownedCardVos.push_back(CardVo::Make(id, star, kCardLevel - hired, spareCopies));
         if (size_t(hired) < record.battleTeam.size()) record.battleTeam[hired] = id;
         ++hired;
     }

@@ -30,8 +30,9 @@ std::set<std::string> AllPageNames() {
         Log::SetConsoleLevel(Log::Level::Off);
         std::vector<std::string> names;
         for (const std::string& path : Layout::AllPaths()) {
-            const Node* view =
-                path.starts_with("UI/") ? Layout::Instantiate(path, Scene::Backstage()) : nullptr;
+            const Node* view = path.starts_with("UI/")
+                                   ? Layout::Instantiate(path, Scene::Backstage(), false)
+                                   : nullptr;
             if (view && view->Get<UIPage>())
                 names.push_back(std::filesystem::path(path).filename());
         }

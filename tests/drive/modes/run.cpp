@@ -61,8 +61,9 @@ private:
         if (failed && !Platform::IsOpen()) return 1;
 
         savedRecord = script.Finish();
-        for (const std::string& error : script.UnexpectedErrors()) {
-            fmt::print(stderr, "{}: an error was logged: {}\n", name, error);
+        if (const auto& errors = script.UnexpectedErrors(); !errors.empty()) {
+            fmt::print(stderr, "{}: {} unexpected errors were logged, the first: {}\n", name,
+                       errors.size(), errors.front());
             failed = true;
         }
         if (!script.RestartAfter() || (failed && !interactive)) return failed;
