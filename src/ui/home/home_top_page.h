@@ -38,7 +38,7 @@ private:
     Bound<Text> coinPreMin1{this, "coinPreMin1"};
     Bound<Text> textStage{this, "textStage"};
     Bound<Node> propItem{this, "propItem"};
-    Bound<Node> cardGo{this, "cardGo"};
+    Bound<Node> cardGo{this, "cardReward"};
     Bound<Node> lightGo{this, "lightGo"};
     Bound<Node> passStageGo{this, "passStageGo"};
     Subscriptions subscriptions;
