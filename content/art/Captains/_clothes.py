@@ -16,19 +16,20 @@ def down_to(f, clearance, flare):
 
 
 def sleeves(f, color, cuff=None, length=1.0):
-    """The weapon arm is held out. The other rests on the hip, unless it holds something too."""
+    """The weapon arm is held out. The other rests on the hip, unless it holds or carries something too."""
     (x, y), (u, v), width = f.shoulder, f.hand, f.build.arms
     held_out = [(x, y), (x + 22, y + 52), (u, v)]
     hip = f.build.fit(52, -30)
-    akimbo = [(x, y), (max(x, hip[0]) + 50 + width / 2, y + 34), (hip[0] + 8, hip[1])]
-    for pen, side, curve in ((f.arm, 1, held_out), (f.off_arm, -1, held_out if f.has_offhand else akimbo)):
+    elbow = max(x + 58, hip[0] + 58) + width / 2
+    akimbo = [(x, y), (elbow, y + 30), (hip[0] + 8, hip[1])]
+    for pen, side, curve in ((f.arm, 1, held_out), (f.off_arm, -1, held_out if f.holds_out_both else akimbo)):
         with pen.at(side=side):
             pen.tube(part_of(curve, 1), f.skin, width * 0.85)
             if length:
                 end = 0.8 * length
                 pen.tube(part_of(curve, end), color, width)
                 pen.tube(across(curve, end + 0.06, width), cuff or lighter(color, 0.2), 13, 4)
-            if curve is akimbo:
+            if side < 0:
                 fist(f, pen, *curve[-1])
 
 

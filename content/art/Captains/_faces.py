@@ -28,6 +28,7 @@ JAWS = dict(
 GAZES = dict(round=(-19, -19, -27, -24), bold=(-11, -17, -21, -28), stern=(-3, -12, -13, -24),
              sly=(-4, -7, -19, -25), sleepy=(-2, 2, -24, -17), wild=(-22, -22, -24, -33),
              kind=(-16, -12, -28, -20))
+LIVING_SKINS = (C.pale, C.fair, C.tan, C.olive, C.brown, C.deep)
 EYE_X = 28
 MOUTH_RED = "#7a1f22"
 
@@ -43,7 +44,7 @@ def build(f, name, skin, jaw=None):
     with f.head.filled(f.skull, skin, 6):
         f.head.shine("M14 -56Q36 -54 48 -42", 6)
         for _ in f.head.sides():
-            f.head.flat(ellipse(45, 29, 14, 9), "#ff5a4d", 0 if jaw == "skull" else 0.3)
+            f.head.flat(ellipse(45, 29, 14, 9), "#ff5a4d", 0.3 if skin in LIVING_SKINS else 0)
 
 
 @piece("eyes")
@@ -84,8 +85,10 @@ def open_eye(f, pen, gaze, iris, side):
         slope = (outer - inner) / 40 * reach
         pen.line(f"M{-reach} {lid - slope}L{reach} {lid + slope}", width=4.5)
     if f.build.woman:
-        y = max(outer, -10)
-        pen.line(f"M13 {y + 1}L22 {y - 4}M15 {y + 7}L22 {y + 4}", width=3.5)
+        y = max(outer, -12)
+        pen.flat(f"M8 {y - 3}Q17 {y} 24 {y - 6}Q23 {y + 6} 14 {y + 9}Z", INK)
+        if lid <= -15:
+            pen.line("M-13 -9Q0 -24 14 -8", width=5)
 
 
 def socket(pen, spark):
@@ -244,9 +247,10 @@ def moustache(f, style):
         f.front.shape(half, lighter(f.hair_color, 0.08), 3, 3.5)
 
 
-@piece("mask")
+@piece("mark")
 def eyepatch(f):
-    f.front.line("M-70 18L22 -52", INK, 5)
+    with f.front.inside(f.skull):
+        f.front.line("M-76 20Q-20 -14 44 -66", INK, 5)
     f.front.plain("M-47 -8Q-28 -20 -10 -12Q-6 20 -28 22Q-48 18 -47 -8Z", C.black)
 
 

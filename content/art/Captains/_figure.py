@@ -22,7 +22,7 @@ COLORS = dict(
 C = SimpleNamespace(**COLORS)
 
 # The order of drawing. A figure may have several pieces of one slot.
-SLOTS = "body aura cape legs coat wear eyes mark beard mouth moustache nose hair mask hat trim weapon pet".split()
+SLOTS = "body aura cape legs coat wear eyes mark beard mouth moustache nose hair mask hat trim weapon pet rider".split()
 # What `like` takes over: the person, without the clothes.
 PERSONAL_SLOTS = {"body", "eyes", "mark", "beard", "mouth", "moustache", "nose", "hair"}
 HEAD_LAYERS = ("mane", "head", "eyes", "eyes_shut", "eyes_hurt", "front")
@@ -71,7 +71,7 @@ class Figure:
         self.parents, self.joints, self.warps = dict(PARENTS), {}, ExitStack()
         self.hair_color, self.motion = C.chestnut, "swing"
         self.hat_top, self.badge_y = -84, -60
-        self.has_offhand = any(word.name == "offhand" for word in description.words)
+        self.holds_out_both = any(word.name == "offhand" or word.slot == "rider" for word in description.words)
         for word in description.words:
             if word.slot == "hair":
                 self.hair_color = word.arguments[0]

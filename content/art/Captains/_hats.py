@@ -155,9 +155,11 @@ def turban(f, color, jewel=C.red):
 def fur_hat(f, fur, cloth=C.leather):
     for _ in f.front.sides():
         f.front.shape(scallops([(64, -36), (88, -34), (94, -4), (88, 24), (70, 22), (66, -6)], 0.3), fur, 4)
-    f.front.shape(cap_shape(-116, 70), cloth)
-    f.front.shape(scallops([*arc(0, -40, 86, 44, -84, 84, 8), *arc(0, -24, 80, 20, 80, -80, 7)], 0.3), fur, 5)
-    f.badge_y = -64
+    f.front.shape(scallops(arc(0, -138, 13, 13, 0, 309, 7), 0.4), fur, 4, 4)
+    with f.front.filled(cap_shape(-130, 74), cloth):
+        f.front.shine("M18 -116Q40 -110 50 -94")
+    f.front.shape(scallops([*arc(0, -52, 86, 24, -84, 84, 7), *arc(0, -24, 84, 18, 80, -80, 7)], 0.2), fur, 5)
+    f.badge_y = -96
 
 
 @piece("hat")
@@ -186,8 +188,8 @@ def hood(f, color, lining=None):
     f.mane.shape(both("M0 -96C70 -96 98 -40 98 20Q100 70 112 100Q60 116 0 100"), darker(color, 0.08))
     opening = "M76 46C72 -20 50 -46 0 -48"
     with f.front.filled(both("M0 -100C60 -98 96 -50 92 30L76 46C72 -20 50 -46 0 -48"), color):
-        for _ in f.front.sides() if lining else ():
-            f.front.tube(opening, lining, 22, 3)
+        if lining:
+            f.front.tube(opening + "C-50 -46 -72 -20 -76 46", lining, 22, 3)
 
 
 @piece("hat")

@@ -1,12 +1,13 @@
-"""Companions. Birds and climbers ride on the free arm; the others sit on the ground."""
+"""Companions. Birds and climbers ride on the free hand; the others sit on the ground."""
 
 from ._figure import C, piece
 from ._pen import INK, both, darker, ellipse, lighter
 
 
 def on_arm(f):
-    x, y = f.shoulder
-    f.joints["pet"] = (-max(x + 52, 108), y + 18)
+    x, y = f.hand
+    f.parents["pet"] = "off_arm"
+    f.joints["pet"] = (-x - 8, y - 13)
     return f.pet.at(*f.joints["pet"])
 
 
@@ -40,27 +41,27 @@ HOOKED_BEAK = "M24 -68Q48 -68 42 -42Q34 -52 24 -50Z"
 STRAIGHT_BEAK = "M25 -66L52 -57L26 -51Z"
 
 
-@piece("pet")
+@piece("rider")
 def parrot(f, body=C.green, wing=C.yellow, tail=C.red):
     bird(f, body, wing, tail, HOOKED_BEAK, C.amber, crest=True)
 
 
-@piece("pet")
+@piece("rider")
 def gull(f):
     bird(f, C.white, C.steel, C.slate, STRAIGHT_BEAK, C.yellow)
 
 
-@piece("pet")
+@piece("rider")
 def raven(f):
     bird(f, C.black, C.purple, C.black, STRAIGHT_BEAK, C.grey)
 
 
-@piece("pet")
+@piece("rider")
 def dove(f):
     bird(f, C.white, C.white, C.ice, "M25 -64L40 -58L26 -53Z", C.coral)
 
 
-@piece("pet")
+@piece("rider")
 def owl(f):
     pen = f.pet
     with on_arm(f):
@@ -72,7 +73,7 @@ def owl(f):
         pen.plain("M-5 -44L5 -44L0 -32Z", C.orange, 2.5)
 
 
-@piece("pet")
+@piece("rider")
 def monkey(f):
     pen = f.pet
     with on_arm(f):
@@ -128,7 +129,7 @@ def pug(f):
         f.pet.plain("M-1 -52L8 -52Q8 -40 3 -41Q-2 -41 -1 -52Z", C.pink, 2)
 
 
-@piece("pet")
+@piece("rider")
 def octopus(f, color=C.violet):
     pen = f.pet
     with on_arm(f):

@@ -33,7 +33,8 @@ def hold(f, pen, side, name, colors):
     x, y = f.hand
     with pen.at(side * x, y, tilt, side=side):
         draw(pen, *colors)
-        fist(f, pen, 0, 0)
+        if draw is not hook:
+            fist(f, pen, 0, 0)
 
 
 def shaft(pen, top, bottom=26, color=C.wood, width=9):
@@ -65,12 +66,12 @@ def scimitar(pen, metal=BLADE):
     hilt(pen)
 
 
-@held("swing", 12)
+@held("swing", 16)
 def storm_sabre(pen):
-    pen.glow(0, -110, 76, C.sky, 0.7)
+    pen.glow(8, -120, 54, C.sky, 0.6)
     with pen.filled("M-9 -20L-16 -78L-4 -74L-18 -132L-6 -128L-8 -198L22 -106L9 -110L22 -56L10 -58L10 -20Z", C.ice, 4):
         pen.line("M0 -24L4 -66L2 -118L-2 -160", C.yellow, 4)
-    pen.line("M32 -140L44 -128L34 -120L46 -104M-30 -96L-40 -84L-30 -78", C.yellow, 4)
+    pen.line("M32 -140L44 -128L34 -120L46 -104", C.yellow, 4)
     hilt(pen, 28)
     pen.bead(0, -21, 7, C.sky)
 
@@ -420,7 +421,7 @@ def crossbow(pen):
 @held("swing", 24)
 def hook(pen):
     pen.tube("M0 -20L0 -42C-30 -48 -26 -86 2 -84Q20 -82 22 -64", C.silver, 8, 4)
-    pen.plain(both("M0 -32Q22 -30 22 -4L0 -4"), C.brass, 4)
+    pen.plain(both("M0 -30Q24 -28 22 12Q12 18 0 18"), C.brass, 4)
 
 
 @piece("weapon")

@@ -25,7 +25,7 @@ public:
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenState> state) : state(std::move(state)) {}
 
-    /// Out-quad unless set.
+    /// Out-quad unless set. A sequence has none of its own.
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     /// How many times it plays in all, or `kForever`.
@@ -125,7 +125,8 @@ public:
     static Tween Tint(Graphic* graphic, Color to, float seconds);
     static Tween Fill(Image* image, float to, float seconds);
 
-    /// Kills, without completing, all that was made with this target or owner.
+    /// Kills, without completing, all that was made with this target or owner. What has joined a
+    /// sequence belongs to the sequence, and to its owner.
     static void Kill(const Owner* target);
     static bool IsTweening(const Owner* target);
 };

@@ -53,6 +53,7 @@ void TweenState::Advance(double seconds) {
 
 void TweenState::Restart() {
     ++take;
+    elapsed = 0;
     Rewind();
 }
 
@@ -85,7 +86,6 @@ void TweenState::Seek(double time, const Pass& pass) {
 
 void TweenState::Rewind() {
     if (started && IsActive()) ResetCycle();
-    if (started) elapsed = 0;
     loopIndex = 0;
     started = finished = false;
 }

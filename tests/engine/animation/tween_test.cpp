@@ -128,6 +128,16 @@ TEST_F(TweenTest, ACallbackMayKillOrRestartItsOwnSequence) {
     EXPECT_FALSE(restarted.IsActive());
 }
 
+TEST_F(TweenTest, RestartingDuringTheDelayWaitsAgain) {
+    const Tween fade = Tweens::Fade(node, 0, 1).SetDelay(1).OnStart(Note('s'));
+    fade.Step(0.75f);
+    fade.Restart();
+    fade.Step(0.75f);
+    EXPECT_EQ(notes, "");
+    fade.Step(0.5f);
+    EXPECT_EQ(notes, "s");
+}
+
 TEST_F(TweenTest, LoopedSequencesPlayAgainOrBackwards) {
     for (const auto& [type, x, heard] :
          {std::tuple{LoopType::Restart, 50.0f, "kk"}, {LoopType::Yoyo, 200.0f, "k"}}) {

@@ -1,0 +1,40 @@
+#include "engine/audio/audio_source.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AudioSourceTest : public testing::Test {
+protected:
+    AudioSourceTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioDevice::Open();
+    }
+    ~AudioSourceTest() override { AudioDevice::Close(); }
+
+    const AudioClip* click = AudioClip::Find("Sounds/click");
+    AudioSource first, second;
+};
+
+TEST_F(AudioSourceTest, ASourceWhoseSoundIsOverLeavesTheChannelsNextUserAlone) {
+    first.Play(click, false, 1);
+    Mix_HaltChannel(-1);
+    second.Play(click, true, 1);
+    first.Stop();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    second.Stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(AudioSourceTest, ComingBackFromTheBackgroundResumesOnlyWhatWasAudible) {
+    first.Play(click, true, 1);
+    second.Play(click, true, 1);
+    first.Pause();
+    AudioDevice::SetSuspended(true);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    AudioDevice::SetSuspended(false);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+}
+
+}  // namespace
