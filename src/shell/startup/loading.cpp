@@ -19,6 +19,7 @@
 #include "shell/user.h"
 #include "ui/coming_soon.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/effects/fades.h"
 #include "ui/home/auto_popup_mgr.h"
 #include "ui/ui_page.h"
 
@@ -182,9 +183,7 @@ void Loading::EnterGame() {
         AutoPopupMgr::CheckAutoPopupDialog();
     };
     Tools::DelayTime(this, kFullBarSeconds, [=, this] {
-        // PENDING(TransitionEffectMgr): ShowEnterEffect(underCover, uncovered)
-        underCover();
-        uncovered();
+        TransitionEffectMgr::Instance().ShowEnterEffect(underCover, uncovered);
     });
 }
 

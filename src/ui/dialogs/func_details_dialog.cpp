@@ -4,6 +4,14 @@
 
 REGISTER_COMPONENT(FuncDetailsDialog);
 
+namespace {
+
+/// Between these the dialog grows with its text; a longer text scrolls.
+constexpr float kLowestSheet = 280;
+constexpr float kHighestSheet = 720;
+
+}  // namespace
+
 void FuncDetailsDialog::Show(std::string title, std::string description) {
     strTitle = std::move(title);
     strDesc = std::move(description);
@@ -13,5 +21,8 @@ void FuncDetailsDialog::Show(std::string title, std::string description) {
 void FuncDetailsDialog::Refresh() {
     textTitle->SetText(strTitle);
     textDesc->SetText(strDesc);
+    Layout::Rebuild(*GetNode());
+    scroll->GetNode()->SetHeight(
+        std::clamp(scroll->Content()->Size().y, kLowestSheet, kHighestSheet));
     scroll->ScrollToStart();
 }
