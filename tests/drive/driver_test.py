@@ -2,6 +2,7 @@
 """Journeys prove something only if the driver can fail. The one argument is the driver."""
 
 import json
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -9,6 +10,12 @@ import unittest
 from pathlib import Path
 
 DRIVER = sys.argv.pop()
+FLAWED_PAGE = """<Dialog class="PromptDialog" title="shop_title">
+  <Text name="textDesc" style="body" w="60" h="30"/>
+  <Text style="body" text="\U0001f99c"/>
+  <Image w="50" h="50"/>
+  <Row w="3000" align="left"><Button name="farButton" text="Far"/></Row>
+</Dialog>"""
 
 
 def run(script, *options):
@@ -57,6 +64,18 @@ class DriverTest(unittest.TestCase):
             record = Path(folder) / "record.json"
             record.write_text(run("given diamond = 321\nrecord").stdout.splitlines()[-1])
             self.assertEqual(run("expect record diamond == 321", "--from", record).returncode, 0)
+
+    def test_the_gallery_finds_every_kind_of_flaw(self):
+        with tempfile.TemporaryDirectory() as folder:
+            assets = shutil.copytree(Path(DRIVER).parent / "assets", Path(folder) / "assets")
+            next(assets.rglob("PromptDialog.xml")).write_text(FLAWED_PAGE, encoding="utf-8")
+            command = [shutil.copy(DRIVER, folder), "gallery", folder, "--only", "PromptDialog"]
+            result = subprocess.run(command, capture_output=True, encoding="utf-8")
+            self.assertTrue((Path(folder) / "PromptDialog.png").exists())
+        self.assertEqual(result.returncode, 1)
+        for flaw in ["no node named", "raw key", "no glyph", "leaves its box", "without a picture"]:
+            self.assertIn(flaw, result.stderr)
+        self.assertIn("farButton is off the screen", result.stderr)
 
 
 if __name__ == "__main__":
