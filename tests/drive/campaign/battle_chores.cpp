@@ -1,0 +1,104 @@
+#include "battle/battle_data.h"
+#include "battle/battle_mgr.h"
+#include "battle/ladder/battle_stage.h"
+#include "cards/cards_mgr.h"
+#include "cards/combination/card_combination_mgr.h"
+#include "config/island_tables.h"
+#include "drive/campaign/chores.h"
+#include "islands/building/building.h"
+#include "islands/island_mgr.h"
+#include "islands/task/task.h"
+#include "islands/task/task_event.h"
+#include "rewards/reward_manager.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/global.h"
+#include "shell/user.h"
+
+namespace {
+
+bool AreBattlesOpen() {
+    return HasReached(ConstDefine::UnLockBattle, ConstDefine::UnLockBattleTaskLimit);
+}
+
+CardList StrongestCaptains() {
+    CardList cards = Game::cardsMgr()->OwnedCards();
+    std::ranges::stable_sort(cards, std::greater(), &Card::GetPower);
+    cards.resize(std::min<size_t>(cards.size(), BattleMgr::MaxUnitCount));
+    return cards;
+}
+
+void PickTeam() {
+    std::vector<int> team(BattleMgr::MaxUnitCount);
+    std::ranges::transform(StrongestCaptains(), team.begin(), &Card::GetId);
+    if (team != Game::user->BattleTeam()) Game::user->SetBattleTeam(team);
+}
+
+/// Fights unseen, and takes the spoils of a win.
+bool Win(const std::shared_ptr<BattleData>& battle) {
+    PickTeam();
+    Game::battleMgr->Init(Game::user->BattleTeam(), battle);
+    if (!Game::battleMgr->StartBattle()) return false;
+    Game::rewardMgr->ApplyReward(battle->rewards, "BattleSuccess");
+    return true;
+}
+
+bool WinRung() {
+    const auto battle = Game::battleStage->GetBattleData();
+    if (!battle || !Win(battle)) return false;
+    Game::battleStage->NextStage();
+    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumBattle, 1);
+    return true;
+}
+
+}  // namespace
+
+bool BattleChores::Defeats::IsWorthTrying() {
+    constexpr int kTries = 2;
+    constexpr double kClearlyStronger = 1.02;
+    double power = 0;
+    for (const auto& card : StrongestCaptains()) power += card->GetPower();
+    if (power > crewPower * kClearlyStronger) *this = {.crewPower = power};
+    return count < kTries;
+}
+
+bool BattleChores::CollectRum() {
+    constexpr double kMinutesWorthCollecting = 5;
+    BattleStage& ladder = *Game::battleStage;
+    const bool isWorthIt = ladder.GetAccSum() > kMinutesWorthCollecting * ladder.GetProduceRumPerMin();
+    if (!ladder.IsUnlocked() || (!isWorthIt && OpenTasks(Errand::CollectRum).empty())) {
+        return false;
+    }
+    ladder.CollectRum();
+    return true;
+}
+
+bool BattleChores::InstantBattle() {
+    BattleStage& ladder = *Game::battleStage;
+    if (!ladder.IsCanFreeInstantBattle()) return false;
+    PickTeam();
+    Game::user->AddRum(ladder.GetProduceRumPerMin() * 120 * Game::cardCombinationMgr->GetInstantBattleBoost());
+    for (int n = 0; n < 10 && WinRung();) ++n;
+    ladder.SetInstantBattleCount(ladder.InstantBattleCount() + 1);
+    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumQulickFightReward, 1);
+    return true;
+}
+
+bool BattleChores::ClimbLadder() {
+    if (!AreBattlesOpen() || !ladder.IsWorthTrying()) return false;
+    ladder.count = WinRung() ? 0 : ladder.count + 1;
+    return true;
+}
+
+bool BattleChores::FightGuards() {
+    const auto building = NextLockedBuilding();
+    if (!building || !building->DataInfoCfg()->isBattle || !guards.IsWorthTrying()) return false;
+    const auto* battle = Global::GetBuildingBattleCfg(Game::user->Stage(), building->Index());
+    if (Win(std::make_shared<BattleData>(*battle))) {
+        building->SetUnLockBuilding(true);
+        guards.count = 0;
+    } else {
+        ++guards.count;
+    }
+    return true;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "cards/card.h"
+
+class Building;
+class Task;
+
+// What the campaign bot does, one visit to a screen at a time. A chore answers whether it found
+// anything to do. Each goes through the operations that the buttons call, pays in full, and waits
+// for its function to be open. None watches an advert or spends money.
+
+/// Rows of the task type table that the bot has to go out of its way for.
+enum class Errand {
+    TotalBuildingLevels = 101,
+    BuildingsAtLevel = 102,
+    Upgrade = 104,
+    Automate = 105,
+    Ladder = 502,
+    CollectRum = 1002,
+    Exchange = 1010,
+};
+
+/// The unfinished tasks of that kind that are on show.
+std::vector<std::shared_ptr<Task>> OpenTasks(Errand errand);
+/// Whether the player is past that island, or on it with that many tasks claimed.
+bool HasReached(int stage, int tasks = 0);
+/// Null when all are unlocked.
+std::shared_ptr<Building> NextLockedBuilding();
+
+namespace IslandChores {
+bool ClaimTask();
+bool CollectCoins();
+bool AppointManager();
+bool SpendCoins();
+}  // namespace IslandChores
+
+namespace CrewChores {
+/// The five captains that the bot invests in: the most starred, with a manager of every type.
+CardList Favourites();
+bool RaiseLevels();
+bool RaiseStar();
+bool RaiseCombination();
+bool Equip();
+bool Exchange();
+}  // namespace CrewChores
+
+namespace ShopChores {
+bool SignIn();
+bool Draw();
+bool ClaimMilestone();
+bool UseProp();
+}  // namespace ShopChores
+
+/// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or
+/// on the next visit.
+class BattleChores {
+public:
+    void BeginVisit() { ladder = guards = {}; }
+
+    static bool CollectRum();
+    static bool InstantBattle();
+    bool ClimbLadder();
+    bool FightGuards();
+
+private:
+    struct Defeats {
+        bool IsWorthTrying();
+
+        int count = 0;
+        double crewPower = 0;
+    };
+
+    Defeats ladder;
+    Defeats guards;
+};

@@ -1,0 +1,137 @@
+#include "cards/cards_mgr.h"
+#include "cards/combination/card_combination.h"
+#include "cards/combination/card_combination_mgr.h"
+#include "cards/equip/equip.h"
+#include "cards/equip/equip_workshop.h"
+#include "cards/exchange/card_exchange.h"
+#include "cards/reset/level_reset.h"
+#include "cards/star/star_up_plan.h"
+#include "config/card_tables.h"
+#include "drive/campaign/chores.h"
+#include "islands/island_mgr.h"
+#include "islands/task/task_event.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/user.h"
+
+namespace {
+
+constexpr size_t kCrewSize = 5;
+/// Spare copies of each B captain that are kept for stars and not exchanged.
+constexpr int kCopiesKept = 3;
+
+bool Contains(const CardList& cards, const std::shared_ptr<Card>& card) {
+    return std::ranges::find(cards, card) != cards.end();
+}
+
+/// A captain who has dropped out of the favourites hands back rum and equipment.
+bool ResetFormerFavourite(const CardList& favourites) {
+    constexpr int kLevelsWorthAReset = 20;
+    for (const auto& card : Game::cardsMgr()->OwnedCards()) {
+        if (card->GetLevel() > kLevelsWorthAReset && !Contains(favourites, card) &&
+            LevelReset::IsOffered(*card) && Game::user->AdCounter() >= LevelReset::Price()) {
+            return LevelReset::Buy(*card);
+        }
+    }
+    return false;
+}
+
+bool TryStarUp(const std::shared_ptr<Card>& card, const CardList& favourites) {
+    if (card->GetStar() >= card->GetMaxStar()) return false;
+    StarUpPlan plan(card);
+    for (int slot = StarCost::kOwnSlot + 1; slot < StarCost::kSlotCount; ++slot) {
+        if (plan.IsFilled(slot)) continue;
+        if (!Contains(favourites, card)) return false;
+        CardList payers = plan.Candidates(slot);
+        std::erase_if(payers, [&](const auto& payer) {
+            return Contains(favourites, payer) || !plan.HasEnoughFor(slot, *payer);
+        });
+        if (payers.empty()) return false;
+        plan.Toggle(slot, std::ranges::max(payers, {}, [&](const auto& payer) {
+            return payer->Count() - plan.GetUsedCount(payer->GetId());
+        }));
+    }
+    return plan.Commit();
+}
+
+}  // namespace
+
+CardList CrewChores::Favourites() {
+    CardList ranked = Game::cardsMgr()->OwnedCards();
+    std::ranges::stable_sort(ranked, std::greater(), [](const auto& card) {
+        return std::tuple(card->GetQulity(), card->GetStar(), card->GetLevel());
+    });
+    CardList favourites;
+    for (const auto& card : ranked) {
+        if (!std::ranges::count(favourites, card->GetManagerType(), &Card::GetManagerType)) {
+            favourites.push_back(card);
+        }
+    }
+    for (const auto& card : ranked) {
+        if (favourites.size() < kCrewSize && !Contains(favourites, card)) favourites.push_back(card);
+    }
+    return favourites;
+}
+
+bool CrewChores::RaiseLevels() {
+    if (!HasReached(ConstDefine::UnLockCard, ConstDefine::UnLockCardTaskLimit)) return false;
+    CardList pupils = Favourites();
+    bool raised = ResetFormerFavourite(pupils);
+    for (;; raised = true) {
+        std::erase_if(pupils, [](const auto& card) { return card->GetLevel() >= card->GetMaxLevel(); });
+        if (pupils.empty()) return raised;
+        const auto lowest = std::ranges::min(pupils, {}, &Card::GetUpgradeCost);
+        if (!Game::user->IsRumEnough(lowest->GetUpgradeCost())) return raised;
+        Game::user->AddRum(-lowest->GetUpgradeCost());
+        lowest->AddLevel(1);
+    }
+}
+
+bool CrewChores::RaiseStar() {
+    CardList favourites = Favourites();
+    std::ranges::stable_sort(favourites, {}, &Card::GetStar);
+    CardList queue = favourites;
+    // Other S captains take their own copies, which could serve nobody else.
+    std::ranges::copy(Game::cardsMgr()->GetOwnedCards([](const Card& card) {
+        return card.GetQulity() == Quality::S && card.Count() > 0;
+    }), std::back_inserter(queue));
+    return std::ranges::any_of(queue, [&](const auto& card) { return TryStarUp(card, favourites); });
+}
+
+bool CrewChores::RaiseCombination() {
+    if (!HasReached(ConstDefine::UnLockCaptainRoom)) return false;
+    for (const auto& combination : Game::cardCombinationMgr->CardCombinations()) {
+        if (!combination->CanActive()) continue;
+        combination->ActiveLevel(combination->GetNextLevel());
+        Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::CardsLinks, 1);
+        return true;
+    }
+    return false;
+}
+
+bool CrewChores::Equip() {
+    if (!HasReached(ConstDefine::UnlockEquipStage)) return false;
+    CardList favourites = Favourites();
+    std::ranges::stable_sort(favourites, {}, &Card::GetEquipPower);
+    for (const auto& card : favourites) {
+        if (!EquipWorkshop::HasBetterInBag(*card)) continue;
+        EquipWorkshop::EquipBest(*card);
+        return true;
+    }
+    return !EquipWorkshop::UpgradeAll(*favourites.front()).empty();
+}
+
+bool CrewChores::Exchange() {
+    if (!HasReached(ConstDefine::UnlockExchangeStage)) return false;
+    CardExchange trade(ExchangeCardCfgMgr::Instance().Dict().front());
+    const bool isAskedFor = !OpenTasks(Errand::Exchange).empty();
+    for (size_t offer = 0; offer < trade.Copies().size(); ++offer) {
+        const Card& card = *trade.Copies()[offer].card;
+        const bool isSpared = card.GetQulity() == Quality::B && !isAskedFor;
+        if (card.GetQulity() > Quality::B) break;
+        for (int spare = card.Count() - (isSpared ? kCopiesKept : 0); spare > 0; --spare) {
+            trade.AddCopy(offer);
+        }
+    }
+    return !trade.ExcuteExchangeCard().cardIds.empty();
+}

@@ -1,0 +1,208 @@
+// `campaign --to STAGE`. A bot plays as a free player would: three quarters of an hour at first,
+// then three visits of ten minutes a day. It prints a line on arriving at each island.
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "battle/ladder/battle_stage.h"
+#include "cards/cards_mgr.h"
+#include "drive/campaign/chores.h"
+#include "drive/failure.h"
+#include "drive/mode.h"
+#include "islands/building/building.h"
+#include "islands/island_mgr.h"
+#include "islands/task/task.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/user.h"
+#include "shell/user_vo.h"
+#include "ui/ui_page.h"
+
+namespace {
+
+constexpr int kFirstVisitSeconds = 45 * Clock::kMinute;
+constexpr int kVisitSeconds = 10 * Clock::kMinute;
+/// From one visit to the next: noon, evening and morning.
+constexpr std::array kHoursBetweenVisits{7, 13, 4};
+constexpr int kMostDaysOnAnIsland = 14;
+
+constexpr double kSailingSeconds = 12;
+/// Waiting is done in steps that grow to this. A building's backlog is never lost.
+constexpr double kLongestStep = 20;
+
+class Campaign {
+public:
+    Campaign(int goal, std::filesystem::path saves) : goal(goal), saves(std::move(saves)) {}
+
+    void Play() {
+        Arrive();
+        for (int visit = 0; !IsOver(); ++visit) {
+            const int64_t began = Clock::NowSeconds();
+            Visit(began + (visit == 0 ? kFirstVisitSeconds : kVisitSeconds));
+            if (IsOver()) break;
+            NoteWhatHoldsUsBack();
+            const int hours = kHoursBetweenVisits[visit % kHoursBetweenVisits.size()];
+            Player::Away(began + hours * Clock::kHour - Clock::NowSeconds());
+        }
+    }
+
+private:
+    struct Chore {
+        double seconds;  ///< That a practised player takes over it.
+        std::function<bool()> attempt;
+    };
+
+    /// What the last island was like.
+    struct Stay {
+        int64_t arrival = Clock::NowSeconds();
+        double longestWait = 0;
+        int visitsHeldByCoins = 0;
+        int visitsHeldByBattles = 0;
+    };
+
+    static TaskMgr& Tasks() { return *Game::islandMgr->taskManager; }
+
+    /// There is nowhere to sail from the last island, so it is played to its last task.
+    bool IsOver() const {
+        if (Game::user->Stage() < goal) return false;
+        return goal < ConstDefine::MaxStage || Tasks().IsCompletedAllTask();
+    }
+
+    void Visit(int64_t end) {
+        battles.BeginVisit();
+        for (double waited = 0; Clock::NowSeconds() < end && !IsOver();) {
+            if (Tasks().IsCompletedAllTask()) {
+                SailOn();
+                continue;
+            }
+            IslandChores::CollectCoins();
+            // While only coins come in, only coins can be spent.
+            const auto chores = waited > 0 && waited < kLongestStep ? std::span(allChores).first(2)
+                                                                    : std::span(allChores);
+            const auto done = std::ranges::find_if(chores, [](auto& c) { return c.attempt(); });
+            if (done != chores.end()) {
+                Spend(done->seconds);
+                waited = 0;
+                continue;
+            }
+            const double step = std::clamp(waited / 4, 1.0, kLongestStep);
+            Spend(step);
+            waited += step;
+            stay.longestWait = std::max(stay.longestWait, waited);
+        }
+    }
+
+    /// One long frame. Whatever it opened is closed again, as a player in a hurry would.
+    void Spend(double seconds) {
+        Clock::Advance(seconds);
+        Scene::Step(seconds);
+        activeSeconds += seconds;
+        UIPage::PopAllPage();
+        UIPage::CloseAllUnfixedPages();
+    }
+
+    void SailOn() {
+        Game::islandMgr->GotoNextIsland();
+        for (int second = 0; second < kSailingSeconds; ++second) Spend(1);
+        if (Game::islandMgr->GetIslandId() != Game::user->Stage()) throw Failure("lost at sea");
+        Arrive();
+    }
+
+    void NoteWhatHoldsUsBack() {
+        const auto next = NextLockedBuilding();
+        const bool isGuarded = next && next->GetUnlockCost() == 0;
+        if (!isGuarded && (next || !OpenTasks(Errand::Upgrade).empty())) {
+            ++stay.visitsHeldByCoins;
+        } else if (isGuarded || !OpenTasks(Errand::Ladder).empty()) {
+            ++stay.visitsHeldByBattles;
+        }
+        if (Clock::NowSeconds() - stay.arrival < kMostDaysOnAnIsland * Clock::kDay) return;
+
+        std::string tasks;
+        for (const auto& task : Tasks().Tasks()) tasks += "\n    " + task->GetLongDesc();
+        throw Failure("stuck on island {}:{}", Game::user->Stage(), tasks);
+    }
+
+    void Arrive() {
+        const auto rounded = [](double value) { return RoundHalfEven(value * 100) / 100; };
+        const CardList crew = CrewChores::Favourites();
+        const auto mean = [&](auto valueOf) {
+            double sum = 0;
+            for (const auto& card : crew) sum += valueOf(*card);
+            return crew.empty() ? 0 : rounded(sum / crew.size());
+        };
+        const int stage = Game::user->Stage();
+        const Json line = Json::Object{
+            {"stage", stage},
+            {"day", rounded(double(Clock::NowSeconds() - start) / Clock::kDay)},
+            {"activeMinutes", rounded(activeSeconds / Clock::kMinute)},
+            {"captains", Game::cardsMgr()->GetOwnedCount()},
+            {"level", mean([](const Card& card) { return card.GetLevel(); })},
+            {"stars", mean([](const Card& card) { return card.GetStar(); })},
+            {"power", mean([](const Card& card) { return card.GetPower(); })},
+            {"produce", mean([](const Card& card) { return card.GetProduce().ToDouble(); })},
+            {"rung", Game::battleStage->GetCurId()},
+            {"longestWait", rounded(stay.longestWait)},
+            {"heldByCoins", stay.visitsHeldByCoins},
+            {"heldByBattles", stay.visitsHeldByBattles}};
+        fmt::print("{}\n", line.Dump());
+        std::fflush(stdout);
+        stay = {};
+
+        const auto file = saves / fmt::format("{}.json", stage);
+        if (!saves.empty() && !WriteFileAtomically(file, Game::user->Data().ToText())) {
+            throw Failure("cannot write {}", file.string());
+        }
+    }
+
+    const int goal;
+    const std::filesystem::path saves;
+    const int64_t start = Clock::NowSeconds();
+    double activeSeconds = 0;
+    Stay stay;
+    BattleChores battles;
+
+    /// In order of urgency.
+    const std::vector<Chore> allChores{
+        {2, IslandChores::ClaimTask},
+        {1.5, IslandChores::SpendCoins},
+        {3, IslandChores::AppointManager},
+        {3, ShopChores::SignIn},
+        {3, BattleChores::CollectRum},
+        {6, ShopChores::Draw},
+        {2, ShopChores::ClaimMilestone},
+        {3, ShopChores::UseProp},
+        {5, CrewChores::RaiseStar},
+        {5, CrewChores::Exchange},
+        {3, CrewChores::RaiseCombination},
+        {5, CrewChores::RaiseLevels},
+        {1, CrewChores::Equip},
+        {5, BattleChores::InstantBattle},
+        {15, [this] { return battles.FightGuards(); }},
+        {15, [this] { return battles.ClimbLadder(); }},
+    };
+};
+
+bool PlayCampaign(PlayerSetup setup, const Mode::Arguments& arguments) {
+    const int goal = ParseInt(arguments.at("--to")).value_or(0);
+    if (goal < 1 || goal > ConstDefine::MaxStage) throw Failure("--to takes an island's number");
+    const TemporaryFolder scratch;
+    if (setup.launch.dataDir.empty()) setup.launch.dataDir = scratch.Path();
+
+    Player::Enter(setup);
+    Campaign(goal, arguments.at("--saves")).Play();
+    Player::Quit();
+    return Log::TakeErrors().empty();
+}
+
+const bool registered = Mode::Register(
+    {"campaign",
+     "A bot plays the voyage by the rules, and prints when it reaches each island",
+     {{"--to", "The island to reach; the last one is played to its end", "80"},
+      {"--saves", "A folder for the record on arrival at each island"}},
+     [](const PlayerSetup& setup, const Mode::Arguments& arguments) {
+         return PlayCampaign(setup, arguments);
+     }});
+
+}  // namespace
