@@ -35,7 +35,7 @@ def write_robots(out):
         island = along(ROBOT_ISLANDS, score)
         level, star = round(plan.level(island)), max(5, round(plan.stars(island)))
         power = plan.level_power(level) * plan.star_power(Quality.S, star)
-        out.row("PvPRobotsCfg", ID=row_id, level=level, star=star, power=5 * power,
+        out.row("PvPRobotsCfg", ID=row_id, level=level, star=star, power=power,
                 score=UNREACHABLE_SCORE if score == scores[-1] else score,
                 hp=power * plan.HEALTH_PER_POWER, winScore=score, loasScore=score - 100)
     for score in (1200, 1600, 2000, UNREACHABLE_SCORE):
