@@ -14,7 +14,7 @@ CREW_SIZE_UP_TO_RUNG = {2: 1, 5: 2, 9: 3, 16: 4}
 
 # The idle rum of a day pays for the planned levels of this many captains. Wins, tasks and the free
 # instant battle pay for the managers outside the crew.
-CAPTAINS_FED = 4.8
+CAPTAINS_FED = 4.0
 
 
 def enemy_quality(stars):

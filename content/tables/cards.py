@@ -118,10 +118,10 @@ def star_cost(quality, star):
     if quality == Quality.SS:
         return (1, 0, quality) if star % 3 == 2 else (0, 1 + (star - 15) // 6, Quality.S)
     if star % 2:
-        return 1 + (star - 5) // 8, 0, quality
+        return 1 + (star - 5) // 3, 0, quality
     if star <= 8:
         return 0, star // 2 - 1, Quality.B
-    return (0, (star - 2) // 4, Quality.A) if star <= 20 else (0, 1, Quality.S)
+    return (0, (star - 1) // 4, Quality.A) if star <= 20 else (0, 1, Quality.S)
 
 
 def write_stars(out):

@@ -5,7 +5,7 @@ from common import Manager, along, sheet, texts, tidy
 
 # grade: the first island whose tasks give it
 FIRST_ISLAND = {1: 14, 2: 24, 3: 34, 4: 45, 5: 57, 6: 70}
-PIECE_SHARE = 0.1  # of a captain's power or health, when its grade is new
+PIECE_SHARE = 0.07  # of a captain's power or health, when its grade is new
 LEVELS_PER_GRADE = 15
 
 PIECES = sheet("equipment")

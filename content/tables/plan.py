@@ -20,10 +20,10 @@ ARRIVAL = {
 LEVEL = {1: 1, 2: 1, 3: 3, 4: 7, 5: 13, 6: 20, 10: 48, 20: 115, 30: 185, 40: 260, 60: 440, 80: 640}
 
 # island: what their stars, equipment and combinations are worth, as the stars of a bare S captain
-STARS = {1: 0, 4: 0, 6: 2, 10: 4.5, 20: 7.5, 40: 13, 60: 17.5, 80: 21}
+STARS = {1: 0, 3: 0, 4: 1.5, 6: 4, 10: 5.2, 20: 8, 40: 13.5, 60: 18, 80: 22}
 
 # island: how much more a manager earns than level and stars alone would say
-KNACK = {1: 0.42, 2: 0.8, 4: 1, 10: 1, 20: 1.5, 40: 2.5, 80: 4}
+KNACK = {1: 0.42, 2: 0.8, 4: 1, 10: 1, 20: 1.3, 40: 1.6, 80: 2}
 
 # island: the share of the stay that the buildings' prices account for. The rest goes to battles,
 # to tapping, and to coins that lie uncollected between visits.
@@ -87,7 +87,7 @@ def star_produce(quality, star):
 
 
 def level_cap(star):
-    return round(along({1: 30, 4: 90, 5: 120, 28: 1040, 29: MAX_LEVEL}, star))
+    return round(along({1: 30, 4: 90, 5: 140, 15: 640, 20: 840, 28: 1040, 29: MAX_LEVEL}, star))
 
 
 def crew_power(island):

@@ -126,7 +126,7 @@ LESSONS = {
     15: count(Kind.UpgradeEquipment, 3),
 }
 
-LADDER_SHARE = 0.5  # of the rungs that the plan climbs on an island
+LADDER_SHARE = 0.65  # of the rungs that the plan climbs on an island
 RUM_SHARE = {True: 4.0, False: 0.8}  # captains whose levels the tasks pay for: first sitting, later
 
 

@@ -118,7 +118,8 @@ bool CrewChores::Equip() {
         EquipWorkshop::EquipBest(*card);
         return true;
     }
-    return !EquipWorkshop::UpgradeAll(*favourites.front()).empty();
+    return std::ranges::any_of(
+        favourites, [](const auto& card) { return !EquipWorkshop::UpgradeAll(*card).empty(); });
 }
 
 bool CrewChores::Exchange() {

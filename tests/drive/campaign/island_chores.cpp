@@ -78,8 +78,10 @@ std::shared_ptr<Building> CheapestErrand() {
 
 /// How well a captain suits a building: working unattended counts before income.
 std::pair<bool, BigDouble> Suitability(const Building& building, const Card& card) {
+    constexpr double kIncumbentsEdge = 1.05;
+    const double edge = building.GetManagerId() == card.GetId() ? kIncumbentsEdge : 1;
     return {building.CheckAutoWork(card.GetId()),
-            building.GetIncomeCoinWith(&card) / building.GetIntervalWith(&card)};
+            building.GetIncomeCoinWith(&card) / building.GetIntervalWith(&card) * edge};
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ private:
     /// What the last island was like.
     struct Stay {
         int64_t arrival = Clock::NowSeconds();
-        double longestWait = 0;
+        double longestWait = 0;  ///< Seconds with nothing to buy, claim or collect.
         int visitsHeldByCoins = 0;
         int visitsHeldByBattles = 0;
     };
@@ -76,7 +76,7 @@ private:
                 SailOn();
                 continue;
             }
-            IslandChores::CollectCoins();
+            if (IslandChores::CollectCoins()) lastTap = activeSeconds;
             // While only coins come in, only coins can be spent.
             const auto chores = waited > 0 && waited < kLongestStep ? std::span(allChores).first(2)
                                                                     : std::span(allChores);
@@ -84,12 +84,13 @@ private:
             if (done != chores.end()) {
                 Spend(done->seconds);
                 waited = 0;
+                lastTap = activeSeconds;
                 continue;
             }
             const double step = std::clamp(waited / 4, 1.0, kLongestStep);
             Spend(step);
             waited += step;
-            stay.longestWait = std::max(stay.longestWait, waited);
+            stay.longestWait = std::max(stay.longestWait, activeSeconds - lastTap);
         }
     }
 
@@ -106,6 +107,7 @@ private:
         Game::islandMgr->GotoNextIsland();
         for (int second = 0; second < kSailingSeconds; ++second) Spend(1);
         if (Game::islandMgr->GetIslandId() != Game::user->Stage()) throw Failure("lost at sea");
+        lastTap = activeSeconds;
         Arrive();
     }
 
@@ -121,10 +123,10 @@ private:
 
         std::string tasks;
         for (const auto& task : Tasks().Tasks()) tasks += "\n    " + task->GetLongDesc();
-        throw Failure("stuck on island {}:{}", Game::user->Stage(), tasks);
+        throw Failure("stuck at {}{}", Standing().Dump(), tasks);
     }
 
-    void Arrive() {
+    Json Standing() const {
         const auto rounded = [](double value) { return RoundHalfEven(value * 100) / 100; };
         const CardList crew = CrewChores::Favourites();
         const auto mean = [&](auto valueOf) {
@@ -132,9 +134,8 @@ private:
             for (const auto& card : crew) sum += valueOf(*card);
             return crew.empty() ? 0 : rounded(sum / crew.size());
         };
-        const int stage = Game::user->Stage();
-        const Json line = Json::Object{
-            {"stage", stage},
+        return Json::Object{
+            {"stage", Game::user->Stage()},
             {"day", rounded(double(Clock::NowSeconds() - start) / Clock::kDay)},
             {"activeMinutes", rounded(activeSeconds / Clock::kMinute)},
             {"captains", Game::cardsMgr()->GetOwnedCount()},
@@ -146,11 +147,14 @@ private:
             {"longestWait", rounded(stay.longestWait)},
             {"heldByCoins", stay.visitsHeldByCoins},
             {"heldByBattles", stay.visitsHeldByBattles}};
-        fmt::print("{}\n", line.Dump());
+    }
+
+    void Arrive() {
+        fmt::print("{}\n", Standing().Dump());
         std::fflush(stdout);
         stay = {};
 
-        const auto file = saves / fmt::format("{}.json", stage);
+        const auto file = saves / fmt::format("{}.json", Game::user->Stage());
         if (!saves.empty() && !WriteFileAtomically(file, Game::user->Data().ToText())) {
             throw Failure("cannot write {}", file.string());
         }
@@ -160,6 +164,7 @@ private:
     const std::filesystem::path saves;
     const int64_t start = Clock::NowSeconds();
     double activeSeconds = 0;
+    double lastTap = 0;
     Stay stay;
     BattleChores battles;
 
