@@ -4,7 +4,7 @@ from random import Random
 
 import cards
 import plan
-from common import Prop, Quality, big, tidy
+from common import Prop, Quality, along, big, tidy
 
 RUNGS_PER_LEVEL = 1.5
 RUNGS = 1560
@@ -12,9 +12,9 @@ RUNGS_PER_CHAPTER = 10  # the last of each is a boss
 BOSS_STRENGTH = 1.04
 CREW_SIZE_UP_TO_RUNG = {2: 1, 5: 2, 9: 3, 16: 4}
 
-# The idle rum of a day pays for the planned levels of this many captains. Wins, tasks and the free
-# instant battle pay for the managers outside the crew.
-CAPTAINS_FED = 4.0
+# level: a day's idle rum pays for the planned levels of this many of the five captains. Wins, tasks,
+# rum props and the free instant battle pay for the rest.
+CAPTAINS_FED = {1: 4.0, 115: 3.8, 440: 3.2, plan.MAX_LEVEL: 3.0}
 
 
 def enemy_quality(stars):
@@ -56,8 +56,8 @@ def generate(out):
         size = next((n for last, n in CREW_SIZE_UP_TO_RUNG.items() if rung <= last), 5)
 
         # Every win has to raise the rate, also where the plan slows down.
-        planned = CAPTAINS_FED * plan.level_cost(level) * plan.levels_per_day(level) / (24 * 60)
-        rum = tidy(max(planned, rum + 1, rum * 1.002), 4)
+        daily = along(CAPTAINS_FED, level) * plan.level_cost(level) * plan.levels_per_day(level)
+        rum = tidy(max(daily / (24 * 60), rum + 1, rum * 1.002), 4)
         name = f"{chapter + 1}-{step + 1}"
         out.text(name, name, name, name)
         out.row("BattleStagesCfg", ID=rung, name=name, rum=rum, isBoss=boss,

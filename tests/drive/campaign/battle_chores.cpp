@@ -65,7 +65,8 @@ bool BattleChores::Defeats::IsWorthTrying() {
 bool BattleChores::CollectRum() {
     constexpr double kMinutesWorthCollecting = 5;
     BattleStage& ladder = *Game::battleStage;
-    const bool isWorthIt = ladder.GetAccSum() > kMinutesWorthCollecting * ladder.GetProduceRumPerMin();
+    const bool isWorthIt =
+        ladder.GetAccSum() > kMinutesWorthCollecting * ladder.GetProduceRumPerMin();
     if (!ladder.IsUnlocked() || (!isWorthIt && OpenTasks(Errand::CollectRum).empty())) {
         return false;
     }
@@ -77,7 +78,8 @@ bool BattleChores::InstantBattle() {
     BattleStage& ladder = *Game::battleStage;
     if (!ladder.IsCanFreeInstantBattle()) return false;
     PickTeam();
-    Game::user->AddRum(ladder.GetProduceRumPerMin() * 120 * Game::cardCombinationMgr->GetInstantBattleBoost());
+    Game::user->AddRum(ladder.GetProduceRumPerMin() * 120 *
+                       Game::cardCombinationMgr->GetInstantBattleBoost());
     for (int n = 0; n < 10 && WinRung();) ++n;
     ladder.SetInstantBattleCount(ladder.InstantBattleCount() + 1);
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumQulickFightReward, 1);

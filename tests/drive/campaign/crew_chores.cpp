@@ -48,8 +48,8 @@ bool TryStarUp(const std::shared_ptr<Card>& card, const CardList& favourites) {
         });
         if (payers.empty()) return false;
         plan.Toggle(slot, std::ranges::max(payers, {}, [&](const auto& payer) {
-            return payer->Count() - plan.GetUsedCount(payer->GetId());
-        }));
+                        return payer->Count() - plan.GetUsedCount(payer->GetId());
+                    }));
     }
     return plan.Commit();
 }
@@ -68,7 +68,8 @@ CardList CrewChores::Favourites() {
         }
     }
     for (const auto& card : ranked) {
-        if (favourites.size() < kCrewSize && !Contains(favourites, card)) favourites.push_back(card);
+        if (favourites.size() < kCrewSize && !Contains(favourites, card))
+            favourites.push_back(card);
     }
     return favourites;
 }
@@ -78,7 +79,8 @@ bool CrewChores::RaiseLevels() {
     CardList pupils = Favourites();
     bool raised = ResetFormerFavourite(pupils);
     for (;; raised = true) {
-        std::erase_if(pupils, [](const auto& card) { return card->GetLevel() >= card->GetMaxLevel(); });
+        std::erase_if(pupils,
+                      [](const auto& card) { return card->GetLevel() >= card->GetMaxLevel(); });
         if (pupils.empty()) return raised;
         const auto lowest = std::ranges::min(pupils, {}, &Card::GetUpgradeCost);
         if (!Game::user->IsRumEnough(lowest->GetUpgradeCost())) return raised;
@@ -94,8 +96,10 @@ bool CrewChores::RaiseStar() {
     // Other S captains take their own copies, which could serve nobody else.
     std::ranges::copy(Game::cardsMgr()->GetOwnedCards([](const Card& card) {
         return card.GetQulity() == Quality::S && card.Count() > 0;
-    }), std::back_inserter(queue));
-    return std::ranges::any_of(queue, [&](const auto& card) { return TryStarUp(card, favourites); });
+    }),
+                      std::back_inserter(queue));
+    return std::ranges::any_of(queue,
+                               [&](const auto& card) { return TryStarUp(card, favourites); });
 }
 
 bool CrewChores::RaiseCombination() {

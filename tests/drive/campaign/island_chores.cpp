@@ -125,8 +125,9 @@ bool IslandChores::AppointManager() {
     CardList free = Game::cardsMgr()->OwnedCards();
     for (const auto& building : posts) {
         CardList applicants = free;
-        std::erase_if(applicants,
-                      [&](const auto& card) { return !building->CheckCardIsCanManagerBuild(*card); });
+        std::erase_if(applicants, [&](const auto& card) {
+            return !building->CheckCardIsCanManagerBuild(*card);
+        });
         if (applicants.empty()) continue;
         const auto best = std::ranges::max(
             applicants, {}, [&](const auto& card) { return Suitability(*building, *card); });
@@ -155,7 +156,8 @@ bool IslandChores::SpendCoins() {
     const BuildingList buildings = UpgradableBuildings();
     if (buildings.empty()) return false;
     const auto best = std::ranges::min(buildings, {}, [](const auto& b) { return Payback(*b); });
-    const BigDouble secondsOfSaving = (price - Home().GetCoin()) / Game::buildingMgr->PerSecondCoins();
+    const BigDouble secondsOfSaving =
+        (price - Home().GetCoin()) / Game::buildingMgr->PerSecondCoins();
     const bool isSaving = price > 0 && secondsOfSaving < Payback(*best);
 
     if (const auto errand = CheapestErrand()) {

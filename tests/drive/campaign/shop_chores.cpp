@@ -1,8 +1,8 @@
 #include "base/clock.h"
 #include "base/random.h"
+#include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
 #include "config/recruit_tables.h"
-#include "battle/ladder/battle_stage.h"
 #include "drive/campaign/chores.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
@@ -50,7 +50,8 @@ bool DrawForFree(Recruit& pool) {
 std::shared_ptr<Card> NeediestFavourite() {
     CardList needy = CrewChores::Favourites();
     std::erase_if(needy, [](const auto& card) {
-        return card->GetQulity() != Quality::S || card->Count() >= card->GetUpgradeStarCostDetail()[0];
+        return card->GetQulity() != Quality::S ||
+               card->Count() >= card->GetUpgradeStarCostDetail()[0];
     });
     return needy.empty() ? nullptr : std::ranges::min(needy, {}, &Card::GetStar);
 }
@@ -58,6 +59,7 @@ std::shared_ptr<Card> NeediestFavourite() {
 }  // namespace
 
 bool ShopChores::SignIn() {
+    // PENDING(SignInMgr): claim the day's reward (tables does this)
     return false;
 }
 
@@ -99,7 +101,8 @@ bool ShopChores::UseProp() {
         std::shared_ptr<Card> card;
         if (type == PropType::UniversalCardShard) card = NeediestFavourite();
         if (type == PropType::SCardShard || type == PropType::ACardShard) {
-            const auto all = Game::cardsMgr()->GetAllCard(Quality(prop->GetQuanlity()), Contry::None, ManagerType::None, false);
+            const auto all = Game::cardsMgr()->GetAllCard(Quality(prop->GetQuanlity()),
+                                                          Contry::None, ManagerType::None, false);
             card = all[Random::Range(0, int(all.size()))];
         }
         if (!card) continue;

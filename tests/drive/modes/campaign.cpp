@@ -201,13 +201,13 @@ bool PlayCampaign(PlayerSetup setup, const Mode::Arguments& arguments) {
     return Log::TakeErrors().empty();
 }
 
-const bool registered = Mode::Register(
-    {"campaign",
-     "A bot plays the voyage by the rules, and prints when it reaches each island",
-     {{"--to", "The island to reach; the last one is played to its end", "80"},
-      {"--saves", "A folder for the record on arrival at each island"}},
-     [](const PlayerSetup& setup, const Mode::Arguments& arguments) {
-         return PlayCampaign(setup, arguments);
-     }});
+const bool registered =
+    Mode::Register({"campaign",
+                    "A bot plays the voyage by the rules, and prints when it reaches each island",
+                    {{"--to", "The island to reach; the last one is played to its end", "80"},
+                     {"--saves", "A folder for the record on arrival at each island"}},
+                    [](const PlayerSetup& setup, const Mode::Arguments& arguments) {
+                        return PlayCampaign(setup, arguments);
+                    }});
 
 }  // namespace
