@@ -1,11 +1,13 @@
 #include "support/game_test.h"
 
 #include "base/clock.h"
+#include "battle/battle_mgr.h"
 #include "cards/cards_mgr.h"
 #include "cards/equip/equip.h"
 #include "config/equip_tables.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
+#include "map/camera/scene_camera_controller.h"
 #include "platform/notification_service.h"
 #include "platform/platform.h"
 #include "profile/seting.h"
@@ -45,6 +47,29 @@ TEST_F(GameTest, QuitAndRestartKeepEverything) {
     EXPECT_EQ(Game::bagMgr->GetSinglePropByType(PropType::EquipExp)->Count(), 70);
     EXPECT_FALSE(Game::buildingMgr->GetBuildingByIndex(1)->IsLocked());
     EXPECT_FALSE(Seting::IsOpenMusic);
+}
+
+TEST_F(GameTest, ABattleBorrowsTheScreenAndGivesItBack) {
+    UserVo record;
+    record.stage = 4;
+    Boot(record);
+    SceneCameraController& camera = *Game::cameraController;
+    const Vec2 position = camera.CameraPosition();
+    const float size = camera.OrthographicSize();
+    const Node& home = *UIPage::FindPage("HomeBottomPage")->GetNode();
+    std::optional<bool> result;
+
+    Game::ShowBuildingBattleScene(4, 3, BuildingType::Type3, [&](bool isWin) { result = isWin; });
+    EXPECT_FALSE(home.IsActiveSelf());
+    EXPECT_FALSE(camera.IsEnabled());
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), 5.4f);
+
+    Game::battleMgr->EndBattle(true);
+    EXPECT_EQ(result, true);
+    EXPECT_TRUE(home.IsActiveSelf());
+    EXPECT_TRUE(camera.IsEnabled());
+    EXPECT_EQ(camera.CameraPosition(), position);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), size);
 }
 
 /// A game whose first building works by itself.

@@ -7,8 +7,10 @@
 #include "modes/arena/pvp_mgr.h"
 #include "modes/island_battle/battle_island.h"
 #include "rewards/bag/bag_mgr.h"
+#include "rewards/recruit/recruit_mgr.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "shop/vip/vip_mgr.h"
 #include "ui/badges/red_point_base.h"
 #include "world/new_world/new_world_mgr.h"
 #include "world/trade/trade_mgr.h"
@@ -34,6 +36,33 @@ class HomeCard : public RedPointCounter {
     }
     void OnEnable() override { UpdateShow(); }
     void UpdateShow() override { SetShowCounter(Game::cardsMgr()->GetRedpointCount()); }
+};
+
+/// How many keys wait to be used on a recruitment.
+class HomeShopTicket : public RedPointCounter {
+    void Bind() override {
+        using enum PropType;
+        for (PropType ticket : {NormalRecruitTicket, PremiumRecruitTicket, SelectRecruitTicket, StipulateRecruitTicket}) {
+            Watch(*Game::bagMgr->GetSinglePropByType(ticket), BagProp::Event::CountChange);
+        }
+    }
+    void UpdateShow() override { SetShowCounter(Game::recruitMgr->GetAllRecruitTicketCount()); }
+};
+
+/// A free draw is ready. It gives way to the mark of a VIP reward.
+class HomeShopFree : public RedPointBase {
+    void Bind() override {
+        Watch(*Game::recruitMgr, RecruitMgr::Event::FreeRecruitStatusChange);
+        // PENDING(Vip): also watch "ClaimRewardStatusChange" and "VipStatusChange" of both cards
+    }
+    void UpdateShow() override {
+        SetShowRedPoint(Game::recruitMgr->IsCanFreeRecruit() && !Game::vipMgr->IsCanClaimVipReward());
+    }
+};
+
+class InstantBattleRedPoint : public RedPointBase {
+    void Bind() override { Watch(*Game::battleStage, BattleStage::Event::InstantBattleCountChange); }
+    void UpdateShow() override { SetShowRedPoint(Game::battleStage->IsCanFreeInstantBattle()); }
 };
 
 /// A free instant battle, or news from one of the other battle modes.
@@ -97,6 +126,9 @@ class CaptainRoomMidas : public RedPointBase {
 
 REGISTER_COMPONENT(HomeBag);
 REGISTER_COMPONENT(HomeCard);
+REGISTER_COMPONENT(HomeShopTicket);
+REGISTER_COMPONENT(HomeShopFree);
+REGISTER_COMPONENT(InstantBattleRedPoint);
 REGISTER_COMPONENT(HomeBattleRedPoint);
 REGISTER_COMPONENT(HomeCaptainRoom);
 REGISTER_COMPONENT(CaptainRoomTrade);

@@ -1,5 +1,7 @@
 #include "ui/home/home_func_entry_mgr.h"
 
+#include "ui/effects/looping.h"
+
 REGISTER_COMPONENT(HomeFuncEntryMgr);
 
 void HomeFuncEntryMgr::Configure(LayoutAttributes& attributes) {
@@ -7,7 +9,5 @@ void HomeFuncEntryMgr::Configure(LayoutAttributes& attributes) {
 }
 
 void HomeFuncEntryMgr::PlayEntryEffect(const std::string& closePageName) {
-    // PENDING(BhvScalePingPong): ScaleJellyEffect(dictFuncEntrys[closePageName].Get()) if there is
-    // one
-    (void)closePageName;
+    if (Node* entry = dictFuncEntrys[closePageName].Get()) BhvScalePingPong::ScaleJellyEffect(entry);
 }
