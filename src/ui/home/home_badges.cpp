@@ -42,7 +42,8 @@ class HomeCard : public RedPointCounter {
 class HomeShopTicket : public RedPointCounter {
     void Bind() override {
         using enum PropType;
-        for (PropType ticket : {NormalRecruitTicket, PremiumRecruitTicket, SelectRecruitTicket, StipulateRecruitTicket}) {
+        for (PropType ticket : {NormalRecruitTicket, PremiumRecruitTicket, SelectRecruitTicket,
+                                StipulateRecruitTicket}) {
             Watch(*Game::bagMgr->GetSinglePropByType(ticket), BagProp::Event::CountChange);
         }
     }
@@ -56,12 +57,15 @@ class HomeShopFree : public RedPointBase {
         // PENDING(Vip): also watch "ClaimRewardStatusChange" and "VipStatusChange" of both cards
     }
     void UpdateShow() override {
-        SetShowRedPoint(Game::recruitMgr->IsCanFreeRecruit() && !Game::vipMgr->IsCanClaimVipReward());
+        SetShowRedPoint(Game::recruitMgr->IsCanFreeRecruit() &&
+                        !Game::vipMgr->IsCanClaimVipReward());
     }
 };
 
 class InstantBattleRedPoint : public RedPointBase {
-    void Bind() override { Watch(*Game::battleStage, BattleStage::Event::InstantBattleCountChange); }
+    void Bind() override {
+        Watch(*Game::battleStage, BattleStage::Event::InstantBattleCountChange);
+    }
     void UpdateShow() override { SetShowRedPoint(Game::battleStage->IsCanFreeInstantBattle()); }
 };
 

@@ -9,5 +9,6 @@ void HomeFuncEntryMgr::Configure(LayoutAttributes& attributes) {
 }
 
 void HomeFuncEntryMgr::PlayEntryEffect(const std::string& closePageName) {
-    if (Node* entry = dictFuncEntrys[closePageName].Get()) BhvScalePingPong::ScaleJellyEffect(entry);
+    if (Node* entry = dictFuncEntrys[closePageName].Get())
+        BhvScalePingPong::ScaleJellyEffect(entry);
 }
