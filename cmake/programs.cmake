@@ -19,6 +19,12 @@ foreach(journey ${journeys})
              COMMAND saltwind-drive run ${CMAKE_SOURCE_DIR}/tests/journeys/${journey})
 endforeach()
 
+# The bot plays the whole voyage, which has to keep to the pacing targets.
+add_test(NAME Campaign
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
+                 $<TARGET_FILE:saltwind-drive>)
+set_tests_properties(Campaign PROPERTIES TIMEOUT 3600 COST 1000)
+
 # Each language is tried on another shape of screen.
 function(add_gallery language size)
     add_test(NAME Gallery.${language}

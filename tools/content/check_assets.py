@@ -2,7 +2,7 @@
 """check_assets.py CONTENT GENERATED ASSETS
 
 Checks that every picture, skeleton, clip and layout that a table row names has been baked, and
-every sound that the game names.
+every sound and text that the code names outright.
 """
 
 import re
@@ -79,6 +79,14 @@ def check_sounds(content, header, sounds):
                            f'there is no sound "{name}"')
 
 
+def check_texts_in_code(content, sources):
+    for path in sorted(sources.rglob("*.cpp")):
+        code = path.read_text(encoding="utf-8")
+        for call in re.finditer(r'Localization::(?:Get|Format)\(\s*"([^"]+)"\s*[,)]', code):
+            line = code.count("\n", 0, call.start()) + 1
+            content.need_text(call[1], f"{path}:{line}")
+
+
 def main(source, generated, assets):
     content = Content(source, generated)
     pictures = baked_pictures(assets / "art")
@@ -88,6 +96,7 @@ def main(source, generated, assets):
         content.expect((assets / "layouts" / f"{path}.xml").exists(), row, f'there is no layout "{path}"')
     check_skeletons(content, assets / "skeletons")
     check_sounds(content, source.parent / "src/shell/sound_define.h", assets / "Sounds")
+    check_texts_in_code(content, source.parent / "src")
     content.faults.exit_if_any()
 
 
