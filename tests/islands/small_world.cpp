@@ -55,7 +55,7 @@ void AddBuildingTables() {
 void AddCardTables() {
     for (int id = 2; id <= 7; ++id) {
         CardCfgMgr::Instance().Add(
-            {.ID = id, .contry = 1, .quality = 1, .type = 1, .starGroup = 1, .levelGroup = 1});
+            {.ID = id, .contry = 1, .quality = 1, .type = id == 7 ? 2 : 1, .starGroup = 1, .levelGroup = 1});
     }
     CardStarCfgMgr::Instance().Add({.ID = 11001,
                                     .star = 1,

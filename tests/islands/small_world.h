@@ -21,6 +21,7 @@
 class SmallWorld : public testing::Test {
 protected:
     static constexpr int kCaptain = 2;
+    static constexpr int kSoldier = 7;  ///< The one captain who suits none of the buildings.
     static constexpr int kRumPerTask = 7;
     static constexpr int kDiamondsPerTask = 3;
 
