@@ -1,0 +1,109 @@
+#include "islands/offline/ui/offline_reward_dialog.h"
+
+#include "base/numbers.h"
+#include "cards/cards_mgr.h"
+#include "islands/building/building_mgr.h"
+#include "islands/island.h"
+#include "islands/island_mgr.h"
+#include "islands/offline/offline_reward_mgr.h"
+#include "islands/ui/event_sprite.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/effects/rolling_numbers.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(OfflineRewardDialog);
+REGISTER_COMPONENT(OfflineRewardMultipleDialog);
+
+void OfflineRewardDialog::Earnings::Show(const BigDouble& earned) {
+    amount = earned;
+    scrollNumber->Stop();
+    text->SetText(Tools::ToDisplayUnit(amount));
+}
+
+void OfflineRewardDialog::Earnings::Multiply(int multiple) {
+    scrollNumber->ScollTo(amount, amount * multiple, 0.5f,
+                          [this](const BigDouble& shown) { text->SetText(Tools::ToDisplayUnit(shown)); });
+}
+
+void OfflineRewardDialog::Refresh() {
+    Game::offlineRewardMgr->PayPendingBonus();
+    Game::buildingMgr->RecordBuldingsOfflineReward();
+    ShowEarnings();
+    ShowAbsence(Data<float>());
+    textVideo->SetText(Localization::Format("btn_collectX", VideoMultiple));
+    textMultiple->SetText(Localization::Format("btn_collectX", DiamondMultiple));
+    textDiamond->SetText(std::to_string(DiamondExpend));
+    OfferBonus(true);
+}
+
+void OfflineRewardDialog::Hide() {
+    Game::offlineRewardMgr->PayPendingBonus();
+    UIPage::Hide();
+    if (const auto callBack = HideCallBack) callBack();
+}
+
+void OfflineRewardDialog::ShowEarnings() {
+    coins.Show(Game::offlineRewardMgr->GetRewardCount());
+    iconImg->SetOverrideSprite(EventSprite(&EventBase::GetOfflineIconSprite));
+    if (Game::IsEventStage()) {
+        textDesc->SetText(Localization::Get("OfflineRewardDialog_event_desc1"));
+        textCardCount->SetText(Localization::Get("OfflineRewardDialog_event_desc2"));
+    } else {
+        textDesc->SetText(Localization::Get("OfflineRewardDialog_des"));
+        textCardCount->SetText(Localization::Get("CollectRumDialog_own_title") +
+                               std::to_string(Game::cardsMgr()->GetOwnedCount()));
+    }
+}
+
+/// The bar, its marker and its caption run up to the absence together.
+void OfflineRewardDialog::ShowAbsence(float offlineTime) {
+    const Island& island = *Game::islandMgr->GetIsland();
+    const auto limit = static_cast<float>(std::max<int64_t>(1, island.GetOfflineMaxTime()));
+    const auto showUpTo = [this, limit, hours = GeneralText(island.GetOfflineMaxHour())](float seconds) {
+        imgProgress->SetFillAmount(seconds / limit);
+        objArrow->SetAnchor({seconds / limit, 1});
+        textOfflineTimeMax->SetText(fmt::format("{}/{}h", Tools::FormatTimeDayMinuteSecDesc(ToLong(seconds)), hours));
+    };
+    textOfflineTime->SetText(Tools::FormatTimeDayMinuteSecDesc(ToLong(offlineTime)));
+    showUpTo(0);
+    Tweens::Kill(imgProgress);
+    Tweens::Value(imgProgress, 0, offlineTime, 1, showUpTo);
+}
+
+void OfflineRewardDialog::OfferBonus(bool isOffered) {
+    objVideo->SetActive(isOffered);
+    objDiamond->SetActive(isOffered);
+    objCliam->SetActive(!isOffered);
+}
+
+void OfflineRewardDialog::OnVideoClicked() {
+    Tools::ShowVideoAd(this, "offline", [this] { SetMultiple(VideoMultiple); });
+}
+
+void OfflineRewardDialog::OnDiamondClicked() {
+    if (!Game::user->IsDiamondEnough(DiamondExpend, true, false)) return;
+    Game::user->AddDiamond(-DiamondExpend, "Offline");
+    SetMultiple(DiamondMultiple);
+}
+
+void OfflineRewardDialog::SetMultiple(int multiple) {
+    Game::offlineRewardMgr->SetPendingBonus(multiple);
+    // An advert's reward may come in after the dialog has gone.
+    if (!isActived) return Game::offlineRewardMgr->PayPendingBonus();
+    OfferBonus(false);
+    coins.Multiply(multiple);
+}
+
+void OfflineRewardMultipleDialog::ShowEarnings() {
+    OfflineRewardDialog::ShowEarnings();
+    rum.Show(Game::offlineRewardMgr->GetSpecailRewardCount());
+    iconImg1->SetOverrideSprite(EventSprite(&EventBase::GetOfflineRumIconSprite));
+    textDesc->SetText(Localization::Get("OfflineRewardMultipleDialog_event_desc1"));
+    textCardCount->SetText(Localization::Get("OfflineRewardMultipleDialog_event_desc2"));
+}
+
+void OfflineRewardMultipleDialog::SetMultiple(int multiple) {
+    OfflineRewardDialog::SetMultiple(multiple);
+    rum.Multiply(multiple);
+}

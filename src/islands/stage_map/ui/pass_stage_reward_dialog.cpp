@@ -1,0 +1,77 @@
+#include "config/island_tables.h"
+#include "islands/ui/reward_slot.h"
+#include "rewards/reward_manager.h"
+#include "shell/audio_mgr.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/sound_define.h"
+#include "shell/user.h"
+#include "ui/ui.h"
+
+namespace {
+
+void ResumeGuide() {
+    // PENDING(GuideMgr): CheckGuide("HomeBottomPage", CheckPoint::StageChange, true)
+}
+
+/// The only card that an island pays is the player's first captain. Having met her, a player who
+/// has no name yet is asked for one.
+void IntroduceFirstCaptain() {
+    // PENDING(RecruitShowAnimationPage): ShowNewCard(55, then what follows)
+    // PENDING(RenameDialog): if GetRecordAccum(ConstDefine::RenameRecordKey) is 0, show it and ResumeGuide when it closes
+    ResumeGuide();
+}
+
+}  // namespace
+
+/// Presents the reward of the island just left, which was granted on sailing.
+class PassStageRewardDialog : public UIPage {
+public:
+    void OnCreate() override { defaultHeight = background->Size().y; }
+
+    void Refresh() override {
+        const IslandCfg* left = IslandCfgMgr::Instance().GetDataByID(std::max(Game::user->Stage() - 1, 1));
+        rewards = left ? Game::rewardMgr->ParseReward(left->rewardId, true) : RewardList{};
+        if (rewards.size() > 1) rewards.resize(1);
+        reward->Show(rewards);
+        PlayEntrance();
+    }
+
+    void Hide() override {
+        const bool wasOpen = isActived;
+        UIPage::Hide();
+        if (!wasOpen) return;
+        if (!rewards.empty() && rewards.front().propType == PropType::Card) return IntroduceFirstCaptain();
+        reward->Fly(rewards);
+        ResumeGuide();
+    }
+
+private:
+    void PlayEntrance() {
+        const auto growTo = [this](float height, float seconds) {
+            return Tweens::Size(background, {background->SizeDelta().x, height}, seconds);
+        };
+        Tweens::Kill(this);
+        background->SetAlpha(0);
+        background->SetHeight(0);
+        prize->SetScale(0);
+        confirmBtn->SetAlpha(0);
+        AudioMgr::PlaySound(SoundDefine::PassStageReward2);
+        Tweens::NewSequence(this)
+            .AppendInterval(0.05f)
+            .Append(growTo(defaultHeight + 80, 0.2f))
+            .Append(growTo(defaultHeight, 0.15f))
+            .Append(Tweens::Scale(prize, 1, 0.2f).SetEase(Ease::OutBack))
+            .Join(Tweens::Fade(confirmBtn, 1, 0.5f))
+            .Insert(0, Tweens::Fade(background, 1, 0.5f));
+    }
+
+    Bound<Node> background{this, "background"};
+    Bound<Node> prize{this, "prize"};
+    Bound<RewardSlot> reward{this, "reward"};
+    Bound<Node> confirmBtn{this, "confirmBtn"};
+    RewardList rewards;
+    float defaultHeight = 0;
+};
+
+REGISTER_COMPONENT(PassStageRewardDialog);

@@ -1,0 +1,37 @@
+#include "islands/ui/go_next_island_dialog.h"
+
+#include "config/island_tables.h"
+#include "islands/island_mgr.h"
+#include "islands/ui/reward_slot.h"
+#include "rewards/reward_manager.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(GoNextIslandDialog);
+
+void GoNextIslandDialog::Refresh() {
+    const int stage = Game::user->Stage();
+    const IslandCfg* here = IslandCfgMgr::Instance().GetDataByID(stage);
+    const IslandCfg* next = IslandCfgMgr::Instance().GetDataByID(stage + 1);
+    textIsland->SetText(fmt::format("{} x{}", Localization::Get("title_stage"), stage + 1));
+    reward->Show(here ? Game::rewardMgr->ParseReward(here->rewardId) : RewardList{});
+    objIncome->SetActive(next != nullptr);
+    if (next) textIncomeMultiple->SetText("x" + Tools::ToDisplayUnit(BigDouble::Parse(next->incomeMultiple)));
+
+    const bool maySail = Game::islandMgr->taskManager->IsCompletedAllTask();
+    objBtnNextIsland->SetActive(maySail);
+    objNotYet->SetActive(!maySail);
+}
+
+void GoNextIslandDialog::OnNextIslandClicked() {
+    // Sailing resets the count, so a second tap cannot skip an island.
+    if (!Game::islandMgr->taskManager->IsCompletedAllTask()) return;
+    if (Game::user->Stage() >= ConstDefine::MaxStage) {
+        return TipMgr::Show(Localization::Get("common_comingSoon"));
+    }
+    Game::islandMgr->GotoNextIsland();
+    Close();
+}
