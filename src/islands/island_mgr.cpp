@@ -12,10 +12,12 @@
 #include "events/event_mgr.h"
 #include "events/event_vo.h"
 #include "islands/building/building_mgr.h"
+#include "islands/building/ui/building_upgrade_dialog.h"
 #include "islands/island.h"
 #include "islands/island_vo.h"
 #include "islands/midas/midas_mgr.h"
 #include "islands/offline/offline_reward_mgr.h"
+#include "islands/stage_map/ui/stage_map_dialog.h"
 #include "islands/task/task_destination.h"
 #include "map/building_view_mgr.h"
 #include "rewards/reward_manager.h"
@@ -25,6 +27,7 @@
 #include "shell/sound_define.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/effects/fades.h"
 #include "world/new_world/new_world_mgr.h"
 #include "world/surprise/suprise_reward_mgr.h"
 
@@ -49,9 +52,7 @@ const IslandCfg* PlayerIslandCfg() {
 }
 
 void BehindCurtain(std::function<void()> whenCovered, std::function<void()> whenGone = {}) {
-    // PENDING(TransitionEffectMgr): ShowEnterEffect(whenCovered, whenGone)
-    whenCovered();
-    if (whenGone) whenGone();
+    TransitionEffectMgr::Instance().ShowEnterEffect(std::move(whenCovered), std::move(whenGone));
 }
 
 void SetSeaTheme(int /*index*/) {
@@ -134,7 +135,7 @@ std::vector<const BuildingInfoCfg*> IslandMgr::GetBuildingInfoCfgs(int islandId)
 void IslandMgr::GotoNextIsland() {
     const IslandCfg* finished = PlayerIslandCfg();
     if (!island || !finished) return;
-    // PENDING(BuildingUpgradeDialog): close it
+    UIPage::ClosePage<BuildingUpgradeDialog>();
     Game::rewardMgr->ApplyReward(Game::rewardMgr->ParseReward(finished->rewardId, true),
                                  "GoToNextStage");
     Game::buildingMgr->Clear();
@@ -144,7 +145,7 @@ void IslandMgr::GotoNextIsland() {
 
     BehindCurtain([this, selectMax = island->SelectMax()] { ArriveAtNextIsland(selectMax); },
                   [] {
-                      // PENDING(StageMapDialog): MoveAction()
+                      UIPage::GetPage<StageMapDialog>()->MoveAction();
                   });
 }
 
@@ -152,8 +153,8 @@ void IslandMgr::ArriveAtNextIsland(bool selectMax) {
     Game::buildingViewMgr->Clear();
     InitIsland(Game::user->Stage(), StageType::Normal);
     island->SetSelectMax(selectMax);
-    // PENDING(TaskPage): close it and show it again
-    // PENDING(StageMapDialog): show it with the stage
+    UIPage::ShowPage("TaskPage");
+    UIPage::ShowPage<StageMapDialog>(Game::user->Stage());
 }
 
 void IslandMgr::LeaveIsland() {
@@ -172,10 +173,9 @@ void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
         Game::midasMgr->Init(Game::user->MidasVo());
         if (IsEventModel()) Game::eventMgr->QuitEvent();
         if (IsNewWorldModel()) Game::newWorldMgr->QuitNewWorld();
-        // PENDING(TaskPage): UIPage::CloseAllUnfixedPages();
+        UIPage::CloseAllUnfixedPages();
         InitIsland(Game::user->Stage(), StageType::Normal);
-        // PENDING(TaskPage): for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"})
-        // UIPage::ShowPage(page);
+        for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
         if (isOpenNewWorld) TaskDestination::CaptainRoom("StartNewWorld");
         AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
     });

@@ -5,14 +5,14 @@ import random
 
 # Per sea: the ground, the leaves, the shore and the rock.
 CLIMATES = [
-    ("#a6dd5c..#6db843", "#8fd94a..#3f9f2b", "#f7dc9a", "#cfc8ba..#8f8778"),
-    ("#b9ec8a..#5cc48a", "#7be0a0..#2a9d6a", "#ffe9d6", "#ffc2b8..#e0798a"),
-    ("#f5d469..#dba23a", "#c9d64a..#7d9f2b", "#fdeab4", "#f0b27a..#b8683a"),
-    ("#8fc7a0..#4f8f78", "#6fb58a..#2f7058", "#ddd8bd", "#b9c2cc..#6f7a88"),
-    ("#f7b45a..#d9742c", "#ff9a52..#cf4a28", "#f2d9a6", "#b89a88..#755a4c"),
-    ("#ffffff..#cfe9f7", "#a8e0e8..#4f9fb5", "#e6f3fa", "#d5e8f7..#7fa3c9"),
-    ("#8a7a78..#574a4e", "#e8b04a..#b5602a", "#c9b39a", "#7a7080..#413a4a"),
-    ("#d2a8f0..#9468cf", "#f7a6f2..#a955c9", "#ffeeb0", "#f3e6ff..#a992cf"),
+    ("#a6dd5c..#6db843", "#8fd94a..#3f9f2b", "#f7dc9a", "#cfc8ba..#8f8778"),  # The Shallows
+    ("#f5d469..#dba23a", "#c9d64a..#7d9f2b", "#fdeab4", "#f0b27a..#b8683a"),  # The Spice Sea
+    ("#b9ec8a..#5cc48a", "#7be0a0..#2a9d6a", "#ffe9d6", "#ffc2b8..#e0798a"),  # The Coral Maze
+    ("#f7b45a..#d9742c", "#ff9a52..#cf4a28", "#f2d9a6", "#b89a88..#755a4c"),  # Smugglers' Straits
+    ("#8a7a78..#574a4e", "#e8b04a..#b5602a", "#c9b39a", "#7a7080..#413a4a"),  # The Ember Sea
+    ("#8fc7a0..#4f8f78", "#6fb58a..#2f7058", "#ddd8bd", "#b9c2cc..#6f7a88"),  # The Ghost Fog
+    ("#ffffff..#cfe9f7", "#a8e0e8..#4f9fb5", "#e6f3fa", "#d5e8f7..#7fa3c9"),  # The Frozen Reach
+    ("#d2a8f0..#9468cf", "#f7a6f2..#a955c9", "#ffeeb0", "#f3e6ff..#a992cf"),  # The World's Edge
 ]
 
 

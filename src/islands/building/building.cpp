@@ -1,5 +1,6 @@
 #include "islands/building/building.h"
 
+#include "activities/growth_fund/grouth_diamon_mgr.h"
 #include "base/log.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
@@ -11,10 +12,13 @@
 #include "islands/building/building_mgr.h"
 #include "islands/building/building_utils.h"
 #include "islands/island.h"
+#include "islands/island_analytics.h"
 #include "islands/island_mgr.h"
 #include "islands/midas/midas_mgr.h"
+#include "map/walkers/ai_world_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/res_mgr.h"
 #include "shell/user.h"
 
 namespace {
@@ -72,7 +76,7 @@ std::string Building::GetName() const {
 }
 
 const Sprite* Building::GetBuildingIcon() const {
-    return Resources::FindSprite(fmt::format("ResBuildingIcon/building{}", GetId()));
+    return ResMgr::GetBuildingIcon(GetId());
 }
 
 void Building::SetRowCol(int newRow, int newCol) {
@@ -199,6 +203,30 @@ void Building::SetUnLockBuilding(bool unlock) {
     Game::buildingMgr->SetUnLockBuldingIndex(Game::buildingMgr->UnLockBuldingIndex() + 1);
     Game::user->MarkDataDirty();
     FollowCombinations();
+}
+
+bool Building::Buy() {
+    const BigDouble cost = GetUnlockCost();
+    // A building without a price is one to be fought for.
+    if (!IsLocked() || cost == 0 || !island->IsCoinEnough(cost)) return false;
+    island->AddCoin(-cost);
+    TakeOver();
+    return true;
+}
+
+void Building::TakeOver() {
+    SetUnLockBuilding(true);
+    Game::aIWorldMgr->BuildingIndexUnlocked(index);
+    Game::grouthDiamonMgr->CheckActiveStart(Game::user->Stage(), index, false);
+    IslandAnalytics::BuildingUnlocked(index, GetId());
+}
+
+bool Building::BuyUpgrade(BuildingUpgrade upgrade) {
+    if (upgrade.levelUp == 0 || !island->IsCoinEnough(upgrade.expendCoin)) return false;
+    UpdgradeBuilding(upgrade.levelUp);
+    island->AddCoin(-upgrade.expendCoin);
+    Game::user->MarkDataDirty();
+    return true;
 }
 
 int Building::GetMaxLevel() const {

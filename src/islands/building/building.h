@@ -23,7 +23,6 @@ struct BuildingUpgrade {
 
 /// One building of the island on screen. It makes coins in timed batches and keeps them until they
 /// are collected: one batch at a time by hand, or without end under a manager of enough level.
-/// Unlocking and upgrading take no coins; the screen that calls them does.
 class Building : public ModelBase, public std::enable_shared_from_this<Building> {
 public:
     struct Event {
@@ -87,7 +86,13 @@ public:
     const BigDouble& GetBaseExpendCoin() const { return baseData.expendCoin; }
     BigDouble GetBaseInterval() const { return baseData.interval; }
 
-    // Unlocking and levels.
+    // What the player's buttons do. The two that cost coins answer whether those sufficed.
+    bool Buy();
+    /// Opens the building without payment, as a won battle does.
+    void TakeOver();
+    bool BuyUpgrade(BuildingUpgrade upgrade);
+
+    // Unlocking and levels; none of these takes coins.
     int Level() const { return dataVo->level; }
     bool IsLocked() const { return Level() < 1; }
     BigDouble GetUnlockCost() const;

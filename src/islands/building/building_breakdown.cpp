@@ -27,9 +27,9 @@ constexpr auto kSkillIcon = "TaskIcon/task_scroll";
 constexpr auto kEquipIcon = "TaskIcon/task_equip";
 constexpr auto kTalentIcon = "TaskIcon/task_card_star";
 constexpr auto kCombinationIcon = "TaskIcon/task_links";
-constexpr auto kDoublingIcon = "TaskIcon/task_advert";
+constexpr auto kDoublingIcon = "Icons/advert";
 constexpr auto kNewWorldIcon = "TaskIcon/task_island";
-constexpr auto kBoostIcon = "Islands/boost";
+constexpr auto kBoostIcon = "Icons/bolt";
 
 /// Writes one sum. A factor of 1 or less does nothing for the building and gets no line.
 class Reckoning {

@@ -171,6 +171,20 @@ bool BuildingMgr::IsCanAppointManager(const Building& building) const {
     });
 }
 
+bool BuildingMgr::PutToWork(const Card& card, Building& building) {
+    if (!building.CheckCardIsCanManagerBuild(card)) return false;
+    const auto former = GetBuildingByCardId(card.GetId());
+    if (former && former.get() != &building) former->AppointManager(0);
+    building.AppointManager(card.GetId());
+    BuildingManagerChange();
+    return true;
+}
+
+void BuildingMgr::Recall(Building& building) {
+    building.AppointManager(0);
+    BuildingManagerChange();
+}
+
 BuildingType BuildingMgr::GetWorkingBuilingType(int cardId) const {
     const auto workplace = Find([&](const Building& building) {
         return !building.IsLocked() && building.GetManagerId() == cardId;

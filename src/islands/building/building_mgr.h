@@ -5,6 +5,7 @@
 #include "shell/model_base.h"
 
 class Building;
+class Card;
 class Island;
 struct IslandVo;
 
@@ -60,7 +61,10 @@ public:
     bool IsCardWorking(int cardId) const {
         return GetWorkingBuilingType(cardId) != BuildingType::None;
     }
-    /// The appointment screens call this after every appointment or recall.
+    /// Makes the captain the building's manager, leaving vacant any post held so far. False for one
+    /// who does not suit it.
+    bool PutToWork(const Card& card, Building& building);
+    void Recall(Building& building);
     void BuildingManagerChange() { Emit(Event::CardWorkingChange); }
 
     void CalcBuildingOfflineIncome(float interval);

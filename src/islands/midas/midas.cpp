@@ -25,6 +25,10 @@ bool Midas::HasRoomForAdvert() const {
     return leftTime + MidasMgr::duration <= MidasMgr::durationLimit;
 }
 
+float Midas::ShareOfLimit() const {
+    return IsRunning() ? static_cast<float>(leftTime) / MidasMgr::durationLimit : 0;
+}
+
 void Midas::AddLeftTime() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
     const bool starts = midasVo->endTime <= now || !IsRunning();

@@ -21,6 +21,8 @@ public:
     bool IsRunning() const { return leftTime >= 1; }
     /// Whether a whole advert's time still fits under the limit.
     bool HasRoomForAdvert() const;
+    /// How full the countdown is, from 0 to 1.
+    float ShareOfLimit() const;
     void AddLeftTime();
 
 private:

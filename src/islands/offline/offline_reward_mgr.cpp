@@ -8,6 +8,7 @@
 #include "islands/island_mgr.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "ui/ui_page.h"
 
 float OfflineRewardMgr::LimitOfflineTime(float time) {
     const auto limit = static_cast<float>(Game::islandMgr->GetIsland()->GetOfflineMaxTime());
@@ -23,13 +24,14 @@ bool OfflineRewardMgr::IsCanShowOffline() {
             building->GetOfflineIncome();
     }
     if (Game::user->Stage() < UnLockStage || offlineTime <= minOfflineTime) return false;
-    // PENDING(OfflineRewardDialog): false while either dialog shows
-    return rewardCount > 0;
+    return rewardCount > 0 && !UIPage::IsOpen("OfflineRewardDialog") &&
+           !UIPage::IsOpen("OfflineRewardMultipleDialog");
 }
 
 void OfflineRewardMgr::ShowOfflineRewardDialog() {
     if (!IsCanShowOffline()) return;
-    // PENDING(OfflineRewardDialog): show it with offlineTime
+    const bool isCasino = Game::IsEventStage() && Game::eventMgr->GetCurEvent()->IsEventTypeCasino();
+    UIPage::ShowPage(isCasino ? "OfflineRewardMultipleDialog" : "OfflineRewardDialog", offlineTime);
 }
 
 void OfflineRewardMgr::CheckShowOfflineRewardDialog(bool isShow) {

@@ -2,11 +2,11 @@
 
 #include "config/localization.h"
 #include "config/task_tables.h"
-#include "engine/resources/resources.h"
 #include "events/event_mgr.h"
 #include "islands/island_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
+#include "shell/res_mgr.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ std::string Task::ShortDescKey(std::string_view variant) const {
 }
 
 const Sprite* Task::IconOf(std::string_view variant) const {
-    return Resources::FindSprite("TaskIcon/" + dataBranchData->dataTypeCfg->res + Suffix(variant));
+    return ResMgr::GetTaskIcon(dataBranchData->dataTypeCfg->res + Suffix(variant));
 }
 
 std::string Task::EventVariant() {

@@ -1,5 +1,7 @@
 #include "islands/task/task_destination.h"
 
+#include "ui/ui.h"
+
 void TaskDestination::Shop() {
     // PENDING(HomeBottomPage): OnChangeSelect(HomeFuncType::Shop)
 }
@@ -25,9 +27,10 @@ void TaskDestination::Bag(const std::string& /*guideType*/) {
 }
 
 void TaskDestination::Packs() {
-    // PENDING(TipMgr): the pack shop is not open: Show(Localization::Get("common_comingSoon"))
+    // The pack shop has not opened yet.
+    TipMgr::Show(Localization::Get("common_comingSoon"));
 }
 
 void TaskDestination::Doubling() {
-    // PENDING(MidasDialog): show it
+    UIPage::ShowPage("MidasDialog");
 }

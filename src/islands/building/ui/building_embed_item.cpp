@@ -99,23 +99,17 @@ void BuildingEmbedItem::ShowGuideUpgradeArrow() {
 }
 
 void BuildingEmbedItem::OnGoWorkClicked() {
-    if (!building->CheckCardIsCanManagerBuild(*card)) return;
-    const auto former = Game::buildingMgr->GetBuildingByCardId(card->GetId());
     // The list is filled anew as soon as anything changes, so nothing here may rely on this row.
-    const auto appoint = [former, target = building, id = card->GetId()] {
-        if (former && former != target) former->AppointManager(0);
-        target->AppointManager(id);
+    const auto appoint = [target = building, chosen = card] {
+        Game::buildingMgr->PutToWork(*chosen, *target);
         UIPage::ClosePage<BuildingEmbedDialog>();
-        Game::buildingMgr->BuildingManagerChange();
     };
+    const auto former = Game::buildingMgr->GetBuildingByCardId(card->GetId());
     if (!former || former == building) return appoint();
     UIPage::ShowPage<BuildingPromptDialog>(BuildingPromptDialog::Move{card, former, building, appoint});
 }
 
-void BuildingEmbedItem::OnGoFreeClicked() {
-    building->AppointManager(0);
-    Game::buildingMgr->BuildingManagerChange();
-}
+void BuildingEmbedItem::OnGoFreeClicked() { Game::buildingMgr->Recall(*building); }
 
 void BuildingEmbedItem::OnTipsClicked() {
     const bool wasOpen = objTips->IsActiveSelf();

@@ -1,12 +1,9 @@
 #include "islands/building/ui/building_un_lock_dialog.h"
 
-#include "activities/growth_fund/grouth_diamon_mgr.h"
 #include "config/island_tables.h"
 #include "islands/building/building.h"
 #include "islands/island.h"
-#include "islands/island_analytics.h"
 #include "islands/island_mgr.h"
-#include "map/walkers/ai_world_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -14,13 +11,6 @@
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(BuildingUnLockDialog);
-
-void BuildingUnLockDialog::UnlockBuilidng(Building& building) {
-    building.SetUnLockBuilding(true);
-    Game::aIWorldMgr->BuildingIndexUnlocked(building.Index());
-    Game::grouthDiamonMgr->CheckActiveStart(Game::user->Stage(), building.Index(), false);
-    IslandAnalytics::BuildingUnlocked(building.Index(), building.GetId());
-}
 
 void BuildingUnLockDialog::Refresh() {
     dataBuilding = Data<std::shared_ptr<Building>>();
@@ -46,12 +36,7 @@ void BuildingUnLockDialog::ShowAffordability() {
 }
 
 void BuildingUnLockDialog::OnCoinClicked() {
-    const BigDouble cost = dataBuilding->GetUnlockCost();
-    Island& island = dataBuilding->GetIsland();
-    if (!dataBuilding->IsLocked() || !island.IsCoinEnough(cost)) return;
-    island.AddCoin(-cost);
-    UnlockBuilidng(*dataBuilding);
-    Close();
+    if (dataBuilding->Buy()) Close();
 }
 
 void BuildingUnLockDialog::OnFightClicked() {
@@ -61,7 +46,7 @@ void BuildingUnLockDialog::OnFightClicked() {
         Game::ShowBuildingBattleScene(Game::islandMgr->GetIslandId(), building->Index(),
                                       building->GetBuildingType(), [building](bool isWin) {
                                           Game::islandMgr->ShowIsland();
-                                          if (isWin) UnlockBuilidng(*building);
+                                          if (isWin) building->TakeOver();
                                       });
     });
 }

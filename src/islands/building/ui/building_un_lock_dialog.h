@@ -8,9 +8,6 @@ class Building;
 /// Offers the next building, given as `std::shared_ptr<Building>`, for coins or for a won battle.
 class BuildingUnLockDialog : public UIPage {
 public:
-    /// Opens the building and tells everyone who follows the player's progress.
-    static void UnlockBuilidng(Building& building);
-
     void Refresh() override;
     void Hide() override;
 

@@ -253,13 +253,8 @@ void BuildingUpgradeDialog::OnUpgradeClicked() {
 }
 
 void BuildingUpgradeDialog::OnUpgradePressed() {
-    const BuildingUpgrade bought = upgrade;
-    Island& island = dataBuilding->GetIsland();
-    if (bought.levelUp == 0 || !island.IsCoinEnough(bought.expendCoin)) return;
-    ShowFlyLabel(bought.incomeCoin - dataBuilding->GetIncomeCoin());
-    dataBuilding->UpdgradeBuilding(bought.levelUp);
-    island.AddCoin(-bought.expendCoin);
-    Game::user->MarkDataDirty();
+    const BigDouble gain = upgrade.incomeCoin - dataBuilding->GetIncomeCoin();
+    if (dataBuilding->BuyUpgrade(upgrade)) ShowFlyLabel(gain);
 }
 
 void BuildingUpgradeDialog::OnChangeMaxClicked(bool isOn) {
@@ -287,8 +282,7 @@ void BuildingUpgradeDialog::ShowBuildingEmbedDialog() {
 }
 
 void BuildingUpgradeDialog::OnReCallClicked() {
-    dataBuilding->AppointManager(0);
-    Game::buildingMgr->BuildingManagerChange();
+    Game::buildingMgr->Recall(*dataBuilding);
 }
 
 void BuildingUpgradeDialog::OnAutoClicked() { SetAutoTipsVisibel(!autoTipsGo->IsActiveSelf(), true); }

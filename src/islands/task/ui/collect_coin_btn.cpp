@@ -3,7 +3,7 @@
 #include "islands/building/building_mgr.h"
 #include "shell/game.h"
 #include "ui/ui.h"
-#include "ui/widgets/shake_phone.h"
+#include "ui/widgets/shake_phone_with_vibrate_wrapper.h"
 
 REGISTER_COMPONENT(CollectCoinBtn);
 
