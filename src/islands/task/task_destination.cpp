@@ -1,36 +1,49 @@
 #include "islands/task/task_destination.h"
 
+#include "shell/game.h"
+#include "shop/packs/pack_new_player_mgr.h"
+#include "ui/captain_room/captain_room_page.h"
+#include "ui/home/home_bottom_page.h"
 #include "ui/ui.h"
 
-void TaskDestination::Shop() {
-    // PENDING(HomeBottomPage): OnChangeSelect(HomeFuncType::Shop)
+namespace {
+
+void Select(HomeFuncType function) { UIPage::GetPage<HomeBottomPage>()->OnChangeSelect(function); }
+
+/// A function that is still locked has said so, and has no page to point in.
+template <class Page>
+void PointIn(const std::string& guideType) {
+    Page* page = UIPage::FindPage<Page>();
+    if (page && page->isActived && !guideType.empty()) page->ShowGuideArrow(guideType);
 }
 
+}  // namespace
+
+void TaskDestination::Shop() { Select(HomeFuncType::Shop); }
+
 void TaskDestination::Cards(const std::string& /*guideType*/) {
-    // PENDING(HomeBottomPage): OnChangeSelect(HomeFuncType::Card)
-    // PENDING(CardsListPage): ShowGuideArrow(guideType) unless it is empty
+    Select(HomeFuncType::Card);
+    // PENDING(CardsListPage): PointIn<CardsListPage>(guideType)
 }
 
 void TaskDestination::Battles(const std::string& /*guideType*/) {
-    // PENDING(HomeBottomPage): OnChangeSelect(HomeFuncType::Battle)
-    // PENDING(BattleListPage): ShowGuideArrow(guideType)
+    Select(HomeFuncType::Battle);
+    // PENDING(BattleListPage): PointIn<BattleListPage>(guideType)
 }
 
-void TaskDestination::CaptainRoom(const std::string& /*guideType*/) {
-    // PENDING(HomeBottomPage): OnChangeSelect(HomeFuncType::CaptainRoom)
-    // PENDING(CaptainRoomPage): ShowGuideArrow(guideType)
+void TaskDestination::CaptainRoom(const std::string& guideType) {
+    Select(HomeFuncType::CaptainRoom);
+    PointIn<CaptainRoomPage>(guideType);
 }
 
 void TaskDestination::Bag(const std::string& /*guideType*/) {
-    // PENDING(HomeBottomPage): OnChangeSelect(HomeFuncType::Bag)
-    // PENDING(BagDialog): ShowGuideArrow(guideType)
+    Select(HomeFuncType::Bag);
+    // PENDING(BagDialog): PointIn<BagDialog>(guideType)
 }
 
 void TaskDestination::Packs() {
-    // The pack shop has not opened yet.
-    TipMgr::Show(Localization::Get("common_comingSoon"));
+    UIPage::GetPage<HomeBottomPage>()->OnGiftClicked(
+        Game::packNewPlayerMgr->HasDatas() ? PackFuncType::PackNewPlayer : PackFuncType::PackDiamond);
 }
 
-void TaskDestination::Doubling() {
-    UIPage::ShowPage("MidasDialog");
-}
+void TaskDestination::Doubling() { UIPage::ShowPage("MidasDialog"); }

@@ -2,6 +2,7 @@
 
 #include "cards/cards_mgr.h"
 #include "cards/combination/card_combination_mgr.h"
+#include "cards/ui/card_look.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/building/ui/building_embed_item.h"
@@ -45,7 +46,7 @@ void BuildingEmbedDialog::Active() {
     Tweens::MoveAnchoredX(objInfo, 0, kListSlideSeconds).SetEase(Ease::Linear).OnComplete([this] {
         if (const auto callBack = std::exchange(ShowActionFinishedCallBack, {})) callBack();
     });
-    // PENDING(HomeTopPage): close it
+    ClosePage("HomeTopPage");
 }
 
 void BuildingEmbedDialog::Hide() {
@@ -53,14 +54,14 @@ void BuildingEmbedDialog::Hide() {
     Tweens::Kill(objInfo);
     ShowActionFinishedCallBack = {};
     UIPage::Hide();
-    // PENDING(HomeTopPage): on a normal island show it again
+    if (Game::islandMgr->IsNormalModel()) ShowPage("HomeTopPage");
 }
 
 void BuildingEmbedDialog::InitTypes() {
     std::vector others{ManagerType::Economy, ManagerType::Function, ManagerType::Military};
     std::erase(others, curBuilding->GetManagerType());
-    suitedType->SetSprite(ManagerTypeSprite(curBuilding->GetManagerType()));
-    Layout::Fill<Image>(*otherTypes, others, [](Image& icon, ManagerType other) { icon.SetSprite(ManagerTypeSprite(other)); });
+    suitedType->SetSprite(CardLook::TypeMark(curBuilding->GetManagerType()));
+    Layout::Fill<Image>(*otherTypes, others, [](Image& icon, ManagerType other) { icon.SetSprite(CardLook::TypeMark(other)); });
 }
 
 void BuildingEmbedDialog::Subscribe() {

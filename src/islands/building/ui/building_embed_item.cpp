@@ -5,7 +5,6 @@
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/ui/card_item.h"
 #include "config/island_tables.h"
-#include "engine/resources/resources.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/building/ui/auto_work_label.h"
@@ -17,10 +16,6 @@
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(BuildingEmbedItem);
-
-const Sprite* ManagerTypeSprite(ManagerType type) {
-    return Resources::FindSprite(fmt::format("Cards/type{}", static_cast<int>(type)));
-}
 
 void BuildingEmbedItem::InitByCard(std::shared_ptr<Building> workplace, std::shared_ptr<Card> manager) {
     // The upgrade panel asks at every coin collected; the card's own events keep us current.

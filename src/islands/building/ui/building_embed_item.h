@@ -1,12 +1,10 @@
 #pragma once
 
-#include "cards/card_types.h"
 #include "islands/building/manager_candidates.h"
 #include "shell/model_base.h"
 #include "ui/ui_page.h"
 
 class CardItem;
-class Sprite;
 
 /// What one captain would do for one building. In a list it also has the buttons that appoint and
 /// recall; the upgrade panel shows it without.
@@ -55,5 +53,3 @@ private:
     std::shared_ptr<Card> card;
     Subscriptions cardEvents;
 };
-
-const Sprite* ManagerTypeSprite(ManagerType type);

@@ -2,6 +2,7 @@
 
 #include "cards/cards_mgr.h"
 #include "cards/talent/card_talent_mgr.h"
+#include "cards/ui/card_look.h"
 #include "config/island_tables.h"
 #include "engine/animation/particles.h"
 #include "events/event_mgr.h"
@@ -16,6 +17,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/home/home_ui_action_mgr.h"
 #include "ui/ui.h"
 #include "world/new_world/new_world_mgr.h"
 
@@ -58,7 +60,8 @@ void BuildingUpgradeDialog::Active() {
     Tweens::Kill(objContens);
     objContens->SetAnchoredPosition({kPanelOutX, 0});
     Tweens::MoveAnchoredX(objContens, 0, kQuickSeconds).SetEase(Ease::Linear);
-    // PENDING(HomeTopPage): on a normal island show it, so that the purse stays in view
+    // The purse stays in view while the rest of the home screen is put away.
+    if (Game::islandMgr->IsNormalModel()) ShowPage("HomeTopPage");
 }
 
 void BuildingUpgradeDialog::Hide() {
@@ -67,7 +70,7 @@ void BuildingUpgradeDialog::Hide() {
     Game::buildingMgr->SetCurSelectBuilding(nullptr);
     ClosePage<BuildingEmbedDialog>();
     UIPage::Hide();
-    // PENDING(HomeUIActionMgr): ShowPageAction(false)
+    HomeUIActionMgr::ShowPageAction(false);
 }
 
 void BuildingUpgradeDialog::CheckGuideClose() {
@@ -81,7 +84,7 @@ void BuildingUpgradeDialog::ChangeBuildingData(std::shared_ptr<Building> buildin
     lastLevel = dataBuilding->Level();
     lastManagerId = dataBuilding->GetManagerId();
     textName->SetText(dataBuilding->GetName());
-    imgType->SetSprite(ManagerTypeSprite(dataBuilding->GetManagerType()));
+    imgType->SetSprite(CardLook::TypeMark(dataBuilding->GetManagerType()));
     SetAutoTipsVisibel(false, false);
     Subscribe();
     OnManagerChanged();

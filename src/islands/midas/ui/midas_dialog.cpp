@@ -8,6 +8,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/effects/looping.h"
+#include "ui/home/home_func_entry_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(MidasDialog);
@@ -37,7 +38,7 @@ void MidasDialog::Refresh() {
 void MidasDialog::Hide() {
     events.Clear();
     UIPage::Hide();
-    // PENDING(HomeFuncEntryMgr): PlayEntryEffect(PageName())
+    HomeFuncEntryMgr::PlayEntryEffect(PageName());
 }
 
 void MidasDialog::ShowCountDown() {

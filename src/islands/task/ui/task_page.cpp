@@ -7,6 +7,7 @@
 #include "islands/task/ui/task_item_group_view.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "ui/home/home_ui_action_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(TaskPage);
@@ -23,7 +24,11 @@ constexpr float kFuncGridMargin = 150;
 }  // namespace
 
 void TaskPage::OnCreate() {
-    // PENDING(HomeUIActionMgr): publish rtTaskGroup, rtCollectAll, rtActivitySideBar, rtOtherFuncs
+    HomeUIActionMgr::taskPageTaskGroup = rtTaskGroup.Get();
+    HomeUIActionMgr::coinCollectAll = rtCollectAll.Get();
+    HomeUIActionMgr::taskActivitySideBar = rtActivitySideBar.Get();
+    HomeUIActionMgr::taskOtherFuncs = rtOtherFuncs.Get();
+
     const float spareWidth = Scene::Canvas()->Size().x - Scene::kDesignSize.x - kFuncGridMargin;
     otherFuncsGroup->Get<LayoutBox>()->columns =
         DefaultShowOtherFuncs + std::max(0, FloorToInt(spareWidth / kFuncCellWidth));
