@@ -12,6 +12,7 @@ void RewardSlot::Show(const RewardList& rewards) {
     const RewardData& first = rewards.front();
     // PENDING(PropItem): show it in a PropItem
     icon->SetSprite(BagProp::Make(first.propType, first.propNum, first.param)->GetIconSprite());
+    if (!icon->GetSprite()) icon->SetSprite(Theme::FindSprite("gift"));
     if (count) count->SetText("x" + Tools::ToDisplayUnit(first.propNum));
 }
 

@@ -2,7 +2,6 @@
 
 #include "cards/cards_mgr.h"
 #include "cards/combination/card_combination_mgr.h"
-#include "cards/ui/card_look.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/building/ui/building_embed_item.h"
@@ -60,8 +59,8 @@ void BuildingEmbedDialog::Hide() {
 void BuildingEmbedDialog::InitTypes() {
     std::vector others{ManagerType::Economy, ManagerType::Function, ManagerType::Military};
     std::erase(others, curBuilding->GetManagerType());
-    suitedType->SetSprite(CardLook::TypeMark(curBuilding->GetManagerType()));
-    Layout::Fill<Image>(*otherTypes, others, [](Image& icon, ManagerType other) { icon.SetSprite(CardLook::TypeMark(other)); });
+    suitedType->SetSprite(fmt::format("Cards/type{}", int(curBuilding->GetManagerType())));
+    Layout::Fill<Image>(*otherTypes, others, [](Image& icon, ManagerType other) { icon.SetSprite(fmt::format("Cards/type{}", int(other))); });
 }
 
 void BuildingEmbedDialog::Subscribe() {

@@ -1,9 +1,8 @@
 #include "islands/building/ui/building_embed_item.h"
 
 #include "cards/skill/card_skill.h"
-#include "cards/skill/ui/card_skill_item.h"
 #include "cards/talent/card_talent_mgr.h"
-#include "cards/ui/card_item.h"
+#include "cards/card.h"
 #include "config/island_tables.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -26,7 +25,7 @@ void BuildingEmbedItem::InitByCard(std::shared_ptr<Building> workplace, std::sha
 void BuildingEmbedItem::UpdateItem(std::shared_ptr<Building> workplace, const ManagerCandidate& candidate) {
     building = std::move(workplace);
     card = candidate.card;
-    cardItem->InitCard(card);
+    cardItem->SetSprite(card->GetIconSprite());  // PENDING(CardItem): islands swaps it in
     cardEvents.Clear();
     for (const EventKey key : {Card::Event::LevelChange, Card::Event::StarChange,
                                Card::Event::EquipChanged, Card::Event::SkinChanged}) {
@@ -65,7 +64,6 @@ void BuildingEmbedItem::RefreshInfo() {
     textMultiple->SetText("x" + Tools::ToDisplayUnit(ManagerProduceRate(*building, *card, booster)));
     textTime->SetText("-" + Tools::ToDisplayUnit((1 - timeRate) * 100) + "%");
     objTime->SetActive(timeRate < 1);
-    cardItem->SetLevelUpdageFlagEnabled(IsInCharge());
     ShowSkills();
 
     if (!objPost) return;
@@ -80,8 +78,8 @@ void BuildingEmbedItem::RefreshInfo() {
 
 void BuildingEmbedItem::ShowSkills() {
     const BuildingType type = building->GetBuildingType();
-    Layout::Fill<CardSkillItem>(*skillItems, card->GetAllBuildingSkills(), [&](CardSkillItem& item, const auto& skill) {
-        item.InitSkill(skill);
+    Layout::Fill<Image>(*skillItems, card->GetAllBuildingSkills(), [&](Image& item, const auto& skill) {
+        item.SetSprite(skill->GetIconSprite());
         const bool helpsHere = skill->GetProduce(type, card->GetManagerType()) > 1 ||
                                skill->GetBuildingUpgradeCostRate(type, card->GetManagerType()) > 1 ||
                                skill->GetBuildingSpeedRate(type) > 0;

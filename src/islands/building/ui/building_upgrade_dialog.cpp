@@ -2,7 +2,6 @@
 
 #include "cards/cards_mgr.h"
 #include "cards/talent/card_talent_mgr.h"
-#include "cards/ui/card_look.h"
 #include "config/island_tables.h"
 #include "engine/animation/particles.h"
 #include "events/event_mgr.h"
@@ -84,7 +83,7 @@ void BuildingUpgradeDialog::ChangeBuildingData(std::shared_ptr<Building> buildin
     lastLevel = dataBuilding->Level();
     lastManagerId = dataBuilding->GetManagerId();
     textName->SetText(dataBuilding->GetName());
-    imgType->SetSprite(CardLook::TypeMark(dataBuilding->GetManagerType()));
+    imgType->SetSprite(fmt::format("Cards/type{}", int(dataBuilding->GetManagerType())));
     SetAutoTipsVisibel(false, false);
     Subscribe();
     OnManagerChanged();

@@ -70,7 +70,8 @@ std::string BuildingTask::GetShortDesc() const {
 }
 
 const Sprite* BuildingTask::GetIcon() const {
-    return building ? building->GetBuildingIcon() : Task::GetIcon();
+    const Sprite* own = building ? building->GetBuildingIcon() : nullptr;
+    return own ? own : Task::GetIcon();
 }
 
 void BuildingTask::GotoFinish() {
