@@ -144,9 +144,7 @@ void IslandMgr::GotoNextIsland() {
     Game::user->GotoNextStage();
 
     BehindCurtain([this, selectMax = island->SelectMax()] { ArriveAtNextIsland(selectMax); },
-                  [] {
-                      UIPage::GetPage<StageMapDialog>()->MoveAction();
-                  });
+                  [] { UIPage::GetPage<StageMapDialog>()->MoveAction(); });
 }
 
 void IslandMgr::ArriveAtNextIsland(bool selectMax) {
@@ -175,7 +173,8 @@ void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
         if (IsNewWorldModel()) Game::newWorldMgr->QuitNewWorld();
         UIPage::CloseAllUnfixedPages();
         InitIsland(Game::user->Stage(), StageType::Normal);
-        for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
+        for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"})
+            UIPage::ShowPage(page);
         if (isOpenNewWorld) TaskDestination::CaptainRoom("StartNewWorld");
         AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
     });

@@ -15,18 +15,20 @@
 
 namespace {
 
-std::shared_ptr<Building> BuildingAt(int index) { return Game::buildingMgr->GetBuildingByIndex(index); }
+std::shared_ptr<Building> BuildingAt(int index) {
+    return Game::buildingMgr->GetBuildingByIndex(index);
+}
 
-/// The first building, under the captain who suits it best.
-std::shared_ptr<Building> Managed() {
-    const auto building = BuildingAt(1);
+/// The building, under the captain who suits it best.
+std::shared_ptr<Building> Managed(int index = 1) {
+    const auto building = BuildingAt(index);
     Game::buildingMgr->PutToWork(*ListManagerCandidates(*building, true).at(0).card, *building);
     return building;
 }
 
 void OpenPanel(const std::shared_ptr<Building>& building) {
     UIPage::PushAllPage();
-    UIPage::ShowPage("BuildingUpgradeDialog", building);
+    UIPage::ShowPage("BuildingUpgradeDialog", building)->OnPageClosed = UIPage::PopAllPage;
 }
 
 void FinishTask(int slot) {
@@ -57,9 +59,11 @@ GALLERY_PAGE(TaskPage_Finished) {
     Game::midasMgr->GetMidas().AddLeftTime();
     UIPage::ShowPage("TaskPage");
 }
-GALLERY_PAGE(TaskInfoDialog) { UIPage::ShowPage("TaskInfoDialog", Game::islandMgr->taskManager->GetTask(0)); }
+GALLERY_PAGE(TaskInfoDialog) {
+    UIPage::ShowPage("TaskInfoDialog", Game::islandMgr->taskManager->GetTask(2));
+}
 GALLERY_PAGE(TaskInfoDialog_Finished) {
-    FinishTask(0);
+    FinishTask(2);
     Gallery::Open("TaskInfoDialog");
 }
 GALLERY_PAGE(GoNextIslandDialog_Ready) {
@@ -70,15 +74,19 @@ GALLERY_PAGE(GoNextIslandDialog_Ready) {
 GALLERY_PAGE(BuildingUnLockDialog) {
     UIPage::ShowPage("BuildingUnLockDialog", BuildingAt(Game::buildingMgr->UnLockBuldingIndex()));
 }
-GALLERY_PAGE(BuildingUnLockDialog_Guarded) { UIPage::ShowPage("BuildingUnLockDialog", BuildingAt(7)); }
-GALLERY_PAGE(BuildingUpgradeDialog) { OpenPanel(Managed()); }
+GALLERY_PAGE(BuildingUnLockDialog_Guarded) {
+    UIPage::ShowPage("BuildingUnLockDialog", BuildingAt(7));
+}
+GALLERY_PAGE(BuildingUpgradeDialog) {
+    OpenPanel(BuildingAt(1));
+}
 GALLERY_PAGE(BuildingUpgradeDialog_Vacant) {
     OpenPanel(BuildingAt(5));
     Player::Tap("autoBtn");
 }
 GALLERY_PAGE(BuildingUpgradeDialog_NewManager) {
-    OpenPanel(BuildingAt(1));
-    Managed();
+    OpenPanel(BuildingAt(3));
+    Managed(3);
 }
 GALLERY_PAGE(BuildingEmbedDialog) {
     OpenPanel(Managed());
@@ -92,7 +100,8 @@ GALLERY_PAGE(BuildingEmbedDialog_Others) {
 }
 GALLERY_PAGE(BuildingPromptDialog) {
     const auto former = Managed();
-    UIPage::ShowPage("BuildingPromptDialog", BuildingPromptDialog::Move{former->GetCard(), former, BuildingAt(4)});
+    UIPage::ShowPage("BuildingPromptDialog",
+                     BuildingPromptDialog::Move{former->GetCard(), former, BuildingAt(4)});
 }
 GALLERY_PAGE(BuildingDetailDialog) {
     Game::midasMgr->GetMidas().AddLeftTime();
@@ -104,8 +113,12 @@ GALLERY_PAGE(MidasDialog_Running) {
     Game::midasMgr->GetMidas().AddLeftTime();
     UIPage::ShowPage("MidasDialog");
 }
-GALLERY_PAGE(OfflineRewardDialog) { ComeBackTo("OfflineRewardDialog"); }
-GALLERY_PAGE(OfflineRewardMultipleDialog) { ComeBackTo("OfflineRewardMultipleDialog"); }
+GALLERY_PAGE(OfflineRewardDialog) {
+    ComeBackTo("OfflineRewardDialog");
+}
+GALLERY_PAGE(OfflineRewardMultipleDialog) {
+    ComeBackTo("OfflineRewardMultipleDialog");
+}
 GALLERY_PAGE(BoostDialog) {
     static BoostMgr boosts;
     boosts.Init(std::make_shared<BoostVo>(), "slot");

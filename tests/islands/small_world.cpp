@@ -1,5 +1,6 @@
 #include "islands/small_world.h"
 
+#include "battle/ladder/battle_stage.h"
 #include "cards/combination/card_combination_mgr.h"
 #include "config/card_tables.h"
 #include "config/island_tables.h"
@@ -8,7 +9,7 @@
 #include "islands/island.h"
 #include "islands/island_vo.h"
 #include "islands/midas/midas_mgr.h"
-#include "rewards/bag/bag_mgr.h"
+
 #include "shell/user_vo.h"
 
 namespace {
@@ -54,8 +55,12 @@ void AddBuildingTables() {
 
 void AddCardTables() {
     for (int id = 2; id <= 7; ++id) {
-        CardCfgMgr::Instance().Add(
-            {.ID = id, .contry = 1, .quality = 1, .type = id == 7 ? 2 : 1, .starGroup = 1, .levelGroup = 1});
+        CardCfgMgr::Instance().Add({.ID = id,
+                                    .contry = 1,
+                                    .quality = 1,
+                                    .type = id == 7 ? 2 : 1,
+                                    .starGroup = 1,
+                                    .levelGroup = 1});
     }
     CardStarCfgMgr::Instance().Add({.ID = 11001,
                                     .star = 1,
@@ -92,6 +97,7 @@ void SmallWorld::SetUp() {
     Game::cardCombinationMgr->Init(record.cardCombinationVo);
     Game::cardsMgr_->Init(record.ownedCardVos, true);
     Game::midasMgr->Init(record.midasVo);
+    Game::battleStage->Init(record.battleStageVo);
     // The small tables lack most of the cards that a full game has.
     Log::TakeErrors();
     Land(1);

@@ -43,7 +43,8 @@ public:
     void Add(BreakdownRow row) { rows.push_back(std::move(row)); }
 
     bool AddFactor(const char* nameKey, const char* icon, const char* prefix, auto rate) {
-        return AddIfActs(Factor, Localization::Get(nameKey), Resources::FindSprite(icon), prefix, rate);
+        return AddIfActs(Factor, Localization::Get(nameKey), Resources::FindSprite(icon), prefix,
+                         rate);
     }
 
     void AddSkills(const char* prefix, auto total, auto rateOf) {
@@ -57,7 +58,8 @@ public:
     void AddEquips(const char* prefix, auto total, auto rateOf) {
         if (!AddFactor("common_equip_boost", kEquipIcon, prefix, total)) return;
         for (const auto& equip : card->GetAllEquips()) {
-            AddIfActs(Share, equip->GetName(), equip->GetIconSprite(), prefix, std::invoke(rateOf, *equip));
+            AddIfActs(Share, equip->GetName(), equip->GetIconSprite(), prefix,
+                      std::invoke(rateOf, *equip));
         }
     }
 
@@ -78,7 +80,8 @@ public:
     }
 
 private:
-    bool AddIfActs(BreakdownRow::Kind kind, std::string name, const Sprite* icon, const char* prefix, auto rate) {
+    bool AddIfActs(BreakdownRow::Kind kind, std::string name, const Sprite* icon,
+                   const char* prefix, auto rate) {
         if (rate > 1) Add({kind, std::move(name), prefix + Tools::ToDisplayUnit(rate), icon});
         return rate > 1;
     }
@@ -88,29 +91,37 @@ private:
     std::vector<BreakdownRow> rows;
 };
 
-const BuildingBooster& TalentsOf(const Card& card) { return card.GetTalentMgr()->GetbuildingBooster(); }
+const BuildingBooster& TalentsOf(const Card& card) {
+    return card.GetTalentMgr()->GetbuildingBooster();
+}
 
-float AsFloat(const BigDouble& rate) { return static_cast<float>(rate.ToDouble()); }
+float AsFloat(const BigDouble& rate) {
+    return static_cast<float>(rate.ToDouble());
+}
 
 std::vector<BreakdownRow> ReckonIncome(const Building& building) {
     const Card* card = building.GetCard().get();
     const BuildingType type = building.GetBuildingType();
     Reckoning sum(building, Tools::ToDisplayUnit(building.GetBaseIncomeCoin()));
     if (card) {
-        sum.Add({Factor, Localization::Get("function_card"), "x" + Tools::ToDisplayUnit(card->GetProduce()), card->GetHeadSprite()});
+        sum.Add({Factor, Localization::Get("function_card"),
+                 "x" + Tools::ToDisplayUnit(card->GetProduce()), card->GetHeadSprite()});
         sum.AddSkills("x", card->GetSkillProduce(type), [&](const CardSkill& skill) {
             return skill.GetProduce(type, building.GetManagerType());
         });
         sum.AddEquips("x", card->GetEquipProduce(), &Equip::GetProduce);
-        sum.AddFactor("building_info_card_talent_product", kTalentIcon, "x", AsFloat(TalentsOf(*card).produce));
+        sum.AddFactor("building_info_card_talent_product", kTalentIcon, "x",
+                      AsFloat(TalentsOf(*card).produce));
     }
     if (const BigDouble multiple = Game::islandMgr->GetIncomeMultiple(); multiple > 1) {
-        sum.Add({Stage, fmt::format("Stage {}", Game::user->Stage()), "x" + Tools::ToDisplayUnit(multiple)});
+        sum.Add({Stage, fmt::format("Stage {}", Game::user->Stage()),
+                 "x" + Tools::ToDisplayUnit(multiple)});
     }
     const EventBase* event = Game::IsEventStage() ? Game::eventMgr->GetCurEvent() : nullptr;
     // A casino's buildings take its boosts in place of the doubling.
     if (!event || !event->IsEventTypeCasino()) {
-        sum.AddFactor("common_video_boost", kDoublingIcon, "x", Game::midasMgr->GetIncomeMultiple());
+        sum.AddFactor("common_video_boost", kDoublingIcon, "x",
+                      Game::midasMgr->GetIncomeMultiple());
     }
     if (card && !event) {
         sum.AddFactor("common_card_combination", kCombinationIcon, "x",
@@ -119,16 +130,21 @@ std::vector<BreakdownRow> ReckonIncome(const Building& building) {
     if (card && Game::islandMgr->IsNewWorldModel()) {
         const float blessing = Game::newWorldMgr->GetBuffProduce(card->GetContry());
         if (blessing != 1) {
-            sum.Add({Factor, Localization::Get("common_copy"), GeneralText(blessing), Resources::FindSprite(kNewWorldIcon)});
+            sum.Add({Factor, Localization::Get("common_copy"), GeneralText(blessing),
+                     Resources::FindSprite(kNewWorldIcon)});
         }
     }
     sum.AddBooster(event ? "x" : "", &BuildingBooster::produce);
-    if (event) sum.AddFactor("common_produce_boost", kBoostIcon, "x", event->boostMgr->GetIncomeMultiple());
+    if (event)
+        sum.AddFactor("common_produce_boost", kBoostIcon, "x",
+                      event->boostMgr->GetIncomeMultiple());
     return sum.Close("x" + Tools::ToDisplayUnit(building.GetIncomeCoin()));
 }
 
 std::vector<BreakdownRow> ReckonInterval(const Building& building) {
-    const auto seconds = [](auto time) { return Localization::Format("common_second", Tools::ToDisplayUnit(time)); };
+    const auto seconds = [](auto time) {
+        return Localization::Format("common_second", Tools::ToDisplayUnit(time));
+    };
     const auto speedOf = [](const BuildingBooster& booster) { return 1 / booster.timeRate; };
     const BuildingType type = building.GetBuildingType();
     Reckoning sum(building, seconds(building.GetBaseInterval()));
@@ -136,7 +152,8 @@ std::vector<BreakdownRow> ReckonInterval(const Building& building) {
         sum.AddSkills("", card->GetSkillSpeedRate(type),
                       [&](const CardSkill& skill) { return skill.GetBuildingSpeedRate(type); });
         sum.AddEquips("1/", card->GetEquipSpeedRate(), &Equip::GetBuildingSpeedRate);
-        sum.AddFactor("building_info_card_talent_time", kTalentIcon, "1/", speedOf(TalentsOf(*card)));
+        sum.AddFactor("building_info_card_talent_time", kTalentIcon, "1/",
+                      speedOf(TalentsOf(*card)));
     }
     sum.AddBooster("1/", speedOf);
     return sum.Close(seconds(building.Interval()));
@@ -146,10 +163,12 @@ std::vector<BreakdownRow> ReckonCost(const Building& building) {
     const BuildingType type = building.GetBuildingType();
     Reckoning sum(building, Tools::ToDisplayUnit(building.GetBaseExpendCoin()));
     if (const auto& card = building.GetCard()) {
-        sum.AddSkills("", card->GetBuildingUpgradeCostRate(type, true), [&](const CardSkill& skill) {
-            return skill.GetBuildingUpgradeCostRate(type, building.GetManagerType());
-        });
-        sum.AddFactor("building_info_card_talent_cost", kTalentIcon, "x", AsFloat(TalentsOf(*card).costRate));
+        sum.AddSkills("", card->GetBuildingUpgradeCostRate(type, true),
+                      [&](const CardSkill& skill) {
+                          return skill.GetBuildingUpgradeCostRate(type, building.GetManagerType());
+                      });
+        sum.AddFactor("building_info_card_talent_cost", kTalentIcon, "x",
+                      AsFloat(TalentsOf(*card).costRate));
     }
     sum.AddBooster("", &BuildingBooster::costRate);
     return sum.Close(Tools::ToDisplayUnit(building.GetExpendCoin()));
@@ -157,7 +176,8 @@ std::vector<BreakdownRow> ReckonCost(const Building& building) {
 
 std::string ReckonAutoWork(const Building& building) {
     const auto& card = building.GetCard();
-    std::string text = fmt::format("{}/{}", card ? card->GetLevel() : 0, building.DataInfoCfg()->autoProducePirateLevel);
+    std::string text = fmt::format("{}/{}", card ? card->GetLevel() : 0,
+                                   building.DataInfoCfg()->autoProducePirateLevel);
     if (card && card->GetAutoLevel() >= 1) text += fmt::format(" -{}", card->GetAutoLevel());
     return text;
 }

@@ -6,9 +6,11 @@
 #include "shell/game.h"
 #include "world/new_world/new_world_mgr.h"
 
-BigDouble ManagerProduceRate(const Building& building, const Card& card, const BuildingBooster& booster) {
-    const float seaBlessing =
-        Game::islandMgr->IsNewWorldModel() ? Game::newWorldMgr->GetBuffProduce(card.GetContry()) : 1;
+BigDouble ManagerProduceRate(const Building& building, const Card& card,
+                             const BuildingBooster& booster) {
+    const float seaBlessing = Game::islandMgr->IsNewWorldModel()
+                                  ? Game::newWorldMgr->GetBuffProduce(card.GetContry())
+                                  : 1;
     return card.GetProduce(building.GetBuildingType()) * booster.produce * seaBlessing;
 }
 

@@ -20,4 +20,5 @@ struct ManagerCandidate {
 std::vector<ManagerCandidate> ListManagerCandidates(const Building& building, bool suited);
 
 /// What the captain multiplies the building's batches by, with the given extra factors.
-BigDouble ManagerProduceRate(const Building& building, const Card& card, const BuildingBooster& booster);
+BigDouble ManagerProduceRate(const Building& building, const Card& card,
+                             const BuildingBooster& booster);

@@ -30,7 +30,8 @@ bool OfflineRewardMgr::IsCanShowOffline() {
 
 void OfflineRewardMgr::ShowOfflineRewardDialog() {
     if (!IsCanShowOffline()) return;
-    const bool isCasino = Game::IsEventStage() && Game::eventMgr->GetCurEvent()->IsEventTypeCasino();
+    const bool isCasino =
+        Game::IsEventStage() && Game::eventMgr->GetCurEvent()->IsEventTypeCasino();
     UIPage::ShowPage(isCasino ? "OfflineRewardMultipleDialog" : "OfflineRewardDialog", offlineTime);
 }
 

@@ -5,7 +5,8 @@
 std::vector<const IslandCfg*> StageMapMgr::GetIslandCfgsBySeaAreaId(int seaAreaId) {
     std::vector<const IslandCfg*> islands;
     for (const IslandCfg& island : IslandCfgMgr::Instance().Dict()) {
-        if (island.seaAreaId == seaAreaId && island.ID <= kLastChartedIsland) islands.push_back(&island);
+        if (island.seaAreaId == seaAreaId && island.ID <= kLastChartedIsland)
+            islands.push_back(&island);
     }
     return islands;
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-void Select(HomeFuncType function) { UIPage::GetPage<HomeBottomPage>()->OnChangeSelect(function); }
+void Select(HomeFuncType function) {
+    UIPage::GetPage<HomeBottomPage>()->OnChangeSelect(function);
+}
 
 /// A function that is still locked has said so, and has no page to point in.
 template <class Page>
@@ -19,7 +21,9 @@ void PointIn(const std::string& guideType) {
 
 }  // namespace
 
-void TaskDestination::Shop() { Select(HomeFuncType::Shop); }
+void TaskDestination::Shop() {
+    Select(HomeFuncType::Shop);
+}
 
 void TaskDestination::Cards(const std::string& /*guideType*/) {
     Select(HomeFuncType::Card);
@@ -42,8 +46,11 @@ void TaskDestination::Bag(const std::string& /*guideType*/) {
 }
 
 void TaskDestination::Packs() {
-    UIPage::GetPage<HomeBottomPage>()->OnGiftClicked(
-        Game::packNewPlayerMgr->HasDatas() ? PackFuncType::PackNewPlayer : PackFuncType::PackDiamond);
+    UIPage::GetPage<HomeBottomPage>()->OnGiftClicked(Game::packNewPlayerMgr->HasDatas()
+                                                         ? PackFuncType::PackNewPlayer
+                                                         : PackFuncType::PackDiamond);
 }
 
-void TaskDestination::Doubling() { UIPage::ShowPage("MidasDialog"); }
+void TaskDestination::Doubling() {
+    UIPage::ShowPage("MidasDialog");
+}

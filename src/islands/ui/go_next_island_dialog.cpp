@@ -19,7 +19,9 @@ void GoNextIslandDialog::Refresh() {
     textIsland->SetText(fmt::format("{} x{}", Localization::Get("title_stage"), stage + 1));
     reward->Show(here ? Game::rewardMgr->ParseReward(here->rewardId) : RewardList{});
     objIncome->SetActive(next != nullptr);
-    if (next) textIncomeMultiple->SetText("x" + Tools::ToDisplayUnit(BigDouble::Parse(next->incomeMultiple)));
+    if (next)
+        textIncomeMultiple->SetText("x" +
+                                    Tools::ToDisplayUnit(BigDouble::Parse(next->incomeMultiple)));
 
     const bool maySail = Game::islandMgr->taskManager->IsCompletedAllTask();
     objBtnNextIsland->SetActive(maySail);

@@ -50,7 +50,8 @@ private:
 class BoostVideoItem : public Component {
 public:
     void OnEnable() override {
-        events.On(Game::midasMgr->GetMidas(), Midas::Event::LeftTimeChange, this, &BoostVideoItem::ShowCountDown);
+        events.On(Game::midasMgr->GetMidas(), Midas::Event::LeftTimeChange, this,
+                  &BoostVideoItem::ShowCountDown);
         ShowCountDown();
     }
     void OnDisable() override { events.Clear(); }
@@ -74,7 +75,8 @@ public:
         UIPage::Active();
         boostMgr = Data<BoostMgr*>(Game::boostMgr);
         events.Clear();
-        events.On(*boostMgr, BoostMgr::Event::ActiveBoostChanged, this, &BoostDialog::ShowActiveBoosts);
+        events.On(*boostMgr, BoostMgr::Event::ActiveBoostChanged, this,
+                  &BoostDialog::ShowActiveBoosts);
         events.On(*boostMgr, BoostMgr::Event::OwnedBoostChanged, this, &BoostDialog::ShowBag);
         ShowActiveBoosts();
         ShowBag();
@@ -108,7 +110,9 @@ REGISTER_COMPONENT(BoostBagItem);
 REGISTER_COMPONENT(BoostVideoItem);
 REGISTER_COMPONENT(BoostDialog);
 
-void BoostVideoItem::OnClicked() { UIPage::ShowPage("MidasDialog"); }
+void BoostVideoItem::OnClicked() {
+    UIPage::ShowPage("MidasDialog");
+}
 
 void BoostDialog::OnUseClicked(BoostBagItem* item) {
     if (boostMgr) boostMgr->UseBoost(item->bagVo);

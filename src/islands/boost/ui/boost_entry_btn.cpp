@@ -38,4 +38,6 @@ private:
 
 REGISTER_COMPONENT(BoostEntryBtn);
 
-void BoostEntryBtn::OnClicked() { UIPage::ShowPage("BoostDialog", &Boosts()); }
+void BoostEntryBtn::OnClicked() {
+    UIPage::ShowPage("BoostDialog", &Boosts());
+}

@@ -10,7 +10,8 @@ struct AutoWorkLabel {
 
     static Color ColorOf(bool isAuto) { return isAuto ? ColorAutoOpen : ColorAutoClose; }
     static void Show(Text& label, bool isAuto) {
-        label.SetText(Localization::Get(isAuto ? "BuildingUpgradeDialog_desc2" : "BuildingUpgradeDialog_desc3"));
+        label.SetText(Localization::Get(isAuto ? "BuildingUpgradeDialog_desc2"
+                                               : "BuildingUpgradeDialog_desc3"));
         label.SetColor(ColorOf(isAuto));
     }
 };

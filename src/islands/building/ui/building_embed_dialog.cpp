@@ -60,18 +60,22 @@ void BuildingEmbedDialog::InitTypes() {
     std::vector others{ManagerType::Economy, ManagerType::Function, ManagerType::Military};
     std::erase(others, curBuilding->GetManagerType());
     suitedType->SetSprite(fmt::format("Cards/type{}", int(curBuilding->GetManagerType())));
-    Layout::Fill<Image>(*otherTypes, others, [](Image& icon, ManagerType other) { icon.SetSprite(fmt::format("Cards/type{}", int(other))); });
+    Layout::Fill<Image>(*otherTypes, others, [](Image& icon, ManagerType other) {
+        icon.SetSprite(fmt::format("Cards/type{}", int(other)));
+    });
 }
 
 void BuildingEmbedDialog::Subscribe() {
     constexpr auto relist = &BuildingEmbedDialog::InitItems;
     events.Clear();
-    for (const EventKey key : {CardsMgr::Event::NewCardUnlocked, CardsMgr::Event::CardLevelChanged,
-                               CardsMgr::Event::CardStarChanged, CardsMgr::Event::CardEquipChanged}) {
+    for (const EventKey key :
+         {CardsMgr::Event::NewCardUnlocked, CardsMgr::Event::CardLevelChanged,
+          CardsMgr::Event::CardStarChanged, CardsMgr::Event::CardEquipChanged}) {
         events.On(*Game::cardsMgr(), key, this, relist);
     }
     events.On(*curBuilding, Building::Event::BuildingManagerChange, this, relist);
-    events.On(*Game::cardCombinationMgr, CardCombinationMgr::Event::ProduceBoostChangd, this, relist);
+    events.On(*Game::cardCombinationMgr, CardCombinationMgr::Event::ProduceBoostChangd, this,
+              relist);
     events.On(*Game::newWorldMgr, NewWorldMgr::Event::TalentLevelChange, this, relist);
     events.On(*Game::buildingMgr, BuildingMgr::Event::CardWorkingChange, this, relist);
 }
@@ -83,21 +87,25 @@ void BuildingEmbedDialog::InitItems() {
     if (manager) upItem->UpdateItem(curBuilding, {manager});
 
     showCards = ListManagerCandidates(*curBuilding, isShowCanUse);
-    list->Fill<BuildingEmbedItem>(showCards, [this](BuildingEmbedItem& row, const ManagerCandidate& candidate) {
-        row.UpdateItem(curBuilding, candidate);
-    });
+    list->Fill<BuildingEmbedItem>(
+        showCards, [this](BuildingEmbedItem& row, const ManagerCandidate& candidate) {
+            row.UpdateItem(curBuilding, candidate);
+        });
     list->ScrollToStart();
-    textNone->SetText(Localization::Get(isShowCanUse ? "BuildingEmbedDialog_none" : "BuildingEmbedDialog_noOthers"));
+    textNone->SetText(Localization::Get(isShowCanUse ? "BuildingEmbedDialog_none"
+                                                     : "BuildingEmbedDialog_noOthers"));
     shopBtn->SetActive(isShowCanUse && showCards.empty());
 }
 
 std::optional<int> BuildingEmbedDialog::ItemIndexById(int id) const {
-    const auto found = std::ranges::find(showCards, id, [](const ManagerCandidate& row) { return row.card->GetId(); });
+    const auto found = std::ranges::find(
+        showCards, id, [](const ManagerCandidate& row) { return row.card->GetId(); });
     if (found == showCards.end()) return std::nullopt;
     return static_cast<int>(found - showCards.begin());
 }
 
 void BuildingEmbedDialog::ShowGuideArrow(int id) {
+    if (id == curBuilding->GetManagerId()) return upItem->ShowGuideUpgradeArrow();
     const auto index = ItemIndexById(id);
     if (!index) return;
     list->ScrollToIndex(*index);
@@ -109,10 +117,14 @@ void BuildingEmbedDialog::OnToggleClicked(int tab) {
     InitItems();
 }
 
-void BuildingEmbedDialog::OnJumpToShopClicked() { TaskDestination::Shop(); }
+void BuildingEmbedDialog::OnJumpToShopClicked() {
+    TaskDestination::Shop();
+}
 
 void BuildingEmbedDialog::OnCloseClicked() {
     if (!std::exchange(isCanClickCloseTag, false)) return;
     Tweens::Kill(objInfo);
-    Tweens::MoveAnchoredX(objInfo, kListOutX, kListSlideSeconds).SetEase(Ease::Linear).OnComplete([this] { Close(); });
+    Tweens::MoveAnchoredX(objInfo, kListOutX, kListSlideSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([this] { Close(); });
 }

@@ -1,8 +1,8 @@
 #include "islands/building/ui/building_embed_item.h"
 
+#include "cards/card.h"
 #include "cards/skill/card_skill.h"
 #include "cards/talent/card_talent_mgr.h"
-#include "cards/card.h"
 #include "config/island_tables.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -16,13 +16,15 @@
 
 REGISTER_COMPONENT(BuildingEmbedItem);
 
-void BuildingEmbedItem::InitByCard(std::shared_ptr<Building> workplace, std::shared_ptr<Card> manager) {
+void BuildingEmbedItem::InitByCard(std::shared_ptr<Building> workplace,
+                                   std::shared_ptr<Card> manager) {
     // The upgrade panel asks at every coin collected; the card's own events keep us current.
     if (workplace == building && manager == card) return RefreshInfo();
     UpdateItem(std::move(workplace), {std::move(manager)});
 }
 
-void BuildingEmbedItem::UpdateItem(std::shared_ptr<Building> workplace, const ManagerCandidate& candidate) {
+void BuildingEmbedItem::UpdateItem(std::shared_ptr<Building> workplace,
+                                   const ManagerCandidate& candidate) {
     building = std::move(workplace);
     card = candidate.card;
     cardItem->SetSprite(card->GetIconSprite());  // PENDING(CardItem): islands swaps it in
@@ -31,12 +33,15 @@ void BuildingEmbedItem::UpdateItem(std::shared_ptr<Building> workplace, const Ma
                                Card::Event::EquipChanged, Card::Event::SkinChanged}) {
         cardEvents.On(*card, key, this, &BuildingEmbedItem::RefreshInfo);
     }
-    cardEvents.On(*card->GetTalentMgr(), CardTalentMgr::Event::CardTalentChange, this, &BuildingEmbedItem::RefreshInfo);
+    cardEvents.On(*card->GetTalentMgr(), CardTalentMgr::Event::CardTalentChange, this,
+                  &BuildingEmbedItem::RefreshInfo);
     if (objPost) ShowPost(candidate.sortIndex);
     RefreshInfo();
 }
 
-bool BuildingEmbedItem::IsInCharge() const { return building->GetManagerId() == card->GetId(); }
+bool BuildingEmbedItem::IsInCharge() const {
+    return building->GetManagerId() == card->GetId();
+}
 
 void BuildingEmbedItem::ShowPost(int sortIndex) {
     const bool suits = building->CheckCardIsCanManagerBuild(*card);
@@ -50,18 +55,23 @@ void BuildingEmbedItem::ShowPost(int sortIndex) {
 
     objCanUse->SetActive(suits);
     textNotUseDesc->SetActive(!suits);
-    textNotUseDesc->SetText(Localization::Format("BuildingUpgradeDialog_desc5", Global::ToLocalString(card->GetManagerType())));
+    textNotUseDesc->SetText(Localization::Format("BuildingUpgradeDialog_desc5",
+                                                 Global::ToLocalString(card->GetManagerType())));
     objGoFree->SetActive(IsInCharge());
     objGoWork->SetActive(!IsInCharge());
     // These two keys are named after the button's effect, not the captain's state.
-    objGoWork->SetLabel(Localization::Get(Game::buildingMgr->IsCardWorking(card->GetId()) ? "CardsListPage_noworking" : "CardsListPage_working"));
+    objGoWork->SetLabel(Localization::Get(Game::buildingMgr->IsCardWorking(card->GetId())
+                                              ? "CardsListPage_noworking"
+                                              : "CardsListPage_working"));
 }
 
 void BuildingEmbedItem::RefreshInfo() {
     const BuildingBooster booster = building->GetCardBooster(card.get());
-    const double timeRate = card->GetBuildingTimeRate(building->GetBuildingType()) * booster.timeRate;
+    const double timeRate =
+        card->GetBuildingTimeRate(building->GetBuildingType()) * booster.timeRate;
     textCardName->SetText(card->GetName());
-    textMultiple->SetText("x" + Tools::ToDisplayUnit(ManagerProduceRate(*building, *card, booster)));
+    textMultiple->SetText("x" +
+                          Tools::ToDisplayUnit(ManagerProduceRate(*building, *card, booster)));
     textTime->SetText("-" + Tools::ToDisplayUnit((1 - timeRate) * 100) + "%");
     objTime->SetActive(timeRate < 1);
     ShowSkills();
@@ -78,13 +88,15 @@ void BuildingEmbedItem::RefreshInfo() {
 
 void BuildingEmbedItem::ShowSkills() {
     const BuildingType type = building->GetBuildingType();
-    Layout::Fill<Image>(*skillItems, card->GetAllBuildingSkills(), [&](Image& item, const auto& skill) {
-        item.SetSprite(skill->GetIconSprite());
-        const bool helpsHere = skill->GetProduce(type, card->GetManagerType()) > 1 ||
-                               skill->GetBuildingUpgradeCostRate(type, card->GetManagerType()) > 1 ||
-                               skill->GetBuildingSpeedRate(type) > 0;
-        item.GetNode()->SetGrey(!helpsHere);
-    });
+    Layout::Fill<Image>(
+        *skillItems, card->GetAllBuildingSkills(), [&](Image& item, const auto& skill) {
+            item.SetSprite(skill->GetIconSprite());
+            const bool helpsHere =
+                skill->GetProduce(type, card->GetManagerType()) > 1 ||
+                skill->GetBuildingUpgradeCostRate(type, card->GetManagerType()) > 1 ||
+                skill->GetBuildingSpeedRate(type) > 0;
+            item.GetNode()->SetGrey(!helpsHere);
+        });
 }
 
 void BuildingEmbedItem::ShowGuideUpgradeArrow() {
@@ -99,10 +111,13 @@ void BuildingEmbedItem::OnGoWorkClicked() {
     };
     const auto former = Game::buildingMgr->GetBuildingByCardId(card->GetId());
     if (!former || former == building) return appoint();
-    UIPage::ShowPage<BuildingPromptDialog>(BuildingPromptDialog::Move{card, former, building, appoint});
+    UIPage::ShowPage<BuildingPromptDialog>(
+        BuildingPromptDialog::Move{card, former, building, appoint});
 }
 
-void BuildingEmbedItem::OnGoFreeClicked() { Game::buildingMgr->Recall(*building); }
+void BuildingEmbedItem::OnGoFreeClicked() {
+    Game::buildingMgr->Recall(*building);
+}
 
 void BuildingEmbedItem::OnTipsClicked() {
     const bool wasOpen = objTips->IsActiveSelf();

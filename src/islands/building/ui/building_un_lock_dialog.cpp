@@ -32,7 +32,8 @@ void BuildingUnLockDialog::Hide() {
 }
 
 void BuildingUnLockDialog::ShowAffordability() {
-    btnCoin->SetInteractableWithGray(dataBuilding->GetIsland().IsCoinEnough(dataBuilding->GetUnlockCost()));
+    btnCoin->SetInteractableWithGray(
+        dataBuilding->GetIsland().IsCoinEnough(dataBuilding->GetUnlockCost()));
 }
 
 void BuildingUnLockDialog::OnCoinClicked() {

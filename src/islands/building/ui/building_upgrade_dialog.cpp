@@ -36,7 +36,9 @@ bool IsAtTask(int islandId, int claimedTasks) {
            Game::islandMgr->taskManager->TaskCompletedCount() == claimedTasks;
 }
 
-bool IsChoosingManager() { return UIPage::IsOpen("BuildingEmbedDialog"); }
+bool IsChoosingManager() {
+    return UIPage::IsOpen("BuildingEmbedDialog");
+}
 
 }  // namespace
 
@@ -99,16 +101,21 @@ void BuildingUpgradeDialog::Subscribe() {
                                CardsMgr::Event::CardEquipChanged}) {
         events.On(*Game::cardsMgr(), key, this, &Self::ShowManager);
     }
-    // PENDING(GuideMgr): on HideGuideDialogShow, if IsAtTask(3, 4): guideArrowUp->ShowGuide("ClosePage")
+    // PENDING(GuideMgr): on HideGuideDialogShow, if IsAtTask(3, 4):
+    // guideArrowUp->ShowGuide("ClosePage")
 
     const auto refreshOn = [this](ModelBase& emitter, std::initializer_list<EventKey> keys) {
         for (const EventKey key : keys) events.On(emitter, key, this, &Self::UpdateBuidingInfo);
     };
-    refreshOn(*dataBuilding, {Building::Event::ManagerStatutsChagne, Building::Event::BuildingBoosterChange});
+    refreshOn(*dataBuilding,
+              {Building::Event::ManagerStatutsChagne, Building::Event::BuildingBoosterChange});
     refreshOn(*Game::user, {User::Event::CoinChange});
-    refreshOn(Game::midasMgr->GetMidas(), {Midas::Event::CountDownStart, Midas::Event::CountDownEnded});
-    refreshOn(*Game::newWorldMgr, {NewWorldMgr::Event::CoinChange, NewWorldMgr::Event::TalentLevelChange});
-    if (Game::IsEventStage()) refreshOn(*Game::eventMgr->GetCurEvent(), {EventBase::Event::CoinChange});
+    refreshOn(Game::midasMgr->GetMidas(),
+              {Midas::Event::CountDownStart, Midas::Event::CountDownEnded});
+    refreshOn(*Game::newWorldMgr,
+              {NewWorldMgr::Event::CoinChange, NewWorldMgr::Event::TalentLevelChange});
+    if (Game::IsEventStage())
+        refreshOn(*Game::eventMgr->GetCurEvent(), {EventBase::Event::CoinChange});
 }
 
 // Showing
@@ -133,12 +140,16 @@ void BuildingUpgradeDialog::ShowLevel() {
 void BuildingUpgradeDialog::ShowStepProgress() {
     const int level = dataBuilding->Level();
     const int first = dataBuilding->StepMinLevel();
-    const auto shareAt = [&](int at) { return float(at - first) / float(std::max(1, dataBuilding->StepMaxLevel() - first)); };
+    const auto shareAt = [&](int at) {
+        return float(at - first) / float(std::max(1, dataBuilding->StepMaxLevel() - first));
+    };
 
     Tweens::Kill(imgProgress);
     if (lastLevel < first) {
         // The bar of the step just finished runs full before the new one starts.
-        Tweens::Fill(imgProgress, 1, kQuickSeconds).OnComplete([this, share = shareAt(level)] { imgProgress->SetFillAmount(share); });
+        Tweens::Fill(imgProgress, 1, kQuickSeconds).OnComplete([this, share = shareAt(level)] {
+            imgProgress->SetFillAmount(share);
+        });
     } else {
         imgProgress->SetFillAmount(shareAt(lastLevel));
         Tweens::Fill(imgProgress, shareAt(level), kQuickSeconds);
@@ -168,23 +179,28 @@ void BuildingUpgradeDialog::ShowManager() {
     const bool isAuto = dataBuilding->IsAutoWork();
     AutoWorkLabel::Show(*textAuto, isAuto);
     imgAutoTag->SetGrey(!isAuto);
-    textAutoTips->SetText(Localization::Format(isAuto ? "BuildingUpgradeDialog_autoTip1" : "BuildingUpgradeDialog_autoTip0",
-                                               dataBuilding->DataInfoCfg()->autoProducePirateLevel));
+    textAutoTips->SetText(Localization::Format(
+        isAuto ? "BuildingUpgradeDialog_autoTip1" : "BuildingUpgradeDialog_autoTip0",
+        dataBuilding->DataInfoCfg()->autoProducePirateLevel));
 
     const bool hasTalentGroups = manager && !Game::IsEventStage() &&
                                  Game::user->Stage() >= CardTalentMgr::IncomeTalentGroupStageLimit;
     talentGroupGo->SetActive(hasTalentGroups);
     if (hasTalentGroups) {
-        textTalentGroupIndex->SetText(std::to_string(manager->GetTalentMgr()->GetDataVo().incomeGroupIndex + 1));
+        textTalentGroupIndex->SetText(
+            std::to_string(manager->GetTalentMgr()->GetDataVo().incomeGroupIndex + 1));
     }
 }
 
 void BuildingUpgradeDialog::ShowSideControls() {
     maskTagGo->SetActive(IsChoosingManager());
-    objLeafing->SetActive(!IsChoosingManager() && Game::buildingMgr->GetUnlockBuildings().size() > 1);
+    objLeafing->SetActive(!IsChoosingManager() &&
+                          Game::buildingMgr->GetUnlockBuildings().size() > 1);
 }
 
-void BuildingUpgradeDialog::OnKeyPointChanged() { starBombEffect->Play(); }
+void BuildingUpgradeDialog::OnKeyPointChanged() {
+    starBombEffect->Play();
+}
 
 void BuildingUpgradeDialog::OnManagerChanged() {
     UpdateBuidingInfo();
@@ -201,18 +217,21 @@ void BuildingUpgradeDialog::CompareWith(int previousId) {
     const auto lines = objPromptItems->GetAllInChildren<ChangeManagerPromptItem>();
     for (ChangeManagerPromptItem* line : lines) line->SetActive(false);
     int count = 0;
-    const auto add = [&](ChangeManagerPromptType type, const BigDouble& before, const BigDouble& after) {
+    const auto add = [&](ChangeManagerPromptType type, const BigDouble& before,
+                         const BigDouble& after) {
         lines.at(count)->Init(before, after, type, count);
         ++count;
     };
 
     const auto previous = previousId > 0 ? Game::cardsMgr()->GetCardById(previousId) : nullptr;
-    add(ChangeManagerPromptType::Income, dataBuilding->GetIncomeCoinWith(previous.get()), dataBuilding->GetIncomeCoin());
+    add(ChangeManagerPromptType::Income, dataBuilding->GetIncomeCoinWith(previous.get()),
+        dataBuilding->GetIncomeCoin());
     if (const float before = dataBuilding->GetIntervalWith(previous.get());
         std::abs(dataBuilding->Interval() - before) >= kNotableSeconds) {
         add(ChangeManagerPromptType::Time, before, dataBuilding->Interval());
     }
-    if (const bool wasAuto = dataBuilding->CheckAutoWork(previousId); wasAuto != dataBuilding->IsAutoWork()) {
+    if (const bool wasAuto = dataBuilding->CheckAutoWork(previousId);
+        wasAuto != dataBuilding->IsAutoWork()) {
         add(ChangeManagerPromptType::Auto, wasAuto ? 1 : 0, wasAuto ? 0 : 1);
     }
 }
@@ -227,7 +246,9 @@ void BuildingUpgradeDialog::SetAutoTipsVisibel(bool isShow, bool isAction) {
         autoTipsGo->SetScale(0);
         Tweens::Scale(autoTipsGo, 1, kQuickSeconds).SetEase(Ease::OutBack);
     } else {
-        Tweens::Scale(autoTipsGo, 0, kQuickSeconds).OnComplete([this] { autoTipsGo->SetActive(false); });
+        Tweens::Scale(autoTipsGo, 0, kQuickSeconds).OnComplete([this] {
+            autoTipsGo->SetActive(false);
+        });
     }
 }
 
@@ -241,10 +262,13 @@ void BuildingUpgradeDialog::ShowFlyLabel(const BigDouble& gain) {
     label->SetWorldPosition(textIncomeCoinMin->GetNode()->WorldPosition() + Vec2{0, 20});
     label->SetAlpha(1);
     Tweens::Fade(label, 0, kFlyLabelSeconds).SetEase(Ease::InCubic);
-    Tweens::MoveY(label, kFlyLabelRise, kFlyLabelSeconds).SetRelative().SetEase(Ease::Linear).OnComplete([this, label] {
-        label->SetActive(false);
-        flyLabels.push_back(label);
-    });
+    Tweens::MoveY(label, kFlyLabelRise, kFlyLabelSeconds)
+        .SetRelative()
+        .SetEase(Ease::Linear)
+        .OnComplete([this, label] {
+            label->SetActive(false);
+            flyLabels.push_back(label);
+        });
 }
 
 // Controls
@@ -264,11 +288,17 @@ void BuildingUpgradeDialog::OnChangeMaxClicked(bool isOn) {
     UpdateBuidingInfo();
 }
 
-void BuildingUpgradeDialog::OnLeftClicked() { ChangeBuildingData(Game::buildingMgr->GetPreBuilding(*dataBuilding)); }
+void BuildingUpgradeDialog::OnLeftClicked() {
+    ChangeBuildingData(Game::buildingMgr->GetPreBuilding(*dataBuilding));
+}
 
-void BuildingUpgradeDialog::OnRightClicked() { ChangeBuildingData(Game::buildingMgr->GetNextBuilding(*dataBuilding)); }
+void BuildingUpgradeDialog::OnRightClicked() {
+    ChangeBuildingData(Game::buildingMgr->GetNextBuilding(*dataBuilding));
+}
 
-void BuildingUpgradeDialog::OnDetailClicked() { ShowPage("BuildingDetailDialog", dataBuilding); }
+void BuildingUpgradeDialog::OnDetailClicked() {
+    ShowPage("BuildingDetailDialog", dataBuilding);
+}
 
 void BuildingUpgradeDialog::OnChangeManagerClicked() {
     if (IsChoosingManager()) {
@@ -287,7 +317,9 @@ void BuildingUpgradeDialog::OnReCallClicked() {
     Game::buildingMgr->Recall(*dataBuilding);
 }
 
-void BuildingUpgradeDialog::OnAutoClicked() { SetAutoTipsVisibel(!autoTipsGo->IsActiveSelf(), true); }
+void BuildingUpgradeDialog::OnAutoClicked() {
+    SetAutoTipsVisibel(!autoTipsGo->IsActiveSelf(), true);
+}
 
 /// The tip leads to the manager who needs more levels.
 void BuildingUpgradeDialog::OnAutoTipClicked() {
@@ -302,5 +334,6 @@ void BuildingUpgradeDialog::OnAutoTipClicked() {
 }
 
 void BuildingUpgradeDialog::OnClickedChangeTalentGroup() {
-    if (const auto& manager = dataBuilding->GetCard()) manager->GetTalentMgr()->ChangeIncomeCoinTalentGroup();
+    if (const auto& manager = dataBuilding->GetCard())
+        manager->GetTalentMgr()->ChangeIncomeCoinTalentGroup();
 }

@@ -20,10 +20,13 @@ void ChangeManagerPromptItem::Init(const BigDouble& before, const BigDouble& aft
                                    ChangeManagerPromptType promptType, int index) {
     using enum ChangeManagerPromptType;
     if (promptType == Time) {
-        Show("common_time", "clock", FixedText(before.ToDouble(), 1), FixedText(after.ToDouble(), 1), after > before);
+        Show("common_time", "clock", FixedText(before.ToDouble(), 1),
+             FixedText(after.ToDouble(), 1), after > before);
         textChangeValue->SetColor(Color::White());
     } else if (promptType == Auto) {
-        const auto word = [](const BigDouble& isOn) { return Localization::Get(isOn > 0 ? "common_open" : "common_close"); };
+        const auto word = [](const BigDouble& isOn) {
+            return Localization::Get(isOn > 0 ? "common_open" : "common_close");
+        };
         Show("automation", "gear", word(before), word(after), after < before);
     } else {
         Show(promptType == Income ? "common_coin" : "common_upgradeExpend", "coin",

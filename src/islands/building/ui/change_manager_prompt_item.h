@@ -9,10 +9,12 @@ enum class ChangeManagerPromptType { Income, Time, Auto, Expend };
 class ChangeManagerPromptItem : public Component {
 public:
     /// For `Auto`, the values are 0 for off and 1 for on. `index` is the line's place from the top.
-    void Init(const BigDouble& before, const BigDouble& after, ChangeManagerPromptType promptType, int index);
+    void Init(const BigDouble& before, const BigDouble& after, ChangeManagerPromptType promptType,
+              int index);
 
 private:
-    void Show(const char* nameKey, const char* icon, std::string before, std::string after, bool isWorse);
+    void Show(const char* nameKey, const char* icon, std::string before, std::string after,
+              bool isWorse);
     void FloatUp(int index);
 
     Bound<Image> iconImg{this, "promptIcon"};

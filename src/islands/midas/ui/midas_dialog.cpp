@@ -22,8 +22,10 @@ constexpr int kHoursPerAdvert = MidasMgr::duration / 3600;
 void MidasDialog::Active() {
     UIPage::Active();
     events.Clear();
-    events.On(Game::midasMgr->GetMidas(), Midas::Event::LeftTimeChange, this, &MidasDialog::ShowCountDown);
-    textTitle->SetText(Localization::Get(Game::IsEventStage() ? "common_produce_boost" : "function_videox2"));
+    events.On(Game::midasMgr->GetMidas(), Midas::Event::LeftTimeChange, this,
+              &MidasDialog::ShowCountDown);
+    textTitle->SetText(
+        Localization::Get(Game::IsEventStage() ? "common_produce_boost" : "function_videox2"));
     iconImg->SetOverrideSprite(EventSprite(&EventBase::GetVideoX2IconSprite));
     coinImg->SetOverrideSprite(EventSprite(&EventBase::GetCoinIconSprite));
 }
@@ -50,7 +52,8 @@ void MidasDialog::ShowCountDown() {
     if (!isActioning) imgProgress->SetFillAmount(midas.ShareOfLimit());
     textDesc->SetText(Localization::Format(isRunning ? "MidasDialog_desc2" : "MidasDialog_desc1",
                                            Game::midasMgr->GetShowIncomeMultiple()));
-    adBtn->SetLabel(Localization::Format(isRunning ? "MidasDialog_desc3" : "MidasDialog_desc4", kHoursPerAdvert));
+    adBtn->SetLabel(Localization::Format(isRunning ? "MidasDialog_desc3" : "MidasDialog_desc4",
+                                         kHoursPerAdvert));
 }
 
 /// A multiple above two can be tapped for its explanation.
@@ -73,7 +76,9 @@ void MidasDialog::ShowAdvertButton() {
     }
 }
 
-void MidasDialog::OnDescClicked() { objTips->SetActive(!objTips->IsActiveSelf()); }
+void MidasDialog::OnDescClicked() {
+    objTips->SetActive(!objTips->IsActiveSelf());
+}
 
 void MidasDialog::OnVideoClicked() {
     Tools::ShowVideoAd(this, Game::IsEventStage() ? "midas_event" : "midas", [this] {
@@ -91,5 +96,7 @@ void MidasDialog::AddWatchedTime() {
     ShowCountDown();
     ShowTips();
     ShowAdvertButton();
-    Tweens::Fill(imgProgress, midas.ShareOfLimit(), 0.5f).OnComplete([this] { isActioning = false; });
+    Tweens::Fill(imgProgress, midas.ShareOfLimit(), 0.5f).OnComplete([this] {
+        isActioning = false;
+    });
 }

@@ -21,7 +21,8 @@ private:
 
     void ShowCountDown() {
         const Midas& midas = Game::midasMgr->GetMidas();
-        caption->SetText(midas.IsRunning() ? Tools::FormatTime(midas.LeftTime()) : Localization::Get("MidasEntry_name"));
+        caption->SetText(midas.IsRunning() ? Tools::FormatTime(midas.LeftTime())
+                                           : Localization::Get("MidasEntry_name"));
         caption->SetColor(midas.IsRunning() ? Theme::GetColor("lime") : Color::White());
         redPointGo->SetActive(Game::midasMgr->IsCanShowRed());
     }
@@ -34,4 +35,6 @@ private:
 
 REGISTER_COMPONENT(MidasEntry);
 
-void MidasEntry::OnClicked() { UIPage::ShowPage("MidasDialog"); }
+void MidasEntry::OnClicked() {
+    UIPage::ShowPage("MidasDialog");
+}

@@ -22,8 +22,9 @@ void OfflineRewardDialog::Earnings::Show(const BigDouble& earned) {
 }
 
 void OfflineRewardDialog::Earnings::Multiply(int multiple) {
-    scrollNumber->ScollTo(amount, amount * multiple, 0.5f,
-                          [this](const BigDouble& shown) { text->SetText(Tools::ToDisplayUnit(shown)); });
+    scrollNumber->ScollTo(amount, amount * multiple, 0.5f, [this](const BigDouble& shown) {
+        text->SetText(Tools::ToDisplayUnit(shown));
+    });
 }
 
 void OfflineRewardDialog::Refresh() {
@@ -60,10 +61,12 @@ void OfflineRewardDialog::ShowEarnings() {
 void OfflineRewardDialog::ShowAbsence(float offlineTime) {
     const Island& island = *Game::islandMgr->GetIsland();
     const auto limit = static_cast<float>(std::max<int64_t>(1, island.GetOfflineMaxTime()));
-    const auto showUpTo = [this, limit, hours = GeneralText(island.GetOfflineMaxHour())](float seconds) {
+    const auto showUpTo = [this, limit,
+                           hours = GeneralText(island.GetOfflineMaxHour())](float seconds) {
         imgProgress->SetFillAmount(seconds / limit);
         objArrow->SetAnchor({seconds / limit, 1});
-        textOfflineTimeMax->SetText(fmt::format("{}/{}h", Tools::FormatTimeDayMinuteSecDesc(ToLong(seconds)), hours));
+        textOfflineTimeMax->SetText(
+            fmt::format("{}/{}h", Tools::FormatTimeDayMinuteSecDesc(ToLong(seconds)), hours));
     };
     textOfflineTime->SetText(Tools::FormatTimeDayMinuteSecDesc(ToLong(offlineTime)));
     showUpTo(0);

@@ -18,7 +18,8 @@ void ResumeGuide() {
 /// has no name yet is asked for one.
 void IntroduceFirstCaptain() {
     // PENDING(RecruitShowAnimationPage): ShowNewCard(55, then what follows)
-    // PENDING(RenameDialog): if GetRecordAccum(ConstDefine::RenameRecordKey) is 0, show it and ResumeGuide when it closes
+    // PENDING(RenameDialog): if GetRecordAccum(ConstDefine::RenameRecordKey) is 0, show it and
+    // ResumeGuide when it closes
     ResumeGuide();
 }
 
@@ -30,7 +31,8 @@ public:
     void OnCreate() override { defaultHeight = background->Size().y; }
 
     void Refresh() override {
-        const IslandCfg* left = IslandCfgMgr::Instance().GetDataByID(std::max(Game::user->Stage() - 1, 1));
+        const IslandCfg* left =
+            IslandCfgMgr::Instance().GetDataByID(std::max(Game::user->Stage() - 1, 1));
         rewards = left ? Game::rewardMgr->ParseReward(left->rewardId, true) : RewardList{};
         if (rewards.size() > 1) rewards.resize(1);
         reward->Show(rewards);
@@ -41,7 +43,8 @@ public:
         const bool wasOpen = isActived;
         UIPage::Hide();
         if (!wasOpen) return;
-        if (!rewards.empty() && rewards.front().propType == PropType::Card) return IntroduceFirstCaptain();
+        if (!rewards.empty() && rewards.front().propType == PropType::Card)
+            return IntroduceFirstCaptain();
         reward->Fly(rewards);
         ResumeGuide();
     }

@@ -44,7 +44,9 @@ void StageMapDialog::OnCloseClicked() {
 
 void StageMapDialog::RollTo(float width, std::function<void()> onRolled) {
     Tweens::Kill(scroll);
-    Tweens::Size(scroll, {width, scroll->Size().y}, kUnrollSeconds).SetEase(Ease::InCubic).OnComplete(std::move(onRolled));
+    Tweens::Size(scroll, {width, scroll->Size().y}, kUnrollSeconds)
+        .SetEase(Ease::InCubic)
+        .OnComplete(std::move(onRolled));
 }
 
 void StageMapDialog::Hide() {

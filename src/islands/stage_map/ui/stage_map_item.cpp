@@ -25,7 +25,8 @@ Vec2 IsletCenter(int index, int count) {
     const int perRow = (count + 1) / 2;
     const bool isTop = index < perRow;
     const int column = isTop ? index : 2 * perRow - 1 - index;
-    const float x = perRow > 1 ? Lerp(-kHalfWidth, kHalfWidth, float(column) / float(perRow - 1)) : 0;
+    const float x =
+        perRow > 1 ? Lerp(-kHalfWidth, kHalfWidth, float(column) / float(perRow - 1)) : 0;
     return {x, (isTop ? kRowY - 16 : -kRowY - 30) + (column % 2 == 0 ? kSway : -kSway)};
 }
 
@@ -43,12 +44,15 @@ std::vector<Vec2> RouteBetween(Vec2 from, Vec2 to) {
     return dots;
 }
 
-void SetLit(const Node& dot, bool isLit) { dot.Child(0)->SetActive(!isLit); }
+void SetLit(const Node& dot, bool isLit) {
+    dot.Child(0)->SetActive(!isLit);
+}
 
 }  // namespace
 
 void StageMapCellItem::Init(const IslandCfg& island, int selfIndex, int targetIndex) {
-    icon->SetSprite(fmt::format("StageMap/Sea{}/islet{}", (island.seaAreaId - 1) % kDrawnSeas + 1, selfIndex % kDrawnIslets + 1));
+    icon->SetSprite(fmt::format("StageMap/Sea{}/islet{}", (island.seaAreaId - 1) % kDrawnSeas + 1,
+                                selfIndex % kDrawnIslets + 1));
     icon->SetGrey(selfIndex > 0 && selfIndex >= targetIndex);
     textName->SetText(Localization::Get(fmt::format("island_name_{}", island.ID)));
     flag->SetActive(false);
@@ -64,12 +68,14 @@ void StageMapCellItem::Init(const IslandCfg& island, int selfIndex, int targetIn
 void StageMapCellItem::Place(Vec2 center, const std::vector<Vec2>& route) {
     GetNode()->SetLocalPosition(center);
     dotCount = static_cast<int>(route.size());
-    Layout::Fill<Node>(*dots, route, [center](Node& dot, Vec2 point) { dot.SetLocalPosition(point - center); });
+    Layout::Fill<Node>(*dots, route,
+                       [center](Node& dot, Vec2 point) { dot.SetLocalPosition(point - center); });
 }
 
 std::vector<Vec2> StageMapCellItem::GetMovePath() const {
     std::vector<Vec2> path;
-    for (int k = 0; k < dotCount; ++k) path.push_back(GetNode()->LocalPosition() + dots->Child(k)->LocalPosition());
+    for (int k = 0; k < dotCount; ++k)
+        path.push_back(GetNode()->LocalPosition() + dots->Child(k)->LocalPosition());
     return path;
 }
 
@@ -102,7 +108,9 @@ void StageMapCellItem::ShowFlag() {
         .Append(Tweens::Scale(flag, 1, kBeat));
 }
 
-void StageMapCellItem::Clear() { Tweens::Kill(this); }
+void StageMapCellItem::Clear() {
+    Tweens::Kill(this);
+}
 
 void MoveShip::Move(std::vector<Vec2> path, float delay, float duration) {
     if (path.size() < 2) return;
@@ -129,12 +137,15 @@ void StageMapItem::InitItems(int targetIndex, int seaAreaId) {
     cellItems.clear();
     const auto islands = StageMapMgr::GetIslandCfgsBySeaAreaId(seaAreaId);
     const int count = static_cast<int>(islands.size());
-    Layout::Fill<StageMapCellItem>(*cellRoot, islands, [&](StageMapCellItem& cell, const IslandCfg* island, int index) {
-        const Vec2 center = IsletCenter(index, count);
-        cell.Place(center, index + 1 < count ? RouteBetween(center, IsletCenter(index + 1, count)) : std::vector<Vec2>{});
-        cell.Init(*island, index, targetIndex);
-        cellItems.push_back(&cell);
-    });
+    Layout::Fill<StageMapCellItem>(
+        *cellRoot, islands, [&](StageMapCellItem& cell, const IslandCfg* island, int index) {
+            const Vec2 center = IsletCenter(index, count);
+            cell.Place(center, index + 1 < count
+                                   ? RouteBetween(center, IsletCenter(index + 1, count))
+                                   : std::vector<Vec2>{});
+            cell.Init(*island, index, targetIndex);
+            cellItems.push_back(&cell);
+        });
 }
 
 void StageMapItem::StartAction(int targetIndex) {
@@ -143,8 +154,10 @@ void StageMapItem::StartAction(int targetIndex) {
     if (targetIndex == 0) return reached->ShowFlag();
 
     StageMapCellItem* left = cellItems[targetIndex - 1];
-    moveShip->Move(left->GetMovePath(), StageMapCellItem::kRouteDelay, StageMapCellItem::kRouteSeconds + 2 * kBeat);
-    left->LightPointEffect([reached] { reached->ShowIconLightEffect([reached] { reached->ShowFlag(); }); });
+    moveShip->Move(left->GetMovePath(), StageMapCellItem::kRouteDelay,
+                   StageMapCellItem::kRouteSeconds + 2 * kBeat);
+    left->LightPointEffect(
+        [reached] { reached->ShowIconLightEffect([reached] { reached->ShowFlag(); }); });
 }
 
 void StageMapItem::Clear() {

@@ -13,7 +13,8 @@ public:
     void Refresh() override {
         textStage->SetText(std::to_string(Game::user->Stage()));
         textIslandName->SetText(Game::islandMgr->GetIslandName());
-        textProduce->SetText(Localization::Format("common_produceX", Tools::ToDisplayUnit(Game::islandMgr->GetIncomeMultiple())));
+        textProduce->SetText(Localization::Format(
+            "common_produceX", Tools::ToDisplayUnit(Game::islandMgr->GetIncomeMultiple())));
         Tweens::Kill(infoGroup);
         infoGroup->SetAlpha(0);
         effect->Play("xunzhang", [this] {

@@ -14,7 +14,8 @@ void TaskInfoDialog::Refresh() {
     const bool isFinished = task->IsFinished();
     imgIcon->SetSprite(task->GetIcon());
     textDesc->SetText(task->GetLongDesc());
-    progressBar->SetText(Tools::ToDisplayUnit(task->GetProgress()) + "/" + Tools::ToDisplayUnit(task->GetTarget()));
+    progressBar->SetText(Tools::ToDisplayUnit(task->GetProgress()) + "/" +
+                         Tools::ToDisplayUnit(task->GetTarget()));
     progressBar->SetValue(isFinished ? 1 : (task->GetProgress() / task->GetTarget()).ToDouble());
     reward->Show(task->GetTaskReward());
     objClaimReward->SetActive(isFinished);

@@ -81,8 +81,9 @@ void TaskItemGroupView::OnTaskCompleted(std::shared_ptr<Task> task) {
     }
     TaskFinishItemView* popUp = poolFinishItems.back();
     poolFinishItems.pop_back();
-    popUp->Show(std::move(task), row->GetNode()->WorldPosition(), [this](TaskFinishItemView* ended) {
-        ended->SetActive(false);
-        poolFinishItems.push_back(ended);
-    });
+    popUp->Show(std::move(task), row->GetNode()->WorldPosition(),
+                [this](TaskFinishItemView* ended) {
+                    ended->SetActive(false);
+                    poolFinishItems.push_back(ended);
+                });
 }

@@ -10,7 +10,8 @@ class TaskItemView;
 class TaskFinishItemView : public Component {
 public:
     /// Fills up, flashes and slides away; then calls back.
-    void Show(std::shared_ptr<Task> task, Vec2 position, std::function<void(TaskFinishItemView*)> call);
+    void Show(std::shared_ptr<Task> task, Vec2 position,
+              std::function<void(TaskFinishItemView*)> call);
 
 private:
     Bound<TaskItemView> taskItemView{this, "taskItemView"};

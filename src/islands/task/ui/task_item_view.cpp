@@ -23,8 +23,8 @@ constexpr float kFlashSeconds = 0.8f;
 
 /// Whole numbers, until units take over.
 std::string TaskProgressText(const BigDouble& progress, const BigDouble& target) {
-    const std::string reached =
-        progress >= 1000 ? Tools::ToDisplayUnit(progress) : std::to_string(ToInt(progress.ToDouble()));
+    const std::string reached = progress >= 1000 ? Tools::ToDisplayUnit(progress)
+                                                 : std::to_string(ToInt(progress.ToDouble()));
     return reached + "/" + Tools::ToDisplayUnit(target);
 }
 
@@ -71,7 +71,9 @@ void TaskItemView::HideAction(std::function<void()> call) {
     Tweens::MoveX(content, kOffScreenX, kSlideSeconds).OnComplete(std::move(call));
 }
 
-void TaskItemView::Pulse() { Tweens::ScaleX(content, 1.05f, 0.2f).SetLoops(2, LoopType::Yoyo); }
+void TaskItemView::Pulse() {
+    Tweens::ScaleX(content, 1.05f, 0.2f).SetLoops(2, LoopType::Yoyo);
+}
 
 void TaskItemView::ResetToInitShow() {
     scrollNumber->Stop();

@@ -37,7 +37,8 @@ void TaskPage::OnCreate() {
 void TaskPage::Active() {
     UIPage::Active();
     events.Clear();
-    events.On(*Game::islandMgr, IslandMgr::Event::ResetTaskUIVisible, this, &TaskPage::SetTasksVisible);
+    events.On(*Game::islandMgr, IslandMgr::Event::ResetTaskUIVisible, this,
+              &TaskPage::SetTasksVisible);
     events.On(*Game::islandMgr->taskManager, TaskMgr::Event::TaskCompletedCountChange, this,
               &TaskPage::OfferCollectAll);
     events.On(*Game::user, User::Event::StageChange, this, &TaskPage::OfferCollectAll);
@@ -52,9 +53,12 @@ void TaskPage::Hide() {
     UIPage::Hide();
 }
 
-void TaskPage::SetTasksVisible(bool isVisible) { objTop->SetActive(isVisible); }
+void TaskPage::SetTasksVisible(bool isVisible) {
+    objTop->SetActive(isVisible);
+}
 
 void TaskPage::OfferCollectAll() {
-    const std::pair progress{Game::user->Stage(), Game::islandMgr->taskManager->TaskCompletedCount()};
+    const std::pair progress{Game::user->Stage(),
+                             Game::islandMgr->taskManager->TaskCompletedCount()};
     objBtnCollectAll->SetActive(progress >= std::pair{kCollectAllStage, kCollectAllTaskCount});
 }

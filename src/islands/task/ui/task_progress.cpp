@@ -18,8 +18,11 @@ void TaskProgress::Refresh() {
     const int claimed = tasks.TaskCompletedCount();
     bar->SetText(fmt::format("{}/{}", claimed, tasks.TaskCount()));
     Tweens::Kill(bar->FillImage());
-    Tweens::Fill(bar->FillImage(), tasks.IsCompletedAllTask() ? 1 : float(claimed) / tasks.TaskCount(), 0.3f);
+    Tweens::Fill(bar->FillImage(),
+                 tasks.IsCompletedAllTask() ? 1 : float(claimed) / tasks.TaskCount(), 0.3f);
     if (finishedGo) finishedGo->SetActive(tasks.IsCompletedAllTask());
 }
 
-void TaskProgress::OnFinishClicked() { UIPage::ShowPage("GoNextIslandDialog"); }
+void TaskProgress::OnFinishClicked() {
+    UIPage::ShowPage("GoNextIslandDialog");
+}
