@@ -92,6 +92,8 @@ public:
     int GetMaxLevel() const;
     /// Takes no rum. A count of 0 only refreshes. Answers the effective level.
     int AddLevel(int count);
+    /// Pays for that many levels and adds them. False when the rum or the limit does not allow it.
+    bool BuyLevels(int count);
     double GetUpgradeCost() const { return upgradeCost; }
     /// For badges: wants strictly more rum than the next level costs.
     bool CanUpgradeLevel() const;

@@ -69,6 +69,15 @@ int Card::AddLevel(int count) {
     return GetLevel();
 }
 
+bool Card::BuyLevels(int count) {
+    const int target = GetLevel() + count;
+    const double cost = GetResetReturnedRum(target, GetLevel());
+    if (count < 1 || target > GetMaxLevel() || Game::user->Rum() < cost) return false;
+    Game::user->AddRum(-cost);
+    AddLevel(count);
+    return true;
+}
+
 int Card::AddStar(int count) {
     if (count > 0 && data->star >= GetMaxStar()) {
         Log::Info("达到星级限制");

@@ -3,7 +3,7 @@
 INK = "#33200f"
 # By quality; equipment has a sixth grade.
 QUALITY_PAINTS = ["@grey", "#c4ee8a..#56a83a", "@aqua", "@plum", "@dusk", "#ff9f7a..#c4203c", "#8d7bf0..#2a1f66"]
-QUALITY_LETTERS = {1: ("C", "#b6f56a"), 2: ("B", "#3fe6ff"), 3: ("A", "#ff7df2"), 4: ("S", "#ffee2e"), 5: ("SS", "#ff6a4d")}
+QUALITY_LETTERS = {1: ("C", "#b6f56a"), 2: ("B", "#3fe6ff"), 3: ("A", "#ff7df2"), 4: ("S", "#ffee2e"), 5: ("SS", "#fff6dc")}
 SKILL_PAINTS = ["@grey", "@blue", "@red", "@green", "@gold", "@plum", "#8fe3d8..#2c8f96", "#9a92e0..#45408c"]
 STAR_PAINTS = ["@gold", "#b8f57a..#35a83a", "#9af0ff..#2379d6", "#f7a6f2..#9a3fd6", "#ffa07a..#e0262a", "#ffffff..#9fe8ff"]
 STAR = "M32 6L40.5 22L58 25.5L45.5 38.5L48 56.5L32 48.5L16 56.5L18.5 38.5L6 25.5L23.5 22Z"

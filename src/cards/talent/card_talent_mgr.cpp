@@ -91,6 +91,12 @@ std::shared_ptr<CardTalentData> CardTalentMgr::GetRandomCardTalentData() {
     return catalogue[Random::Cosmetic().Range(0, static_cast<int>(catalogue.size()))];
 }
 
+TalentList CardTalentMgr::BuyRolls(int count) const {
+    TalentList rolls(TalentCoins::PayForRolls(count) ? count : 0);
+    for (auto& roll : rolls) roll = std::make_shared<CardTalentData>(RandomTalent());
+    return rolls;
+}
+
 TalentList CardTalentMgr::RandomAssignTalent(const CardTalentData& targetData) const {
     TalentList rolls;
     while (TalentCoins::PayForRolls(1)) {
@@ -98,6 +104,19 @@ TalentList CardTalentMgr::RandomAssignTalent(const CardTalentData& targetData) c
         if (rolls.back()->IsLike(targetData)) break;
     }
     return rolls;
+}
+
+TalentSearch CardTalentMgr::Seek(const CardTalentData& targetData) {
+    TalentList rolls = RandomAssignTalent(targetData);
+    if (rolls.empty()) return {};
+    TalentSearch search{rolls.back(), rolls.back()->IsLike(targetData), int(rolls.size())};
+    if (search.isFound) {
+        AddNewCardTalentData(search.last->GetDataVo());
+        rolls.pop_back();
+    }
+    search.coinsReturned = ReturnCountOf(rolls);
+    TalentCoins::Add(search.coinsReturned);
+    return search;
 }
 
 TalentList CardTalentMgr::GetAllTalentDatas() {

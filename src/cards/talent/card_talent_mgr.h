@@ -14,6 +14,14 @@
 class Card;
 struct CardVo;
 
+/// How drawing for one particular talent has ended.
+struct TalentSearch {
+    std::shared_ptr<CardTalentData> last;  ///< Null when the coins did not cover a single roll.
+    bool isFound = false;
+    int rolls = 0;
+    int coinsReturned = 0;
+};
+
 /// One card's talents: the bag of those rolled, and six groups filled from it. One of the income
 /// groups (0-2) boosts the card's building; each kind of battle uses one battle group (3-5).
 class CardTalentMgr : public ModelBase {
@@ -44,8 +52,12 @@ public:
     CardTalentVo RandomTalent() const;
     /// Any talent, for the flicker before a result. It has no effect on later rolls.
     static std::shared_ptr<CardTalentData> GetRandomCardTalentData();
+    /// Pays for that many rolls; none when the coins do not cover them all.
+    TalentList BuyRolls(int count) const;
     /// Pays for rolls until the target's kind and rarity come up (last) or the coins run out.
     TalentList RandomAssignTalent(const CardTalentData& targetData) const;
+    /// The same, keeping the talent found and paying back all the others.
+    TalentSearch Seek(const CardTalentData& targetData);
     /// Every kind that can be rolled, at each rarity.
     static TalentList GetAllTalentDatas();
     static bool IsDiscardId(const std::string& id);

@@ -1,0 +1,48 @@
+#include "cards/equip/equip.h"
+#include "cards/equip/ui/equip_item.h"
+#include "cards/reset/level_reset.h"
+#include "cards/ui/card_dialog.h"
+#include "cards/ui/card_show_item.h"
+#include "cards/ui/fly_gain.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/ui.h"
+
+/// Asks before a card's level is reset, and shows the rum and equipment that come back.
+class ResetLevelDialog : public CardDialog {
+    void OnOpened() override;
+    HANDLER(OnResetClicked);
+
+    Bound<CardShowItem> cardItem{this, "cardItem"};
+    Bound<Text> returnRumText{this, "returnRumText"};
+    Bound<Node> equipGo{this, "equipGo"};
+    Bound<Node> noneEquipGo{this, "noneEquipGo"};
+    Bound<Text> costDiamonText{this, "costDiamonText"};
+    Bound<ScaleButton> resetBtn{this, "resetBtn"};
+};
+REGISTER_COMPONENT(ResetLevelDialog);
+
+void ResetLevelDialog::OnOpened() {
+    cardItem->InitWithInfo(card);
+    returnRumText->SetText(Tools::ToDisplayUnit(LevelReset::Refund(*card)));
+    costDiamonText->SetText(std::to_string(LevelReset::Price()));
+    resetBtn->SetInteractableWithGray(Game::user->IsDiamondEnough(LevelReset::Price()));
+
+    const EquipList equips = card->GetAllEquips();
+    equipGo->SetActive(!equips.empty());
+    noneEquipGo->SetActive(equips.empty());
+    Layout::Fill<EquipItem>(*equipGo, equips);
+}
+
+void ResetLevelDialog::OnResetClicked() {
+    const RewardData rum(PropType::Rum, LevelReset::Refund(*card));
+    const EquipList equips = card->GetAllEquips();
+    if (!LevelReset::Buy(*card)) return;
+
+    FlyGain(rum, *returnRumText->GetNode());
+    for (int i = 0; i < std::ssize(equips); ++i) {
+        FlyGain(RewardData(PropType::Equip, 1, equips[i]->GetId()), *equipGo->Child(i));
+    }
+    Close();
+}

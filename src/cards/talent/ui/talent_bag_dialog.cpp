@@ -1,0 +1,183 @@
+#include "base/numbers.h"
+#include "cards/talent/card_talent_mgr.h"
+#include "cards/talent/talent_coins.h"
+#include "cards/talent/ui/talent_cell.h"
+#include "cards/ui/card_dialog.h"
+#include "cards/ui/fly_gain.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/ui.h"
+
+namespace {
+
+/// The kinds held most often first, and within a kind the strongest.
+TalentList InBagOrder(TalentList talents) {
+    const TalentsByKind kinds = GroupTalentsByKind(talents);
+    std::ranges::stable_sort(talents, {}, [&](const auto& talent) {
+        return std::tuple(-std::ssize(*kinds.Find(talent->GetId())), talent->GetSortValue(),
+                          -ToLong(talent->GetBaseValue() * 100));
+    });
+    return talents;
+}
+
+}  // namespace
+
+/// All of a card's talents. Those that no group holds can be thrown away for talent coins.
+class TalentBagDialog : public CardDialog {
+    void OnOpened() override;
+    void ShowList();
+    void ShowCell(TalentCell& cell, const std::shared_ptr<CardTalentData>& talent);
+    void RemoveSelected();
+    CardTalentMgr& Talents() const { return *card->GetTalentMgr(); }
+
+    HANDLER(OnTabChanged);
+    HANDLER(OnRemoveClicked);
+    HANDLER(OnDrawClicked);
+    HANDLER(OnCapacityClicked);
+
+    Bound<ToggleGroup> tabs{this, "tabs"};
+    Bound<RecyclingList> list{this, "list"};
+    Bound<Text> textCapacityCount{this, "textCapacityCount"};
+    Bound<ScaleButton> delectBtn{this, "discardBtn"};
+    Bound<Node> delectCountGo{this, "discardCount"};
+    Bound<Text> textDelectCount{this, "discardCount"};
+
+    TalentList selected;
+};
+REGISTER_COMPONENT(TalentBagDialog);
+
+void TalentBagDialog::OnOpened() {
+    events.On(Talents(), CardTalentMgr::Event::OwnCountChange, this, &TalentBagDialog::ShowList);
+    events.On(Talents(), CardTalentMgr::Event::BagCapacityChange, this, &TalentBagDialog::ShowList);
+    selected.clear();
+    tabs->SelectWithoutNotify(static_cast<int>(Quality::None));
+    OnTabChanged();
+}
+
+void TalentBagDialog::OnTabChanged() {
+    ShowList();
+    list->ScrollToStart();
+}
+
+void TalentBagDialog::ShowList() {
+    list->Fill<TalentCell>(InBagOrder(Talents().GetCardTalentDatas(Quality(tabs->Selected()))),
+                           [this](auto& cell, auto& talent) { ShowCell(cell, talent); });
+    textCapacityCount->SetText(Talents().GetCapacityDesc());
+    delectBtn->SetInteractableWithGray(!selected.empty());
+    delectCountGo->SetActive(!selected.empty());
+    textDelectCount->SetText(std::to_string(selected.size()));
+}
+
+void TalentBagDialog::ShowCell(TalentCell& cell, const std::shared_ptr<CardTalentData>& talent) {
+    const bool isUse = Talents().CheckCardTalentDataInUse(*talent);
+    Node& node = *cell.GetNode();
+    cell.Show(*talent, std::ranges::count(selected, talent) > 0);
+    node.Find("battleTagGo")->SetActive(isUse && talent->IsBattleType());
+    node.Find("incomeTagGo")->SetActive(isUse && !talent->IsBattleType());
+    node.SetName(fmt::format("talent{}", talent->GetTagId()));
+    cell.onClick.Set(this, [this, talent, isUse] {
+        if (isUse) return TipMgr::Show(Localization::Get("TalentBagItem_tips"));
+        if (std::erase(selected, talent) == 0) selected.push_back(talent);
+        ShowList();
+    });
+}
+
+void TalentBagDialog::OnRemoveClicked() {
+    PromptDialog::ShowTip(
+        Localization::Format("TalentBagDialog_remove_prompt", ReturnCountOf(selected)),
+        [this] { RemoveSelected(); });
+}
+
+void TalentBagDialog::RemoveSelected() {
+    const TalentList discarded = std::exchange(selected, {});
+    for (const auto& talent : discarded) Talents().RemoveCardTalentData(talent);
+    const int coins = ReturnCountOf(discarded);
+    TalentCoins::Add(coins);
+    FlyGain(RewardData(PropType::TalentCoin, coins), *list->GetNode());
+    TipMgr::Show(Localization::Get("TalentBagDialog_remove_tips"));
+}
+
+void TalentBagDialog::OnDrawClicked() {
+    ShowPage("TalentRandomDialog", card);
+}
+
+void TalentBagDialog::OnCapacityClicked() {
+    if (Talents().GetCanBuyCapacityCount() < CardTalentMgr::kCapacityBlock) {
+        return TipMgr::Show(Localization::Get("TalentBagDialog_tips1"));
+    }
+    ShowPage("TalentBuyBagCapacityDialog", card);
+}
+
+/// Sells more places in a card's talent bag, block by block, for diamonds.
+class TalentBuyBagCapacityDialog : public CardDialog {
+    void OnOpened() override;
+    void SetBlocks(int blocks);
+    int BlocksForSale() const;
+    int Places() const { return buyMultiple * CardTalentMgr::kCapacityBlock; }
+    int Price() const { return card->GetTalentMgr()->GetBuyCapacityCostDiamond(Places()); }
+
+    HANDLER(OnStepClicked, int);
+    HANDLER(OnMaxClicked);
+    HANDLER(OnBuyClicked);
+
+    Bound<Text> textName{this, "titleText"};
+    Bound<Text> textCurCapacity{this, "textCurCapacity"};
+    Bound<Text> textInitCapacity{this, "textInitCapacity"};
+    Bound<Text> textBuyedCapacity{this, "textBuyedCapacity"};
+    Bound<Text> textCanBuyCapacity{this, "textCanBuyCapacity"};
+    Bound<Text> textBuyCount{this, "textBuyCount"};
+    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<ScaleButton> addBtn{this, "addBtn"};
+    Bound<ScaleButton> subBtn{this, "subBtn"};
+
+    int buyMultiple = 1;
+};
+REGISTER_COMPONENT(TalentBuyBagCapacityDialog);
+
+void TalentBuyBagCapacityDialog::OnOpened() {
+    const auto show = [](Text* text, const char* key, const auto& value) {
+        text->SetText(
+            Localization::Format(std::string("TalentBuyBagCapacityDialog_") + key, value));
+    };
+    const CardTalentMgr& talents = *card->GetTalentMgr();
+    show(textName, "title", card->GetName());
+    show(textCurCapacity, "desc2", talents.GetMaxBagCapacity());
+    show(textInitCapacity, "desc3", CardTalentMgr::InitBagCapacity);
+    show(textBuyedCapacity, "desc4", talents.GetDataVo().buyBagCapacity);
+    show(textCanBuyCapacity, "desc5", talents.GetCanBuyCapacityCount());
+    SetBlocks(1);
+}
+
+int TalentBuyBagCapacityDialog::BlocksForSale() const {
+    return card->GetTalentMgr()->GetCanBuyCapacityCount() / CardTalentMgr::kCapacityBlock;
+}
+
+void TalentBuyBagCapacityDialog::SetBlocks(int blocks) {
+    buyMultiple = blocks;
+    addBtn->SetInteractableWithGray(blocks < BlocksForSale());
+    subBtn->SetInteractableWithGray(blocks > 1);
+    textBuyCount->SetText(fmt::format("{}/{}", Tools::SetColor(std::to_string(Places()), "31F10A"),
+                                      card->GetTalentMgr()->GetCanBuyCapacityCount()));
+    textDiamond->SetText(
+        fmt::format("{}/{}", Tools::ToDisplayUnit(Game::user->AdCounter()), Price()));
+}
+
+void TalentBuyBagCapacityDialog::OnStepClicked(int step) {
+    SetBlocks(buyMultiple + step);
+}
+void TalentBuyBagCapacityDialog::OnMaxClicked() {
+    SetBlocks(BlocksForSale());
+}
+
+void TalentBuyBagCapacityDialog::OnBuyClicked() {
+    if (!Game::user->IsDiamondEnough(Price(), true)) return;
+    PromptDialog::ShowTip(
+        Localization::Format("TalentBuyBagCapacityDialog_prompt1", Price(), Places()), [this] {
+            Game::user->AddDiamond(-Price(), "talentBuyBagCapacity");
+            card->GetTalentMgr()->BuyBagCapacity(Places());
+            TipMgr::Show(Localization::Get("TalentBuyBagCapacityDialog_prompt2"));
+            Close();
+        });
+}

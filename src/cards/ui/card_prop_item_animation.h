@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/layout/layout.h"
+
+/// On a line that shows one of a card's values: lets a gain rise from it, and pulses the value.
+class CardPropItemAnimation : public Component {
+public:
+    void SetValue(std::string text);
+    void ShowAddAmount(const std::string& unitText);
+    void OnDisable() override;
+
+private:
+    Node* TakeText();
+
+    Bound<Node> displayRf{this, "value"};
+    Bound<Node> tipText{this, "gain"};
+    std::vector<Node*> pool;  ///< Hidden ones are free to rise again.
+};
