@@ -18,7 +18,7 @@ PICTURES = {
     "SkillCfg": ["ResSkillIcon/{icon}"],
     "EquipCfg": ["ResEquips/{icon}"],
     "CardTalentCfg": [f"ResCardTalentIcon/{{icon}}_{rarity}" for rarity in "BAS"],
-    "BuildingCfg": ["ResBuildingIcon/building{ID}", "TaskIcon/task_building{ID}"],
+    "BuildingCfg": ["ResBuildingIcon/building{ID}"],
     "TaskTypeCfg": ["TaskIcon/{res}"],
     "PropCfg": ["PropIcon/{icon}"],
     "BoxPropCfg": ["OtherIcon/{icon}"],
