@@ -97,7 +97,7 @@ bool BattleChores::FightGuards() {
     if (!building || !building->DataInfoCfg()->isBattle || !guards.IsWorthTrying()) return false;
     const auto* battle = Global::GetBuildingBattleCfg(Game::user->Stage(), building->Index());
     if (Win(std::make_shared<BattleData>(*battle))) {
-        building->SetUnLockBuilding(true);
+        building->TakeOver();
         guards.count = 0;
     } else {
         ++guards.count;

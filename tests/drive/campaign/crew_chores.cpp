@@ -83,9 +83,7 @@ bool CrewChores::RaiseLevels() {
                       [](const auto& card) { return card->GetLevel() >= card->GetMaxLevel(); });
         if (pupils.empty()) return raised;
         const auto lowest = std::ranges::min(pupils, {}, &Card::GetUpgradeCost);
-        if (!Game::user->IsRumEnough(lowest->GetUpgradeCost())) return raised;
-        Game::user->AddRum(-lowest->GetUpgradeCost());
-        lowest->AddLevel(1);
+        if (!lowest->BuyLevels(1)) return raised;
     }
 }
 

@@ -36,11 +36,7 @@ Island& Home() {
 }
 
 bool Upgrade(Building& building) {
-    const BuildingUpgrade upgrade = building.PlanUpgrade(true);
-    if (upgrade.levelUp < 1) return false;
-    Home().AddCoin(-upgrade.expendCoin);
-    building.UpdgradeBuilding(upgrade.levelUp);
-    return true;
+    return building.BuyUpgrade(building.PlanUpgrade(true));
 }
 
 /// Seconds until an upgrade has earned its price back: of the next level, or of the rest of the
@@ -133,26 +129,16 @@ bool IslandChores::AppointManager() {
             applicants, {}, [&](const auto& card) { return Suitability(*building, *card); });
         std::erase(free, best);
         if (building->GetManagerId() == best->GetId()) continue;
-
-        if (const auto old = Game::buildingMgr->GetBuildingByCardId(best->GetId())) {
-            old->AppointManager(0);
-        }
-        building->AppointManager(best->GetId());
-        Game::buildingMgr->BuildingManagerChange();
-        return true;
+        return Game::buildingMgr->PutToWork(*best, *building);
     }
     return false;
 }
 
 bool IslandChores::SpendCoins() {
     const auto next = NextLockedBuilding();
-    const BigDouble price = next ? next->GetUnlockCost() : 0;
-    if (price > 0 && Home().IsCoinEnough(price)) {
-        Home().AddCoin(-price);
-        next->SetUnLockBuilding(true);
-        return true;
-    }
+    if (next && next->Buy()) return true;
 
+    const BigDouble price = next ? next->GetUnlockCost() : 0;
     const BuildingList buildings = UpgradableBuildings();
     if (buildings.empty()) return false;
     const auto best = std::ranges::min(buildings, {}, [](const auto& b) { return Payback(*b); });
