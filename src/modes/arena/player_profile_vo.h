@@ -44,5 +44,6 @@ struct PlayerProfileVo {
     PlayerTeamType FIELD(teamType, PlayerTeamType::Normal);
 
     bool IsOnline() const { return onlineTime == kOnlineNow; }
+    bool IsSelf() const;
     bool IsRobot() const { return playerId < 0; }
 };

@@ -2,27 +2,111 @@
 
 #include "modes/arena/player_profile_vo.h"
 #include "modes/arena/pvp_vo.h"
-#include "shell/closed_feature.h"
+#include "shell/model_base.h"
 
-/// The arena, where the player fights the recorded defence teams of others.
-class PvPMgr : public ClosedFeature {
+struct BattleData;
+
+/// The arena, where the player fights the recorded defence teams of others for a score that the
+/// server keeps. This follows the seasons and keeps what belongs to one: the day's challenges, the
+/// season pass and the score milestones.
+class PvPMgr : public ModelBase {
 public:
     struct Event {
+        static constexpr EventKey ActivityStarted = "ActivityStarted";
+        static constexpr EventKey ActivityEnded = "ActivityEnded";
+        static constexpr EventKey ScoreChanged = "ScoreChanged";                      ///< int
+        static constexpr EventKey ChanllengeCountChanged = "ChanllengeCountChanged";  ///< int
+        static constexpr EventKey TokenScoreChanged = "TokenScoreChanged";            ///< int
+        static constexpr EventKey TokenActived = "TokenActived";
+        static constexpr EventKey TokenRewardCollected = "TokenRewardCollected";
+        static constexpr EventKey RankChanged = "RankChanged";  ///< int
         static constexpr EventKey RedPointChanged = "RedPointChanged";
     };
+    using PassLevels = std::vector<std::shared_ptr<PvPTokenRewardVo>>;
 
-    void Init(PvPVo& vo, std::vector<std::shared_ptr<PvPTokenRewardVo>>&) { data = &vo; }
+    static constexpr int DailyTokenChallengeCount = 3;
+    /// The wins that end a new player's placement.
+    static constexpr int DetermineCount = 3;
 
-    std::vector<int>& DefendeTeam() { return data->defendeTeam; }
-    bool IsCardInDefendTeam(int id) const;
-    bool IsShowRed() const { return false; }
+    void Init(PvPVo& vo, PassLevels& pvpTokenRewardsVo);
+    void Tick(float dt);
 
-    /// The player as an opponent would meet them, with the stage team.
-    PlayerProfileVo GetMyProfileVo() const;
+    // The season. The server's id and end replace ours whenever the arena is loaded.
+    bool IsActive() const { return data->isActive; }
+    int SessionId() const { return data->sessionId; }
+    void SetSessionId(int id) { data->sessionId = id; }
+    int64_t EndTime() const { return data->endTime; }
+    void SetEndTime(int64_t time) { data->endTime = time; }
+    int64_t NextActiveStartTime() const { return data->startTime; }
+    int64_t ActivityLeftTimeInSeconds() const;
+    bool IsShowRed() const;
+    void SetIsShowRed(bool value);
+
+    // Score and rank.
+    int Score() const { return data->score; }
+    void SetScore(int score);
+    int MyRank() const { return myRank; }
+    void SetMyRank(int rank);
+    int CollectedRewardScore() const { return data->collectedRewardScore; }
+    void SetCollectedRewardScore(int score) { data->collectedRewardScore = score; }
+    /// The milestones newly reached. They count as paid from here on: the caller grants them.
+    RewardList GetScoreRewardsCanCollected();
+    int GetPvPRankLevel() const { return GetPvPRankLevelByScore(Score()); }
+    static int GetPvPRankLevelByScore(int score);
     static std::string GetPvPRankLevelNameByScore(int score);
     /// What a season pays a player who ends it on this score.
-    static std::vector<RewardData> GetSessionRewardByScore(int score);
+    static RewardList GetSessionRewardByScore(int score);
+
+    // Challenges: the pass's are used first, then the free ones, then those bought.
+    int GetLeftChallengeCount() const;
+    int LeftTokenChallengeCount() const { return data->leftTokenChallengeCount; }
+    int LeftBuyedChallengeCount() const { return data->leftBuyedChallengeCount; }
+    void SetLeftBuyedChallengeCount(int count);
+    int TodayBuyChallengCount() const { return data->todayBuyChallengeCount; }
+    void SetTodayBuyChallengCount(int count) { data->todayBuyChallengeCount = count; }
+    void SubOneChallengeCount();
+    void DailyReset();
+
+    // The season pass. Each win is a point, and `isAdv` means the reward that needs the pass.
+    bool IsTokenActive() const { return data->isTokenBuyed; }
+    void ActiveToken();
+    int TokenScore() const { return data->tokenScore; }
+    void SetTokenScore(int score);
+    int GetTokenScoreLevel() const;
+    /// A level just completed shows as a full bar, not an empty one.
+    int GetTokenProgressScore() const;
+    const PassLevels& GetTokenRewards() const { return *pvpTokenRewards; }
+    RewardState GetTokenRewardState(int level, bool isAdv) const;
+    void MarkTokenRewardCollected(int level, bool isAdv);
+    PassLevels GetCanCollectedTokenRewards() const;
+
+    // Fights.
+    std::vector<int>& DefendeTeam() { return data->defendeTeam; }
+    bool IsCardInDefendTeam(int id) const;
+    bool IsDetermine() const { return data->determineCount < DetermineCount; }
+    /// The player as an opponent would meet them, with the stage team.
+    PlayerProfileVo GetMyProfileVo() const;
+    std::shared_ptr<BattleData> GetBattleData(const PlayerProfileVo& vo) const;
+    /// Uses up a challenge and tells the server, whose answer brings the new score.
+    void UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randSeed);
+    int GetLastBattleScore() const { return lastScore; }
+    int GetLastBattleScoreChanged() const { return lastChallengeScoreChanged; }
+
+    std::string RevegeReportId;  ///< The fight being avenged; empty for an ordinary one.
+    bool IsPvpUploaded = false;  ///< The server has answered the last fight.
+    int ServerSessionId = 0;
+    int InitScore = 0;
 
 private:
+    void FindNextActivity();
+    void SessionRefresh();
+    void InitRewards();
+    void OnStageChanged();
+    static int GetLostScore(int winScore);
+
     PvPVo* data = nullptr;
+    PassLevels* pvpTokenRewards = nullptr;
+    int myRank = 10000;
+    int lastScore = 0;
+    int lastChallengeScoreChanged = 0;
 };

@@ -4,6 +4,8 @@
 #include "modes/arena/player_profile_vo.h"
 #include "shell/const_define.h"
 
+struct BattleData;
+
 /// All that is needed to compute an arena fight again. It travels as JSON text.
 struct ReportVo {
     RECORD(ReportVo);
@@ -52,4 +54,7 @@ struct PvpRecordVo {
     bool FIELD(isDenfend);
     ReportPlayerVo FIELD(attackerInfo);
     ReportPlayerVo FIELD(defenderInfo);
+
+    /// The set-up that fights it again. Change its function to `Replay`, or it would be uploaded.
+    std::shared_ptr<BattleData> ToBattleDate() const;
 };

@@ -1,0 +1,91 @@
+#include "base/record_json.h"
+#include "battle/battle_data.h"
+#include "config/arena_tables.h"
+#include "islands/building/building_mgr.h"
+#include "modes/arena/pvp_mgr.h"
+#include "modes/arena/pvp_record_vo.h"
+#include "net/client/server_api.h"
+#include "shell/game.h"
+#include "shell/user.h"
+
+namespace {
+
+constexpr double kRewardWithoutIncome = 1000;
+
+std::shared_ptr<BattleData> ArenaBattle(const PlayerProfileVo& attacker,
+                                        const PlayerProfileVo& defender) {
+    const auto battle = std::make_shared<BattleData>();
+    battle->battleType = BattleType::PvP;
+    battle->battleFunctionType = BattleFunctionType::PvpBattle;
+    battle->leftPlayer = attacker;
+    battle->rightPlayer = defender;
+    battle->rightCards = defender.cards;
+    return battle;
+}
+
+/// Each profile also carries "IsSelf", which is part of the format although nobody reads it back.
+std::string ReportText(const ReportVo& report) {
+    Json json = ToJson(report);
+    json.Find("attacker")->Set("IsSelf", report.attacker.IsSelf());
+    json.Find("defender")->Set("IsSelf", report.defender.IsSelf());
+    return json.Dump();
+}
+
+}  // namespace
+
+bool PlayerProfileVo::IsSelf() const {
+    return playerId == Game::user->Uid();
+}
+
+std::shared_ptr<BattleData> PvpRecordVo::ToBattleDate() const {
+    const auto battle = ArenaBattle(reportVo.attacker, reportVo.defender);
+    battle->randSeed = reportVo.randSeed;
+    battle->leftCards = reportVo.attacker.cards;
+    battle->pvpRecordVo = std::make_shared<PvpRecordVo>(*this);
+    return battle;
+}
+
+bool PvPMgr::IsCardInDefendTeam(int id) const {
+    return data && std::ranges::count(data->defendeTeam, id) > 0;
+}
+
+PlayerProfileVo PvPMgr::GetMyProfileVo() const {
+    PlayerProfileVo profile = Game::user->GetProfile(Game::user->BattleTeam());
+    profile.areanScore = data->score;
+    return profile;
+}
+
+std::shared_ptr<BattleData> PvPMgr::GetBattleData(const PlayerProfileVo& vo) const {
+    const auto battle = ArenaBattle(GetMyProfileVo(), vo);
+    const BigDouble coins =
+        Game::buildingMgr->PerSecondCoins() * ConstDefine::PvpCurrentCoinRewardTime;
+    battle->rewards.emplace_back(PropType::Coin, coins == 0 ? kRewardWithoutIncome : coins);
+    return battle;
+}
+
+int PvPMgr::GetLostScore(int winScore) {
+    const auto& robots = PvPRobotsCfgMgr::Instance().Dict();
+    const auto robot = std::ranges::find(robots, winScore, &PvPRobotsCfg::winScore);
+    return robot == robots.end() ? winScore : robot->loasScore;
+}
+
+void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randSeed) {
+    SubOneChallengeCount();
+    int opponentScore = vo.areanScore;
+    // Losing to a robot ends the placement there and then.
+    if (vo.IsRobot() && IsDetermine() && !isWin) {
+        opponentScore = GetLostScore(vo.areanScore);
+        data->determineCount = DetermineCount;
+    }
+    lastScore = Score();
+    Game::serverAPI->UploadBattleRecord(
+        this, IsDetermine(), vo.playerId, SessionId(), RevegeReportId, opponentScore, isWin,
+        ReportText({randSeed, GetMyProfileVo(), vo}), [this](int score, int change) {
+            lastScore = score;
+            lastChallengeScoreChanged = change;
+            IsPvpUploaded = true;
+        });
+    if (!isWin) return;
+    SetTokenScore(TokenScore() + 1);
+    if (IsDetermine()) ++data->determineCount;
+}
