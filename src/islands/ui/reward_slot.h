@@ -3,6 +3,8 @@
 #include "rewards/reward_data.h"
 #include "ui/ui_page.h"
 
+class PropItem;
+
 /// Shows the first reward of a list, and hides itself when the list is empty.
 class RewardSlot : public Component {
 public:
@@ -11,6 +13,6 @@ public:
     void Fly(const RewardList& rewards) const;
 
 private:
-    Bound<Image> icon{this, "rewardIcon"};
+    Bound<PropItem> propItem{this, "rewardIcon"};
     Bound<Text> count{this, "rewardCount", Binding::Optional};
 };

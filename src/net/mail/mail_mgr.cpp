@@ -10,6 +10,7 @@
 #include "net/client/server_api.h"
 #include "net/proto/common.pb.h"
 #include "rewards/reward_manager.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -215,9 +216,7 @@ void MailMgr::ReadAndClaimAll(Vec2 pos) {
         return !isUnreadLetter && !mail->CanClaim();
     });
     if (due.empty()) return;
-    Claim(due, [pos](const RewardList&) {
-        (void)pos;  // PENDING(RewardFlyMgr): FlyReward(reward, pos) for each reward of the list
-    });
+    Claim(due, [pos](const RewardList& paid) { RewardFlyMgr::FlyRewards(paid, pos); });
 }
 
 void MailMgr::Claim(const MailList& claimed, OnPaid onPaid) {

@@ -2,6 +2,7 @@
 
 #include "net/client/server_api.h"
 #include "net/friends/friends_mgr.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/analytics.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
@@ -14,8 +15,12 @@
 REGISTER_COMPONENT(HomeBottomPage);
 
 void HomeBottomPage::OnCreate() {
-    // PENDING(RewardFlyMgr): targets are the nodes shopGo, cardGo, bagGo
-    // (HomeBottomCaptainRoomTran) and CaptainRoomGo
+    const auto iconOf = [this](const char* entry) { return btns->Find(entry)->Find("funcIcon"); };
+    RewardFlyMgr::HomeBottomShopTran = iconOf("shopGo");
+    RewardFlyMgr::HomeBottomCardTran = iconOf("cardGo");
+    RewardFlyMgr::HomeBottomCaptainRoomTran = iconOf("bagGo");
+    RewardFlyMgr::BattleIsLandBagTran = iconOf("CaptainRoomGo");
+    RewardFlyMgr::BattleIsLandShopTran = iconOf("CaptainRoomGo");
     HomeUIActionMgr::homeBottomBtns = btns.Get();
     Game::user->BindAndSync(User::Event::StageChange, this, &HomeBottomPage::OnStageChange,
                             Game::user->Stage());

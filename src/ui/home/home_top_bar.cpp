@@ -1,6 +1,7 @@
 #include "ui/home/home_top_bar.h"
 
 #include "rewards/prop_type.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -25,7 +26,9 @@ void OfferToBuy(const char* dialog) {
 }  // namespace
 
 void HomeTopBar::OnEnable() {
-    // PENDING(RewardFlyMgr): HomeTopBar{Coin,Rum,Diamond}Tran = IconOf(...)
+    RewardFlyMgr::HomeTopBarCoinTran = IconOf(PropType::Coin);
+    RewardFlyMgr::HomeTopBarRumTran = IconOf(PropType::Rum);
+    RewardFlyMgr::HomeTopBarDiamondTran = IconOf(PropType::Diamond);
     User& user = *Game::user;
     subscriptions.On(user, User::Event::CoinChange, this, &HomeTopBar::ShowCoins);
     subscriptions.On(user, User::Event::RumChange, this, &HomeTopBar::ShowRum);

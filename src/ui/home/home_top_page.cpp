@@ -4,6 +4,8 @@
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "rewards/reward_manager.h"
+#include "rewards/ui/prop_item.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
 #include "shell/tools.h"
@@ -27,7 +29,10 @@ std::optional<RewardData> FirstRewardOf(int stage) {
 }  // namespace
 
 void HomeTopPage::OnCreate() {
-    // PENDING(RewardFlyMgr): HomeTop{PlayerIcon,CoinTran,RumTran,DiamondTran} = IconOf(...)
+    RewardFlyMgr::HomeTopPlayerIcon = IconOf(PropType::Avatar);
+    RewardFlyMgr::HomeTopCoinTran = IconOf(PropType::Coin);
+    RewardFlyMgr::HomeTopRumTran = IconOf(PropType::Rum);
+    RewardFlyMgr::HomeTopDiamondTran = IconOf(PropType::Diamond);
     HomeUIActionMgr::homeTopInfos = rtInfo.Get();
 }
 
@@ -64,8 +69,7 @@ void HomeTopPage::EventStageChange() {
     const bool isCard = reward && reward->propType == PropType::Card;
     cardGo->SetActive(isCard);
     propItem->SetActive(reward && !isCard);
-    // PENDING(PropItem): make the chest "propItem" a PropItem and InitPropItem(reward->propType,
-    // reward->param)
+    if (reward && !isCard) propItem->InitPropItem(reward->propType, reward->param);
     EventTaskCompletedCountChange();
 }
 
@@ -80,12 +84,7 @@ Node* HomeTopPage::IconOf(PropType propType) const {
 }
 
 void HomeTopPage::DoIconScaleEffect(PropType propType) {
-    Node* icon = IconOf(propType);
-    if (!icon) return;
-    Tweens::Kill(icon);
-    Tweens::NewSequence(icon)
-        .Append(Tweens::Scale(icon, 1.3f, 0.1f))
-        .Append(Tweens::Scale(icon, 1.0f, 0.1f));
+    RewardFlyMgr::DoButtonmScaleEffect(IconOf(propType));
 }
 
 void HomeTopPage::OnAvatarClicked() {

@@ -4,6 +4,7 @@
 #include "ui/ui_page.h"
 
 class HomeTopBar;
+class PropItem;
 enum class PropType;
 
 /// The top of the home screen: the player's portrait, purse and income, and the island's number
@@ -37,7 +38,7 @@ private:
     Bound<HomeTopBar> topBar{this, "topBar"};
     Bound<Text> coinPreMin1{this, "coinPreMin1"};
     Bound<Text> textStage{this, "textStage"};
-    Bound<Node> propItem{this, "propItem"};
+    Bound<PropItem> propItem{this, "propItem"};
     Bound<Node> cardGo{this, "cardReward"};
     Bound<Node> lightGo{this, "lightGo"};
     Bound<Node> passStageGo{this, "passStageGo"};

@@ -5,9 +5,9 @@
 #include "cards/equip/ui/equip_select_dialog.h"
 #include "cards/skill/card_skill.h"
 #include "cards/ui/card_look.h"
-#include "cards/ui/fly_gain.h"
 #include "cards/ui/pager.h"
 #include "rewards/bag/bag_mgr.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "ui/dialogs/confirm_dialog.h"
@@ -214,11 +214,13 @@ void EquipInfoDialog::Sell() {
     const auto entry = equip->GetBagProp();
     if (!entry) return;
     Close();
-    FlyGain(RewardData(PropType::EquipExp, EquipWorkshop::Salvage({entry})), *contentTf);
+    RewardFlyMgr::FlyReward(RewardData(PropType::EquipExp, EquipWorkshop::Salvage({entry})),
+                            *contentTf);
 }
 
 void EquipInfoDialog::ResetLevel() {
-    FlyGain(RewardData(PropType::EquipExp, EquipWorkshop::ResetLevel(*equip)), *contentTf);
+    RewardFlyMgr::FlyReward(RewardData(PropType::EquipExp, EquipWorkshop::ResetLevel(*equip)),
+                            *contentTf);
     ShowEquip(equip);
 }
 

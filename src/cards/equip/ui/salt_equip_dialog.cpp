@@ -4,7 +4,7 @@
 #include "cards/equip/equip_workshop.h"
 #include "cards/equip/ui/equip_item.h"
 #include "cards/ui/card_look.h"
-#include "cards/ui/fly_gain.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/tools.h"
 #include "ui/ui.h"
 
@@ -50,7 +50,7 @@ void SaltEquipDialog::OnSelectClicked() {
 void SaltEquipDialog::OnSaltClicked() {
     const double paid = EquipWorkshop::Salvage(Selected());
     equipBagProps.clear();
-    FlyGain(RewardData(PropType::EquipExp, paid), *GetNode());
+    RewardFlyMgr::FlyReward(RewardData(PropType::EquipExp, paid), *GetNode());
     Close();
 }
 

@@ -3,7 +3,7 @@
 #include "cards/exchange/ui/exchange_dialog.h"
 #include "cards/ui/card_head.h"
 #include "cards/ui/card_show_item.h"
-#include "cards/ui/fly_gain.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/ui.h"
 
@@ -76,7 +76,8 @@ void ExchangeSuccessDialog::Refresh() {
 void ExchangeSuccessDialog::OnCloseClicked() {
     Close();
     const auto flyHome = [this, ids = result.cardIds] {
-        for (int id : ids) FlyGain(RewardData(PropType::Card, 1, id), *list->GetNode());
+        for (int id : ids)
+            RewardFlyMgr::FlyReward(RewardData(PropType::Card, 1, id), *list->GetNode());
     };
     // PENDING(RecruitShowAnimationPage): with result.newIds, ShowNewCards(newIds) first, then
     // flyHome

@@ -3,7 +3,7 @@
 #include "cards/reset/level_reset.h"
 #include "cards/ui/card_dialog.h"
 #include "cards/ui/card_show_item.h"
-#include "cards/ui/fly_gain.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -40,9 +40,10 @@ void ResetLevelDialog::OnResetClicked() {
     const EquipList equips = card->GetAllEquips();
     if (!LevelReset::Buy(*card)) return;
 
-    FlyGain(rum, *returnRumText->GetNode());
+    RewardFlyMgr::FlyReward(rum, *returnRumText->GetNode());
     for (int i = 0; i < std::ssize(equips); ++i) {
-        FlyGain(RewardData(PropType::Equip, 1, equips[i]->GetId()), *equipGo->Child(i));
+        RewardFlyMgr::FlyReward(RewardData(PropType::Equip, 1, equips[i]->GetId()),
+                                *equipGo->Child(i));
     }
     Close();
 }

@@ -3,7 +3,7 @@
 #include "cards/talent/talent_coins.h"
 #include "cards/talent/ui/talent_cell.h"
 #include "cards/ui/card_dialog.h"
-#include "cards/ui/fly_gain.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -95,7 +95,7 @@ void TalentBagDialog::RemoveSelected() {
     for (const auto& talent : discarded) Talents().RemoveCardTalentData(talent);
     const int coins = ReturnCountOf(discarded);
     TalentCoins::Add(coins);
-    FlyGain(RewardData(PropType::TalentCoin, coins), *list->GetNode());
+    RewardFlyMgr::FlyReward(RewardData(PropType::TalentCoin, coins), *list->GetNode());
     TipMgr::Show(Localization::Get("TalentBagDialog_remove_tips"));
 }
 

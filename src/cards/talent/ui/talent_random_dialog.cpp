@@ -3,8 +3,8 @@
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/talent/talent_coins.h"
 #include "cards/talent/ui/talent_icon_item.h"
-#include "cards/ui/fly_gain.h"
 #include "rewards/bag/bag_mgr.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -49,8 +49,12 @@ int TalentDrawDialog::PayBackPending() {
 void TalentRandomDialog::ShowFlyEffect(int returnCount) {
     const auto* dialog = FindPage<TalentRandomDialog>();
     if (returnCount < 1 || !dialog || !dialog->isActived) return;
-    // PENDING(RewardFlyMgr): FlyGroupEffect(TalentCoin, 0, returnCount) from resultIcon to drawBtn,
-    // each arrival DoButtonmScaleEffect(drawBtn)
+    const Handle<Node> drawBtn = dialog->GetNode()->Find("drawBtn");
+    RewardFlyMgr::FlyGroupEffect(PropType::TalentCoin, 0, returnCount,
+                                 RewardFlyMgr::PlaceOf(*dialog->randomTalentIconItem->GetNode()),
+                                 RewardFlyMgr::PlaceOf(*drawBtn), [drawBtn](int) {
+                                     RewardFlyMgr::DoButtonmScaleEffect(drawBtn.Get());
+                                 });
 }
 
 void TalentRandomDialog::OnOpened() {
@@ -87,7 +91,8 @@ void TalentRandomDialog::ReShow() {
 
 void TalentRandomDialog::GiveBackResult() {
     if (pending.empty()) return;
-    FlyGain(RewardData(PropType::TalentCoin, PayBackPending()), *randomTalentIconItem->GetNode());
+    RewardFlyMgr::FlyReward(RewardData(PropType::TalentCoin, PayBackPending()),
+                            *randomTalentIconItem->GetNode());
     ReShow();
 }
 
