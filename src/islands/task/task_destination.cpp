@@ -1,5 +1,6 @@
 #include "islands/task/task_destination.h"
 
+#include "cards/ui/cards_list_page.h"
 #include "shell/game.h"
 #include "shop/packs/pack_new_player_mgr.h"
 #include "ui/captain_room/captain_room_page.h"
@@ -25,9 +26,9 @@ void TaskDestination::Shop() {
     Select(HomeFuncType::Shop);
 }
 
-void TaskDestination::Cards(const std::string& /*guideType*/) {
+void TaskDestination::Cards(const std::string& guideType) {
     Select(HomeFuncType::Card);
-    // PENDING(CardsListPage): PointIn<CardsListPage>(guideType)
+    PointIn<CardsListPage>(guideType);
 }
 
 void TaskDestination::Battles(const std::string& /*guideType*/) {

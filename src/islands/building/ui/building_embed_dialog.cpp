@@ -2,6 +2,7 @@
 
 #include "cards/cards_mgr.h"
 #include "cards/combination/card_combination_mgr.h"
+#include "cards/ui/card_look.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/building/ui/building_embed_item.h"
@@ -59,9 +60,9 @@ void BuildingEmbedDialog::Hide() {
 void BuildingEmbedDialog::InitTypes() {
     std::vector others{ManagerType::Economy, ManagerType::Function, ManagerType::Military};
     std::erase(others, curBuilding->GetManagerType());
-    suitedType->SetSprite(fmt::format("Cards/type{}", int(curBuilding->GetManagerType())));
+    suitedType->SetSprite(CardLook::TypeMark(curBuilding->GetManagerType()));
     Layout::Fill<Image>(*otherTypes, others, [](Image& icon, ManagerType other) {
-        icon.SetSprite(fmt::format("Cards/type{}", int(other)));
+        icon.SetSprite(CardLook::TypeMark(other));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "islands/building/ui/building_embed_item.h"
 
-#include "cards/card.h"
+#include "cards/skill/ui/card_skill_item.h"
+#include "cards/ui/card_item.h"
 #include "cards/skill/card_skill.h"
 #include "cards/talent/card_talent_mgr.h"
 #include "config/island_tables.h"
@@ -27,7 +28,7 @@ void BuildingEmbedItem::UpdateItem(std::shared_ptr<Building> workplace,
                                    const ManagerCandidate& candidate) {
     building = std::move(workplace);
     card = candidate.card;
-    cardItem->SetSprite(card->GetIconSprite());  // PENDING(CardItem): islands swaps it in
+    cardItem->InitCard(card);
     cardEvents.Clear();
     for (const EventKey key : {Card::Event::LevelChange, Card::Event::StarChange,
                                Card::Event::EquipChanged, Card::Event::SkinChanged}) {
@@ -74,6 +75,7 @@ void BuildingEmbedItem::RefreshInfo() {
                           Tools::ToDisplayUnit(ManagerProduceRate(*building, *card, booster)));
     textTime->SetText("-" + Tools::ToDisplayUnit((1 - timeRate) * 100) + "%");
     objTime->SetActive(timeRate < 1);
+    cardItem->SetLevelUpdageFlagEnabled(IsInCharge());
     ShowSkills();
 
     if (!objPost) return;
@@ -88,9 +90,9 @@ void BuildingEmbedItem::RefreshInfo() {
 
 void BuildingEmbedItem::ShowSkills() {
     const BuildingType type = building->GetBuildingType();
-    Layout::Fill<Image>(
-        *skillItems, card->GetAllBuildingSkills(), [&](Image& item, const auto& skill) {
-            item.SetSprite(skill->GetIconSprite());
+    Layout::Fill<CardSkillItem>(
+        *skillItems, card->GetAllBuildingSkills(), [&](CardSkillItem& item, const auto& skill) {
+            item.InitSkill(skill);
             const bool helpsHere =
                 skill->GetProduce(type, card->GetManagerType()) > 1 ||
                 skill->GetBuildingUpgradeCostRate(type, card->GetManagerType()) > 1 ||

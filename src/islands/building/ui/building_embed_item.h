@@ -27,7 +27,7 @@ private:
     HANDLER(OnTipsClicked);
 
     Bound<Image> itemBg{this, "itemBg"};
-    Bound<Image> cardItem{this, "cardItem"};
+    Bound<CardItem> cardItem{this, "cardItem"};
     Bound<Text> textCardName{this, "textCardName"};
     Bound<Text> textMultiple{this, "textProduce"};
     Bound<Node> objTime{this, "objTime"};

@@ -1,6 +1,6 @@
 #include "islands/building/ui/building_prompt_dialog.h"
 
-#include "cards/card.h"
+#include "cards/ui/card_item.h"
 #include "islands/building/building.h"
 #include "ui/ui.h"
 
@@ -9,7 +9,7 @@ REGISTER_COMPONENT(BuildingPromptDialog);
 void BuildingPromptDialog::Refresh() {
     const Move move = Data<Move>();
     if (!move.card) return Close();
-    cardItem->SetSprite(move.card->GetIconSprite());
+    cardItem->InitCard(move.card);
     imgIcon1->SetSprite(move.from->GetBuildingIcon());
     textName1->SetText(move.from->GetName());
     imgIcon2->SetSprite(move.to->GetBuildingIcon());

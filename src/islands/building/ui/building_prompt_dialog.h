@@ -22,7 +22,7 @@ public:
 private:
     HANDLER(OnConfirmClicked);
 
-    Bound<Image> cardItem{this, "cardItem"};
+    Bound<CardItem> cardItem{this, "cardItem"};
     Bound<Image> imgIcon1{this, "imgIcon1"};
     Bound<Image> imgIcon2{this, "imgIcon2"};
     Bound<Text> textName1{this, "textName1"};

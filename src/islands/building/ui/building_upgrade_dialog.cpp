@@ -2,6 +2,7 @@
 
 #include "cards/cards_mgr.h"
 #include "cards/talent/card_talent_mgr.h"
+#include "cards/ui/card_look.h"
 #include "config/island_tables.h"
 #include "engine/animation/particles.h"
 #include "events/event_mgr.h"
@@ -85,7 +86,7 @@ void BuildingUpgradeDialog::ChangeBuildingData(std::shared_ptr<Building> buildin
     lastLevel = dataBuilding->Level();
     lastManagerId = dataBuilding->GetManagerId();
     textName->SetText(dataBuilding->GetName());
-    imgType->SetSprite(fmt::format("Cards/type{}", int(dataBuilding->GetManagerType())));
+    imgType->SetSprite(CardLook::TypeMark(dataBuilding->GetManagerType()));
     SetAutoTipsVisibel(false, false);
     Subscribe();
     OnManagerChanged();
