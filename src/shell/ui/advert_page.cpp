@@ -36,7 +36,6 @@ void AdvertPage::Refresh() {
 }
 
 void AdvertPage::Update() {
-    UIPage::Update();
     if (!isActived) return;
     secondsWatched += Time::UnscaledDelta();
     timeBar->SetValue(secondsWatched / kAdvertSeconds);

@@ -51,18 +51,19 @@ bool IsToast(const Node& node) {
     return node.Path().find("/toasts/") != std::string::npos;
 }
 
-/// A JSON value, "noted", or "noted + 5".
+/// A JSON value, "noted", "noted + 5" or "noted * 2".
 Json ReadExpectedValue(Words& words, const std::string& path, const Json& noted) {
     if (!words.Accept("noted")) return ParseValue(words.RawRest());
     if (noted.IsNull()) throw Failure("nothing has been noted");
     const Json before = ReadPath(noted, path).value_or(0);
+    const double factor = words.Accept("*") ? words.Number() : 1;
     const int sign = words.Accept("+") ? 1 : words.Accept("-") ? -1 : 0;
-    if (sign == 0) return before;
+    if (factor == 1 && sign == 0) return before;
 
-    const double change = sign * words.Number();
+    const double change = sign == 0 ? 0 : sign * words.Number();
     BigDouble big;
-    if (before.IsObject() && FromJson(before, big)) return ToJson(big + change);
-    return before.AsDouble() + change;
+    if (before.IsObject() && FromJson(before, big)) return ToJson(big * factor + change);
+    return before.AsDouble() * factor + change;
 }
 
 Condition ReadRecordCondition(Words& words, const Json& noted) {
