@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/localization.h"
+#include "engine/layout/layout.h"
 #include "engine/text/text.h"
 
 /// How every building screen says whether a building works by itself.
@@ -13,5 +14,7 @@ struct AutoWorkLabel {
         label.SetText(Localization::Get(isAuto ? "BuildingUpgradeDialog_desc2"
                                                : "BuildingUpgradeDialog_desc3"));
         label.SetColor(ColorOf(isAuto));
+        // Red drowns in the usual dark outline.
+        label.SetOutlineColor(isAuto ? Theme::GetColor("ink") : Color::White());
     }
 };

@@ -1,9 +1,9 @@
 #include "islands/building/ui/building_embed_item.h"
 
-#include "cards/skill/ui/card_skill_item.h"
-#include "cards/ui/card_item.h"
 #include "cards/skill/card_skill.h"
+#include "cards/skill/ui/card_skill_item.h"
 #include "cards/talent/card_talent_mgr.h"
+#include "cards/ui/card_item.h"
 #include "config/island_tables.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -85,6 +85,7 @@ void BuildingEmbedItem::RefreshInfo() {
     } else {
         textAuto->SetText("N/A");
         textAuto->SetColor({0.5f, 0.5f, 0.5f, 1});
+        textAuto->SetOutlineColor(Color::White());
     }
 }
 
