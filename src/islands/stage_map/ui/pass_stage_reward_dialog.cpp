@@ -1,6 +1,6 @@
 #include "config/island_tables.h"
-#include "islands/ui/reward_slot.h"
 #include "rewards/reward_manager.h"
+#include "rewards/ui/reward_item.h"
 #include "shell/audio_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
@@ -33,9 +33,11 @@ public:
     void Refresh() override {
         const IslandCfg* left =
             IslandCfgMgr::Instance().GetDataByID(std::max(Game::user->Stage() - 1, 1));
-        rewards = left ? Game::rewardMgr->ParseReward(left->rewardId, true) : RewardList{};
-        if (rewards.size() > 1) rewards.resize(1);
-        reward->Show(rewards);
+        const RewardList rewards =
+            left ? Game::rewardMgr->ParseReward(left->rewardId, true) : RewardList{};
+        rewardData = rewards.empty() ? RewardData{} : rewards.front();
+        cardView->SetActive(false);
+        plainView->SetActive(false);
         PlayEntrance();
     }
 
@@ -43,9 +45,9 @@ public:
         const bool wasOpen = isActived;
         UIPage::Hide();
         if (!wasOpen) return;
-        if (!rewards.empty() && rewards.front().propType == PropType::Card)
-            return IntroduceFirstCaptain();
-        reward->Fly(rewards);
+        Tweens::Kill(this);
+        if (rewardData.propType == PropType::Card) return IntroduceFirstCaptain();
+        if (plainView->GetNode()->IsActiveSelf()) plainView->ShowFlyEffect();
         ResumeGuide();
     }
 
@@ -57,23 +59,34 @@ private:
         Tweens::Kill(this);
         background->SetAlpha(0);
         background->SetHeight(0);
-        prize->SetScale(0);
         confirmBtn->SetAlpha(0);
         AudioMgr::PlaySound(SoundDefine::PassStageReward2);
         Tweens::NewSequence(this)
             .AppendInterval(0.05f)
             .Append(growTo(defaultHeight + 80, 0.2f))
             .Append(growTo(defaultHeight, 0.15f))
-            .Append(Tweens::Scale(prize, 1, 0.2f).SetEase(Ease::OutBack))
-            .Join(Tweens::Fade(confirmBtn, 1, 0.5f))
+            .AppendCallback([this] { RevealReward(); })
+            .Append(Tweens::Fade(confirmBtn, 1, 0.5f))
             .Insert(0, Tweens::Fade(background, 1, 0.5f));
     }
 
+    void RevealReward() {
+        if (rewardData.propType == PropType::Card) {
+            cardView->SetActive(true);
+            cardView->Init(rewardData);
+            cardView->ShowLightEffect(0);
+        } else if (rewardData.propType != PropType::None) {
+            plainView->SetActive(true);
+            plainView->UpdateItem(rewardData);
+            plainView->ShowLightEffect(0);
+        }
+    }
+
     Bound<Node> background{this, "background"};
-    Bound<Node> prize{this, "prize"};
-    Bound<RewardSlot> reward{this, "reward"};
+    Bound<ShowRewardCardItem> cardView{this, "cardView"};
+    Bound<ShowRewardItem> plainView{this, "plainView"};
     Bound<Node> confirmBtn{this, "confirmBtn"};
-    RewardList rewards;
+    RewardData rewardData;
     float defaultHeight = 0;
 };
 
