@@ -9,6 +9,8 @@
 #include "config/card_tables.h"
 #include "config/equip_tables.h"
 #include "config/reward_tables.h"
+#include "modes/arena/pvp_mgr.h"
+#include "modes/island_battle/battle_island.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/game.h"
@@ -37,6 +39,8 @@ protected:
         AddEquipment();
         AddTalents();
         Game::CreateManagers();
+        Game::battleIsland->Init(Game::user->BattleIslandVo());
+        Game::pvpMgr->Init(Game::user->PvPVo(), Game::user->PvpTokenRewards());
         Game::bagMgr->Init(Game::user->BagPropVos());
         Game::cardCombinationMgr->Init(Game::user->CardCombinationVo());
         Game::linkMgr->Init(Game::user->LinkVo());

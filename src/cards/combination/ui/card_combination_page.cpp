@@ -10,6 +10,23 @@
 #include "shell/game.h"
 #include "ui/ui.h"
 
+/// A place for one of a combination's cards, ticked when the card has the star that is asked for.
+class CombinationCardItem : public Component {
+public:
+    void SetCard(const std::shared_ptr<Card>& card, bool isOk) {
+        cardShowItem->InitWithInfo(card,
+                                   [card](auto&) { UIPage::ShowPage("CardDetailDialog", card); });
+        cardShowItem->GetNode()->SetGrey(card && !card->IsUnlocked());
+        cardShowItem->BindEvents();
+        okGo->SetActive(isOk);
+    }
+
+private:
+    Bound<CardShowItem> cardShowItem{this, "face"};
+    Bound<Node> okGo{this, "okMark"};
+};
+REGISTER_COMPONENT(CombinationCardItem);
+
 /// One combination: its ladder, which the arrows climb, the cards that count, and the raise button.
 class CombinationItem : public Component {
 public:
@@ -20,7 +37,7 @@ public:
 private:
     void UpdateLevel(int level);
     void ShowAgain() { UpdateLevel(curLevel); }
-    void ShowPlace(Node& place, const std::shared_ptr<Card>& card) const;
+    void ShowPlace(CombinationCardItem& place, const std::shared_ptr<Card>& card) const;
 
     HANDLER(OnBrowseClicked, int);
     HANDLER(OnLevelClicked);
@@ -70,8 +87,8 @@ void CombinationItem::UpdateLevel(int level) {
 
     CardList cards = combination.GetCards();
     cards.resize(combination.GetCardShowCount());
-    Layout::Fill<Node>(*listRoot, cards,
-                       [this](Node& place, auto& card) { ShowPlace(place, card); });
+    Layout::Fill<CombinationCardItem>(*listRoot, cards,
+                                      [this](auto& place, auto& card) { ShowPlace(place, card); });
 
     finishGo->SetActive(combination.IsActive(curLevel));
     upgradeBtn->SetActive(!combination.IsActive(curLevel));
@@ -80,17 +97,12 @@ void CombinationItem::UpdateLevel(int level) {
     upgradeBtn->SetInteractableWithGray(combination.IsEarned(curLevel));
 }
 
-void CombinationItem::ShowPlace(Node& place, const std::shared_ptr<Card>& card) const {
+void CombinationItem::ShowPlace(CombinationCardItem& place,
+                                const std::shared_ptr<Card>& card) const {
     const bool isOutgrown = card && card->GetQulity() == Quality::A &&
                             card->GetMaxStar() < cardCombination->GetRequiredStar(curLevel);
     place.SetActive(!isOutgrown);
-    place.Find("okMark")->SetActive(card && cardCombination->Counts(*card, curLevel));
-
-    auto& face = *place.GetInChildren<CardShowItem>();
-    face.InitWithInfo(card,
-                      [](auto& tapped) { UIPage::ShowPage("CardDetailDialog", tapped.GetCard()); });
-    face.GetNode()->SetGrey(card && !card->IsUnlocked());
-    face.BindEvents();
+    place.SetCard(card, card && cardCombination->Counts(*card, curLevel));
 }
 
 void CombinationItem::OnBrowseClicked(int step) {

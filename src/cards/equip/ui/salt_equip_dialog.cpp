@@ -8,6 +8,24 @@
 #include "shell/tools.h"
 #include "ui/ui.h"
 
+/// A piece of the bag. A tap chooses it, or lets it go again.
+class SaltEquipItem : public ScaleButton {
+public:
+    void SetBagProp(const std::shared_ptr<BagProp>& entry, std::function<void()> clickCb) {
+        saltEquipItem->SetEquip(entry->GetEquip());
+        chosenGo->SetActive(entry->IsSelected);
+        onClick.Set(this, [this, entry, clickCb] {
+            entry->IsSelected = !entry->IsSelected;
+            chosenGo->SetActive(entry->IsSelected);
+            clickCb();
+        });
+    }
+
+private:
+    Bound<EquipItem> saltEquipItem{this, "piece"};
+    Bound<Node> chosenGo{this, "chosen"};
+};
+REGISTER_COMPONENT(SaltEquipItem);
 REGISTER_COMPONENT(SaltEquipDialog);
 
 void SaltEquipDialog::Refresh() {
@@ -28,16 +46,14 @@ BagPropList SaltEquipDialog::Selected() const {
 }
 
 void SaltEquipDialog::SyncSelectState() {
-    list->Fill<Button>(equipBagProps, [this](Button& cell, const auto& entry, int index) {
-        Node& node = *cell.GetNode();
-        node.SetName(fmt::format("piece{}", index));
-        node.GetInChildren<EquipItem>()->SetEquip(entry->GetEquip());
-        node.Find("chosen")->SetActive(entry->IsSelected);
-        cell.onClick.Set(this, [this, entry] {
-            entry->IsSelected = !entry->IsSelected;
-            SyncSelectState();
-        });
+    list->Fill<SaltEquipItem>(equipBagProps, [this](auto& cell, const auto& entry, int index) {
+        cell.GetNode()->SetName(fmt::format("piece{}", index));
+        cell.SetBagProp(entry, [this] { UpdateSaltExp(); });
     });
+    UpdateSaltExp();
+}
+
+void SaltEquipDialog::UpdateSaltExp() {
     const double saltExpCount = EquipWorkshop::SalvageValue(Selected());
     payoutText->SetText(saltExpCount > 0 ? "+" + Tools::ToDisplayUnit(saltExpCount) : "");
     saltBtn->SetInteractableWithGray(saltExpCount > 0);

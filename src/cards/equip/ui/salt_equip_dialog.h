@@ -13,6 +13,7 @@ public:
 
 private:
     BagPropList Selected() const;
+    void UpdateSaltExp();
     HANDLER(OnSelectClicked);
     HANDLER(OnSaltClicked);
 

@@ -1,12 +1,11 @@
 #include "cards/exchange/ui/exchange_dialog.h"
 
 #include "base/numbers.h"
-#include "cards/ui/card_head.h"
+#include "cards/exchange/ui/exchange_items.h"
 #include "cards/ui/card_show_item.h"
 #include "config/card_tables.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
-#include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/ui.h"
 #include "ui/widgets/stepper.h"
@@ -15,7 +14,6 @@ REGISTER_COMPONENT(ExchangeDialog);
 
 namespace {
 
-constexpr float kScrollSeconds = 0.3f;
 /// More than any collection can pay for.
 constexpr int kMostCards = 9999;
 
@@ -23,27 +21,7 @@ const std::deque<ExchangeCardCfg>& Entries() {
     return ExchangeCardCfgMgr::Instance().Dict();
 }
 
-/// "Rank S", and below it the country or manager type if the entry names one.
-std::string EntryName(const ExchangeCardCfg& entry) {
-    std::string name = Localization::Get(fmt::format("cardQuality{}", entry.quality));
-    if (entry.contry != 0) name += "\n" + Tools::GetContryName(Contry(entry.contry));
-    if (entry.type != 0) name += "\n" + Tools::GetManagerTypeName(ManagerType(entry.type));
-    return name;
-}
-
 }  // namespace
-
-void ExchangeDialog::ShowEntry(CardHead& head, const ExchangeCardCfg& entry) {
-    head.Show(nullptr, Quality(entry.quality), Contry(entry.contry), ManagerType(entry.type));
-}
-
-void ExchangeDialog::ShowOffer(CardHead& head, const ExchangeCardCfg& entry,
-                               const CardExchange::CopyOffer& offer) {
-    const Card& card = *offer.card;
-    head.Show(&card, card.GetQulity(), entry.contry != 0 ? card.GetContry() : Contry::None,
-              entry.type != 0 ? card.GetManagerType() : ManagerType::None);
-    head.SetCountText(fmt::format("{}/{}", offer.count, card.Count()));
-}
 
 void ExchangeDialog::OnCreate() {
     countStepper->onValueChanged.Set(this, [this](int count) {
@@ -61,17 +39,14 @@ void ExchangeDialog::Refresh() {
 void ExchangeDialog::SetSelectedItem(int index) {
     curSelectIndex = index;
     trade.emplace(Entries()[index]);
-    entries->Fill<Button>(Entries(), [this](Button& row, const ExchangeCardCfg& entry, int place) {
-        Node& node = *row.GetNode();
-        node.SetName(fmt::format("entry{}", entry.ID));
-        ShowEntry(*node.GetInChildren<CardHead>(), entry);
-        node.Find("entryName")->Get<Text>()->SetText(EntryName(entry));
-        node.Find("chosen")->SetActive(place == curSelectIndex);
-        row.onClick.Set(this, [this, place] {
-            if (place != curSelectIndex) SetSelectedItem(place);
-        });
-    });
-    entries->ScrollToIndex(index, kScrollSeconds);
+    Layout::Fill<ExchangeItem>(*entries, Entries(),
+                               [this](auto& item, const auto& entry, int place) {
+                                   item.Init(entry, place == curSelectIndex);
+                                   item.GetNode()->SetName(fmt::format("entry{}", entry.ID));
+                                   item.onClick.Set(this, [this, place] {
+                                       if (place != curSelectIndex) SetSelectedItem(place);
+                                   });
+                               });
     countStepper->Reset(1, kMostCards, 1);
     modeTabs->SelectWithoutNotify(static_cast<int>(Mode::Copies));
     UpdateInfo();
@@ -94,20 +69,16 @@ void ExchangeDialog::UpdateInfo() {
 }
 
 void ExchangeDialog::ShowCopies() {
-    cardCopyItems->Fill<Button>(
-        trade->Copies(), [this](Button& cell, const auto& offer, int index) {
-            Node& node = *cell.GetNode();
-            node.SetName(fmt::format("copy{}", offer.card->GetId()));
-            ShowOffer(*node.GetInChildren<CardHead>(), trade->Entry(), offer);
-            cell.onClick.Set(this, [this, index] { AfterOffer(trade->AddCopy(index)); });
-
-            Button& removeBtn = *node.Find("takeBackBtn")->Get<Button>();
-            removeBtn.SetActive(offer.count > 0);
-            removeBtn.onClick.Set(this, [this, index] {
-                trade->RemoveCopy(index);
-                UpdateInfo();
-            });
+    const auto show = [this](ExchangeCardIcon& icon, const auto& offer, int index) {
+        icon.Init(trade->Entry(), offer);
+        icon.GetNode()->SetName(fmt::format("copy{}", offer.card->GetId()));
+        icon.onClick.Set(this, [this, index] { AfterOffer(trade->AddCopy(index)); });
+        icon.removeBtn->onClick.Set(this, [this, index] {
+            trade->RemoveCopy(index);
+            UpdateInfo();
         });
+    };
+    cardCopyItems->Fill<ExchangeCardIcon>(trade->Copies(), show);
 }
 
 void ExchangeDialog::ShowStars() {

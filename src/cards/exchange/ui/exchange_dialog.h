@@ -5,7 +5,6 @@
 #include "cards/exchange/card_exchange.h"
 #include "ui/ui_page.h"
 
-class CardHead;
 class Stepper;
 
 /// The card exchange: the player picks an entry and how many cards, and offers copies or stars.
@@ -15,11 +14,6 @@ public:
     void Refresh() override;
     /// Closes the trade that is shown, and shows what it has brought.
     void ExchangeCard();
-
-    /// Draws an entry, or the copies of a card that are offered for it.
-    static void ShowEntry(CardHead& head, const ExchangeCardCfg& entry);
-    static void ShowOffer(CardHead& head, const ExchangeCardCfg& entry,
-                          const CardExchange::CopyOffer& offer);
 
 private:
     enum class Mode { Copies, Stars };
@@ -35,7 +29,7 @@ private:
     HANDLER(AutoSelectClicked);
     HANDLER(OnExchangeClicked);
 
-    Bound<RecyclingList> entries{this, "entries"};
+    Bound<Node> entries{this, "entries"};
     Bound<ToggleGroup> modeTabs{this, "modeTabs"};
     Bound<Text> descText{this, "descText"};
     Bound<RecyclingList> cardCopyItems{this, "copies"};

@@ -1,6 +1,7 @@
 // The two steps after an offer at the card exchange: confirming it, and seeing what it brought.
 #include "base/ordered_map.h"
 #include "cards/exchange/ui/exchange_dialog.h"
+#include "cards/exchange/ui/exchange_items.h"
 #include "cards/ui/card_head.h"
 #include "cards/ui/card_show_item.h"
 #include "rewards/ui/reward_fly_mgr.h"
@@ -15,7 +16,7 @@ class ExchangeConfirmDialog : public UIPage {
     Bound<Node> copyItems{this, "copies"};
     Bound<Node> starItems{this, "starCards"};
     Bound<Node> afterItems{this, "starCardsAfter"};
-    Bound<CardHead> entryItem{this, "entry"};
+    Bound<ExchangeItem> entryItem{this, "entry"};
 
     int starCount = 0;
 };
@@ -24,13 +25,14 @@ REGISTER_COMPONENT(ExchangeConfirmDialog);
 void ExchangeConfirmDialog::Refresh() {
     const auto* trade = std::any_cast<CardExchange>(&data());
     if (!trade) return Close();
-    ExchangeDialog::ShowEntry(*entryItem, trade->Entry());
-    entryItem->SetCountText(fmt::format("x{}", trade->Count()));
+    entryItem->Init(trade->Entry());
+    entryItem->head->SetCountText(fmt::format("x{}", trade->Count()));
 
     auto copies = trade->Copies();
     std::erase_if(copies, [](const auto& offer) { return offer.count == 0; });
-    Layout::Fill<CardHead>(*copyItems, copies, [trade](CardHead& head, const auto& offer) {
-        ExchangeDialog::ShowOffer(head, trade->Entry(), offer);
+    Layout::Fill<ExchangeCardIcon>(*copyItems, copies, [trade](auto& icon, const auto& offer) {
+        icon.Init(trade->Entry(), offer);
+        icon.removeBtn->SetActive(false);
     });
 
     auto stars = trade->Stars();

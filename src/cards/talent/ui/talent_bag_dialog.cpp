@@ -24,11 +24,19 @@ TalentList InBagOrder(TalentList talents) {
 
 }  // namespace
 
+/// A talent of the bag, tagged while a group holds it.
+class TalentBagItem : public TalentCell {
+public:
+    Bound<Node> battleTagGo{this, "battleTagGo"};
+    Bound<Node> incomeTagGo{this, "incomeTagGo"};
+};
+REGISTER_COMPONENT(TalentBagItem);
+
 /// All of a card's talents. Those that no group holds can be thrown away for talent coins.
 class TalentBagDialog : public CardDialog {
     void OnOpened() override;
     void ShowList();
-    void ShowCell(TalentCell& cell, const std::shared_ptr<CardTalentData>& talent);
+    void ShowCell(TalentBagItem& cell, const std::shared_ptr<CardTalentData>& talent);
     void RemoveSelected();
     CardTalentMgr& Talents() const { return *card->GetTalentMgr(); }
 
@@ -62,21 +70,20 @@ void TalentBagDialog::OnTabChanged() {
 }
 
 void TalentBagDialog::ShowList() {
-    list->Fill<TalentCell>(InBagOrder(Talents().GetCardTalentDatas(Quality(tabs->Selected()))),
-                           [this](auto& cell, auto& talent) { ShowCell(cell, talent); });
+    list->Fill<TalentBagItem>(InBagOrder(Talents().GetCardTalentDatas(Quality(tabs->Selected()))),
+                              [this](auto& cell, auto& talent) { ShowCell(cell, talent); });
     textCapacityCount->SetText(Talents().GetCapacityDesc());
     delectBtn->SetInteractableWithGray(!selected.empty());
     delectCountGo->SetActive(!selected.empty());
     textDelectCount->SetText(std::to_string(selected.size()));
 }
 
-void TalentBagDialog::ShowCell(TalentCell& cell, const std::shared_ptr<CardTalentData>& talent) {
+void TalentBagDialog::ShowCell(TalentBagItem& cell, const std::shared_ptr<CardTalentData>& talent) {
     const bool isUse = Talents().CheckCardTalentDataInUse(*talent);
-    Node& node = *cell.GetNode();
     cell.Show(*talent, std::ranges::count(selected, talent) > 0);
-    node.Find("battleTagGo")->SetActive(isUse && talent->IsBattleType());
-    node.Find("incomeTagGo")->SetActive(isUse && !talent->IsBattleType());
-    node.SetName(fmt::format("talent{}", talent->GetTagId()));
+    cell.battleTagGo->SetActive(isUse && talent->IsBattleType());
+    cell.incomeTagGo->SetActive(isUse && !talent->IsBattleType());
+    cell.GetNode()->SetName(fmt::format("talent{}", talent->GetTagId()));
     cell.onClick.Set(this, [this, talent, isUse] {
         if (isUse) return TipMgr::Show(Localization::Get("TalentBagItem_tips"));
         if (std::erase(selected, talent) == 0) selected.push_back(talent);

@@ -2,20 +2,32 @@
 #include "cards/talent/ui/talent_icon_item.h"
 #include "ui/ui.h"
 
+/// One kind of talent in its three qualities, and the group's result for it.
+class TalentDetailItem : public Component {
+public:
+    void Show(const TalentList& rarities, const CardTalentAttribute& sums) {
+        const CardTalentData& kind = *rarities.front();
+        const double sum = sums.GetResutlValue(kind.GetId(), 0);
+        Layout::Fill<TalentIconItem>(*iconItems, rarities);
+        textTitle->SetText(kind.GetName());
+        textValue->SetText(kind.GetBaseValueDescByValue(sum, false));
+        textValue->SetColor(Theme::GetColor(sum > 0 ? "good" : "faded"));
+    }
+
+private:
+    Bound<Node> iconItems{this, "icons"};
+    Bound<Text> textTitle{this, "textTitle"};
+    Bound<Text> textValue{this, "textValue"};
+};
+REGISTER_COMPONENT(TalentDetailItem);
+
 /// Every kind of talent, with what one group gives of it. Its data is a `CardTalentAttribute`.
 class TalentDetailDialog : public UIPage {
     void Refresh() override {
         const auto kinds = GroupTalentsByKind(CardTalentMgr::GetAllTalentDatas()).Values();
-        list->Fill<Node>(kinds,
-                         [sums = Data<CardTalentAttribute>()](Node& row, const auto& rarities) {
-                             const CardTalentData& kind = *rarities.front();
-                             const double sum = sums.GetResutlValue(kind.GetId(), 0);
-                             Layout::Fill<TalentIconItem>(*row.Find("icons"), rarities);
-                             row.Find("textTitle")->Get<Text>()->SetText(kind.GetName());
-                             Text& value = *row.Find("textValue")->Get<Text>();
-                             value.SetText(kind.GetBaseValueDescByValue(sum, false));
-                             value.SetColor(Theme::GetColor(sum > 0 ? "good" : "faded"));
-                         });
+        const auto sums = Data<CardTalentAttribute>();
+        list->Fill<TalentDetailItem>(kinds,
+                                     [sums](auto& row, auto& kind) { row.Show(kind, sums); });
         list->ScrollToStart();
     }
 

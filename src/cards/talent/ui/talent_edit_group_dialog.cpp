@@ -6,6 +6,13 @@
 #include "config/card_tables.h"
 #include "ui/ui.h"
 
+/// A talent on offer: lit while it is in the selected slot, dimmed while it is in another.
+class TalentEditGroupCellItem : public TalentCell {
+public:
+    Bound<Node> lightGo{this, "lightGo"};
+    Bound<Node> maskGo{this, "maskGo"};
+};
+REGISTER_COMPONENT(TalentEditGroupCellItem);
 REGISTER_COMPONENT(TalentEditGroupDialog);
 
 namespace {
@@ -117,22 +124,21 @@ void TalentEditGroupDialog::ResetItems() {
         });
         shownTalents.insert(shownTalents.end(), kind.begin(), kind.end());
     }
-    list->Fill<TalentCell>(shownTalents,
-                           [this](auto& cell, auto& talent) { ShowCell(cell, talent); });
+    list->Fill<TalentEditGroupCellItem>(
+        shownTalents, [this](auto& cell, auto& talent) { ShowCell(cell, talent); });
     slotGroupItem->Show(*card, *groupData, selectSlotIndex);
     talentFilterDropdown->ResetShowRedPoint();
 }
 
-void TalentEditGroupDialog::ShowCell(TalentCell& cell,
+void TalentEditGroupDialog::ShowCell(TalentEditGroupCellItem& cell,
                                      const std::shared_ptr<CardTalentData>& talent) {
     if (!groupData) return;
     const bool isHeld = groupData->Holds(*talent);
     const bool isSelected = talent.get() == SelectedTalent();
-    Node& node = *cell.GetNode();
     cell.Show(*talent, isHeld);
-    node.Find("lightGo")->SetActive(isSelected);
-    node.Find("maskGo")->SetActive(isHeld && !isSelected);
-    node.SetName(fmt::format("talent{}", talent->GetTagId()));
+    cell.lightGo->SetActive(isSelected);
+    cell.maskGo->SetActive(isHeld && !isSelected);
+    cell.GetNode()->SetName(fmt::format("talent{}", talent->GetTagId()));
     cell.onClick.Set(this, [this, talent] { OnTalentClicked(talent); });
 }
 

@@ -4,7 +4,7 @@
 #include "cards/ui/card_dialog.h"
 
 class Dropdown;
-class TalentCell;
+class TalentEditGroupCellItem;
 class TalentFilterDropdown;
 class TalentSlotGroupItem;
 
@@ -23,7 +23,7 @@ private:
     void RestoreDatas();
     void ResetFilterDropdown();
     void ResetItems();
-    void ShowCell(TalentCell& cell, const std::shared_ptr<CardTalentData>& talent);
+    void ShowCell(TalentEditGroupCellItem& cell, const std::shared_ptr<CardTalentData>& talent);
     void SelectSlot(int slot);
     void OnTalentClicked(const std::shared_ptr<CardTalentData>& talent);
     /// The bag's talents that this group takes and the filters let through, by kind.
