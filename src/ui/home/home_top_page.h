@@ -23,6 +23,10 @@ public:
     void ShowHeadGroup() { headGroupTf->SetActive(true); }
     void HideHeadGroup() { headGroupTf->SetActive(false); }
 
+    /// The island's plate makes way for a panel that stands in its corner.
+    void HideStage() { stageRewardBtn->SetActive(false); }
+    void ShowStage() { stageRewardBtn->SetActive(true); }
+
 private:
     HANDLER(OnAvatarClicked);
     HANDLER(OnStageRewardClicked);
@@ -37,6 +41,7 @@ private:
     Bound<Image> portrait{this, "portrait"};
     Bound<HomeTopBar> topBar{this, "topBar"};
     Bound<Text> coinPreMin1{this, "coinPreMin1"};
+    Bound<Node> stageRewardBtn{this, "stageRewardBtn"};
     Bound<Text> textStage{this, "textStage"};
     Bound<PropItem> propItem{this, "propItem"};
     Bound<Node> cardGo{this, "cardReward"};

@@ -17,6 +17,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/home/home_top_page.h"
 #include "ui/home/home_ui_action_mgr.h"
 #include "ui/ui.h"
 #include "world/new_world/new_world_mgr.h"
@@ -63,7 +64,7 @@ void BuildingUpgradeDialog::Active() {
     objContens->SetAnchoredPosition({kPanelOutX, 0});
     Tweens::MoveAnchoredX(objContens, 0, kQuickSeconds).SetEase(Ease::Linear);
     // The purse stays in view while the rest of the home screen is put away.
-    if (Game::islandMgr->IsNormalModel()) ShowPage("HomeTopPage");
+    if (Game::islandMgr->IsNormalModel()) ShowPage<HomeTopPage>()->HideStage();
 }
 
 void BuildingUpgradeDialog::Hide() {
@@ -72,6 +73,7 @@ void BuildingUpgradeDialog::Hide() {
     Game::buildingMgr->SetCurSelectBuilding(nullptr);
     ClosePage<BuildingEmbedDialog>();
     UIPage::Hide();
+    GetPage<HomeTopPage>()->ShowStage();
     HomeUIActionMgr::ShowPageAction(false);
 }
 
