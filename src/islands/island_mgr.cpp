@@ -19,7 +19,10 @@
 #include "islands/offline/offline_reward_mgr.h"
 #include "islands/stage_map/ui/stage_map_dialog.h"
 #include "islands/task/task_destination.h"
+#include "map/building_view.h"
 #include "map/building_view_mgr.h"
+#include "map/camera/scene_camera_controller.h"
+#include "map/scenery/map_sea.h"
 #include "rewards/reward_manager.h"
 #include "shell/audio_mgr.h"
 #include "shell/const_define.h"
@@ -37,7 +40,6 @@ constexpr int kMaxBuildings = 19;
 constexpr int kBuildingIdsPerIsland = 1000;
 /// From this island on, two layouts take turns.
 constexpr int kFirstSharedLayout = 51;
-constexpr int kNormalSeaTheme = 0;
 
 std::shared_ptr<Island> MakeIsland(StageType type) {
     switch (type) {
@@ -53,10 +55,6 @@ const IslandCfg* PlayerIslandCfg() {
 
 void BehindCurtain(std::function<void()> whenCovered, std::function<void()> whenGone = {}) {
     TransitionEffectMgr::Instance().ShowEnterEffect(std::move(whenCovered), std::move(whenGone));
-}
-
-void SetSeaTheme(int /*index*/) {
-    // PENDING(MapSea): MapSea::SetThemeIndex(index)
 }
 
 }  // namespace
@@ -167,7 +165,7 @@ void IslandMgr::LeaveIsland() {
 void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
     BehindCurtain([this, isOpenNewWorld] {
         LeaveIsland();
-        SetSeaTheme(kNormalSeaTheme);
+        MapSea::SetThemeIndex(MapSea::kNormalTheme);
         Game::midasMgr->Init(Game::user->MidasVo());
         if (IsEventModel()) Game::eventMgr->QuitEvent();
         if (IsNewWorldModel()) Game::newWorldMgr->QuitNewWorld();
@@ -185,7 +183,7 @@ void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> ca
     BehindCurtain([=, this] {
         if (callBack) callBack();
         LeaveIsland();
-        SetSeaTheme(kNormalSeaTheme);
+        MapSea::SetThemeIndex(MapSea::kNormalTheme);
         InitIsland(newWorldIslandId, StageType::NewWorld);
         ShowIsland();
     });
@@ -196,7 +194,7 @@ void IslandMgr::GotoEventStage(EventBase& eventBase, std::function<void()> callB
         if (!event) return;
         LeaveIsland();
         if (callBack) callBack();
-        SetSeaTheme(event->GetSeaThemeIndex());
+        MapSea::SetThemeIndex(event->GetSeaThemeIndex());
         Game::midasMgr->Init(event->dataVo->midasVo);
         InitIsland(event->GetIslandId(), StageType::EventType);
         ShowIsland();
@@ -265,10 +263,12 @@ void IslandMgr::HideIsland() {
     if (islandRoot) islandRoot->SetActive(false);
 }
 
-void IslandMgr::CameraMoveToBuiding(int /*index*/, float /*duration*/) {
-    // PENDING(BuildingView): move the camera to the view's look-at point, if there is a view
+void IslandMgr::CameraMoveToBuiding(int index, float duration) {
+    const BuildingView* view = Game::buildingViewMgr->GetBuildingViewByIndex(index);
+    if (view) Game::cameraController->MoveToPosition(view->GetCameraLookAtPoint(), duration);
 }
 
-void IslandMgr::ShowLookAtEffectByIndex(int /*index*/) {
-    // PENDING(BuildingView): ShowLookAtEffect() of the view, if there is one
+void IslandMgr::ShowLookAtEffectByIndex(int index) {
+    BuildingView* view = Game::buildingViewMgr->GetBuildingViewByIndex(index);
+    if (view) view->ShowLookAtEffect();
 }

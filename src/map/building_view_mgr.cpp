@@ -1,9 +1,186 @@
 #include "map/building_view_mgr.h"
 
+#include "activities/stage_competition/activity_stage_competition_mgr.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "config/island_tables.h"
+#include "events/event_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
+#include "islands/island.h"
+#include "islands/island_mgr.h"
+#include "map/building_view.h"
+#include "map/camera/scene_camera_controller.h"
+#include "map/input/platform_raycast.h"
+#include "map/map_grid.h"
+#include "map/scenery/map_sea.h"
 #include "shell/game.h"
+#include "shell/res_mgr.h"
+
+namespace {
+
+constexpr Vec2 kRockOffset{0, 0.5f};
+/// The view rectangle lies this far inside the outermost buildings, which keeps them in sight.
+constexpr Vec2 kViewInset{4.5f, 2.5f};
+constexpr float kSelectSeconds = 0.2f;
+
+std::shared_ptr<Building> BuildingOfSlot(int value) {
+    const bool isRock = value == BuildingViewMgr::PvpRankRockMapId ||
+                        value == BuildingViewMgr::StageCompetitionRockId;
+    return value < 1 || isRock ? nullptr : Game::buildingMgr->GetBuildingByIndex(value);
+}
+
+/// A statue is made when a layout first has it, and kept. Answers whether this layout has it.
+bool PlaceRock(Handle<Node>& rock, const char* res, int mapId, const std::vector<int>& layout,
+               bool isShown) {
+    if (rock) rock->SetActive(false);
+    const auto slot = std::ranges::find(layout, mapId);
+    if (slot == layout.end()) return false;
+    if (!rock) rock = ResMgr::GetMapObject(res).Instantiate(Game::islandMgr->IslandRoot(), false);
+    const Vec2 cell = BuildingViewMgr::GetBuldingPosByIndex(int(slot - layout.begin()));
+    rock->SetWorldPosition(cell + kRockOffset);
+    rock->SetActive(isShown);
+    return true;
+}
+
+}  // namespace
+
+void BuildingViewMgr::Init() {
+    MapSea::SetSeaArea(Game::islandMgr->GetIsland()->DataCfg()->seaAreaId);
+    const std::vector<int> layout = ReadLayout();
+    InitBuildings(layout);
+    PlaceRocks(layout);
+    FrameBuildings();
+
+    const auto special = Game::IsEventStage() ? Game::eventMgr->specialBuilding : nullptr;
+    Game::islandMgr->CameraMoveToBuiding(special ? special->Index() : 1, 0);
+    subscriptions.On(*Game::buildingMgr, BuildingMgr::Event::SelectBuildingChange, this,
+                     &BuildingViewMgr::EventSelectBuildingChange);
+    PlatformRaycast::OnPressEmptyDelayCall.Set(this, [this](bool isPress) { PressEmpty(isPress); });
+    Emit(Event::BuildingViewInitFinished);
+}
 
 void BuildingViewMgr::Tick(float dt) {
-    for (const auto& building : Game::buildingMgr->Buildings()) building->Tick(dt);
+    for (BuildingView* view : buildingViews) view->Tick(dt);
+}
+
+void BuildingViewMgr::Clear() {
+    if (curSelectBuildingView) Deselect();
+    subscriptions.Clear();
+    PlatformRaycast::OnPressEmptyDelayCall.Remove(this);
+    for (BuildingView* view : std::exchange(buildingViews, {})) view->Clear();
+}
+
+// Laying the island out
+
+Vec2 BuildingViewMgr::GetRowCol(int index) {
+    return {float(index % MapGrid::GridCount), float(index / MapGrid::GridCount)};
+}
+
+Vec2 BuildingViewMgr::GetBuldingPosByIndex(int index) {
+    return MapGrid::Position(GetRowCol(index));
+}
+
+std::vector<int> BuildingViewMgr::ReadLayout() {
+    const int mapId = ParseInt(Game::islandMgr->GetIsland()->DataCfg()->mapRes).value_or(0);
+    std::vector<int> layout;
+    for (const auto& entry : Split(Game::islandMgr->GetStageInfo(mapId), ',')) {
+        const auto value = ParseInt(Trim(entry));
+        if (!value) Log::Error("The layout of map {} has the entry \"{}\"", mapId, entry);
+        layout.push_back(value.value_or(0));
+    }
+    return layout;
+}
+
+void BuildingViewMgr::InitBuildings(const std::vector<int>& layout) {
+    // Every building gets its cell before any view is made: a view looks for its neighbours.
+    std::vector<std::pair<std::shared_ptr<Building>, int>> placed;
+    for (int slot = 0; slot < std::ssize(layout); ++slot) {
+        const auto building = BuildingOfSlot(layout[slot]);
+        if (!building) continue;
+        const Vec2 cell = GetRowCol(slot);
+        building->SetRowCol(int(cell.y), int(cell.x));
+        placed.emplace_back(building, slot);
+    }
+    for (const auto& [building, slot] : placed) AddView(building, slot);
+}
+
+void BuildingViewMgr::AddView(const std::shared_ptr<Building>& building, int slot) {
+    Log::Info("InitBuildings buildingId = {}", building->Index());
+    BuildingView* view = BuildingView::CreateBuildingView(building, GetBuldingPosByIndex(slot));
+    if (!view) return;
+    view->PosIndex = slot;
+    if (building->IsSpecailBuilding()) {
+        view->SetSpecailBuilingIconSp(Game::eventMgr->GetCurEvent()->GetRumIconSprite());
+    }
+    buildingViews.push_back(view);
+}
+
+void BuildingViewMgr::PlaceRocks(const std::vector<int>& layout) {
+    const bool isNormal = Game::islandMgr->IsNormalModel();
+    PlaceRock(pvpRankRock, "PvPRankRock", PvpRankRockMapId, layout, isNormal);
+    hasStageCompetitionRock = PlaceRock(
+        activityStageCompetitionRock, "ActivityStageCompetitionRock", StageCompetitionRockId,
+        layout, isNormal && Game::activityStageCompetitionMgr->HasActivity());
+}
+
+void BuildingViewMgr::FrameBuildings() const {
+    const Vec2 first = buildingViews.empty() ? Vec2{} : buildingViews.front()->Position();
+    Rect extent{first, first};
+    for (const BuildingView* view : buildingViews) extent = extent.Including(view->Position());
+    Game::cameraController->SetViewRect(extent.min + kViewInset, extent.max - kViewInset);
+}
+
+void BuildingViewMgr::BuildingRaised(BuildingView&) {}
+
+BuildingView* BuildingViewMgr::GetBuildingViewByIndex(int buidingIndx) const {
+    for (BuildingView* view : buildingViews) {
+        if (view->GetdataBuilding()->Index() == buidingIndx) return view;
+    }
+    Log::Error("GetBuildingViewByIndex 获取建筑view 错误 buidingIndx = {}", buidingIndx);
+    return nullptr;
+}
+
+BuildingView* BuildingViewMgr::GetBuildingViewByRowCol(int row, int col) const {
+    if (BuildingMgr::IsInvalidRowCol(row, col)) return nullptr;
+    const auto found =
+        std::ranges::find(buildingViews, row * MapGrid::GridCount + col, &BuildingView::PosIndex);
+    return found != buildingViews.end() ? *found : nullptr;
+}
+
+// Selection
+
+void BuildingViewMgr::EventSelectBuildingChange(const std::shared_ptr<Building>& building) {
+    building ? Select(*building) : Deselect();
+    Game::islandMgr->ResetTaskUIVisible(!building);
+}
+
+void BuildingViewMgr::Select(const Building& building) {
+    Log::Info("EventSelectBuildingChange{}", building.GetName());
+    BuildingView* selected = GetBuildingViewByIndex(building.Index());
+    if (!selected) return;
+    for (BuildingView* view : buildingViews) view->SetShowBuildingInfo(view == selected);
+
+    SceneCameraController& camera = *Game::cameraController;
+    const bool isFirst = !std::exchange(curSelectBuildingView, selected);
+    if (isFirst) {
+        lastOrthoSize = camera.OrthographicSize();
+        lastCameraPos = camera.CameraPosition();
+    }
+    camera.StopAnimations();
+    camera.SetEnabled(false);
+    camera.MoveToPosition(selected->GetCameraPoint(), isFirst ? kSelectSeconds : 0);
+    camera.ScaleTo(SceneCameraController::minOthographicSize, kSelectSeconds);
+}
+
+void BuildingViewMgr::Deselect() {
+    if (!std::exchange(curSelectBuildingView, nullptr)) return;
+    Game::cameraController->ScaleTo(lastOrthoSize, kSelectSeconds);
+    Game::cameraController->MoveToPosition(lastCameraPos, kSelectSeconds, {}, true);
+    for (BuildingView* view : buildingViews) view->SetShowBuildingInfo(true);
+}
+
+void BuildingViewMgr::PressEmpty(bool isPress) {
+    for (BuildingView* view : buildingViews) view->SetIsShowBuidingLevelInfo(isPress);
 }

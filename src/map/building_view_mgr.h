@@ -1,10 +1,65 @@
 #pragma once
 
-#include "shell/closed_feature.h"
+#include "engine/math/rect.h"
+#include "shell/model_base.h"
 
-/// Draws the buildings of the island on screen, and lets their production run.
-class BuildingViewMgr : public ClosedFeature {
+class Building;
+class BuildingView;
+class Node;
+
+/// Turns the island on screen into its map: a view for each building on the cell that the island's
+/// layout gives it. Ticking the views is what lets production run. It also brings the camera to the
+/// selected building and back.
+class BuildingViewMgr : public ModelBase {
 public:
+    struct Event {
+        static constexpr EventKey BuildingViewInitFinished = "BuildingViewInitFinished";
+    };
+
+    /// In a layout, these stand for statues; other positive numbers are building indexes.
+    static constexpr int PvpRankRockMapId = 25;
+    static constexpr int StageCompetitionRockId = 24;
+
+    void Init();
     void Tick(float dt);
-    void Clear() {}
+    /// Takes the map down before another island is built.
+    void Clear();
+
+    /// A layout slot's column and row, as x and y.
+    static Vec2 GetRowCol(int index);
+    static Vec2 GetBuldingPosByIndex(int index);
+
+    /// In the order of their slots.
+    const std::vector<BuildingView*>& BuildingViews() const { return buildingViews; }
+    /// Null, and a logged error, if there is none.
+    BuildingView* GetBuildingViewByIndex(int buidingIndx) const;
+    BuildingView* GetBuildingViewByRowCol(int row, int col) const;
+    bool HasStageCompetitionRock() const { return hasStageCompetitionRock; }
+
+    /// A view reports that its unlock has played out.
+    void BuildingRaised(BuildingView& view);
+
+private:
+    static std::vector<int> ReadLayout();
+    void InitBuildings(const std::vector<int>& layout);
+    void AddView(const std::shared_ptr<Building>& building, int slot);
+    void PlaceRocks(const std::vector<int>& layout);
+    void FrameBuildings() const;
+
+    void EventSelectBuildingChange(const std::shared_ptr<Building>& building);
+    void Select(const Building& building);
+    void Deselect();
+    void PressEmpty(bool isPress);
+
+    std::vector<BuildingView*> buildingViews;
+    Subscriptions subscriptions;
+
+    BuildingView* curSelectBuildingView = nullptr;
+    /// The camera as it was before the selection.
+    float lastOrthoSize = 0;
+    Vec2 lastCameraPos;
+
+    Handle<Node> pvpRankRock;
+    Handle<Node> activityStageCompetitionRock;
+    bool hasStageCompetitionRock = false;
 };

@@ -46,6 +46,7 @@
 #include "shell/ad_mgr.h"
 #include "shell/game_notifications_mgr.h"
 #include "shell/rating/rating_mgr.h"
+#include "shell/res_mgr.h"
 #include "shell/timer_mgr.h"
 #include "shell/user.h"
 #include "shell/user_vo.h"
@@ -161,7 +162,7 @@ void Game::BuildScene() {
     Scene::World()->AddChild("Game")->Add<MainLoop>();
     cameraController = Scene::World()->AddChild("SceneCamera")->Add<SceneCameraController>();
     islandMgr->SetIslandRoot(Scene::World()->AddChild("islandRoot"));
-    // PENDING(MapSea): make the sea background "Sea/SeaBg" under islandMgr->IslandRoot()
+    ResMgr::GetMapPrefab("Sea/SeaBg").Instantiate(islandMgr->IslandRoot());
 }
 
 // The order matters: combinations before the cards whose power they raise, cards before their

@@ -1,20 +1,95 @@
 #pragma once
 
-#include "engine/scene/camera.h"
-#include "shell/const_define.h"
+#include <limits>
 
-/// The camera over the island. Disabling it takes the camera out of the player's hands.
+#include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/scene/camera.h"
+
+/// The camera over the island: one finger pans and flings it, two fingers or the wheel zoom, and it
+/// stays within reach of the buildings. Disabling it takes the camera out of the player's hands.
 class SceneCameraController : public Component {
 public:
-    void OnCreate() override {
-        gameCamera = GetNode()->Add<Camera>();
-        SetOrthographicSize(ConstDefine::defaultCameraSize);
-    }
+    using Callback = std::function<void()>;
 
+    /// Of a fling, in world units a second.
+    static constexpr float maxSpeed = 30;
+    static constexpr float minOthographicSize = 4;
+    static constexpr float maxOthographicSize = 15;
+
+    void SetViewRect(Vec2 leftbottom, Vec2 rightup) { viewRect = {leftbottom, rightup}; }
+    /// Leaves the point alone while the controller is disabled.
+    Vec2 CheckBounds(Vec2 pos) const;
+    /// The camera may go half a view beyond the view rectangle.
+    Vec2 CheckBounds(Vec2 pos, float orthoSize) const;
+
+    /// With `isBlockControl` the controller is disabled until the camera is there.
+    void MoveToPosition(Vec2 pos, float time, Callback onFinish = {}, bool isBlockControl = false);
+    void ScaleTo(float orthoSize, float time, Callback onFinish = {}, bool isBlockControl = false);
+    void ScaleToNormal(float time, Callback onFinish = {}, bool isBlockControl = false) {
+        ScaleTo(defaultCameraSize, time, std::move(onFinish), isBlockControl);
+    }
+    /// Sinks from the widest view down to the normal one.
+    void ShowInAnimation(Callback onFinish);
+    /// Ends the moves and zooms under way, and gives back the control that they blocked.
+    void StopAnimations();
+    void FollowTarget(Node* target) { followedTarget = target; }
+
+    Camera* mainCamera() const { return gameCamera; }
     Vec2 CameraPosition() const { return GetNode()->LocalPosition(); }
     void SetCameraPosition(Vec2 position) { GetNode()->SetLocalPosition(position); }
     float OrthographicSize() const { return gameCamera->OrthographicSize(); }
     void SetOrthographicSize(float size) { gameCamera->SetOrthographicSize(size); }
+    float DefaultCameraSize() const { return defaultCameraSize; }
+    void SetDefaultCameraSize(float size) { defaultCameraSize = size; }
+
+    void SetEventSea(const std::string& color);
+    void SetNormalSea() { SetEventSea("3680BA"); }
+
+    /// A drag may also begin on the buttons that float over the buildings.
+    static bool IsTouchGameScene(const Touch& touch);
+
+    void OnCreate() override;
+    void Update() override;
+    void OnDisable() override;
 
     Camera* gameCamera = nullptr;
+    bool limitBound = true;
+
+private:
+    /// A move or a zoom made by the game.
+    struct Animation {
+        Tween tween;
+        bool blocksControl = false;
+    };
+
+    void Animate(Animation& animation, float time, Callback onFinish, bool isBlockControl,
+                 std::function<void(float)> show);
+    void Stop(Animation& animation);
+
+    std::vector<Touch> TrackFingers();
+    void Pan(const Touch& finger);
+    void Pinch(const Touch& first, const Touch& second);
+    void ZoomAround(Vec2 screenPoint, float size);
+    void Drift();
+    void AutoMove();
+    void StopGliding();
+    void KeepInBounds();
+    double SecondsSincePinch() const;
+
+    /// Two or three islets are in view.
+    float defaultCameraSize = 7.5f;
+    Rect viewRect;
+    Animation move;
+    Animation zoom;
+    Handle<Node> followedTarget;
+
+    /// The fingers that came down on the map: two at most.
+    std::vector<int> fingerIds;
+    float lastCameraSize = 0;
+    bool isAutoMove = false;
+    Vec2 autoMoveSpeed;
+    bool isScaleMode = false;
+    double lastScaleTime = -std::numeric_limits<double>::infinity();
+    Vec2 midScaleTouchPos;
 };

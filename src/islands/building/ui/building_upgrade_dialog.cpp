@@ -14,6 +14,7 @@
 #include "islands/island.h"
 #include "islands/island_mgr.h"
 #include "islands/midas/midas_mgr.h"
+#include "map/input/platform_raycast.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -45,7 +46,9 @@ bool IsChoosingManager() {
 }  // namespace
 
 void BuildingUpgradeDialog::OnCreate() {
-    // PENDING(PlatformRaycast): on OnClickEmpty, Close() while this is open
+    PlatformRaycast::OnClickEmpty.Set(this, [this] {
+        if (isActived && GetNode()->IsActiveInHierarchy()) Close();
+    });
 }
 
 void BuildingUpgradeDialog::Active() {

@@ -1,0 +1,286 @@
+#include "map/building_info_view.h"
+
+#include "cards/card.h"
+#include "cards/cards_mgr.h"
+#include "engine/animation/particles.h"
+#include "engine/scene/scene.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
+#include "islands/island.h"
+#include "islands/island_mgr.h"
+#include "islands/ui/event_sprite.h"
+#include "map/building_view.h"
+#include "map/camera/scene_camera_controller.h"
+#include "rewards/ui/reward_fly_mgr.h"
+#include "shell/audio_mgr.h"
+#include "shell/res_mgr.h"
+#include "shell/sound_define.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/bindings/property_sync.h"
+#include "ui/ui.h"
+#include "world/new_world/new_world_mgr.h"
+
+REGISTER_COMPONENT(BuildingCoinEffect);
+REGISTER_COMPONENT(BuildingInfoView);
+
+namespace {
+
+/// A bar that fills this often would only flicker, so it is shown full.
+constexpr float kFastInterval = 0.5f;
+constexpr float kUnlockButtonScale = 0.8f;
+/// The zoom at which the coin fountain has its own size.
+constexpr float kCoinEffectZoom = 6;
+constexpr double kRumShownInFlight = 15;
+constexpr float kLevelFadeSeconds = 0.3f;
+
+std::vector<Handle<BuildingInfoView>> viewPool;
+
+}  // namespace
+
+void BuildingCoinEffect::Play(float scale) {
+    auto* coinPar = GetNode()->Get<Particles>();
+    coinPar->SetSprite(EventSprite(&EventBase::GetCoinIconSprite));
+    // Particles fall in their node's space, so this scales their gravity too.
+    GetNode()->SetScale(scale);
+    coinPar->Play();
+}
+
+BuildingInfoView* BuildingInfoView::CreateViewInfo(Node* root) {
+    BuildingInfoView* view = nullptr;
+    for (; !view && !viewPool.empty(); viewPool.pop_back()) view = viewPool.back().Get();
+    if (!view) view = ResMgr::GetBuildingInfoView().Instantiate(root)->Get<BuildingInfoView>();
+    view->GetNode()->SetParent(root);
+    view->SetActive(true);
+    return view;
+}
+
+void BuildingInfoView::InitBuildingInfoView(std::shared_ptr<Building> shown) {
+    building = std::move(shown);
+    Subscribe();
+    imgTypePro->SetValue(int(building->GetManagerType()));
+    textName->SetText(building->GetName());
+    textName1->SetText(building->GetName());
+    specailIconGo->SetActive(building->IsSpecailBuilding());
+    SetSpecailBuilingIconSp(EventSprite(&EventBase::GetCoinIconSprite));
+    Tweens::Kill(canvasGroupLevelInfo);
+    canvasGroupLevelInfo->SetAlpha(0);
+    showLevelInfoTag = false;
+    SetRootInfoActive(true);
+
+    ManagerChange(building->GetManagerId());
+    IncomeCoinChange(building->IncomeCoin());
+    SetUnlcokStatus();
+    ShowManagerBadge();
+    Tick();
+}
+
+void BuildingInfoView::Subscribe() {
+    using Self = BuildingInfoView;
+    const auto on = [this](ModelBase& model, EventKey event, auto handler) {
+        subscriptions.On(model, event, this, handler);
+    };
+    on(*building, Building::Event::BuildingManagerChange, &Self::ManagerChange);
+    on(*building, Building::Event::UpdgradeBuilding, &Self::Updrade);
+    on(*building, Building::Event::IncomeCoinChange, &Self::IncomeCoinChange);
+    on(*building, Building::Event::AddOfflineReward, &Self::FlyOfflineReward);
+    on(*building, Building::Event::ManagerStatutsChagne, &Self::ManagerStatusChange);
+    on(*building, Building::Event::CollectCoins, &Self::CoinsCollected);
+
+    on(*Game::cardsMgr(), CardsMgr::Event::CardLevelChanged, &Self::CardLevelChange);
+    on(*Game::cardsMgr(), CardsMgr::Event::CardEquipChanged, &Self::CardEquipChange);
+    on(*Game::cardsMgr(), CardsMgr::Event::OwnedCardChanged, &Self::ShowManagerBadge);
+
+    on(*Game::user, User::Event::CoinChange, &Self::CoinChange);
+    on(*Game::newWorldMgr, NewWorldMgr::Event::CoinChange, &Self::CoinChange);
+    on(*Game::eventMgr->GetCurEvent(), EventBase::Event::CoinChange, &Self::CoinChange);
+
+    on(*Game::buildingMgr, BuildingMgr::Event::UnLockBuldingIndexChange, &Self::SetUnlcokStatus);
+    on(*Game::buildingMgr, BuildingMgr::Event::CardWorkingChange, &Self::ShowManagerBadge);
+    on(*Game::islandMgr->taskManager, TaskMgr::Event::TaskCompletedCountChange,
+       &Self::ShowManagerBadge);
+}
+
+void BuildingInfoView::Clear() {
+    subscriptions.Clear();
+    cardSubscriptions.Clear();
+    Tweens::Kill(this);
+    SetActive(false);
+    GetNode()->SetParent(Game::islandMgr->IslandRoot());
+    viewPool.emplace_back(this);
+}
+
+int BuildingInfoView::GetBuildingIndex() const {
+    return building->Index();
+}
+
+void BuildingInfoView::Tick() {
+    if (!isCanShow) return;
+    if (building->IsLocked()) {
+        // The button keeps its size on screen, whatever the zoom.
+        const SceneCameraController& camera = *Game::cameraController;
+        const float zoom = camera.OrthographicSize() / camera.DefaultCameraSize();
+        return objUnlockGo->SetScale(zoom * kUnlockButtonScale);
+    }
+    const float interval = building->Interval();
+    const bool isAuto = building->IsAutoWork();
+    imgProgress3->SetActive(isAuto && interval <= kFastInterval);
+    (isAuto ? imgProgress1 : imgProgress2)->SetFillAmount(building->TimeLift() / interval);
+}
+
+// What is shown
+
+void BuildingInfoView::SetUnlcokStatus() {
+    const bool isUnLock = !building->IsLocked();
+    isCanShow = isUnLock || building->Index() == Game::buildingMgr->UnLockBuldingIndex();
+    SetActive(isCanShow);
+    objInfo->SetActive(isUnLock);
+    objLock->SetActive(!isUnLock);
+    SetUnlockRedPointShow();
+}
+
+void BuildingInfoView::SetUnlockRedPointShow() {
+    if (!building->IsLocked()) return;
+    const BigDouble price = building->GetUnlockCost();
+    const bool isForSale = price > 0;
+    unlockCost->SetActive(isForSale);
+    unlockByBattle->SetActive(!isForSale);
+    textUnlockCost->SetText(Tools::ToDisplayUnit(price));
+    unLockRedPoint->SetActive(isForSale && building->GetIsland().IsCoinEnough(price));
+}
+
+void BuildingInfoView::LevelUpArrow() {
+    const bool canGrow = !building->IsLocked() && !building->IsLevelLimit();
+    const bool reachesStep = canGrow && building->IsCanUpgradeToStepFull();
+    arrowFullStep->SetActive(reachesStep);
+    arrow->SetActive(canGrow && !reachesStep && building->IsCanUpgrade());
+}
+
+void BuildingInfoView::SetProgressShowStatus() {
+    objCoinBg1->SetActive(building->IsAutoWork());
+    objCoinBg2->SetActive(!building->IsAutoWork());
+}
+
+void BuildingInfoView::ShowManagerBadge() {
+    objRedPoint->SetActive(Game::buildingMgr->IsCanAppointManager(*building));
+}
+
+void BuildingInfoView::ShowPortrait() {
+    imgIcon->SetActive(card != nullptr);
+    imgTypePro->SetActive(card == nullptr);
+    if (card) imgIcon->SetSprite(card->GetHeadSprite());
+}
+
+void BuildingInfoView::SetSpecailBuilingIconSp(const Sprite* sprite) {
+    imgCoin->SetOverrideSprite(sprite);
+}
+
+void BuildingInfoView::SetIsShowLevelInfo(bool isShow) {
+    const bool isSlotMachine = building->IsSpecailBuilding() && Game::IsEventStage() &&
+                               Game::eventMgr->GetCurEvent()->IsEventTypeCasino();
+    if (isShow == showLevelInfoTag || isSlotMachine) return;
+    showLevelInfoTag = isShow;
+    if (isShow && building->IsLocked()) return;
+    if (isShow) textLevel->SetText(fmt::format("Lv.{}", building->Level()));
+    Tweens::Kill(canvasGroupLevelInfo);
+    Tweens::Fade(canvasGroupLevelInfo.Get(), isShow ? 1 : 0, kLevelFadeSeconds);
+}
+
+// News from the models
+
+void BuildingInfoView::ManagerChange(int managerId) {
+    cardSubscriptions.Clear();
+    card = managerId != 0 ? Game::cardsMgr()->GetCardById(managerId) : nullptr;
+    if (card) {
+        cardSubscriptions.On(*card, Card::Event::SkinChanged, this,
+                             &BuildingInfoView::ShowPortrait);
+    }
+    ShowPortrait();
+    ManagerStatusChange();
+}
+
+void BuildingInfoView::ManagerStatusChange() {
+    LevelUpArrow();
+    SetProgressShowStatus();
+}
+
+void BuildingInfoView::CardLevelChange() {
+    if (!card) ShowManagerBadge();
+}
+
+void BuildingInfoView::CardEquipChange(int cardId) {
+    const auto equipped = card ? nullptr : Game::cardsMgr()->GetCardById(cardId);
+    if (equipped && equipped->GetManagerType() == building->GetManagerType()) ShowManagerBadge();
+}
+
+void BuildingInfoView::CoinChange() {
+    LevelUpArrow();
+    SetUnlockRedPointShow();
+}
+
+void BuildingInfoView::Updrade() {
+    const bool isJustUnlocked = objLock->IsActiveSelf();
+    SetUnlcokStatus();
+    LevelUpArrow();
+    if (!isJustUnlocked) return;
+    Log::Info("解锁了新的建筑!");
+    ShowManagerBadge();
+}
+
+void BuildingInfoView::IncomeCoinChange(const BigDouble& incomeCoin) {
+    const std::string amount = Tools::ToDisplayUnit(incomeCoin);
+    textIncomeCoin1->SetText(amount);
+    textIncomeCoin2->SetText(amount);
+    const bool isWaiting = incomeCoin > 0;
+    if (isWaiting && !objBtnIncomeCoin->IsActiveSelf()) {
+        objBtnIncomeCoin->SetScale(0.8f);
+        Tweens::Scale(objBtnIncomeCoin, 1, 0.15f);
+    }
+    objBtnIncomeCoin->SetActive(isWaiting);
+}
+
+// Buttons
+
+void BuildingInfoView::OnClickCoin() {
+    Log::Info("OnClickCoin====================");
+    building->CollectCoins(0);
+}
+
+void BuildingInfoView::OnClickPirateIcon() {
+    if (building->IsSpecailBuilding()) return Game::eventMgr->OnTouchedSpecailBuilding();
+    BuildingView::ShowUpgradeDialog(building);
+}
+
+void BuildingInfoView::OnClickUnLock() {
+    UIPage::ShowPage("BuildingUnLockDialog", building);
+}
+
+// Effects
+
+void BuildingInfoView::CoinsCollected(float delay) {
+    const auto celebrate = [this] {
+        building->IsSpecailBuilding() ? CollectRumEffect() : CollectCoinEffect();
+        Tools::Vibrate();
+    };
+    delay > 0 ? void(Tools::DelayTime(this, delay, celebrate)) : celebrate();
+}
+
+void BuildingInfoView::CollectCoinEffect() {
+    coinEffect->Play(Game::cameraController->OrthographicSize() / kCoinEffectZoom);
+    AudioMgr::PlaySound(SoundDefine::CollectCoin);
+}
+
+void BuildingInfoView::CollectRumEffect() {
+    RewardFlyMgr::FlyReward(RewardData(PropType::Rum, kRumShownInFlight), *objCoinRoot);
+}
+
+void BuildingInfoView::FlyOfflineReward() {
+    const auto pulse = [this] {
+        Tweens::NewSequence(objCoinRoot)
+            .Append(Tweens::Scale(objCoinRoot, 1.2f, 0.2f))
+            .Append(Tweens::Scale(objCoinRoot, 1, 0.2f));
+    };
+    RewardFlyMgr::FlyToBuilding(building->IsSpecailBuilding() ? PropType::Rum : PropType::Coin,
+                                Scene::ScreenSize() / 2, RewardFlyMgr::PlaceOf(*objCoinRoot),
+                                WhileAlive(this, pulse));
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "base/big_double.h"
+#include "engine/input/input.h"
+#include "engine/layout/handler.h"
+#include "engine/scene/bound.h"
+#include "shell/model_base.h"
+
+class Building;
+class Card;
+class Image;
+class ImagePropertyIntSync;
+class Text;
+struct Sprite;
+
+/// The fountain of coins with which a batch is collected.
+class BuildingCoinEffect : public Component {
+public:
+    /// Scaled by the camera's zoom, it is always the same size on screen.
+    void Play(float scale);
+};
+
+/// What floats over a building: its name, manager, progress and waiting coins, or its lock and
+/// price. Of the locked buildings only the next in line shows one. Overlays are pooled.
+/// It takes up drags, so that panning the map from one of its buttons does not press that button.
+class BuildingInfoView : public Component, public DragHandler {
+public:
+    static BuildingInfoView* CreateViewInfo(Node* root);
+
+    void InitBuildingInfoView(std::shared_ptr<Building> shown);
+    void Tick();
+    /// Lets go of the building, and returns to the pool.
+    void Clear();
+
+    bool IsCanShow() const { return isCanShow; }
+    int GetBuildingIndex() const;
+    void SetRootInfoActive(bool active) { objInfoRoot->SetActive(active); }
+    /// Fades the level label in or out.
+    void SetIsShowLevelInfo(bool isShow);
+    /// Replaces the coin on the button; null brings it back.
+    void SetSpecailBuilingIconSp(const Sprite* sprite);
+
+private:
+    HANDLER(OnClickCoin);
+    HANDLER(OnClickPirateIcon);
+    HANDLER(OnClickUnLock);
+
+    void Subscribe();
+    void SetUnlcokStatus();
+    void LevelUpArrow();
+    void SetProgressShowStatus();
+    void SetUnlockRedPointShow();
+    void ShowManagerBadge();
+    void ShowPortrait();
+
+    void ManagerChange(int managerId);
+    void ManagerStatusChange();
+    void CardLevelChange();
+    void CardEquipChange(int cardId);
+    void CoinChange();
+    void IncomeCoinChange(const BigDouble& incomeCoin);
+    void Updrade();
+
+    void CoinsCollected(float delay);
+    void CollectCoinEffect();
+    void CollectRumEffect();
+    void FlyOfflineReward();
+
+    Bound<Node> objInfoRoot{this, "objInfoRoot"};
+    Bound<Node> objInfo{this, "objInfo"};
+    Bound<Text> textName{this, "textName"};
+    Bound<Node> arrow{this, "arrow"};
+    Bound<Node> arrowFullStep{this, "arrowFullStep"};
+    Bound<Node> specailIconGo{this, "specailIconGo"};
+    Bound<Node> canvasGroupLevelInfo{this, "canvasGroupLevelInfo"};
+    Bound<Text> textLevel{this, "textLevel"};
+
+    Bound<Node> objCoinRoot{this, "objCoinRoot"};
+    Bound<Node> objCoinBg1{this, "objCoinBg1"};
+    Bound<Node> objCoinBg2{this, "objCoinBg2"};
+    Bound<Image> imgProgress1{this, "imgProgress1"};
+    Bound<Image> imgProgress2{this, "imgProgress2"};
+    Bound<Image> imgProgress3{this, "imgProgress3"};
+    Bound<Text> textIncomeCoin1{this, "textIncomeCoin1"};
+    Bound<Text> textIncomeCoin2{this, "textIncomeCoin2"};
+    Bound<Node> objBtnIncomeCoin{this, "objBtnIncomeCoin"};
+    Bound<Image> imgCoin{this, "imgCoin"};
+    Bound<BuildingCoinEffect> coinEffect{this, "coinEffect"};
+
+    Bound<Image> imgIcon{this, "imgIcon"};
+    Bound<ImagePropertyIntSync> imgTypePro{this, "imgTypePro"};
+    Bound<Node> objRedPoint{this, "objRedPoint"};
+
+    Bound<Node> objLock{this, "objLock"};
+    Bound<Node> objUnlockGo{this, "objUnlockGo"};
+    Bound<Text> textName1{this, "textName1"};
+    Bound<Node> unlockCost{this, "unlockCost"};
+    Bound<Text> textUnlockCost{this, "unlockCost"};
+    Bound<Node> unlockByBattle{this, "unlockByBattle"};
+    Bound<Node> unLockRedPoint{this, "unLockRedPoint"};
+
+    std::shared_ptr<Building> building;
+    std::shared_ptr<Card> card;
+    Subscriptions subscriptions;
+    Subscriptions cardSubscriptions;
+    bool isCanShow = false;
+    bool showLevelInfoTag = false;
+};

@@ -1,0 +1,235 @@
+#include "map/camera/scene_camera_controller.h"
+
+#include "base/log.h"
+#include "engine/draw/draw_order.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "map/input/platform_raycast.h"
+
+namespace {
+
+/// How far a pinch may zoom in beyond the limit; the camera springs back afterwards.
+constexpr float kZoomOvershoot = 0.5f;
+constexpr float kSpringBackShare = 0.1f;
+constexpr float kSmallestSize = 0.1f;
+constexpr float kZoomPerWheelNotch = 0.9f;
+constexpr float kShowInSeconds = 2.5f;
+
+/// Two fingers never lift together, and the last must not fling the map.
+constexpr double kNoPanAfterPinch = 0.2;
+constexpr double kNoGlideAfterPinch = 1;
+constexpr float kSlowestFling = 2;
+constexpr float kGlideKeptPerFrame = 0.94f;
+constexpr float kRestingSpeed = 0.04f;
+constexpr float kFollowShare = 0.1f;
+
+bool IsLifted(const Touch& touch) {
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+}
+
+}  // namespace
+
+void SceneCameraController::OnCreate() {
+    gameCamera = GetNode()->Add<Camera>();
+    GetNode()->Add<PlatformRaycast>();
+    SetOrthographicSize(defaultCameraSize);
+}
+
+void SceneCameraController::OnDisable() {
+    fingerIds.clear();
+    StopGliding();
+}
+
+void SceneCameraController::SetEventSea(const std::string& color) {
+    gameCamera->SetBackgroundColor(Color::Parse(color).value_or(Color::White()));
+}
+
+Vec2 SceneCameraController::CheckBounds(Vec2 pos) const {
+    return limitBound && IsEnabled() ? CheckBounds(pos, OrthographicSize()) : pos;
+}
+
+Vec2 SceneCameraController::CheckBounds(Vec2 pos, float orthoSize) const {
+    const Vec2 halfView = Scene::ScreenSize() * (orthoSize / Scene::ScreenSize().y);
+    for (const int axis : {0, 1}) {
+        float low = viewRect.min[axis] - halfView[axis];
+        float high = viewRect.max[axis] + halfView[axis];
+        if (high < low) std::tie(low, high) = std::pair(viewRect.min[axis], viewRect.max[axis]);
+        pos[axis] = pos[axis] < low ? low : std::min(pos[axis], high);
+    }
+    return pos;
+}
+
+// Moves made by the game
+
+void SceneCameraController::MoveToPosition(Vec2 pos, float time, Callback onFinish,
+                                           bool isBlockControl) {
+    Log::Info("MoveToPosition=>({}, {}) MoveToPosition time=>{}", pos.x, pos.y, time);
+    followedTarget.Reset();
+    StopGliding();
+    Animate(move, time, std::move(onFinish), isBlockControl,
+            [this, from = CameraPosition(), to = CheckBounds(pos)](float t) {
+                SetCameraPosition(t < 1 ? Lerp(from, to, t) : to);
+            });
+}
+
+void SceneCameraController::ScaleTo(float orthoSize, float time, Callback onFinish,
+                                    bool isBlockControl) {
+    Log::Info("ScaleTo=>{} ScaleTo time=>{}", orthoSize, time);
+    Animate(zoom, time, std::move(onFinish), isBlockControl,
+            [this, from = OrthographicSize(), orthoSize](float t) {
+                SetOrthographicSize(t < 1 ? Lerp(from, orthoSize, t) : orthoSize);
+            });
+}
+
+void SceneCameraController::ShowInAnimation(Callback onFinish) {
+    Log::Info("ShowInAnimation=====");
+    SetOrthographicSize(maxOthographicSize);
+    ScaleToNormal(kShowInSeconds, std::move(onFinish), true);
+}
+
+void SceneCameraController::Animate(Animation& animation, float time, Callback onFinish,
+                                    bool isBlockControl, std::function<void(float)> show) {
+    Stop(animation);
+    animation.blocksControl = isBlockControl;
+    if (isBlockControl) SetEnabled(false);
+    const auto arrive = [this, &animation, onFinish] {
+        Stop(animation);
+        if (onFinish) onFinish();
+    };
+    if (time > 0) {
+        animation.tween = Tweens::Value(this, 0, 1, time, std::move(show)).OnComplete(arrive);
+    } else {
+        show(1);
+        arrive();
+    }
+}
+
+void SceneCameraController::Stop(Animation& animation) {
+    animation.tween.Kill();
+    if (std::exchange(animation.blocksControl, false)) SetEnabled(true);
+}
+
+void SceneCameraController::StopAnimations() {
+    Stop(move);
+    Stop(zoom);
+}
+
+// The player's fingers
+
+bool SceneCameraController::IsTouchGameScene(const Touch& touch) {
+    const Graphic* touched = DrawOrder::Pick(touch.position);
+    return !touched || touched->GetNode()->IsInside(Scene::World());
+}
+
+void SceneCameraController::Update() {
+    const std::vector<Touch> fingers = TrackFingers();
+    switch (fingers.size()) {
+        case 0: Drift(); break;
+        case 1: Pan(fingers[0]); break;
+        default: Pinch(fingers[0], fingers[1]);
+    }
+    for (const Touch& finger : fingers) {
+        if (!IsLifted(finger)) continue;
+        std::erase(fingerIds, finger.fingerId);
+        if (autoMoveSpeed.Length() < kSlowestFling) StopGliding();
+    }
+    if (Input::Touches().empty()) fingerIds.clear();
+
+    if (const float notches = Input::Pinch(); notches != 0) {
+        const float size = OrthographicSize() * std::pow(kZoomPerWheelNotch, notches);
+        ZoomAround(Input::PointerPosition(),
+                   std::clamp(size, minOthographicSize, maxOthographicSize));
+    }
+    KeepInBounds();
+}
+
+/// Notes the fingers that come down on the map, and answers those that were there already.
+std::vector<Touch> SceneCameraController::TrackFingers() {
+    std::vector<Touch> held;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != TouchPhase::Began) {
+            if (std::ranges::count(fingerIds, touch.fingerId) > 0) held.push_back(touch);
+            continue;
+        }
+        StopGliding();
+        std::erase(fingerIds, touch.fingerId);
+        if (fingerIds.size() < 2 && IsTouchGameScene(touch)) {
+            fingerIds.push_back(touch.fingerId);
+            followedTarget.Reset();
+        }
+    }
+    return held;
+}
+
+void SceneCameraController::Pan(const Touch& finger) {
+    if (std::exchange(isScaleMode, false)) autoMoveSpeed = {};
+    const float travelSqr = (finger.position - finger.pressPosition).SqrLength();
+    if (travelSqr > 2 * InputUtils::ClickTheadholdSqr) isAutoMove = true;
+    if (!isAutoMove || SecondsSincePinch() < kNoPanAfterPinch) return;
+
+    const Vec2 dragged = finger.deltaPosition * (2 * OrthographicSize() / Scene::ScreenSize().y);
+    SetCameraPosition(CheckBounds(CameraPosition() - dragged));
+    const Vec2 velocity = Time::UnscaledDelta() > 0 ? dragged / Time::UnscaledDelta() : dragged;
+    autoMoveSpeed = (velocity + autoMoveSpeed) / 2;
+    if (autoMoveSpeed.Length() > maxSpeed) autoMoveSpeed = autoMoveSpeed.Normalized() * maxSpeed;
+}
+
+void SceneCameraController::Pinch(const Touch& first, const Touch& second) {
+    StopGliding();
+    lastScaleTime = Time::UnscaledNow();
+    if (!std::exchange(isScaleMode, true))
+        midScaleTouchPos = (first.position + second.position) / 2;
+
+    const float spread =
+        Distance(first.position, second.position) -
+        Distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
+    const float size = OrthographicSize() - 2 * spread / Scene::ScreenSize().x *
+                                                (maxOthographicSize - minOthographicSize);
+    ZoomAround(midScaleTouchPos,
+               std::clamp(size, minOthographicSize - kZoomOvershoot, maxOthographicSize));
+}
+
+/// What lies under the screen point stays there.
+void SceneCameraController::ZoomAround(Vec2 screenPoint, float size) {
+    const Vec2 screen = Scene::ScreenSize();
+    const float shrink = OrthographicSize() - size;
+    SetCameraPosition(CameraPosition() + (screenPoint - screen / 2) * (shrink * 2 / screen.y));
+    SetOrthographicSize(size);
+}
+
+/// What the camera does by itself while no finger holds it.
+void SceneCameraController::Drift() {
+    isScaleMode = false;
+    if (SecondsSincePinch() < kNoGlideAfterPinch) StopGliding();
+    if (isAutoMove) AutoMove();
+    if (OrthographicSize() < minOthographicSize) {
+        SetOrthographicSize(OrthographicSize() + kZoomOvershoot * kSpringBackShare);
+    }
+    if (followedTarget) {
+        SetCameraPosition(Lerp(CameraPosition(), followedTarget->WorldPosition(), kFollowShare));
+    }
+}
+
+void SceneCameraController::AutoMove() {
+    SetCameraPosition(CheckBounds(CameraPosition() - autoMoveSpeed * Time::Delta()));
+    autoMoveSpeed *= kGlideKeptPerFrame;
+    if (std::max(std::abs(autoMoveSpeed.x), std::abs(autoMoveSpeed.y)) < kRestingSpeed) {
+        StopGliding();
+    }
+}
+
+void SceneCameraController::StopGliding() {
+    isAutoMove = false;
+    autoMoveSpeed = {};
+}
+
+void SceneCameraController::KeepInBounds() {
+    if (OrthographicSize() == lastCameraSize) return;
+    lastCameraSize = std::clamp(OrthographicSize(), kSmallestSize, maxOthographicSize);
+    SetOrthographicSize(lastCameraSize);
+    SetCameraPosition(CheckBounds(CameraPosition()));
+}
+
+double SceneCameraController::SecondsSincePinch() const {
+    return Time::UnscaledNow() - lastScaleTime;
+}

@@ -1,0 +1,48 @@
+#include "map/scenery/islet.h"
+
+#include "base/random.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/time.h"
+#include "map/scenery/map_sea.h"
+
+REGISTER_COMPONENT(Islet);
+
+namespace {
+
+constexpr float kSurfSeconds = 4.5f;
+/// How far, in world units, the foam and the ripple after it run out from the shore.
+constexpr float kFoamReach = 0.07f;
+constexpr float kRippleReach = 0.6f;
+
+void Widen(SpriteRenderer& ring, float units) {
+    const Vec2 radius = ring.GetSprite()->size / 200;
+    ring.GetNode()->SetScale((radius + Vec2{units, units * 0.65f}) / radius);
+}
+
+}  // namespace
+
+void Islet::Configure(LayoutAttributes& attributes) {
+    attributes.Read("shape", shape);
+}
+
+void Islet::OnStart() {
+    tide = Random::Cosmetic().Value();
+}
+
+void Islet::Dress(int variant) {
+    const std::string prefix = fmt::format("Map/{}{}_", shape, variant % kOutlinesPerFamily + 1);
+    for (SpriteRenderer* layer :
+         {shallows.Get(), ripple.Get(), foam.Get(), shore.Get(), lawn.Get()}) {
+        layer->SetSprite(prefix + layer->GetNode()->Name());
+    }
+    const Climate& climate = MapSea::CurrentClimate();
+    lawn->SetColor(climate.lawnColor);
+    SetShoreColor(MapSea::CurrentColors().seaIslandColor);
+}
+
+void Islet::Update() {
+    tide = std::fmod(tide + Time::Delta() / kSurfSeconds, 1.0f);
+    Widen(*foam, kFoamReach * std::sin(tide * 2 * std::numbers::pi_v<float>));
+    Widen(*ripple, kRippleReach * tide);
+    ripple->SetAlpha(std::min(tide * 4, 1 - tide));
+}
