@@ -10,6 +10,8 @@
 #include "cards/talent/talent_coins.h"
 #include "cards/ui/card_detail_dialog.h"
 #include "drive/gallery.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 
 namespace {
@@ -108,6 +110,23 @@ GALLERY_PAGE(CardDetailDialog_SkillTip) {
     TapAndWait("skillItem#2");
 }
 
+GALLERY_PAGE(CardDetailDialog_Manager) {
+    const auto card = CardOf(kHeroine);
+    for (const auto& building : Game::buildingMgr->GetUnlockBuildings()) {
+        if (building->CheckCardIsCanManagerBuild(*card))
+            Game::buildingMgr->PutToWork(*card, *building);
+    }
+    UIPage::ShowPage("CardDetailDialog", card);
+    TapAndWait("upgradeBtn");
+}
+
+GALLERY_PAGE(TalentEditGroupDialog_Kinds) {
+    UIPage::ShowPage("TalentEditGroupDialog", Veteran());
+    for (const char* control : {"editedGroupChooser", "text:@Talent_group_name3", "kindFilter"}) {
+        TapAndWait(control);
+    }
+}
+
 GALLERY_PAGE(CardDetailDialog_Preview) {
     CardDetailDialog::ShowFullLevelCardDetailById(103);
 }
@@ -140,10 +159,14 @@ GALLERY_PAGE(EquipInfoDialog) {
     UIPage::ShowPage("EquipInfoDialog", Veteran()->WeaponEquip());
 }
 
-GALLERY_PAGE(SaltEquipDialog) {
-    Veteran();
+GALLERY_PAGE(SaltEquipDialog_Plain) {
     UIPage::ShowPage("SaltEquipDialog",
                      Game::bagMgr->GetEquips(EquipType::None, ManagerType::None));
+}
+
+GALLERY_PAGE(SaltEquipDialog) {
+    Veteran();
+    Gallery::Open("SaltEquipDialog_Plain");
     TapAndWait("piece1");
 }
 
