@@ -11,6 +11,7 @@
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "rewards/recruit/recruit_vo.h"
+#include "rewards/recruit/ui/open_box_page.h"
 #include "rewards/reward_manager.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kTenDraw = 10;
 /// Above this, a chance row holds a filter code instead of a captain.
 constexpr int kLastFeaturedId = 99;
 const std::string kSource = "DrawCard";
@@ -85,11 +85,18 @@ std::string Recruit::GetName() const {
     return Localization::Get(fmt::format("RecruitType{}", dataCfg->recruitType));
 }
 
-std::string Recruit::GetDesc() const {
+int Recruit::DrawsToGuarantee() const {
+    return RecruitMgr::luckDrawCount - TotalNum() % RecruitMgr::luckDrawCount;
+}
+
+const char* Recruit::GuaranteedQualityName() const {
     constexpr std::array kQualityNames{"S", "C", "B", "A", "S", "SS"};
-    const int left = RecruitMgr::luckDrawCount - TotalNum() % RecruitMgr::luckDrawCount;
-    const char* quality =
-        kQualityNames[std::clamp(Tools::GetQulityBySpecialId(dataCfg->luckDraw), 0, 5)];
+    return kQualityNames[std::clamp(Tools::GetQulityBySpecialId(dataCfg->luckDraw), 0, 5)];
+}
+
+std::string Recruit::GetDesc() const {
+    const int left = DrawsToGuarantee();
+    const char* quality = GuaranteedQualityName();
     switch (GetRecruitType()) {
         case RecruitType::Free: return Localization::Get("RecruitTypeDesc0");
         case RecruitType::Myth: return Localization::Get("RecruitTypeDesc7");
@@ -178,6 +185,33 @@ void Recruit::RecordPlayFirstOpenTag() {
     Game::user->AddRecordAccum(FirstOpenKey(), 1);
 }
 
+int Recruit::KeysHeld() const {
+    const PropType key{dataCfg->tokenId};
+    return key == PropType::None ? 0 : ToInt(IslandBag().GetSinglePropByType(key)->Count());
+}
+
+RecruitInfo Recruit::SingleOrder() const {
+    if (KeysHeld() > 0) return {PropType{dataCfg->tokenId}, 1, 1, dataCfg->cardBagId1};
+    const double price = GetRecruitType() == RecruitType::Rum
+                             ? Game::recruitMgr->CalcRumRecruitExpendCount()
+                             : dataCfg->amount;
+    return {PropType{dataCfg->propId}, price, 1, dataCfg->cardBagId1};
+}
+
+RecruitInfo Recruit::TenOrder() const {
+    const bool hasKeys = KeysHeld() >= kTenDraw;
+    return {PropType{hasKeys ? dataCfg->tokenId : dataCfg->propId},
+            static_cast<double>(hasKeys ? kTenDraw : kTenDraw * dataCfg->amount), kTenDraw,
+            dataCfg->cardBagId10};
+}
+
+bool Recruit::DrawForFree(int count) {
+    if (!IsCanFreeRecruit()) return false;
+    SetLastRecruitTime(Tools::GetSystemTimeInSeconds());
+    DoRecruit(SingleOrder(), std::min(count, GetFreeNum()));
+    return true;
+}
+
 void Recruit::DoRecruit(RecruitInfo info, int drawCount) {
     if (!HasCardBag(info.cardBagId)) return;
     RewardList rewards;
@@ -195,7 +229,7 @@ void Recruit::DoRecruit(RecruitInfo info, int drawCount) {
 
 void Recruit::DoRecruitMax() {
     const PropType ticket{dataCfg->tokenId};
-    const int count = ToInt(IslandBag().GetSinglePropByType(ticket)->Count());
+    const int count = KeysHeld();
     if (count <= 0) {
         return Log::Error("DoRecruitMax 道具数量错误! dataCfg.tokenId = {}", dataCfg->tokenId);
     }
@@ -238,10 +272,6 @@ void Recruit::Finish(RewardList rewards, int drawCount, int diamonds, int scored
                                               {"cardIds", cardIds}});
     EventAnalyticsMgr::UserSet("DrawCount", Game::user->DrawCount());
 
-    ShowRecruitFinish(rewards);
+    OpenBoxPage::Reveal(GetRecruitType(), rewards);
     if (GetAccum() > 0) Game::recruitAccumMgr->GetRecruitAccum().AddScore(scoredCards * GetAccum());
-}
-
-void Recruit::ShowRecruitFinish(const RewardList& /*rewards*/) {
-    // PENDING(OpenBoxPage): put the open pages away and show the box-opening reveal
 }

@@ -30,6 +30,8 @@ public:
         static constexpr EventKey RefreshCountDown = "RefreshCountDown";
     };
 
+    static constexpr int kTenDraw = 10;
+
     virtual void Init(std::shared_ptr<RecruitVo> record, const RecruitCfg& cfg);
     virtual std::string GetName() const;
     virtual const Sprite* GetIcon() const { return nullptr; }
@@ -39,6 +41,15 @@ public:
     virtual bool IsCanFreeRecruit() const;
     virtual void TickPerSecond();
 
+    /// The orders as they would be paid now: with keys while there are enough, else at the price.
+    RecruitInfo SingleOrder() const;
+    RecruitInfo TenOrder() const;
+    int KeysHeld() const;
+    int DrawsToGuarantee() const;
+    const char* GuaranteedQualityName() const;
+
+    /// Takes that many of the day's free draws, if one is due, and starts the wait for the next.
+    bool DrawForFree(int count = 1);
     void DoRecruit(RecruitInfo info, int drawCount = 1);
     /// Spends every ticket held, ten at a time as far as they go.
     void DoRecruitMax();
@@ -78,7 +89,6 @@ private:
     std::string FirstOpenKey() const;
     void ReportToTasks(int cards) const;
     void Finish(RewardList rewards, int drawCount, int diamonds, int scoredCards);
-    void ShowRecruitFinish(const RewardList& rewards);
 
     std::shared_ptr<RecruitVo> dataVo;
     const RecruitCfg* dataCfg = nullptr;

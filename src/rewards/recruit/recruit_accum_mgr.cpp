@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "config/recruit_tables.h"
 #include "rewards/recruit/recruit_accum_vo.h"
+#include "rewards/reward_manager.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -130,6 +131,13 @@ void RecruitAccum::ClaimReward(int index) {
     recruitAccumVo->claimRewardRecord.Add(index, 1);
     EventAnalyticsMgr::LogEvent("recruit_accum_claimed", "index", index);
     CheckChangeStep();
+}
+
+bool RecruitAccum::Collect(int index) {
+    if (!IsCanClaimReward(index)) return false;
+    ClaimReward(index);
+    Game::rewardMgr->ApplyReward(accumDatas[index].rewardData, "RecruitAccum");
+    return true;
 }
 
 void RecruitAccum::CheckChangeStep() {

@@ -53,6 +53,8 @@ public:
     bool IsClaimRewarded(int index) const;
     /// Only notes the claim: granting the reward is up to the caller.
     void ClaimReward(int index);
+    /// Claims a box and grants what is in it; false when it cannot be claimed.
+    bool Collect(int index);
 
 private:
     void IntiActivity();

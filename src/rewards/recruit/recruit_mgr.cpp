@@ -142,6 +142,12 @@ double RecruitMgr::CalcRumRecruitExpendCount() const {
     return std::pow(double{rumExpendFactor}, rises) * rumExpendBasic;
 }
 
+RecruitInfo RecruitMgr::GetLastRecruitInfo() const {
+    RecruitInfo order = lastRecruitInfo;
+    if (order.propType == PropType::Rum) order.expendCount = CalcRumRecruitExpendCount();
+    return order;
+}
+
 void RecruitMgr::AgainRecruit() {
-    if (const auto recruit = lastRecruit) recruit->DoRecruit(lastRecruitInfo);
+    if (const auto recruit = lastRecruit) recruit->DoRecruit(GetLastRecruitInfo());
 }

@@ -52,7 +52,8 @@ public:
     static RewardList RandomRewardCardsById(int cardBagId);
     /// The last order once more, paid again.
     void AgainRecruit();
-    const RecruitInfo& GetLastRecruitInfo() const { return lastRecruitInfo; }
+    /// At what it would cost now.
+    RecruitInfo GetLastRecruitInfo() const;
 
 private:
     void OpenMissingPools();

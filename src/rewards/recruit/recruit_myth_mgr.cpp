@@ -42,3 +42,13 @@ RewardList RecruitMythMgr::DoRecruit(int num) {
     Game::recruitAccumMgr->GetRecruitAccum().AddScore(num * recruit->GetAccum());
     return rewards;
 }
+
+RewardList RecruitMythMgr::BuyDraws(int num) {
+    const std::string source = "DrawMythCard";
+    if (!Game::user->IsDiamondEnough(PriceOf(num), true)) return {};
+    const RewardList rewards = DoRecruit(num);
+    if (rewards.empty()) return {};
+    Game::user->AddDiamond(-PriceOf(num), source);
+    Game::rewardMgr->ApplyReward(rewards, source);
+    return rewards;
+}

@@ -22,6 +22,11 @@ public:
     const OrderedMap<int, std::vector<const RecruitMythCfg*>>& DictCfgs() const { return dictCfgs; }
     /// The rewards of `num` draws from the chosen group. Paying and granting are up to the caller.
     RewardList DoRecruit(int num);
+    static int PriceOf(int num) {
+        return num == Recruit::kTenDraw ? MythRecruit10Diamond : num * MythRecruit1Diamond;
+    }
+    /// Pays, draws and grants. Gives nothing, and says why, when the diamonds do not suffice.
+    RewardList BuyDraws(int num);
 
     int CurSelectGroup = 1;
 

@@ -4,6 +4,7 @@
 #include "cards/exchange/ui/exchange_items.h"
 #include "cards/ui/card_head.h"
 #include "cards/ui/card_show_item.h"
+#include "rewards/recruit/ui/recruit_show_animation_page.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/ui.h"
@@ -81,7 +82,5 @@ void ExchangeSuccessDialog::OnCloseClicked() {
         for (int id : ids)
             RewardFlyMgr::FlyReward(RewardData(PropType::Card, 1, id), *list->GetNode());
     };
-    // PENDING(RecruitShowAnimationPage): with result.newIds, ShowNewCards(newIds) first, then
-    // flyHome
-    flyHome();
+    RecruitShowAnimationPage::ShowNewCards(result.newIds, flyHome);
 }

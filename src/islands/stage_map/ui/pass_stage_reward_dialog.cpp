@@ -1,4 +1,5 @@
 #include "config/island_tables.h"
+#include "rewards/recruit/ui/recruit_show_animation_page.h"
 #include "rewards/reward_manager.h"
 #include "rewards/ui/reward_item.h"
 #include "shell/audio_mgr.h"
@@ -16,8 +17,7 @@ void ResumeGuide() {
 
 /// The only card that an island pays is the player's first captain. Having met her, a player who
 /// has no name yet is asked for one.
-void IntroduceFirstCaptain() {
-    // PENDING(RecruitShowAnimationPage): ShowNewCard(55, then what follows)
+void AfterFirstCaptain() {
     // PENDING(RenameDialog): if GetRecordAccum(ConstDefine::RenameRecordKey) is 0, show it and
     // ResumeGuide when it closes
     ResumeGuide();
@@ -46,7 +46,9 @@ public:
         UIPage::Hide();
         if (!wasOpen) return;
         Tweens::Kill(this);
-        if (rewardData.propType == PropType::Card) return IntroduceFirstCaptain();
+        if (rewardData.propType == PropType::Card) {
+            return RecruitShowAnimationPage::ShowNewCard(rewardData.param, AfterFirstCaptain);
+        }
         if (plainView->GetNode()->IsActiveSelf()) plainView->ShowFlyEffect();
         ResumeGuide();
     }
