@@ -13,6 +13,7 @@
 #include "map/building_view_mgr.h"
 #include "map/input/platform_click.h"
 #include "map/scenery/islet.h"
+#include "map/walkers/ai_agent.h"
 #include "shell/audio_mgr.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
@@ -85,6 +86,14 @@ void BuildingView::Clear() {
 
 BuildingAnimation* BuildingView::GetAnimation() const {
     return GetNode()->Get<BuildingAnimation>();
+}
+
+AIPath* BuildingView::GetAIPath() const {
+    return GetNode()->GetInChildren<AIPath>();
+}
+
+std::vector<AIAgentBase*> BuildingView::Agents() const {
+    return GetNode()->GetAllInChildren<AIAgentBase>();
 }
 
 void BuildingView::Tick(float dt) {

@@ -37,6 +37,8 @@ public:
     void ShowLookAtEffect();
     void OnClickBuilding();
 
+    /// The way to the building so many places on in the island's order, if that is unlocked.
+    std::optional<BridgeDir> BridgeTo(int indexStep) const;
     /// Whether a finished bridge leads from here to that building.
     bool IsBridgedTo(const BuildingView& other) const;
     bool IsNewBuilding() const { return isNewBuilding; }
@@ -52,6 +54,8 @@ public:
     BuildingShow* GetBuildingShow() const { return GetNode()->Get<BuildingShow>(); }
     /// Null for a building that has none.
     BuildingAnimation* GetAnimation() const;
+    AIPath* GetAIPath() const;
+    std::vector<AIAgentBase*> Agents() const;
     BuildingInfoView* InfoView() const { return infoView.Get(); }
 
     /// The slot of the island's layout.
@@ -66,8 +70,6 @@ private:
     void SetIsNewBuiding(bool isNew);
     void SwitchPlayStatus(BuildingAnimationPlayStatus status);
 
-    /// The way to the building so many places on in the island's order, if that is unlocked.
-    std::optional<BridgeDir> BridgeTo(int indexStep) const;
     void ShowBridges(bool isWithAction, Callback onFinish);
     void ShowGates();
 

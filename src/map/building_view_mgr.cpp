@@ -14,7 +14,11 @@
 #include "map/camera/scene_camera_controller.h"
 #include "map/input/platform_raycast.h"
 #include "map/map_grid.h"
+#include "map/scenery/island_scenery.h"
+#include "map/scenery/islet.h"
 #include "map/scenery/map_sea.h"
+#include "map/walkers/ai_agent.h"
+#include "map/walkers/ai_world_mgr.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
 
@@ -41,6 +45,7 @@ bool PlaceRock(Handle<Node>& rock, const char* res, int mapId, const std::vector
     const Vec2 cell = BuildingViewMgr::GetBuldingPosByIndex(int(slot - layout.begin()));
     rock->SetWorldPosition(cell + kRockOffset);
     rock->SetActive(isShown);
+    rock->Get<Islet>()->Dress(mapId);
     return true;
 }
 
@@ -52,6 +57,11 @@ void BuildingViewMgr::Init() {
     InitBuildings(layout);
     PlaceRocks(layout);
     FrameBuildings();
+    InitAIWorld();
+    InitScenery(layout);
+    for (BuildingView* view : buildingViews) {
+        if (!view->GetdataBuilding()->IsLocked()) SendOutPeople(*view);
+    }
 
     const auto special = Game::IsEventStage() ? Game::eventMgr->specialBuilding : nullptr;
     Game::islandMgr->CameraMoveToBuiding(special ? special->Index() : 1, 0);
@@ -63,10 +73,13 @@ void BuildingViewMgr::Init() {
 
 void BuildingViewMgr::Tick(float dt) {
     for (BuildingView* view : buildingViews) view->Tick(dt);
+    if (scenery) scenery->Tick(dt);
 }
 
 void BuildingViewMgr::Clear() {
     if (curSelectBuildingView) Deselect();
+    Game::aIWorldMgr->Clear();
+    if (scenery) std::exchange(scenery, {})->GetNode()->Destroy();
     subscriptions.Clear();
     PlatformRaycast::OnPressEmptyDelayCall.Remove(this);
     for (BuildingView* view : std::exchange(buildingViews, {})) view->Clear();
@@ -132,7 +145,43 @@ void BuildingViewMgr::FrameBuildings() const {
     Game::cameraController->SetViewRect(extent.min + kViewInset, extent.max - kViewInset);
 }
 
-void BuildingViewMgr::BuildingRaised(BuildingView&) {}
+void BuildingViewMgr::InitAIWorld() {
+    for (BuildingView* view : buildingViews) {
+        for (AIAgentBase* agent : view->Agents()) agent->SetActive(false);
+        AIPath* cell = view->GetAIPath();
+        if (!cell) continue;
+        const Building& building = *view->GetdataBuilding();
+        cell->Clear();
+        cell->Init(building.Index(), building.Row(), building.Col());
+        cell->IsUnlocked = !building.IsLocked();
+        cell->view = view;
+        Game::aIWorldMgr->AddAIPath(cell);
+    }
+    Game::aIWorldMgr->ConnetctAIPath();
+}
+
+void BuildingViewMgr::InitScenery(const std::vector<int>& layout) {
+    std::multimap<int, Vec2> cellsByValue;
+    for (int slot = 0; slot < std::ssize(layout); ++slot) {
+        if (layout[slot] > 0) cellsByValue.emplace(layout[slot], GetRowCol(slot));
+    }
+    const auto cells = cellsByValue | std::views::values;
+    scenery = Game::islandMgr->IslandRoot()->AddChild("scenery")->Add<IslandScenery>();
+    scenery->Populate(Game::islandMgr->GetIslandId(), {cells.begin(), cells.end()});
+}
+
+void BuildingViewMgr::SendOutPeople(BuildingView& view) {
+    for (AIAgentBase* agent : view.Agents()) {
+        agent->SetActive(true);
+        agent->BeginOn(view.GetAIPath());
+        Game::aIWorldMgr->AddAgent(agent);
+    }
+    // Agents cross by the gates, so the bridges that have none are left to the strollers.
+    const auto bridge = view.BridgeTo(-1);
+    if (!bridge || BuildingShow::GateOf(*bridge) != Dir::None) return;
+    const BuildingView* previous = GetBuildingViewByIndex(view.GetdataBuilding()->Index() - 1);
+    if (previous) scenery->AddStrollers(previous->Position(), view.Position());
+}
 
 BuildingView* BuildingViewMgr::GetBuildingViewByIndex(int buidingIndx) const {
     for (BuildingView* view : buildingViews) {

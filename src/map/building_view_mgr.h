@@ -5,6 +5,7 @@
 
 class Building;
 class BuildingView;
+class IslandScenery;
 class Node;
 
 /// Turns the island on screen into its map: a view for each building on the cell that the island's
@@ -37,7 +38,7 @@ public:
     bool HasStageCompetitionRock() const { return hasStageCompetitionRock; }
 
     /// A view reports that its unlock has played out.
-    void BuildingRaised(BuildingView& view);
+    void BuildingRaised(BuildingView& view) { SendOutPeople(view); }
 
 private:
     static std::vector<int> ReadLayout();
@@ -45,6 +46,10 @@ private:
     void AddView(const std::shared_ptr<Building>& building, int slot);
     void PlaceRocks(const std::vector<int>& layout);
     void FrameBuildings() const;
+    void InitAIWorld();
+    void InitScenery(const std::vector<int>& layout);
+    /// Brings out the people of a building that stands.
+    void SendOutPeople(BuildingView& view);
 
     void EventSelectBuildingChange(const std::shared_ptr<Building>& building);
     void Select(const Building& building);
@@ -52,6 +57,7 @@ private:
     void PressEmpty(bool isPress);
 
     std::vector<BuildingView*> buildingViews;
+    Handle<IslandScenery> scenery;
     Subscriptions subscriptions;
 
     BuildingView* curSelectBuildingView = nullptr;

@@ -12,6 +12,7 @@
 #include "islands/offline/offline_reward_mgr.h"
 #include "islands/stage_map/ui/stage_map_dialog.h"
 #include "islands/task/task.h"
+#include "map/building_view.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ std::shared_ptr<Building> Managed(int index = 1) {
     const auto building = BuildingAt(index);
     Game::buildingMgr->PutToWork(*ListManagerCandidates(*building, true).at(0).card, *building);
     return building;
-}
-
-void OpenPanel(const std::shared_ptr<Building>& building) {
-    UIPage::PushAllPage();
-    UIPage::ShowPage("BuildingUpgradeDialog", building)->OnPageClosed = UIPage::PopAllPage;
 }
 
 void FinishTask(int slot) {
@@ -78,22 +74,22 @@ GALLERY_PAGE(BuildingUnLockDialog_Guarded) {
     UIPage::ShowPage("BuildingUnLockDialog", BuildingAt(7));
 }
 GALLERY_PAGE(BuildingUpgradeDialog) {
-    OpenPanel(BuildingAt(1));
+    BuildingView::ShowUpgradeDialog(BuildingAt(1));
 }
 GALLERY_PAGE(BuildingUpgradeDialog_Vacant) {
-    OpenPanel(BuildingAt(5));
+    BuildingView::ShowUpgradeDialog(BuildingAt(5));
     Player::Tap("autoBtn");
 }
 GALLERY_PAGE(BuildingUpgradeDialog_NewManager) {
-    OpenPanel(BuildingAt(3));
+    BuildingView::ShowUpgradeDialog(BuildingAt(3));
     Managed(3);
 }
 GALLERY_PAGE(BuildingEmbedDialog) {
-    OpenPanel(Managed());
+    BuildingView::ShowUpgradeDialog(Managed());
     Player::Tap("changeManagerBtn");
 }
 GALLERY_PAGE(BuildingEmbedDialog_Others) {
-    OpenPanel(BuildingAt(2));
+    BuildingView::ShowUpgradeDialog(BuildingAt(2));
     Player::Tap("changeManagerBtn");
     Player::Wait(0.5);
     Player::Tap("othersTab");

@@ -41,17 +41,17 @@ class Islet:
         return shore[right:shore.index(min(shore), right) + 1]
 
     def shallows(self):
-        rings = [(0.105, 0.16), (0.06, 0.24)]
+        rings = [(0.11, 0.16), (0.07, 0.24)]
         return "".join(f'<path d="{polygon(self.outline(margin, 0.012, 9, self.cliff))}" fill="#a8fff2" opacity="{alpha}"/>'
                        for margin, alpha in rings)
 
     def ripple(self):
-        return (f'<path d="{polygon(self.outline(0.026, 0.004, 18, self.cliff))}" fill="none" stroke="#fff" '
+        return (f'<path d="{polygon(self.outline(0.036, 0.004, 18, self.cliff))}" fill="none" stroke="#fff" '
                 'stroke-width="7" stroke-dasharray="190 26 70 30 12 24" opacity=".8"/>')
 
     def foam(self):
         frills = 30 if self.radius > 0.2 else 15
-        return f'<path d="{polygon(self.outline(0.021, 0.011, frills, self.cliff))}" fill="#f2fdff" opacity=".92"/>'
+        return f'<path d="{polygon(self.outline(0.028, 0.01, frills, self.cliff))}" fill="#f2fdff" opacity=".92"/>'
 
     def cliff_face(self):
         front = self.front()

@@ -1,9 +1,12 @@
 #include "engine/draw/draw_list.h"
 
+#include "engine/scene/scene.h"
+
 namespace {
 
-/// How many batches back a shape looks for one that it can join.
-constexpr size_t kLookBack = 24;
+/// The screen is cut into this many tiles to tell which shapes may overlap.
+constexpr int kTileColumns = 128;
+constexpr int kTileRows = 72;
 
 constexpr float kInvisibleAlpha = 1.0f / 512;
 
@@ -17,7 +20,9 @@ DrawVertex::Bytes DrawVertex::Pack(Color color, Blend blend) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
 
-DrawList::DrawList(const std::vector<PlacedGraphic>& order) {
+DrawList::DrawList(const std::vector<PlacedGraphic>& order)
+    : tilesPerPixel(Vec2{kTileColumns, kTileRows} / Scene::ScreenSize()),
+      topBatchOfTile(kTileColumns * kTileRows) {
     for (const PlacedGraphic& placed : order) {
         Brush brush = placed.graphic->GetBrush();
         brush.tint.a *= placed.alpha;
@@ -41,17 +46,31 @@ void DrawList::Add(const State& state, std::span<const DrawVertex> corners,
     if (bounds.IsEmpty()) return;
 
     Batch& batch = BatchFor(state, bounds);
-    batch.bounds = batch.bounds.Union(bounds);
     for (uint16_t index : indices) batch.indices.push_back(uint32_t(vertices.size()) + index);
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
 // A shape may be drawn earlier than its turn as long as it passes nothing that it overlaps.
 DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds) {
-    for (size_t back = 1; back <= std::min(kLookBack, batches.size()); ++back) {
-        Batch& batch = batches[batches.size() - back];
-        if (batch.state == state) return batch;
-        if (batch.bounds.Overlaps(bounds)) break;
-    }
-    return batches.emplace_back(Batch{state, bounds, {}});
+    const auto tileOf = [this](Vec2 point) {
+        return std::pair(std::clamp(int(point.x * tilesPerPixel.x), 0, kTileColumns - 1),
+                         std::clamp(int(point.y * tilesPerPixel.y), 0, kTileRows - 1));
+    };
+    const auto [left, bottom] = tileOf(bounds.min);
+    const auto [right, top] = tileOf(bounds.max);
+    const auto forEachRow = [&](auto visit) {
+        for (int row = bottom; row <= top; ++row) {
+            uint16_t* tiles = &topBatchOfTile[size_t(row) * kTileColumns];
+            visit(tiles + left, tiles + right + 1);
+        }
+    };
+
+    uint16_t index = 0;
+    forEachRow([&index](const uint16_t* tile, const uint16_t* end) {
+        for (; tile != end; ++tile) index = *tile > index ? *tile : index;
+    });
+    while (index < batches.size() && batches[index].state != state) ++index;
+    if (index == batches.size()) batches.push_back({state, {}});
+    forEachRow([index](uint16_t* first, uint16_t* end) { std::fill(first, end, index); });
+    return batches[index];
 }

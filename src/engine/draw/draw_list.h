@@ -37,7 +37,6 @@ public:
 
     struct Batch {
         State state;
-        Rect bounds;
         std::vector<uint32_t> indices;
     };
 
@@ -56,4 +55,7 @@ private:
 
     std::vector<DrawVertex> vertices;
     std::vector<Batch> batches;
+    Vec2 tilesPerPixel;
+    /// For each tile of the screen, the last batch that draws on it.
+    std::vector<uint16_t> topBatchOfTile;
 };

@@ -172,7 +172,7 @@ void Renderer::Draw(const DrawList& list, Color background, RenderTexture* targe
 
     Upload(list);
     size_t offset = 0;
-    for (const auto& [state, bounds, indices] : list.Batches()) {
+    for (const auto& [state, indices] : list.Batches()) {
         ShaderProgram::For(state).Use(size, state.clip);
         state.texture->Bind();
         CutTo(state.clip.rect);

@@ -64,6 +64,8 @@ protected:
     std::map<std::string, int> defaultSortingOrder;
     /// Commands that a script keeps in order to retrace them; emptied by a reset.
     CommandList undoCommands;
+    /// The timers of the unlock; a reset kills them.
+    std::vector<Tween> tweens;
 
 private:
     void PopDecorations();
@@ -80,7 +82,6 @@ private:
     CommandList commands;
     std::shared_ptr<ICommand> unlockEffect;
     std::shared_ptr<ICommand> upgradeEffect;
-    std::vector<Tween> tweens;
     Tween showSeq;
     /// The size of each decoration as the template has it, which an unlock grows it back to.
     std::vector<Vec2> decorationScales;

@@ -2,7 +2,9 @@
 
 #include "base/random.h"
 #include "engine/layout/layout.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "map/objects/map_object.h"
 #include "map/scenery/map_sea.h"
 
 REGISTER_COMPONENT(Islet);
@@ -15,7 +17,7 @@ constexpr float kFoamReach = 0.07f;
 constexpr float kRippleReach = 0.6f;
 
 void Widen(SpriteRenderer& ring, float units) {
-    const Vec2 radius = ring.GetSprite()->size / 200;
+    const Vec2 radius = ring.GetSprite()->size / (2 * Scene::kPixelsPerUnit);
     ring.GetNode()->SetScale((radius + Vec2{units, units * 0.65f}) / radius);
 }
 
@@ -37,6 +39,7 @@ void Islet::Dress(int variant) {
     }
     const Climate& climate = MapSea::CurrentClimate();
     lawn->SetColor(climate.lawnColor);
+    for (auto* tree : GetNode()->GetAllInChildren<MapObjectTree>()) tree->Grow(climate.trees);
     SetShoreColor(MapSea::CurrentColors().seaIslandColor);
 }
 

@@ -65,5 +65,7 @@ void MapSea::SetWateWaveColor(Color color) {
 }
 
 void MapSea::SetEventSeaBg(const Sprite* sprite) {
-    if (sprite) instance->seaBg->SetSprite(sprite);
+    if (!sprite) return;
+    instance->seaBg->SetSprite(sprite);
+    instance->seaBg->SetActive(true);
 }

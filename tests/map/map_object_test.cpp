@@ -1,0 +1,70 @@
+#include "engine/scene/scene.h"
+#include "map/input/platform_click.h"
+#include "map/objects/pedestrian_mgr.h"
+#include "shell/res_mgr.h"
+#include "support/game_test.h"
+
+namespace {
+
+class MapObjectTest : public GameTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    static Node* Make(const char* res) {
+        return ResMgr::GetMapObject(res).Instantiate(Scene::World());
+    }
+    static void Tap(const Node* collider) { collider->Get<PlatformClick>()->OnTouchClicked({}); }
+};
+
+TEST_F(MapObjectTest, TheFishermanHasOneDiamondAndOtherwiseTalks) {
+    const Node* fisherman = Make("FishingCay")->Find("fisherman");
+    const Node* bubble = fisherman->Parent()->Find("dialog");
+    const int diamonds = Game::user->AdCounter();
+    for (int tap = 0; tap < 60; ++tap) Tap(fisherman);
+    EXPECT_EQ(Game::user->AdCounter(), diamonds + 1);
+
+    Play(3);
+    Tap(fisherman);
+    Play(3.9);
+    EXPECT_TRUE(bubble->IsActiveSelf());
+    Play(0.5);
+    EXPECT_FALSE(bubble->IsActiveSelf());
+}
+
+TEST_F(MapObjectTest, ASheepBurstsAfterFiveToSevenTaps) {
+    const Handle<Node> sheep = Make("PastureCay")->Find("sheep");
+    int taps = 0;
+    for (; sheep && taps < 10; ++taps) {
+        Tap(sheep.Get());
+        Play(1);
+    }
+    EXPECT_GE(taps, 5);
+    EXPECT_LE(taps, 7);
+}
+
+TEST_F(MapObjectTest, PedestriansStopForOneChatAndWalkOn) {
+    PedestrianMgr mgr;
+    const std::vector<Vec2> path{{0, 0}, {6, 1}};
+    mgr.AddPath(path);
+    std::vector<MapObjectPedestrian*> roles;
+    for (const Vec2 end : path) {
+        roles.push_back(Make("Pedestrian")->Get<MapObjectPedestrian>());
+        roles.back()->GetNode()->SetWorldPosition(end);
+        mgr.AddPedestrian(roles.back());
+    }
+    mgr.StartWalk();
+    const auto until = [&](auto condition) {
+        return PlayUntil([&] { return mgr.Tick(Scene::kFrameSeconds), condition(); });
+    };
+    const auto x = [&](int who) { return roles[who]->GetNode()->WorldPosition().x; };
+
+    ASSERT_TRUE(until([&] { return roles[0]->IsTalking() && roles[1]->IsTalking(); }));
+    const float met = x(0);
+    EXPECT_NEAR(x(1) - met, 0.7, 0.2);
+    Play(2.5);
+    EXPECT_EQ(x(0), met);
+    EXPECT_TRUE(until([&] { return x(0) > 5.9f; }));
+    EXPECT_TRUE(until([&] { return x(0) < 5; }));
+}
+
+}  // namespace
