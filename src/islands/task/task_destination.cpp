@@ -1,6 +1,7 @@
 #include "islands/task/task_destination.h"
 
 #include "cards/ui/cards_list_page.h"
+#include "rewards/bag/ui/bag_dialog.h"
 #include "shell/game.h"
 #include "shop/packs/pack_new_player_mgr.h"
 #include "ui/captain_room/captain_room_page.h"
@@ -41,9 +42,9 @@ void TaskDestination::CaptainRoom(const std::string& guideType) {
     PointIn<CaptainRoomPage>(guideType);
 }
 
-void TaskDestination::Bag(const std::string& /*guideType*/) {
+void TaskDestination::Bag(const std::string& guideType) {
     Select(HomeFuncType::Bag);
-    // PENDING(BagDialog): PointIn<BagDialog>(guideType)
+    PointIn<BagDialog>(guideType);
 }
 
 void TaskDestination::Packs() {

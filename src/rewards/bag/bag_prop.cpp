@@ -12,7 +12,6 @@
 #include "events/event_mgr.h"
 #include "islands/building/building_mgr.h"
 #include "rewards/bag/bag_mgr.h"
-#include "rewards/reward_data.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
@@ -169,12 +168,4 @@ Color BagProp::GetQuanlityColor() const {
 
 const Sprite* BagProp::GetIconSprite() const {
     return ResMgr::GetPropIcon(propCfg.icon);
-}
-
-void BagProp::ShowInfoDialog(bool /*isHideUse*/, std::function<void()> /*onPageClosed*/) {
-    // PENDING(PropUseDialog): open the page of this kind of prop
-}
-
-void RewardData::ShowRewardPropInfo(std::function<void()> /*OnPageClosed*/) const {
-    // PENDING(PropUseDialog): open the page of this kind of reward
 }

@@ -1,11 +1,9 @@
-#include "base/clock.h"
-#include "base/random.h"
-#include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
 #include "config/recruit_tables.h"
 #include "drive/campaign/chores.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
+#include "rewards/bag/prop_use.h"
 #include "rewards/recruit/recruit.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
@@ -13,6 +11,7 @@
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "ui/ui_page.h"
 
 namespace {
 
@@ -20,10 +19,7 @@ namespace {
 constexpr int kDiamondsKept = 40;
 
 bool DrawWithTickets(Recruit& pool) {
-    const auto ticket = static_cast<PropType>(pool.GetDataCfg().tokenId);
-    if (ticket == PropType::None || Game::bagMgr->GetSinglePropByType(ticket)->Count() < 1) {
-        return false;
-    }
+    if (pool.KeysHeld() < 1) return false;
     pool.DoRecruitMax();
     return true;
 }
@@ -35,14 +31,7 @@ bool DrawWithDiamonds(Recruit& pool) {
         Game::user->AdCounter() < cfg.amount + kDiamondsKept) {
         return false;
     }
-    pool.DoRecruit({PropType::Diamond, double(cfg.amount), 1, cfg.cardBagId1});
-    return true;
-}
-
-bool DrawForFree(Recruit& pool) {
-    if (!pool.IsCanFreeRecruit()) return false;
-    pool.SetLastRecruitTime(Clock::NowSeconds());
-    pool.DoRecruit({.cardBagId = pool.GetDataCfg().cardBagId1});
+    pool.DoRecruit(pool.SingleOrder());
     return true;
 }
 
@@ -66,49 +55,34 @@ bool ShopChores::SignIn() {
 bool ShopChores::Draw() {
     if (!HasReached(ConstDefine::UnLockShop, ConstDefine::UnLockShopTaskLimit)) return false;
     Game::recruitMgr->CheckAddNewStipulateRecruit();
-    return std::ranges::any_of(RecruitList(Game::recruitMgr->GetRecruits()), [](const auto& pool) {
-        return pool->IsOpened() &&
-               (DrawForFree(*pool) || DrawWithTickets(*pool) || DrawWithDiamonds(*pool));
-    });
+    const bool hasDrawn =
+        std::ranges::any_of(RecruitList(Game::recruitMgr->GetRecruits()), [](const auto& pool) {
+            return pool->IsOpened() &&
+                   (pool->DrawForFree() || DrawWithTickets(*pool) || DrawWithDiamonds(*pool));
+        });
+    if (hasDrawn) UIPage::ClosePage("OpenBoxPage");
+    return hasDrawn;
 }
 
 bool ShopChores::ClaimMilestone() {
     RecruitAccum& milestones = Game::recruitAccumMgr->GetRecruitAccum();
-    if (!milestones.IsOngoing()) return false;
-    for (const RecruitAccumData box : milestones.GetRecruitAccumDatas()) {
-        if (!milestones.IsCanClaimReward(box.index)) continue;
-        milestones.ClaimReward(box.index);
-        Game::rewardMgr->ApplyReward(box.rewardData, "RecruitAccum");
-        return true;
-    }
-    return false;
+    return std::ranges::any_of(milestones.GetRecruitAccumDatas(),
+                               [&](const auto& box) { return milestones.Collect(box.index); });
 }
 
 bool ShopChores::UseProp() {
-    for (const auto& prop : Game::bagMgr->GetAllProps()) {
+    return std::ranges::any_of(Game::bagMgr->GetAllProps(), [](const auto& prop) {
         const PropType type = prop->Type();
-        if (prop->GetUseType() == 1003) {
-            Game::user->AddRum(Game::battleStage->GetProduceRumPerMin() * prop->GetUseParam() / 60);
-            prop->SetCount(prop->Count() - 1);
-            return true;
-        }
+        if (PropUse::MaxUses(*prop) < 1) return false;
         if (type == PropType::CardShardSelectBox) {
-            Game::bagMgr->AddBagProp(PropType::UniversalCardShard, prop->Count());
-            prop->SetCount(0);
-            return true;
+            return PropUse::OpenSelectBoxes(*prop, {PropUse::MaxUses(*prop)}).refusal.empty();
         }
-        if (prop->Count() < prop->GetUseParam()) continue;
-        std::shared_ptr<Card> card;
-        if (type == PropType::UniversalCardShard) card = NeediestFavourite();
-        if (type == PropType::SCardShard || type == PropType::ACardShard) {
-            const auto all = Game::cardsMgr()->GetAllCard(Quality(prop->GetQuanlity()),
-                                                          Contry::None, ManagerType::None, false);
-            card = all[Random::Range(0, int(all.size()))];
+        if (type == PropType::UniversalCardShard) {
+            const auto card = NeediestFavourite();
+            return card && PropUse::UseUniversalShards(card->GetId(), 1).refusal.empty();
         }
-        if (!card) continue;
-        prop->SetCount(prop->Count() - prop->GetUseParam());
-        Game::cardsMgr()->AddCard(card->GetId(), 1);
-        return true;
-    }
-    return false;
+        const bool isWanted = PropType{prop->GetUseType()} == PropType::Rum ||
+                              type == PropType::SCardShard || type == PropType::ACardShard;
+        return isWanted && PropUse::Use(*prop, 1).refusal.empty();
+    });
 }

@@ -7,6 +7,7 @@
 #include "cards/ui/card_look.h"
 #include "cards/ui/pager.h"
 #include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/ui/bag_dialog.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -82,12 +83,7 @@ void EquipInfoDialog::Refresh() {
     const auto wearer = shown->OwnerCard();
     isShowBtnGroup = wearer && EquipWorkshop::CanEdit(*wearer) && !IsOpen("EquipSelectDialog");
     equips = wearer ? wearer->GetAllEquips() : EquipList{};
-    if (!wearer && IsOpen("BagDialog")) {
-        // PENDING(BagDialog): take the pieces in the order of its GetAllEquips()
-        for (const auto& entry : Game::bagMgr->GetEquips(EquipType::None, ManagerType::None)) {
-            equips.push_back(entry->GetEquip());
-        }
-    }
+    if (!wearer && IsOpen("BagDialog")) equips = FindPage<BagDialog>()->GetAllEquips();
     // A reward shown above the bag looks like a piece of the bag, but is not the player's to sell.
     const bool isListed = std::ranges::count(equips, shown) > 0;
     isBag = !wearer && isListed;
