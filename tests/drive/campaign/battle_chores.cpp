@@ -44,6 +44,7 @@ bool Win(const std::shared_ptr<BattleData>& battle) {
 }
 
 bool WinRung() {
+    // PENDING(InstantBattle): this is PickTeam() and Game::battleStage->FightNextStage()
     const auto battle = Game::battleStage->GetBattleData();
     if (!battle || !Win(battle)) return false;
     Game::battleStage->NextStage();
@@ -78,6 +79,7 @@ bool BattleChores::InstantBattle() {
     BattleStage& ladder = *Game::battleStage;
     if (!ladder.IsCanFreeInstantBattle()) return false;
     PickTeam();
+    // PENDING(InstantBattle): the rest is `return ::InstantBattle::Run().has_value();`
     Game::user->AddRum(ladder.GetProduceRumPerMin() * 120 *
                        Game::cardCombinationMgr->GetInstantBattleBoost());
     for (int n = 0; n < 10 && WinRung();) ++n;

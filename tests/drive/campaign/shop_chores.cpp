@@ -48,7 +48,7 @@ std::shared_ptr<Card> NeediestFavourite() {
 }  // namespace
 
 bool ShopChores::SignIn() {
-    // PENDING(SignInMgr): claim the day's reward (tables does this)
+    // PENDING(SignInMgr): IsUnLockSignIn() && !ClaimReward().empty()
     return false;
 }
 
