@@ -63,5 +63,6 @@ def sprites():
         yield f"Map/bridge_{name}", picture(bridge_piece(way, span, side), 240, 240, 1.4)
         if name != "diagonal":
             wider = (side[0] * 1.25, side[1] * 1.25)
-            yield f"Map/gate_{name}", picture(gate_posts(wider), 240, 280, 1.4)
-            yield f"Map/door_{name}", picture(gate_door(wider), 240, 240, 1.4)
+            # Gates stand among the trees, so they share their atlas and their draw calls.
+            yield f"MapObjects/gate_{name}", picture(gate_posts(wider), 240, 280, 1.4)
+            yield f"MapObjects/door_{name}", picture(gate_door(wider), 240, 240, 1.4)

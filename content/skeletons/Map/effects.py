@@ -46,13 +46,13 @@ def upgraded():
     """Is placed well below its building, so all of it is lifted."""
     ground = 493
     lines = [f"part ring pic Map/selection at 0 {ground} glow alpha 0",
-             f"part rays pic Particles/rays at 0 {ground + 130} scale 2.2 tint ffe9a0 glow alpha 0"]
+             f"part rays pic Particles/rays at 0 {ground + 130} scale 1.6 tint ffe9a0 glow alpha 0"]
     lines += [f"part arrow{i} pic Map/arrow_step at {x} {ground + y} scale 1.3 alpha 0"
               for i, (x, y) in enumerate(((-260, 0), (-90, -70), (110, -30), (270, 20)))]
     lines += stars(ground + 130)
     arrows = "arrow0,arrow2,arrow1,arrow3 stagger .1"
-    lines += ["clip animation 1.4", "  ring scale 0:.2 out-cubic .8:1.1", "  ring alpha 0:1 .5:1 1:0",
-              "  rays alpha 0:0 .2:.7 1.2:0", "  rays rot linear 0 50",
+    lines += ["clip animation 1.4", "  ring scale 0:.2 out-cubic .8:1.1", "  ring alpha 0:.6 .3:.6 .8:0",
+              "  rays alpha 0:0 .2:.4 1.2:0", "  rays rot linear 0 50",
               f"  {arrows} y 0:0 .9:300", f"  {arrows} alpha 0:0 .15:1 .6:1 .9:0"]
     return "\n".join(lines + list(stars_fly(0)))
 

@@ -9,7 +9,7 @@
 namespace {
 
 /// How far a pinch may zoom in beyond the limit; the camera springs back afterwards.
-constexpr float kZoomOvershoot = 0.5f;
+constexpr float minOthographicSizeOverSize = 0.5f;
 constexpr float kSpringBackShare = 0.1f;
 constexpr float kSmallestSize = 0.1f;
 constexpr float kZoomPerWheelNotch = 0.9f;
@@ -185,8 +185,8 @@ void SceneCameraController::Pinch(const Touch& first, const Touch& second) {
         Distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
     const float size = OrthographicSize() - 2 * spread / Scene::ScreenSize().x *
                                                 (maxOthographicSize - minOthographicSize);
-    ZoomAround(midScaleTouchPos,
-               std::clamp(size, minOthographicSize - kZoomOvershoot, maxOthographicSize));
+    ZoomAround(midScaleTouchPos, std::clamp(size, minOthographicSize - minOthographicSizeOverSize,
+                                            maxOthographicSize));
 }
 
 /// What lies under the screen point stays there.
@@ -203,7 +203,7 @@ void SceneCameraController::Drift() {
     if (SecondsSincePinch() < kNoGlideAfterPinch) StopGliding();
     if (isAutoMove) AutoMove();
     if (OrthographicSize() < minOthographicSize) {
-        SetOrthographicSize(OrthographicSize() + kZoomOvershoot * kSpringBackShare);
+        SetOrthographicSize(OrthographicSize() + minOthographicSizeOverSize * kSpringBackShare);
     }
     if (followedTarget) {
         SetCameraPosition(Lerp(CameraPosition(), followedTarget->WorldPosition(), kFollowShare));

@@ -10,7 +10,7 @@ namespace {
 
 /// A costume is a skeleton, and the first part of the names of its clips.
 constexpr std::string_view kCostumes[] = {"guangtou", "lvmao", "nongmin"};
-constexpr float kPedestrianSpeed = 0.5f;
+constexpr float movePerSecond = 0.5f;
 
 constexpr float kPathReachSqr = 5;
 constexpr float kMeetingCheckSeconds = 0.3f;
@@ -52,7 +52,7 @@ void MapObjectPedestrian::Walk(std::vector<Vec2> points, bool reverse) {
 }
 
 void MapObjectPedestrian::WalkOneWay() {
-    moveTween.Start(GetNode(), way, kPedestrianSpeed, [this] {
+    moveTween.Start(GetNode(), way, movePerSecond, [this] {
         std::ranges::reverse(way);
         WalkOneWay();
     });

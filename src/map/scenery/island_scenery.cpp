@@ -11,12 +11,11 @@ namespace {
 /// Each stands once on every island, so that there is one chance of each present.
 constexpr std::string_view kCays[] = {"FishingCay", "CampCay", "PastureCay", "WreckCay"};
 constexpr std::string_view kSeaMarks[] = {"Reef", "LeapingFish", "Buoy", "SeaStack", "Whale"};
-/// Of the free cells beside the buildings, one in so many gets a cay.
-constexpr size_t kCellsPerCay = 3;
-constexpr float kCellJitter = 0.07f;
+/// In columns; rows stay true, to keep the boats' channels free.
+constexpr float kCellJitter = 0.1f;
 
 /// Boats keep to the channel between the outermost plots and the cays, in rows.
-constexpr float kChannel = 0.66f;
+constexpr float kChannel = 0.62f;
 /// Traffic appears and vanishes this many columns beyond the buildings.
 constexpr float kHorizon = 2.2f;
 constexpr float kBoatSpeed = 0.55f;
@@ -79,11 +78,11 @@ Node* IslandScenery::Place(std::string_view res, Vec2 position) {
 
 void IslandScenery::FillFreeCells(const std::vector<Vec2>& takenCells, RandomStream& chance) {
     const std::vector<Vec2> cells = FreeCellsBeside(takenCells);
-    const size_t spacing = std::clamp<size_t>(cells.size() / std::size(kCays), 1, kCellsPerCay + 1);
+    const size_t spacing = std::max<size_t>(cells.size() / std::size(kCays), 1);
     const size_t firstCay = chance.Bits() % std::size(kCays);
     size_t nextMark = chance.Bits() % std::size(kSeaMarks);
     for (size_t i = 0; i < cells.size(); ++i) {
-        const Vec2 jitter{chance.Range(-kCellJitter, kCellJitter), chance.Range(0.0f, kCellJitter)};
+        const Vec2 jitter{chance.Range(-kCellJitter, kCellJitter), 0};
         const Vec2 position = MapGrid::Position(cells[i] + jitter);
         if (i % spacing == 0 && i / spacing < std::size(kCays)) {
             const Node* cay = Place(kCays[(firstCay + i / spacing) % std::size(kCays)], position);
