@@ -21,10 +21,12 @@ constexpr EventKey kNewWorldNews[] = {NewWorldMgr::Event::NewStageActiveChange,
                                       NewWorldMgr::Event::RenewStateChange};
 
 /// Something in the bag wants a look.
-class HomeBag : public RedPointBase {
+class BagRedPoint : public RedPointBase {
     void Bind() override { Watch(*Game::bagMgr, BagMgr::Event::RedPointCountChanged); }
     void UpdateShow() override { SetShowRedPoint(Game::bagMgr->RedPointCount() > 0); }
 };
+
+class HomeBag : public BagRedPoint {};
 
 /// How many cards could go up a level.
 class HomeCard : public RedPointCounter {
@@ -127,6 +129,7 @@ class CaptainRoomMidas : public RedPointBase {
 
 }  // namespace
 
+REGISTER_COMPONENT(BagRedPoint);
 REGISTER_COMPONENT(HomeBag);
 REGISTER_COMPONENT(HomeCard);
 REGISTER_COMPONENT(HomeShopTicket);

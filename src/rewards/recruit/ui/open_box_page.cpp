@@ -73,7 +73,8 @@ void OpenBoxPage::Refresh() {
     summary->SetActive(false);
     skipBtnGo->SetActive(ItemCount() > 1 && !Game::IsEventStage());
     const PropType key = Game::IsEventStage() ? PropType::None : PoolLook::Key(recruitType);
-    keyIconProp->SetSprite(PoolLook::PriceIcon(key == PropType::None ? PropType::Card : key));
+    keyIconProp->SetSprite(key == PropType::None ? Theme::FindSprite("cards")
+                                                 : PoolLook::PriceIcon(key));
     keyCountText->SetText(std::to_string(ItemCount()));
 
     cardsGroup->SetLocalPosition({});
