@@ -68,6 +68,7 @@
 #include "world/new_world/new_world_mgr.h"
 #include "world/surprise/suprise_reward_mgr.h"
 #include "world/trade/trade_mgr.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ void Game::Update(float dt) {
     }
 
     aIWorldMgr->Tick(dt);
-    // PENDING(IAPMgr): IAPMgr::Tick()
+    IAPMgr::Tick();
 }
 
 void Game::TickPerSecond() {

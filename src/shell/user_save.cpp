@@ -15,6 +15,7 @@
 #include "shell/user.h"
 #include "shell/user_vo.h"
 #include "ui/tip_mgr.h"
+#include "shop/sign_in/sign_in_mgr.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ std::vector<std::string> User::GetAllSaveKeys() const {
 
 void User::Save() {
     if (!isLoaded || !enableSave) return;
+    Game::signInMgr->CalcIfNewDay();
     const int64_t now = Tools::GetSystemTimeInSeconds();
     // On equal stamps the server's copy wins, so a save in the second of a sync claims the next.
     data->lastSavedTime = now == lastSyncTime ? now + 1 : now;

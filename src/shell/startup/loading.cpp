@@ -22,6 +22,8 @@
 #include "ui/effects/fades.h"
 #include "ui/home/auto_popup_mgr.h"
 #include "ui/ui_page.h"
+#include "shop/purchase/iap_mgr.h"
+#include "shop/purchase/ui/test_store_page.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ void Loading::ChooseIdentity() {
 
 void Loading::StartServices() {
     AdMgr::Init();
+    IAPMgr::Init(MakeTestStore());
     AnalyticsMgr::IsInited = true;
     AnalyticsMgr::SetUserId();
     if (!IsGm) EventAnalyticsMgr::Init();

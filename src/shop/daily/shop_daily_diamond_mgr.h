@@ -1,6 +1,27 @@
 #pragma once
 
-#include "shell/closed_feature.h"
+#include "shell/model_base.h"
+#include "shop/shop_mgr.h"
 
-/// The diamonds that can be had once or twice a day.
-class ShopDailyDiamondMgr : public ClosedFeature {};
+struct ShopDailyDiamondVo;
+
+/// Two diamond packs with a bonus, and the count of how often each was bought today.
+class ShopDailyDiamondMgr : public ModelBase {
+public:
+    struct Event {
+        static constexpr EventKey RefreshRecord = "RefreshRecord";
+    };
+
+    static const std::vector<PurchaseDiamond> purchaseDailyDiamond;
+
+    void Init();
+    void TickPerSecond() { CheckClear(); }
+
+    int GetDailyDiamondBuyCount(const std::string& keyTag) const;
+    void BuyDailyDiamondFinished(const std::string& keyTag);
+
+private:
+    void CheckClear();
+
+    ShopDailyDiamondVo* dataVo = nullptr;
+};

@@ -1,9 +1,33 @@
 #pragma once
 
-#include "shell/closed_feature.h"
+#include "base/clock.h"
+#include "shell/model_base.h"
 
-/// The one free day of VIP.
-class FreeTrialMgr : public ClosedFeature {
+/// The one free day of VIP, and the day after it, on which the player is invited to subscribe.
+class FreeTrialMgr : public ModelBase {
 public:
-    void CheckShowFreeTrial() {}
+    struct Event {
+        static constexpr EventKey FreeTrialStateChange = "FreeTrialStateChange";
+    };
+
+    static constexpr int64_t FreeTime = Clock::kDay;
+    static constexpr int VipShowStage = 6;
+
+    void Init();
+    void TickPerSecond();
+
+    /// For a player without VIP who has never had it.
+    bool IsCanFreeTrial() const;
+    void FreeTrial();
+    /// The trial is running.
+    bool HasFreeTrialVip() const;
+    /// It is the day after the trial, and the player has not subscribed.
+    bool IsCanShowVipEntry() const;
+    void VipEndCallBack();
+
+    /// Offers the VIP card to a player who has just come of age for it.
+    void CheckShowFreeTrial();
+
+private:
+    bool isShowVipEntryTag = false;
 };

@@ -1,9 +1,31 @@
 #pragma once
 
-#include "shell/closed_feature.h"
+#include "shop/vip/vip.h"
 
-/// The VIP and super-VIP cards.
-class VipMgr : public ClosedFeature {
+/// Holds the VIP and the super-VIP card. Each runs by itself, started by a subscription, by the
+/// free trial or by cards from the bag.
+class VipMgr : public ModelBase {
 public:
-    bool IsCanClaimVipReward() const { return false; }
+    static constexpr int VipUnLockStage = 6;
+
+    void Init();
+    void TickPerSecond();
+    /// Takes the ends of subscriptions from the store, which knows of renewals and cancellations.
+    void TrySyncVipSubscription();
+
+    Vip& GetVip() { return vip; }
+    Vip& GetSVip() { return sVip; }
+    Vip& Get(VipType type) { return type == VipType::SVip ? sVip : vip; }
+
+    /// The cards are on offer to this player.
+    bool IsActive() const;
+    bool IsCanClaimVipReward() const { return vip.IsCanClaimReward() || sVip.IsCanClaimReward(); }
+    /// Starts or lengthens a period with cards from the bag, which the caller then takes out of it.
+    /// False while a subscription or the trial runs, since their ends are not ours to move.
+    bool UseCards(VipType type, int count);
+
+private:
+    Vip vip;
+    Vip sVip;
+    bool isInited = false;
 };

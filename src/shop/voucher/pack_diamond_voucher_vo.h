@@ -10,4 +10,11 @@ struct PackDiamondVoucherVo {
     int64_t FIELD(endTime);           ///< Of the window in which it was offered.
     bool FIELD(isCanShowTips, true);  ///< Not presented to the player yet.
     bool FIELD(isClaimVouchered);
+
+    /// Forgets the voucher, but not that the player has claimed one.
+    void Clear() {
+        id.clear();
+        voucherEndTime = endTime = 0;
+        isCanShowTips = true;
+    }
 };

@@ -3,6 +3,7 @@
 #include "engine/draw/image.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "shop/vip/vip_mgr.h"
 
 namespace {
 
@@ -15,16 +16,22 @@ void ShowOneOfTwo(const Node& parent, int shownChild) {
 /// The icon on an advert button: VIP players skip the advert, and see their crown instead.
 class SwitchVideoIcon : public Component {
 public:
-    void OnEnable() override { Update(); }
+    void OnEnable() override {
+        if (Game::vipMgr) {
+            events.On(Game::vipMgr->GetVip(), Vip::Event::VipStatusChange, this, &SwitchVideoIcon::Switch);
+        }
+        Switch();
+    }
+    void OnDisable() override { events.Clear(); }
 
-    /// Asks every frame, since a VIP card also ends by the clock.
-    void Update() override {
+private:
+    void Switch() {
         const bool isVip = Game::user && Game::user->IsVip();
         objVipIcon->SetActive(isVip);
         objVideoIcon->SetActive(!isVip);
     }
 
-private:
+    Subscriptions events;
     Bound<Node> objVideoIcon{this, "objVideoIcon"};
     Bound<Node> objVipIcon{this, "objVipIcon"};
 };

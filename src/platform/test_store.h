@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/purchase_service.h"
+
+class KeyValueStore;
+
+/// The stand-in for a real store. It charges nothing and asks nobody but the player, and keeps the
+/// subscriptions it has sold on this device. They run for one period and do not renew.
+class TestStore final : public PurchaseService {
+public:
+    static constexpr int kSubscriptionDays = 30;
+
+    /// Asked for each time, since the titles follow the language.
+    using Catalogue = std::function<std::vector<Product>()>;
+    using Answer = std::function<void(bool isConfirmed)>;
+    /// Puts the purchase to the player.
+    using Sheet = std::function<void(const Product&, Answer)>;
+
+    TestStore(KeyValueStore& receipts, Catalogue catalogue, Sheet sheet)
+        : receipts(receipts), catalogue(std::move(catalogue)), sheet(std::move(sheet)) {}
+
+    bool IsInitializationComplete() const override { return true; }
+    void SetObfuscatedIds(const std::string&, const std::string&) override {}
+    std::optional<Product> FindProduct(const std::string& productId) const override;
+    void Purchase(const std::string& productId, Buyer buyer) override;
+    std::optional<SubscriptionInfo> FindSubscription(const std::string& productId) const override;
+
+private:
+    void Settle(const Product& product, bool isConfirmed);
+
+    KeyValueStore& receipts;
+    Catalogue catalogue;
+    Sheet sheet;
+    std::optional<Buyer> waitingBuyer;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/animation/tween.h"
+#include "platform/purchase_service.h"
+
+/// Stands between the buy buttons and the store: it keeps the books on every purchase, lets the
+/// buyer grant the goods, and saves them.
+class IAPMgr {
+public:
+    using Result = std::function<void(bool isPaid)>;
+
+    static constexpr const char* VipId = "vip";
+    static constexpr const char* SVipId = "super_vip";
+    static constexpr const char* Diamond1 = "diamond1";
+    static constexpr const char* Diamond2 = "diamond2";
+    static constexpr const char* Diamond3 = "diamond3";
+    static constexpr const char* Diamond4 = "diamond4";
+    static constexpr const char* Diamond5 = "diamond5";
+    static constexpr const char* Diamond6 = "diamond6";
+    static constexpr const char* Diamond7 = "diamond7";
+
+    static constexpr float kVipPrice = 4.99f;
+    static constexpr float kSVipPrice = 29.99f;
+
+    static void Init(std::unique_ptr<PurchaseService> service);
+    /// Waits for both the store and the player to be known.
+    static void Tick();
+    static bool IsInitSuccessed() { return isInited; }
+
+    /// A whole purchase, from the press of a button. `OnResult` grants the goods: it runs once,
+    /// shortly after payment, and not at all for a purchase that fails or is cancelled.
+    static void Purchase(const std::string& productId, float priceDoller, Result OnResult);
+    /// Grants now what has been paid for, since the game may not get another frame.
+    static void GrantWhatIsPaid() { pendingResult.Complete(); }
+
+    /// The end of the running period; about now when it has run out, and 0 if there never was one.
+    static int64_t GetSubscriptionExpiredTime(const std::string& productId);
+    /// As the buy buttons show it: "USD 2.99".
+    static std::string PriceText(float priceDoller);
+
+private:
+    static void OnInitialized();
+    static void InitPurchase(const std::string& productId, float priceDoller);
+    static void CompletePurchase(const StoreOrder& order, Result OnResult, float priceDoller);
+    static void OnPayFail(PurchaseService::Failure reason);
+    static void ShowLoading();
+    static void HideLoading();
+
+    static inline std::unique_ptr<PurchaseService> store;
+    static inline bool isInited = false;
+    static inline Tween pendingResult;
+};

@@ -1,0 +1,62 @@
+#include "shop/purchase/ui/test_store_page.h"
+
+#include "base/numbers.h"
+#include "platform/platform.h"
+#include "shop/purchase/iap_mgr.h"
+#include "shop/shop_mgr.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(TestStorePage);
+
+namespace {
+
+Product InDollars(std::string id, Product::Type type, std::string title, float price) {
+    return {std::move(id), type, std::move(title), "USD", RoundHalfEven(price * 100.0) / 100};
+}
+
+std::vector<Product> Catalogue() {
+    using enum Product::Type;
+    std::vector<Product> products{
+        InDollars(IAPMgr::VipId, Subscription, Localization::Get("function_vip"), IAPMgr::kVipPrice),
+        InDollars(IAPMgr::SVipId, Subscription, Localization::Get("function_svip"), IAPMgr::kSVipPrice)};
+    for (const PurchaseDiamond& pack : ShopMgr::purchaseDiamonds) {
+        products.push_back(InDollars(pack.productId, Consumable, pack.Name(), pack.price));
+    }
+    return products;
+}
+
+}  // namespace
+
+void TestStorePage::Refresh() {
+    // A store's sheet takes the screen over, and the player may think for as long as they like.
+    TipMgr::HideLoading();
+
+    const auto [product, toTell] = Data<Question>();
+    answer = toTell;
+    isConfirmed = false;
+
+    const bool isSubscription = product.type == Product::Type::Subscription;
+    productIcon->SetSprite(Theme::FindSprite(isSubscription ? "crown" : "diamond"));
+    productTitle->SetText(product.localizedTitle);
+    productTerms->SetText(
+        isSubscription ? Localization::Format("TestStorePage_subscription", TestStore::kSubscriptionDays)
+                       : Localization::Get("TestStorePage_once"));
+    productPrice->SetText(product.isoCurrencyCode + " " + FixedText(product.localizedPrice, 2));
+}
+
+void TestStorePage::OnConfirmClicked() {
+    isConfirmed = true;
+    Close();
+}
+
+void TestStorePage::Hide() {
+    UIPage::Hide();
+    if (const TestStore::Answer tell = std::exchange(answer, nullptr)) tell(isConfirmed);
+}
+
+std::unique_ptr<PurchaseService> MakeTestStore() {
+    const auto ask = [](const Product& product, TestStore::Answer answer) {
+        UIPage::ShowPage<TestStorePage>(TestStorePage::Question{product, std::move(answer)});
+    };
+    return std::make_unique<TestStore>(Platform::SecureStore(), Catalogue, ask);
+}

@@ -1,0 +1,21 @@
+#include "shop/ui/buy_goods_dialog.h"
+
+#include "rewards/ui/prop_item.h"
+#include "shell/tools.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/ui.h"
+
+void BuyGoodsDialog::ShowGoods(const RewardData& goods, int price) {
+    propItem->InitPropItem(goods.propType, goods.param)->SetPropNum(goods.propNum);
+    propItem1->InitPropItem(goods.propType, goods.param);
+    textTitle->SetText(propItem->GetName());
+    textCount->SetText(Tools::ToDisplayUnit(goods.propNum));
+    textPrice->SetText(Tools::ToDisplayUnit(price));
+}
+
+void BuyGoodsDialog::OfferMoreDiamonds() {
+    // The coin dialog would lie on top of the prompt.
+    ClosePage(FindPage("BuyCoinPropDialog"));
+    PromptDialog::ShowTip(Localization::Get("common_diamon_notenouph"),
+                          [] { ShowPage("BuyDiamondPropDialog"); });
+}

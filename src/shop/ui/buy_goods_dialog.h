@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rewards/reward_data.h"
+#include "ui/ui_page.h"
+
+class PropItem;
+
+/// The base of the dialogs that show one lot of goods with its price, and ask once more.
+class BuyGoodsDialog : public UIPage {
+protected:
+    void ShowGoods(const RewardData& goods, int price);
+    static void OfferMoreDiamonds();
+
+    Bound<PropItem> propItem{this, "propItem"};
+    Bound<Text> textCount{this, "textCount"};
+
+private:
+    Bound<Text> textTitle{this, "titleText"};
+    Bound<PropItem> propItem1{this, "propItem1"};
+    Bound<Text> textPrice{this, "textPrice"};
+};

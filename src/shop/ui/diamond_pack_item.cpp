@@ -1,0 +1,63 @@
+#include "shop/ui/diamond_pack_item.h"
+
+#include "base/numbers.h"
+#include "engine/animation/particles.h"
+#include "rewards/ui/reward_fly_mgr.h"
+#include "shell/game.h"
+#include "shop/purchase/iap_mgr.h"
+#include "shop/voucher/pack_diamond_mgr.h"
+#include "ui/bindings/property_sync.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(PurchaseDiamondItem);
+
+namespace {
+
+constexpr float kUnrollSeconds = 0.2f;
+
+}  // namespace
+
+void DiamondPackItem::ShowPack(const PurchaseDiamond& data) {
+    purchaseDiamond = data;
+    textName->SetText(data.Name());
+    textPrice->SetText(IAPMgr::PriceText(data.price));
+    textReward->SetText(fmt::format("x{}", data.rewardDiamond));
+    imgIconPro->SetValue(data.iconIdex);
+    imgBgProp->SetValue(data.bgQulity);
+}
+
+void DiamondPackItem::OnBuyClicked() {
+    IAPMgr::Purchase(purchaseDiamond.productId, purchaseDiamond.price,
+                     WhileAlive(this, [this](bool) { OnPaySuccess(); }));
+}
+
+void DiamondPackItem::FlyDiamonds(int count) const {
+    Particles::Spawn(GetNode(), "burst");
+    RewardFlyMgr::FlyReward(RewardData(PropType::Diamond, static_cast<double>(count)), *GetNode());
+}
+
+void PurchaseDiamondItem::InitPurchaseDiamondItemByData(const PurchaseDiamond& data) {
+    ShowPack(data);
+    const PackDiamondMgr& voucher = *Game::packDiamondMgr;
+    const bool hasBonus = voucher.IsBonusRunning();
+    rewardDouble = hasBonus ? voucher.GetRewardDouble() : 1;
+
+    textReward->SetActive(!hasBonus);
+    voucherRewardGo->SetActive(hasBonus);
+    objVoucherGo->SetActive(hasBonus);
+    ShowVoucherInfo(false, 0);
+    textVoucher->SetText(fmt::format("+{}%", voucher.GetVoucherValue()));
+    textVoucherReward1->SetText("x" + GeneralText(rewardDouble * static_cast<float>(data.rewardDiamond)));
+    textVoucherReward2->SetText(fmt::format("x{}", data.rewardDiamond));
+}
+
+void PurchaseDiamondItem::ShowVoucherInfo(bool acticonTag, float delay) {
+    Tweens::Kill(objVoucherGo.Get());
+    objVoucherGo->SetScale({1, acticonTag ? 0.0f : 1.0f});
+    if (acticonTag) Tweens::ScaleY(objVoucherGo, 1, kUnrollSeconds).SetDelay(delay);
+}
+
+void PurchaseDiamondItem::OnPaySuccess() {
+    purchaseDiamond.Grant(rewardDouble);
+    FlyDiamonds(purchaseDiamond.rewardDiamond);
+}
