@@ -2,7 +2,7 @@
 
 import equipment
 import plan
-from common import DAY, FIRST_MONDAY, LAST_SECOND, Prop, Reward, tidy, windows
+from common import DAY, FIRST_MONDAY, LAST_SECOND, Prop, Reward, windows
 
 SHOP_OPENS = 5
 NO_LAST_ISLAND = 999
@@ -58,11 +58,17 @@ def write_boxes(out):
                                         starts.get(piece // 100 + 1, 0)) for piece in pieces])
 
 
+def sale_price(usual):
+    """The price nearest to SALE that is a whole percentage off, since the tag shows every digit."""
+    prices = [price for price in range(1, usual) if price * 100 % usual == 0]
+    return min(prices, key=lambda price: abs(price - usual * SALE))
+
+
 def write_daily_shop(out):
     row_id = 0
     for shelf, offers in enumerate(SHELVES, 1):
         for island, price, goods in offers:
-            for weight, paid, usual in ((3, price, 0), (1, tidy(price * SALE, 2), price)):
+            for weight, paid, usual in ((3, price, 0), (1, sale_price(price), price)):
                 row_id += 1
                 out.row("DailyShopCfg", ID=row_id, group=shelf, minStage=island,
                         maxStage=NO_LAST_ISLAND, weight=weight, price=paid, discountPrice=usual,

@@ -49,5 +49,6 @@ public:
     virtual std::optional<Product> FindProduct(const std::string& productId) const = 0;
     virtual void Purchase(const std::string& productId, Buyer buyer) = 0;
     /// None when this account has never bought the subscription.
-    virtual std::optional<SubscriptionInfo> FindSubscription(const std::string& productId) const = 0;
+    virtual std::optional<SubscriptionInfo> FindSubscription(
+        const std::string& productId) const = 0;
 };

@@ -58,6 +58,7 @@
 #include "shop/packs/pack_login_mgr.h"
 #include "shop/packs/pack_new_player_mgr.h"
 #include "shop/packs/pack_period_mgr.h"
+#include "shop/purchase/iap_mgr.h"
 #include "shop/shop_mgr.h"
 #include "shop/sign_in/sign_in_mgr.h"
 #include "shop/vip/free_trial_mgr.h"
@@ -68,7 +69,6 @@
 #include "world/new_world/new_world_mgr.h"
 #include "world/surprise/suprise_reward_mgr.h"
 #include "world/trade/trade_mgr.h"
-#include "shop/purchase/iap_mgr.h"
 
 namespace {
 

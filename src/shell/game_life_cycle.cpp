@@ -18,7 +18,6 @@
 #include "shell/user.h"
 #include "shop/sign_in/sign_in_mgr.h"
 #include "world/trade/trade_mgr.h"
-#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -70,7 +69,6 @@ void Game::OnApplicationQuit() {
 
 void Game::OnEnterBackground() {
     Log::Info("OnEnterBackground");
-    IAPMgr::GrantWhatIsPaid();
     islandMgr->OnEnterBackground();
     user->SetEnterBackgroundTime(Tools::GetSystemTimeInSeconds());
     user->Save();

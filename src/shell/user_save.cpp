@@ -14,8 +14,8 @@
 #include "shell/stored_keys.h"
 #include "shell/user.h"
 #include "shell/user_vo.h"
-#include "ui/tip_mgr.h"
 #include "shop/sign_in/sign_in_mgr.h"
+#include "ui/tip_mgr.h"
 
 namespace {
 

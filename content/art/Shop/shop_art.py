@@ -173,7 +173,7 @@ def market():
                     for x in range(0, 1921, 120))
     body += "".join(f'<rect x="{x}" y="-10" width="80" height="1100" fill="#6b3f1d..#45260f" class="o"/>'
                     for x in (-8, 72, 152, 232, 1876))
-    body += '<rect width="1920" height="1080" fill="#10243a" opacity=".28"/>' + at(-8, 60, awning(1936, 116, 22))
+    body += '<rect width="1920" height="1080" fill="#10243a" opacity=".16"/>' + at(-8, 60, awning(1936, 116, 22))
     return svg(1920, 1080, body, 'scale="0.75"')
 
 

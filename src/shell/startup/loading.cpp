@@ -17,13 +17,13 @@
 #include "shell/stored_keys.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "shop/purchase/iap_mgr.h"
+#include "shop/purchase/ui/test_store_page.h"
 #include "ui/coming_soon.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/effects/fades.h"
 #include "ui/home/auto_popup_mgr.h"
 #include "ui/ui_page.h"
-#include "shop/purchase/iap_mgr.h"
-#include "shop/purchase/ui/test_store_page.h"
 
 namespace {
 

@@ -38,7 +38,8 @@ bool DailyShop::IsOnSale() const {
 
 float DailyShop::GetSaleRate() const {
     if (!IsOnSale()) return 0;
-    return (1 - static_cast<float>(GetPrice()) / static_cast<float>(dailyShopCfg.discountPrice)) * 100;
+    return (1 - static_cast<float>(GetPrice()) / static_cast<float>(dailyShopCfg.discountPrice)) *
+           100;
 }
 
 bool DailyShop::Buy() {
@@ -108,7 +109,8 @@ std::vector<const DailyShopCfg*> DailyShopMgr::GetRandomDailyShopCfgs() const {
     const int stage = Game::user->Stage();
     std::vector<const DailyShopCfg*> picks;
     for (std::vector<const DailyShopCfg*> shelf : groupCfgs.Values()) {
-        std::erase_if(shelf, [stage](auto* row) { return stage < row->minStage || stage > row->maxStage; });
+        std::erase_if(
+            shelf, [stage](auto* row) { return stage < row->minStage || stage > row->maxStage; });
         if (const DailyShopCfg* row = PickByWeight(shelf)) picks.push_back(row);
     }
     return picks;

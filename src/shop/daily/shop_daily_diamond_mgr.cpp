@@ -7,13 +7,23 @@
 #include "shop/purchase/iap_mgr.h"
 
 const std::vector<PurchaseDiamond> ShopDailyDiamondMgr::purchaseDailyDiamond{
-    {.productId = IAPMgr::Diamond2, .price = 4.99f, .rewardDiamond = 100,
-     .nameKey = "PurchaseDiamondItem_Daily1", .iconIdex = 1, .bgQulity = 1,
-     .rewardExtraDiamond = 200, .PurchaseKeyTag = "PurchaseDiamondItem_Daily1",
+    {.productId = IAPMgr::Diamond2,
+     .price = 4.99f,
+     .rewardDiamond = 100,
+     .nameKey = "PurchaseDiamondItem_Daily1",
+     .iconIdex = 1,
+     .bgQulity = 1,
+     .rewardExtraDiamond = 200,
+     .PurchaseKeyTag = "PurchaseDiamondItem_Daily1",
      .PurchaseLimitCount = 1},
-    {.productId = IAPMgr::Diamond6, .price = 99.99f, .rewardDiamond = 2000,
-     .nameKey = "PurchaseDiamondItem_Daily2", .iconIdex = 5, .bgQulity = 2,
-     .rewardExtraDiamond = 2000, .PurchaseKeyTag = "PurchaseDiamondItem_Daily2"},
+    {.productId = IAPMgr::Diamond6,
+     .price = 99.99f,
+     .rewardDiamond = 2000,
+     .nameKey = "PurchaseDiamondItem_Daily2",
+     .iconIdex = 5,
+     .bgQulity = 2,
+     .rewardExtraDiamond = 2000,
+     .PurchaseKeyTag = "PurchaseDiamondItem_Daily2"},
 };
 
 void ShopDailyDiamondMgr::Init() {

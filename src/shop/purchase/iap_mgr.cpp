@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kResultDelay = 0.1f;
-
 std::string UtcDateAndTime() {
     const CivilTime now = Clock::Utc(Clock::NowSeconds());
     return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", now.year, now.month, now.day, now.hour,
@@ -108,16 +106,8 @@ void IAPMgr::InitPurchase(const std::string& productId, float priceDoller) {
                                   product->isoCurrencyCode);
 }
 
-void IAPMgr::CompletePurchase(const StoreOrder& order, Result OnResult, float priceDoller) {
+void IAPMgr::CompletePurchase(const StoreOrder& order, const Result& OnResult, float priceDoller) {
     HideLoading();
-    GrantWhatIsPaid();
-    // No page owns this call, and the save comes last: what is paid for must not be lost.
-    pendingResult = Tools::DelayTime(Owner::Process(), kResultDelay, [OnResult] {
-        OnResult(true);
-        Game::user->Save();
-        TipMgr::Show(Localization::Get("common_buy_success"));
-    });
-
     const std::string& id = order.product.id;
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::Pay, 1);
     Game::user->PurchaseSuccess();
@@ -127,6 +117,11 @@ void IAPMgr::CompletePurchase(const StoreOrder& order, Result OnResult, float pr
     } else {
         BookConsumable(order, priceDoller);
     }
+
+    // Granted and saved before another frame runs, so that no crash can lose what is paid for.
+    OnResult(true);
+    Game::user->Save();
+    TipMgr::Show(Localization::Get("common_buy_success"));
 }
 
 void IAPMgr::OnPayFail(PurchaseService::Failure) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/tween.h"
 #include "platform/purchase_service.h"
 
 /// Stands between the buy buttons and the store: it keeps the books on every purchase, lets the
@@ -32,10 +31,8 @@ public:
     static bool IsInitSuccessed() { return isInited; }
 
     /// A whole purchase, from the press of a button. `OnResult` grants the goods: it runs once,
-    /// shortly after payment, and not at all for a purchase that fails or is cancelled.
+    /// after the books are done, and not at all for a purchase that fails or is cancelled.
     static void Purchase(const std::string& productId, float priceDoller, Result OnResult);
-    /// Grants now what has been paid for, since the game may not get another frame.
-    static void GrantWhatIsPaid() { pendingResult.Complete(); }
 
     /// The end of the running period; about now when it has run out, and 0 if there never was one.
     static int64_t GetSubscriptionExpiredTime(const std::string& productId);
@@ -45,12 +42,12 @@ public:
 private:
     static void OnInitialized();
     static void InitPurchase(const std::string& productId, float priceDoller);
-    static void CompletePurchase(const StoreOrder& order, Result OnResult, float priceDoller);
+    static void CompletePurchase(const StoreOrder& order, const Result& OnResult,
+                                 float priceDoller);
     static void OnPayFail(PurchaseService::Failure reason);
     static void ShowLoading();
     static void HideLoading();
 
     static inline std::unique_ptr<PurchaseService> store;
     static inline bool isInited = false;
-    static inline Tween pendingResult;
 };

@@ -36,7 +36,8 @@ class BuyDiamondPropDialog : public UIPage {
 void BuyDiamondPropDialog::Refresh() {
     PackDiamondMgr& voucher = *Game::packDiamondMgr;
     events.Clear();
-    events.On(voucher, PackDiamondMgr::Event::ClaimVoucher, this, &BuyDiamondPropDialog::OnVoucherClaimed);
+    events.On(voucher, PackDiamondMgr::Event::ClaimVoucher, this,
+              &BuyDiamondPropDialog::OnVoucherClaimed);
     events.On(voucher, PackDiamondMgr::Event::CountDonw, this, &BuyDiamondPropDialog::OnCountDown);
     RefreshItems();
     OnCountDown();
@@ -59,7 +60,8 @@ void BuyDiamondPropDialog::RefreshItems() {
     voucherGo->SetAlpha(1);
     voucherGo->SetScale(1);
     infoGo->SetActive(!voucher.IsBonusRunning());
-    textVoucherValue->SetText(Localization::Format("BuyDiamondPropDialog_voucher", voucher.GetVoucherValue()));
+    textVoucherValue->SetText(
+        Localization::Format("BuyDiamondPropDialog_voucher", voucher.GetVoucherValue()));
 }
 
 void BuyDiamondPropDialog::OnVoucherClaimed() {

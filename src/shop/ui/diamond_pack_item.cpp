@@ -47,7 +47,8 @@ void PurchaseDiamondItem::InitPurchaseDiamondItemByData(const PurchaseDiamond& d
     objVoucherGo->SetActive(hasBonus);
     ShowVoucherInfo(false, 0);
     textVoucher->SetText(fmt::format("+{}%", voucher.GetVoucherValue()));
-    textVoucherReward1->SetText("x" + GeneralText(rewardDouble * static_cast<float>(data.rewardDiamond)));
+    textVoucherReward1->SetText("x" +
+                                GeneralText(rewardDouble * static_cast<float>(data.rewardDiamond)));
     textVoucherReward2->SetText(fmt::format("x{}", data.rewardDiamond));
 }
 

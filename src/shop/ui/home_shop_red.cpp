@@ -15,7 +15,8 @@ constexpr int kRumPoolStage = 10;
 
 bool IsStillChained(RecruitType pool, int opensAtStage) {
     return Game::user->Stage() >= opensAtStage &&
-           Game::user->GetRecordAccum(fmt::format("RecruitOpenTag_{}", static_cast<int>(pool))) == 0;
+           Game::user->GetRecordAccum(fmt::format("RecruitOpenTag_{}", static_cast<int>(pool))) ==
+               0;
 }
 
 bool HasNewChest() {
@@ -47,7 +48,8 @@ void HomeShopRed::UpdateShow() {
     const bool hasUnseenOffers = !Game::dailyShopMgr->IsRedShowed();
     const bool hasMilestones = !isRecruitClicked && Game::recruitAccumMgr->HasActivity();
     switch (type) {
-        case RedType::All: return SetShowRedPoint(hasUnseenOffers || hasMilestones || HasNewChest());
+        case RedType::All:
+            return SetShowRedPoint(hasUnseenOffers || hasMilestones || HasNewChest());
         case RedType::DailyShop: return SetShowRedPoint(hasUnseenOffers);
         case RedType::RecruitAccum: return SetShowRedPoint(hasMilestones);
         case RedType::SpecialChest: return SetShowRedPoint(HasNewChest());

@@ -90,9 +90,7 @@ void ShopPage::OnTabChanged(ShopItemGroup type) {
         case Group::Recruit1: return ShowRecruitRow(*recruitItems1, 0);
         case Group::Recruit2: return ShowRecruitRow(*recruitItems2, 1);
         case Group::DailyShop: return dailyShopItemGroup->Show();
-        case Group::ExchangeCoin:
-            exchangeStall->SetActive(true);
-            return exchangeCoinGroup->Show();
+        case Group::ExchangeCoin: exchangeStall->SetActive(true); return exchangeCoinGroup->Show();
         default:
             vipGroup->Show(Game::vipMgr->GetVip());
             return svipGroup->Show(Game::vipMgr->GetSVip());

@@ -19,6 +19,11 @@ void VipMgr::Init() {
     vip.SetRewardData({PropType::Diamond, kVipDailyDiamonds});
     sVip.Init(Game::user->SVip(), IAPMgr::SVipId);
     sVip.SetRewardData({PropType::UniversalCardShard, kSVipDailyShards});
+    for (Vip* line : {&vip, &sVip}) {
+        line->On(Vip::Event::VipStatusChange, this, &VipMgr::AnnounceClaimable);
+        line->On(Vip::Event::ClaimRewardStatusChange, this, &VipMgr::AnnounceClaimable);
+    }
+    AnnounceClaimable();
     isInited = true;
     TrySyncVipSubscription();
 }
@@ -26,6 +31,12 @@ void VipMgr::Init() {
 void VipMgr::TickPerSecond() {
     vip.TickPerSecond();
     sVip.TickPerSecond();
+    AnnounceClaimable();
+}
+
+void VipMgr::AnnounceClaimable() {
+    const std::pair claimable{vip.IsCanClaimReward(), sVip.IsCanClaimReward()};
+    if (std::exchange(announcedClaimable, claimable) != claimable) Emit(Event::ClaimableChange);
 }
 
 void VipMgr::TrySyncVipSubscription() {

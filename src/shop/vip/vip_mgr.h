@@ -6,6 +6,11 @@
 /// free trial or by cards from the bag.
 class VipMgr : public ModelBase {
 public:
+    struct Event {
+        /// A card began or ended, its reward was claimed, or a new day brought another.
+        static constexpr EventKey ClaimableChange = "ClaimableChange";
+    };
+
     static constexpr int VipUnLockStage = 6;
 
     void Init();
@@ -25,7 +30,10 @@ public:
     bool UseCards(VipType type, int count);
 
 private:
+    void AnnounceClaimable();
+
     Vip vip;
     Vip sVip;
+    std::pair<bool, bool> announcedClaimable;
     bool isInited = false;
 };

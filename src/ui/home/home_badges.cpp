@@ -55,7 +55,7 @@ class HomeShopTicket : public RedPointCounter {
 class HomeShopFree : public RedPointBase {
     void Bind() override {
         Watch(*Game::recruitMgr, RecruitMgr::Event::FreeRecruitStatusChange);
-        // PENDING(Vip): also watch "ClaimRewardStatusChange" and "VipStatusChange" of both cards
+        Watch(*Game::vipMgr, VipMgr::Event::ClaimableChange);
     }
     void UpdateShow() override {
         SetShowRedPoint(Game::recruitMgr->IsCanFreeRecruit() &&

@@ -18,7 +18,8 @@ class SwitchVideoIcon : public Component {
 public:
     void OnEnable() override {
         if (Game::vipMgr) {
-            events.On(Game::vipMgr->GetVip(), Vip::Event::VipStatusChange, this, &SwitchVideoIcon::Switch);
+            events.On(Game::vipMgr->GetVip(), Vip::Event::VipStatusChange, this,
+                      &SwitchVideoIcon::Switch);
         }
         Switch();
     }

@@ -18,8 +18,8 @@ public:
 private:
     void ShowRation() {
         const int limit = purchaseDiamond.PurchaseLimitCount;
-        const int left =
-            limit - Game::shopDailyDiamondMgr->GetDailyDiamondBuyCount(purchaseDiamond.PurchaseKeyTag);
+        const int left = limit - Game::shopDailyDiamondMgr->GetDailyDiamondBuyCount(
+                                     purchaseDiamond.PurchaseKeyTag);
         buyBtn->SetInteractableWithGray(!purchaseDiamond.IsLimited() || left > 0);
         textAvailable->SetActive(purchaseDiamond.IsLimited());
         textAvailable->SetText(Tools::NonBreakingSpace(

@@ -111,13 +111,16 @@ void DailyShopItemGroup::InitItems() {
     std::vector<std::shared_ptr<DailyShop>> slots = Game::dailyShopMgr->GetDailyShops();
     SetActive(!slots.empty());
     slots.resize(slots.size() + kEmptySlots);
-    Layout::Fill<DailyShopItem>(*shelves, slots, [](DailyShopItem& cell, const auto& offer, int index) {
-        cell.InitDailyShopItem(offer);
-        Node* node = cell.GetNode();
-        Tweens::Kill(node);
-        node->SetScale(0.8f);
-        Tweens::Scale(node, 1, kStockSeconds).SetEase(Ease::OutBack).SetDelay(static_cast<float>(index) * kStockStagger);
-    });
+    Layout::Fill<DailyShopItem>(*shelves, slots,
+                                [](DailyShopItem& cell, const auto& offer, int index) {
+                                    cell.InitDailyShopItem(offer);
+                                    Node* node = cell.GetNode();
+                                    Tweens::Kill(node);
+                                    node->SetScale(0.8f);
+                                    Tweens::Scale(node, 1, kStockSeconds)
+                                        .SetEase(Ease::OutBack)
+                                        .SetDelay(static_cast<float>(index) * kStockStagger);
+                                });
     RefreshTimes();
 }
 

@@ -17,8 +17,10 @@ Product InDollars(std::string id, Product::Type type, std::string title, float p
 std::vector<Product> Catalogue() {
     using enum Product::Type;
     std::vector<Product> products{
-        InDollars(IAPMgr::VipId, Subscription, Localization::Get("function_vip"), IAPMgr::kVipPrice),
-        InDollars(IAPMgr::SVipId, Subscription, Localization::Get("function_svip"), IAPMgr::kSVipPrice)};
+        InDollars(IAPMgr::VipId, Subscription, Localization::Get("function_vip"),
+                  IAPMgr::kVipPrice),
+        InDollars(IAPMgr::SVipId, Subscription, Localization::Get("function_svip"),
+                  IAPMgr::kSVipPrice)};
     for (const PurchaseDiamond& pack : ShopMgr::purchaseDiamonds) {
         products.push_back(InDollars(pack.productId, Consumable, pack.Name(), pack.price));
     }
@@ -38,9 +40,9 @@ void TestStorePage::Refresh() {
     const bool isSubscription = product.type == Product::Type::Subscription;
     productIcon->SetSprite(Theme::FindSprite(isSubscription ? "crown" : "diamond"));
     productTitle->SetText(product.localizedTitle);
-    productTerms->SetText(
-        isSubscription ? Localization::Format("TestStorePage_subscription", TestStore::kSubscriptionDays)
-                       : Localization::Get("TestStorePage_once"));
+    productTerms->SetText(isSubscription ? Localization::Format("TestStorePage_subscription",
+                                                                TestStore::kSubscriptionDays)
+                                         : Localization::Get("TestStorePage_once"));
     productPrice->SetText(product.isoCurrencyCode + " " + FixedText(product.localizedPrice, 2));
 }
 

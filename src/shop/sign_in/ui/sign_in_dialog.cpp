@@ -35,7 +35,8 @@ void SignInDialog::Refresh() {
     SignInMgr& signIn = *Game::signInMgr;
     events.Clear();
     events.On(signIn, SignInMgr::Event::CanClaimDayNumChange, this, &SignInDialog::ResetBtnStatus);
-    events.On(signIn, SignInMgr::Event::WeekClaimFinished, this, &SignInDialog::OnWeekClaimFinished);
+    events.On(signIn, SignInMgr::Event::WeekClaimFinished, this,
+              &SignInDialog::OnWeekClaimFinished);
     events.On(signIn, SignInMgr::Event::SignInRewardChange, this, &SignInDialog::ResetShow);
     ResetShow();
 }
@@ -59,8 +60,8 @@ void SignInDialog::ResetBtnStatus() {
     objNoReward->SetActive(claimable <= 0);
     textRewardCount->SetText(fmt::format(" {}", claimable));
     textLoginAccum->SetText(fmt::format(" {}", loginDays));
-    textDesc->SetText(fmt::format("{}  {}        {}  {}", Localization::Get("SignInDialog_desc1"), loginDays,
-                                  Localization::Get("SignInDialog_desc2"), claimable));
+    textDesc->SetText(fmt::format("{}  {}        {}  {}", Localization::Get("SignInDialog_desc1"),
+                                  loginDays, Localization::Get("SignInDialog_desc2"), claimable));
 }
 
 void SignInDialog::ScrollToCurrentWeek(float seconds) {
@@ -74,7 +75,8 @@ void SignInDialog::OnGetRewardClicked() {
 }
 
 void SignInDialog::OnInfoClicked() {
-    FuncDetailsDialog::Show(Localization::Get("function_signin"), Localization::Get("SignInDialog_detail"));
+    FuncDetailsDialog::Show(Localization::Get("function_signin"),
+                            Localization::Get("SignInDialog_detail"));
 }
 
 /// The way to the calendar from the home screen, with a dot while a day can be claimed.

@@ -33,7 +33,8 @@ void SignInItemView::UpdateItem(int newDay) {
     propItem->InitPropItem(reward.propType, reward.param)->SetPropNum(reward.propNum);
     textCount->SetText("x" + Tools::ToDisplayUnit(reward.propNum));
     textDay->SetText(Localization::Format("SignInDialog_day", day));
-    textWeek->SetText(day % kWeek == kMidweek ? Localization::Format("SignInDialog_week", day / kWeek + 1) : "");
+    textWeek->SetText(
+        day % kWeek == kMidweek ? Localization::Format("SignInDialog_week", day / kWeek + 1) : "");
     prizeMark->SetActive(day % kWeek == 0);
     ShowState();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "shop/vip/vip.h"
+#include "shop/vip/ui/shop_vip_group.h"
 #include "ui/ui_page.h"
-
-class ShopVipGroup;
 
 /// The base of the dialogs that show one of the two cards. Its data is the `VipType`.
 class VipCardDialog : public UIPage {

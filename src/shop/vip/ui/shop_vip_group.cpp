@@ -29,14 +29,16 @@ void ShopVipItem::RefreshItem() {
     buy->SetActive(!vip->IsActive());
     claimReward->SetActive(vip->IsActive());
     claimReward->SetInteractableWithGray(canClaim);
-    claimReward->SetLabel(Localization::Get(canClaim ? "ShopVipItem_claim" : "ShopVipItem_claimed"));
+    claimReward->SetLabel(
+        Localization::Get(canClaim ? "ShopVipItem_claim" : "ShopVipItem_claimed"));
     redPointGo->SetActive(canClaim);
     rewardGo->SetActive(canClaim);
 
     const int64_t left = vip->VipEndTime() - Tools::GetSystemTimeInSeconds();
     textPeriod->SetText(
-        vip->IsActive() ? Localization::Format("ShopVipItem_left", Tools::FormatTimeDayMinuteSecDesc(left))
-                        : Localization::Get("ShopVipItem_period"));
+        vip->IsActive()
+            ? Localization::Format("ShopVipItem_left", Tools::FormatTimeDayMinuteSecDesc(left))
+            : Localization::Get("ShopVipItem_period"));
 }
 
 void ShopVipItem::OnBuyClicked() {
@@ -79,7 +81,8 @@ void ShopVipGroup::Hide() {
 }
 
 void ShopVipGroup::SelectFuncType(VipFuncType funcType) {
-    for (ShopVipCellItem* row : GetNode()->GetAllInChildren<ShopVipCellItem>()) row->Select(funcType);
+    for (ShopVipCellItem* row : GetNode()->GetAllInChildren<ShopVipCellItem>())
+        row->Select(funcType);
 }
 
 void ReadVipFuncType(LayoutAttributes& attributes, std::string_view name, VipFuncType& value) {

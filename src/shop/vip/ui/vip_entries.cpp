@@ -19,7 +19,8 @@ class BuyVipCardButton : public Component {
     }
     void OnCreate() override {
         if (!Game::IsEnteredGame) return;
-        Game::vipMgr->Get(vipType).On(Vip::Event::VipStatusChange, this, &BuyVipCardButton::CheckShow);
+        Game::vipMgr->Get(vipType).On(Vip::Event::VipStatusChange, this,
+                                      &BuyVipCardButton::CheckShow);
         CheckShow();
     }
     void CheckShow() { SetActive(!Game::vipMgr->Get(vipType).IsActive()); }
@@ -38,7 +39,8 @@ void BuyVipCardButton::OnClicked() {
 class TrialEntry : public Component {
 protected:
     void OnCreate() override {
-        Game::freeTrialMgr->On(FreeTrialMgr::Event::FreeTrialStateChange, this, &TrialEntry::CheckShow);
+        Game::freeTrialMgr->On(FreeTrialMgr::Event::FreeTrialStateChange, this,
+                               &TrialEntry::CheckShow);
         Game::vipMgr->GetVip().On(Vip::Event::VipStatusChange, this, &TrialEntry::CheckShow);
         CheckShow();
     }
@@ -79,12 +81,7 @@ void VipEntry::OnClicked() {
 
 /// A daily reward waits: one mark for each card.
 class HomeShopVip : public RedPointBase {
-    void Bind() override {
-        for (Vip* line : {&Game::vipMgr->GetVip(), &Game::vipMgr->GetSVip()}) {
-            Watch(*line, Vip::Event::ClaimRewardStatusChange);
-            Watch(*line, Vip::Event::VipStatusChange);
-        }
-    }
+    void Bind() override { Watch(*Game::vipMgr, VipMgr::Event::ClaimableChange); }
     void UpdateShow() override {
         SetShowRedPoint(Game::vipMgr->GetVip().IsCanClaimReward());
         svipGo->SetActive(Game::vipMgr->GetSVip().IsCanClaimReward());

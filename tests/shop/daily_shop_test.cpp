@@ -1,0 +1,75 @@
+#include "base/clock.h"
+#include "config/shop_tables.h"
+#include "shop/daily/daily_shop_mgr.h"
+#include "shop/daily/shop_daily_diamond_mgr.h"
+#include "shop/vip/vip_mgr.h"
+#include "support/game_test.h"
+
+namespace {
+
+class DailyOffers : public GameTest {
+protected:
+    void BootWith(int stage, int diamonds, UserVo record = {}) {
+        record.stage = stage;
+        record.diamond = diamonds;
+        Boot(record);
+    }
+    static DailyShopMgr& Shop() { return *Game::dailyShopMgr; }
+};
+
+TEST_F(DailyOffers, AppearWithTheirStageAndShowWhatIsInABox) {
+    BootWith(4, 100'000);
+    EXPECT_TRUE(Shop().GetDailyShops().empty());
+    EXPECT_TRUE(Shop().IsRedShowed());
+
+    Game::user->SetStage(Shop().GetUnlockLevel());
+    Shop().StageChange();
+    EXPECT_FALSE(Shop().IsRedShowed());
+    int boxes = 0;
+    for (int day = 0; day < 20; ++day, Clock::Advance(Clock::kDay), Shop().TickPerSecond()) {
+        for (const auto& offer : Shop().GetDailyShops()) {
+            const DailyShopCfg& row = offer->GetDataCfg();
+            boxes += PropType{row.propId[0]} == PropType::BoxRandomProp;
+            EXPECT_LE(row.minStage, Game::user->Stage());
+            EXPECT_NE(offer->GetRewardData().propType, PropType::BoxRandomProp);
+            EXPECT_EQ(offer->GetRewardData().propNum, std::stod(row.num[0]));
+            EXPECT_EQ(offer->GetSaleRate() > 0, row.discountPrice > 0);
+            EXPECT_TRUE(offer->Buy());
+            EXPECT_FALSE(offer->Buy());
+        }
+    }
+    EXPECT_GT(boxes, 0);
+}
+
+TEST_F(DailyOffers, RerollsAreRationedAndASuperVipsFirstIsFree) {
+    BootWith(5, 9);
+    EXPECT_FALSE(Shop().BuyRefresh());
+    EXPECT_FALSE(Shop().GetDailyShops().back()->Buy());
+    Game::user->AddDiamond(91, "test");
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shop().BuyRefresh());
+    EXPECT_FALSE(Shop().BuyRefresh());
+    EXPECT_EQ(Game::user->AdCounter(), 70);
+
+    Game::vipMgr->UseCards(VipType::SVip, 1);
+    EXPECT_TRUE(Shop().BuyRefresh());
+    EXPECT_FALSE(Shop().BuyRefresh());
+    EXPECT_EQ(Game::user->AdCounter(), 70);
+
+    Away(Clock::kDay);
+    Play(1.1);
+    EXPECT_EQ(Shop().GetRfreshTimes(), 4);
+    EXPECT_TRUE(Shop().GetIsShowSVipBtn());
+}
+
+TEST_F(DailyOffers, ASavedOfferThatNoLongerExistsIsDropped) {
+    UserVo record;
+    DailyShopVo& saved = record.shopOv.dailyShopVo;
+    saved.refreshTimeStamp = kStartTime + Clock::kHour;
+    for (int id : {9999, 1})
+        saved.dailyCellVos.emplace_back(std::make_shared<DailyCellVo>())->id = id;
+    BootWith(5, 0, record);
+    ASSERT_EQ(Shop().GetDailyShops().size(), 1u);
+    EXPECT_EQ(Shop().GetDailyShops()[0]->GetDataCfg().ID, 1);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "base/clock.h"
+#include "shop/sign_in/sign_in_mgr.h"
+#include "support/game_test.h"
+
+namespace {
+
+class SignIn : public GameTest {
+protected:
+    void BootAt(int day, int claimable, int calendar = SignInMgr::defaultSignInId) {
+        UserVo record;
+        record.stage = 5;
+        record.signInVo.curId = calendar;
+        record.signInVo.day = day;
+        record.signInVo.canClaimDayNum = claimable;
+        Boot(record);
+    }
+    static SignInMgr& Calendar() { return *Game::signInMgr; }
+};
+
+TEST_F(SignIn, BeginsWithOneDayWhenItsStageIsReached) {
+    Boot();
+    Away(3 * Clock::kDay);
+    EXPECT_TRUE(Calendar().ClaimReward().empty());
+
+    Game::user->SetStage(5);
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), 1);
+    EXPECT_FALSE(Calendar().ClaimReward().empty());
+    EXPECT_TRUE(Calendar().ClaimReward().empty());
+    EXPECT_EQ(Calendar().GetCurDay(), 2);
+}
+
+TEST_F(SignIn, MidnightCountsOnceWhetherItIsHitOrMissed) {
+    BootAt(2, 0);
+    Clock::Advance(static_cast<double>(Calendar().CountDonw()));
+    for (int i = 0; i < 3; ++i) Calendar().CalcSignIn();
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), 1);
+
+    Clock::Advance(Clock::kDay + 5);
+    Play(1.1);
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), 2);
+
+    // A save that comes before the tick moves the stamp that the next start counts from.
+    Clock::Advance(Clock::kDay);
+    Game::user->Save();
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), 3);
+
+    Clock::Advance(-5.0 * Clock::kDay);
+    Play(1.1);
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), 3);
+}
+
+TEST_F(SignIn, AFinishedCalendarIsReplacedTheNextDay) {
+    BootAt(27, 9);
+    int weeksFinished = 0;
+    Calendar().On(SignInMgr::Event::WeekClaimFinished, Owner::Process(), [&] { ++weeksFinished; });
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), 2);
+    Calendar().ClaimReward();
+    EXPECT_EQ(weeksFinished, 0);
+    Calendar().ClaimReward();
+    EXPECT_EQ(weeksFinished, 1);
+
+    Away(Clock::kHour);
+    EXPECT_TRUE(Calendar().IsAllSignIn());
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), 0);
+
+    Away(Clock::kDay);
+    EXPECT_EQ(Calendar().GetCurDay(), 1);
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), 1);
+    EXPECT_NE(Game::user->SignInVo().curId, SignInMgr::defaultSignInId);
+}
+
+TEST_F(SignIn, ACalendarThatNoLongerExistsIsDropped) {
+    BootAt(12, 0, 9999);
+    EXPECT_EQ(Game::user->SignInVo().curId, SignInMgr::defaultSignInId);
+    EXPECT_EQ(Calendar().GetCurDay(), 1);
+}
+
+}  // namespace
