@@ -11,6 +11,7 @@ SKILLS_NAMED_AFTER_THE_BUILDING = (1, 6)
 SKILL_TYPES_FOR_A_MANAGER_TYPE = (2, 5)
 CATEGORIES = ["", "Produce", "Damage", "Heal", "Buff", "Debuff", "Revive", "Passive"]
 FREE_AVATARS = (2, 13, 14, 25, 26)
+AVATAR_PRICES = {Quality.A: 120, Quality.S: 300}  # the rarest faces come only with their captain
 
 # The card levels at which a captain's first and second skill of a family reach each skill level.
 SKILL_LEVELS = ([1, 30, 80, 160, 300, 500, 800], [20, 60, 120, 240, 400, 640, 1000])
@@ -59,11 +60,11 @@ def write_captains(out):
         write_card(out, card, card_id, "card_skin_everyday")
         out.text(f"card_name_{card_id}", *texts(card))
         if card_id < FIRST_ENEMY:
+            quality = Quality.B if card_id in FREE_AVATARS else max(Quality.A, Quality[card["quality"]])
             # An avatar's id has to fit two digits, so 101-103 follow on from 55.
             out.row("AvatarCfg", id=card_id if card_id < 100 else card_id - 45, cardId=card_id,
                     getWay=card_id not in FREE_AVATARS, name=f"card_name_{card_id}",
-                    quality=Quality.B if card_id in FREE_AVATARS
-                    else max(Quality.A, Quality[card["quality"]]))
+                    quality=quality, diamond=AVATAR_PRICES.get(quality, 0))
 
     for skin in sheet("skins"):
         wearer = next(card for card in CAPTAINS if card["id"] == skin["captain"])

@@ -7,7 +7,6 @@
 #include "rewards/ui/prop_item.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
-#include "shell/res_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/coming_soon.h"
@@ -38,7 +37,6 @@ void HomeTopPage::OnCreate() {
 
 void HomeTopPage::OnEnable() {
     TaskMgr& tasks = *Game::islandMgr->taskManager;
-    subscriptions.On(*Game::user, User::Event::AvatarChange, this, &HomeTopPage::ShowPortrait);
     subscriptions.On(*Game::user, User::Event::StageChange, this, &HomeTopPage::EventStageChange);
     subscriptions.On(*Game::buildingMgr, BuildingMgr::Event::PerSecondCoinsChange, this,
                      &HomeTopPage::ShowIncome);
@@ -47,14 +45,8 @@ void HomeTopPage::OnEnable() {
         subscriptions.On(tasks, event, this, &HomeTopPage::EventTaskCompletedCountChange);
     }
     ShowHeadGroup();
-    ShowPortrait();
     ShowIncome();
     EventStageChange();
-}
-
-void HomeTopPage::ShowPortrait() {
-    // PENDING(PlayerAvatarItem): put it in headGroupTf in place of "portrait", with the frame
-    portrait->SetSprite(ResMgr::GetPlayerIcon(Game::user->Avatar()));
 }
 
 void HomeTopPage::ShowIncome() {

@@ -31,14 +31,12 @@ private:
     HANDLER(OnAvatarClicked);
     HANDLER(OnStageRewardClicked);
 
-    void ShowPortrait();
     void ShowIncome();
     void EventStageChange();
     void EventTaskCompletedCountChange();
 
     Bound<Node> rtInfo{this, "rtInfo"};
     Bound<Node> headGroupTf{this, "headGroupTf"};
-    Bound<Image> portrait{this, "portrait"};
     Bound<HomeTopBar> topBar{this, "topBar"};
     Bound<Text> coinPreMin1{this, "coinPreMin1"};
     Bound<Node> stageRewardBtn{this, "stageRewardBtn"};

@@ -1,9 +1,9 @@
 #include "config/island_tables.h"
+#include "profile/naming/player_name.h"
 #include "rewards/recruit/ui/recruit_show_animation_page.h"
 #include "rewards/reward_manager.h"
 #include "rewards/ui/reward_item.h"
 #include "shell/audio_mgr.h"
-#include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/sound_define.h"
 #include "shell/user.h"
@@ -18,9 +18,8 @@ void ResumeGuide() {
 /// The only card that an island pays is the player's first captain. Having met her, a player who
 /// has no name yet is asked for one.
 void AfterFirstCaptain() {
-    // PENDING(RenameDialog): if GetRecordAccum(ConstDefine::RenameRecordKey) is 0, show it and
-    // ResumeGuide when it closes
-    ResumeGuide();
+    if (PlayerName::HasBeenRenamed()) return ResumeGuide();
+    if (UIPage* naming = UIPage::ShowPage("RenameDialog")) naming->OnPageClosed = ResumeGuide;
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "profile/avatar/ui/player_avatar_item.h"
+
+#include "base/numbers.h"
+#include "cards/cards_mgr.h"
+#include "engine/draw/image.h"
+#include "modes/arena/player_profile_vo.h"
+#include "profile/avatar/avatar_mgr.h"
+#include "profile/avatar/ui/avatar_frame_item.h"
+#include "shell/game.h"
+#include "shell/res_mgr.h"
+#include "shell/user.h"
+#include "ui/bindings/property_sync.h"
+
+REGISTER_COMPONENT(PlayerAvatarItem);
+REGISTER_COMPONENT(PlayerIconItem);
+REGISTER_COMPONENT(PlayerAvatar);
+
+void PlayerAvatarItem::SetAvatar(const std::string& id) {
+    const AvatarData* avatar = Game::avatarMgr->GetAvatarDataById(id);
+    if (!avatar) return;
+    imgIcon->SetOverrideSprite(avatar->GetIcon());
+    bgProp->SetValue(avatar->GetDataCfg().quality);
+}
+
+void PlayerAvatarItem::SetAvatarFrame(const std::string& id) {
+    avatarFrameItem->SetAvatarFrame(id);
+}
+
+void PlayerAvatarItem::Show(const PlayerAvatarPack& looks) {
+    SetAvatar(std::to_string(looks.avatarId));
+    SetAvatarFrame(std::to_string(looks.avatarFrameId));
+}
+
+void PlayerIconItem::OnEnable() {
+    if (!Game::user) return;
+    subscriptions.On(*Game::user, User::Event::AvatarChange, this,
+                     &PlayerIconItem::EventAvatarChange);
+    subscriptions.On(*Game::user, User::Event::AvatarFrameChange, this,
+                     &PlayerIconItem::EventAvatarFrameChange);
+    EventAvatarChange();
+    EventAvatarFrameChange();
+}
+
+void PlayerIconItem::EventAvatarChange() {
+    playerAvatarItem->SetAvatar(Game::user->Avatar());
+}
+
+void PlayerIconItem::EventAvatarFrameChange() {
+    playerAvatarItem->SetAvatarFrame(Game::user->AvatarFrame());
+}
+
+void PlayerAvatar::SetAvatar(int id) {
+    const auto card = Game::cardsMgr()->GetCardById(id);
+    headIcon->SetSprite(ResMgr::GetPlayerIcon(id));
+    headBgProp->SetValue(static_cast<int>(card ? card->GetQulity() : Quality::None));
+}
+
+void PlayerAvatar::SetAvatar(const std::string& id) {
+    SetAvatar(ParseInt(id).value_or(0));
+}

@@ -1,0 +1,21 @@
+#include "profile/cosmetic.h"
+
+#include "config/localization.h"
+#include "shell/game.h"
+#include "shell/user.h"
+
+std::string Cosmetic::GetName() const {
+    return Localization::Get(nameKey);
+}
+
+void Cosmetic::Buy() const {
+    if (!IsForSale()) return;
+    Game::user->AddDiamond(-price, purchaseSource);
+    Grant();
+}
+
+bool Cosmetic::Use() const {
+    if (!IsOwn()) return false;
+    Choose();
+    return true;
+}
