@@ -9,6 +9,7 @@
 #include "map/building_view_mgr.h"
 #include "map/camera/scene_camera_controller.h"
 #include "map/map_grid.h"
+#include "map/scenery/map_sea.h"
 #include "map/walkers/ai_agent.h"
 #include "shell/const_define.h"
 #include "support/game_test.h"
@@ -56,6 +57,41 @@ TEST_F(IslandMapTest, EveryIslandShowsAllItsBuildingsEachWithinABridgeOfTheLast)
             EXPECT_TRUE(BuildingShow::BridgeTowards(step)) << island << ", building " << index;
         }
     }
+}
+
+TEST_F(IslandMapTest, StatuesComeAndGoWithTheLayout) {
+    Boot();
+    const auto layOut = [](std::string_view slots) {
+        Game::islandMgr->ParseLayouts(
+            fmt::format(R"(<map><grid/><layout name="1">{}</layout></map>)", slots));
+        Visit(1);
+    };
+    layOut("1,2,3,0,0,24,0,25");
+    const Node* arena = Game::islandMgr->IslandRoot()->Find("PvPRankRock");
+    ASSERT_TRUE(arena && arena->IsActiveSelf());
+    EXPECT_EQ(arena->WorldPosition(), (BuildingViewMgr::GetBuldingPosByIndex(7) + Vec2{0, 0.5f}));
+    EXPECT_EQ(Game::buildingViewMgr->GetBuildingViewByRowCol(1, 2), nullptr);
+    EXPECT_TRUE(Game::buildingViewMgr->HasStageCompetitionRock());
+
+    layOut("1,2,3");
+    EXPECT_FALSE(arena->IsActiveSelf());
+    EXPECT_FALSE(Game::buildingViewMgr->HasStageCompetitionRock());
+}
+
+TEST_F(IslandMapTest, AnEventsSeaGivesWayToThatOfTheSeaArea) {
+    Boot();
+    const auto colors = [] {
+        const auto* shore = View(1).GetNode()->Find("shore")->Get<Graphic>();
+        return std::pair(Camera::Main()->BackgroundColor(), shore->GetColor());
+    };
+    const auto shallows = colors();
+    Visit(15);
+    const auto spiceSea = colors();
+    EXPECT_NE(spiceSea, shallows);
+    MapSea::SetThemeIndex(2);
+    EXPECT_NE(colors(), spiceSea);
+    MapSea::SetThemeIndex(MapSea::kNormalTheme);
+    EXPECT_EQ(colors(), spiceSea);
 }
 
 TEST_F(IslandMapTest, TheSceneStandsStillWhileABatchWaits) {

@@ -6,6 +6,9 @@ import random
 from Map._ground import INK, line, moved, on_grid, picture, polygon
 
 STEPS = 180
+# Each folder fits one atlas page, so the ground of a whole island takes three draw calls.
+LAYERS = [("Surf", "shallows", .3), ("Surf", "ripple", .5), ("Surf", "foam", .6),
+          ("Shore", "shore", 1.1), ("Lawn", "lawn", 1)]
 SHORE_FINDS = [
     # A starfish, a scallop and two pebbles.
     '<path d="M0-12 4-4 14-4 6 2 9 10 0 5-9 10-6 2-14-4-4-4z" fill="#ff8a66" stroke="#a5452a" stroke-width="2.5"/>',
@@ -107,5 +110,5 @@ def sprites():
         families = {"plot": Islet(number * 11, 0.385, 3.4 + 0.3 * number, 44, 0.013),
                     "cay": Islet(number * 7, 0.165, 2.3, 28, 0.03)}
         for family, islet in families.items():
-            for layer, scale in (("shallows", .3), ("ripple", .5), ("foam", .6), ("shore", 1.1), ("lawn", 1)):
-                yield f"Map/{family}{number}_{layer}", picture(getattr(islet, layer)(), *islet.canvas, scale)
+            for folder, layer, scale in LAYERS:
+                yield f"Map/{folder}/{family}_{layer}{number}", picture(getattr(islet, layer)(), *islet.canvas, scale)

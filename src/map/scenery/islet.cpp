@@ -23,19 +23,16 @@ void Widen(SpriteRenderer& ring, float units) {
 
 }  // namespace
 
-void Islet::Configure(LayoutAttributes& attributes) {
-    attributes.Read("shape", shape);
-}
-
 void Islet::OnStart() {
     tide = Random::Cosmetic().Value();
 }
 
 void Islet::Dress(int variant) {
-    const std::string prefix = fmt::format("Map/{}{}_", shape, variant % kOutlinesPerFamily + 1);
     for (SpriteRenderer* layer :
          {shallows.Get(), ripple.Get(), foam.Get(), shore.Get(), lawn.Get()}) {
-        layer->SetSprite(prefix + layer->GetNode()->Name());
+        std::string path = layer->GetSprite()->path;
+        path.back() = char('1' + variant % kOutlinesPerFamily);
+        layer->SetSprite(path);
     }
     const Climate& climate = MapSea::CurrentClimate();
     lawn->SetColor(climate.lawnColor);

@@ -3,15 +3,14 @@
 #include "engine/draw/image.h"
 #include "engine/scene/bound.h"
 
-/// A piece of land in the surf: a building's plot, or a small cay between them. The layout names
-/// the family of its pictures as `shape`.
+/// A piece of land in the surf: a building's plot, or a small cay between them. Its pictures
+/// end in the number of their outline.
 class Islet : public Component {
 public:
     /// Takes one of the family's outlines, and the colours and trees of the sea area.
     void Dress(int variant);
     void SetShoreColor(Color color) { shore->SetColor(color); }
 
-    void Configure(LayoutAttributes& attributes) override;
     void OnStart() override;
     void Update() override;
 
@@ -23,7 +22,6 @@ private:
     Bound<SpriteRenderer> foam{this, "foam"};
     Bound<SpriteRenderer> shore{this, "shore"};
     Bound<SpriteRenderer> lawn{this, "lawn"};
-    std::string shape;
     /// Keeps neighbours from breathing in step.
     float tide = 0;
 };
