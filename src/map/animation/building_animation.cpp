@@ -1,6 +1,7 @@
 #include "map/animation/building_animation.h"
 
 #include "engine/layout/layout.h"
+#include "map/animation/scene_extra.h"
 #include "shell/audio_mgr.h"
 #include "shell/sound_define.h"
 
@@ -48,10 +49,17 @@ void BuildingAnimation::ReInit() {
 
 void BuildingAnimation::Pause() {
     for (const auto& command : commands) command->Pause();
+    SetExtrasMoving(false);
 }
 
 void BuildingAnimation::Resume() {
     for (const auto& command : commands) command->Resume();
+    SetExtrasMoving(true);
+}
+
+void BuildingAnimation::SetExtrasMoving(bool moving) {
+    if (!objNoraml) return;
+    for (SceneExtra* extra : objNoraml->GetAllInChildren<SceneExtra>()) extra->SetMoving(moving);
 }
 
 void BuildingAnimation::UnLockAnima(Then callBack) {

@@ -69,6 +69,7 @@ protected:
 
 private:
     void PopDecorations();
+    void SetExtrasMoving(bool moving);
     std::shared_ptr<ICommand> PlayEffect(const std::string& clip, float timeScale);
 
     Bound<Node> decoratorGroupTf{this, "decoratorGroupTf"};

@@ -35,6 +35,16 @@ void BuildingSkeletonAnimation::UnLockAnima(Then callBack) {
     BuildingAnimation::UnLockAnima(std::move(callBack));
 }
 
+void BuildingSkeletonAnimation::Pause() {
+    BuildingAnimation::Pause();
+    SetSpeed(0);
+}
+
+void BuildingSkeletonAnimation::Resume() {
+    BuildingAnimation::Resume();
+    SetSpeed(1);
+}
+
 void BuildingSkeletonAnimation::SetSpeed(float timeScale) {
     if (skeletonAnimation) skeletonAnimation->SetTimeScale(timeScale);
 }

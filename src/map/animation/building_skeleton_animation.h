@@ -8,8 +8,8 @@ public:
     void NormalAnima() override;
     void LockAnima() override;
     void UnLockAnima(Then callBack) override;
-    void Pause() override { SetSpeed(0); }
-    void Resume() override { SetSpeed(1); }
+    void Pause() override;
+    void Resume() override;
 
 private:
     void SetSpeed(float timeScale);
