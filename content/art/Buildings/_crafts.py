@@ -38,7 +38,7 @@ def forge(d):
     for x, zoom in ((-212, 0.8), (-158, 0.85), (-186, 1.15)):
         flame(d, x, 270, zoom)
     put(d, heap, -186, 258, [DARK, "#c23b1c"], 11, 2)
-    glow(d, -186, 310, 2.2, "ff7a20")
+    glow(d, -186, 310, 1.9, "ffc040")
     d.set("door", origin=(13.4, 332.5))
     with d.at(-60, 262), d.front():
         door_leaf(d, 94, 114, 152, is_arched=False)
@@ -92,7 +92,7 @@ def lighthouse(d):
         with d.part("beam", "sx 1 -1 1", "alpha 1 .5 1 repeat 2"):
             for reach in range(240, 520, 40):
                 d.wash(f"M0 14L{reach} {reach * 0.17}Q{reach + 30} 0 {reach} {-reach * 0.17}L0 -14Z", "#fff6b0", 0.13)
-        d.particle("flash", 0, 0, "glow glow scale 2.2 tint ffe680", "scale 0:.7 1.4:.7 2:1.7 2.6:.7")
+        d.particle("flash", 0, 0, "glow scale 1.8 tint fff6c0", "scale 0:.7 1.4:.7 2:1.7 2.6:.7")
 
 
 @building(4)
@@ -288,32 +288,34 @@ def windmill(d):
 def observatory(d):
     """A starry dome with a brass telescope, and an orrery on the roof of the study."""
     paving(d, 60, 235, 290, 85, "#d8d2c4")
-    d.set("house")
-    with d.at(110, 320):
-        walls(d, 230, 130, 140, "#d9d4ee", stones)
-        with d.front():
-            window(d, 140, 40, 54, 72, is_arched=True)
-        ledge(d, 230, 130, 140, NAVY)
-        with d.on(160, 50, 156):
-            post(d, 0, 0, 70, GOLD, 7)
-            d.line(oval(0, 90, 70, 22), GOLD, 4)
-            d.shape(oval(0, 92, 24), "#ff9f2e", 4.5)
-            for color, start in ((WATER, 0.1), (PINK, 2.1)):
-                with d.part("planet", f"x -70 70 -70 repeat 2 shift {start}", f"y -22 22 -22 repeat 2 shift {start + 1}"):
-                    d.detail(oval(0, 90, 12), color)
-    with d.at(-40, 330):
-        tower(d, 160, 210, "#d9d4ee", 150)
-        door(d, 14, 86, 132, PLUM, GOLD, -56)
-        for x in (-100, 112):
-            porthole(d, x, 96, 22)
-        drum(d, 168, 200, 20, GOLD)
-        dome(d, 156, 222, 175, NAVY)
-        for x, y, r in ((-104, 256, 14), (-56, 326, 12), (-40, 226, 16), (124, 232, 11), (-100, 312, 7)):
-            d.wash(star(x, y, r), LAMP)
-        d.shape("M4 394Q40 330 34 176L96 186Q112 320 50 388Z", DARK, 4.5)
-        with d.at(62, 280, turn=36), d.part("telescope", "rot -14 -14 16 16 -14"):
-            for x, length, r, color in ((-10, 90, 21, GOLD), (70, 90, 28, WHITE), (150, 70, 35, GOLD)):
-                d.shape(rect(x, -r, length, 2 * r), color)
-                d.shine(through((x + 12, r - 11), (x + length - 16, r - 11)))
-            d.shape(oval(220, 0, 14, 37), WATER)
-        twinkles(d, (290, 470), (180, 510), (-150, 420))
+    d.set("house", loop="normal", clips="clip locked 1\n  whole alpha 0\n"
+          "clip unlocking 3.5\n  whole alpha 0:0 2.3:0 2.5:1\n  whole sy 0:.5 2.3:.5 out-elastic 3.5:1\n")
+    with d.part("whole", joint=(0, 290)):
+        with d.at(110, 320):
+            walls(d, 230, 130, 140, "#d9d4ee", stones)
+            with d.front():
+                window(d, 140, 40, 54, 72, is_arched=True)
+            ledge(d, 230, 130, 140, NAVY)
+            with d.on(160, 50, 156):
+                post(d, 0, 0, 70, GOLD, 7)
+                d.line(oval(0, 90, 70, 22), GOLD, 4)
+                d.shape(oval(0, 92, 24), "#ff9f2e", 4.5)
+                for color, start in ((WATER, 0.1), (PINK, 2.1)):
+                    with d.part("planet", f"x -70 70 -70 repeat 2 shift {start}", f"y -22 22 -22 repeat 2 shift {start + 1}"):
+                        d.detail(oval(0, 90, 12), color)
+        with d.at(-40, 330):
+            tower(d, 160, 210, "#d9d4ee", 150)
+            door(d, 14, 86, 132, PLUM, GOLD, -56)
+            for x in (-100, 112):
+                porthole(d, x, 96, 22)
+            drum(d, 168, 200, 20, GOLD)
+            dome(d, 156, 222, 175, NAVY)
+            for x, y, r in ((-104, 256, 14), (-56, 326, 12), (-40, 226, 16), (124, 232, 11), (-100, 312, 7)):
+                d.wash(star(x, y, r), LAMP)
+            d.shape("M4 394Q40 330 34 176L96 186Q112 320 50 388Z", DARK, 4.5)
+            with d.at(62, 280, turn=36), d.part("telescope", "rot -14 -14 16 16 -14"):
+                for x, length, r, color in ((-10, 90, 21, GOLD), (70, 90, 28, WHITE), (150, 70, 35, GOLD)):
+                    d.shape(rect(x, -r, length, 2 * r), color)
+                    d.shine(through((x + 12, r - 11), (x + length - 16, r - 11)))
+                d.shape(oval(220, 0, 14, 37), WATER)
+            twinkles(d, (290, 470), (180, 510), (-150, 420))

@@ -71,16 +71,16 @@ def fort(d):
     paving(d, 20, 175, 280, 80)
     d.set("wall")
     with d.at(-120, 210):
-        walls(d, 400, 220, 190, SANDSTONE, stones, "#cdb58e")
+        walls(d, 400, 220, 176, SANDSTONE, stones, "#cdb58e")
         with d.front():
             doorway(d, 212, 124, 150, STONE)
             d.opening(arch(212, 0, 124, 150) + rect(212, -30, 130, 150))
-            banner(d, 66, 166, RED, 50, 110, skull)
-            banner(d, 350, 166, RED, 50, 110, skull)
+            banner(d, 66, 156, RED, 50, 110, skull)
+            banner(d, 350, 156, RED, 50, 110, skull)
         with d.side():
             for x in (60, 160):
                 d.detail(arch(x, 80, 22, 64), DARK)
-        battlements(d, 400, 220, 190, SANDSTONE, ["back"])
+        battlements(d, 400, 220, 176, SANDSTONE, ["back"], 30)
     with d.at(-92, 490):
         block(d, 185, 90, 170, SANDSTONE, stones)
         with d.front():
@@ -105,7 +105,7 @@ def fort(d):
     blast(d, 250, 574)
     d.set("parapet")
     with d.at(-120, 210):
-        battlements(d, 400, 220, 190, SANDSTONE, ["near"])
+        battlements(d, 400, 220, 176, SANDSTONE, ["near"], 30)
     d.set("shot", in_portrait=False)
     put(d, shot, -30, 172, zoom=1.1)
 

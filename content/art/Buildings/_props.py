@@ -166,8 +166,8 @@ def smoke(d, x, y, tint="f4f1ea", size=0.6, rise=150):
                    f"x in-sine 0 {rise // 3} {timing}", f"scale out-sine .3 1.3 {timing}", f"alpha 0:0 .3:.9 2:.7 4:0 {timing}")
 
 
-def glow(d, x, y, size=1, tint="ffb840"):
-    d.particle("glow", x, y, f"glow glow scale {size} tint {tint}", "alpha .5 .8 .55 .7 .5 repeat 5")
+def glow(d, x, y, size=1, tint="ffe27a"):
+    d.particle("glow", x, y, f"glow scale {size} tint {tint}", "alpha .35 .6 .4 .5 .35 repeat 5")
 
 
 def twinkles(d, *places):
@@ -279,9 +279,9 @@ def anchor(d):
 
 @decoration
 def hay(d):
-    with d.on(-26):
-        block(d, 84, 48, 42, THATCH)
-    d.line("M-4 5L-4 47L-40 75M34 13L34 55L-2 83", TIMBER, 4)
+    d.shape("M-52 2Q-54 62 -10 86L-16 102L0 94L14 104L10 86Q54 62 52 2L36 -4L28 2L12 -10L0 -2L-16 -10L-28 0L-38 -5Z", THATCH, 5)
+    d.line("M-30 14L-26 36M-8 8L-7 28M20 12L17 34M36 26L31 44M-18 50L-12 66M8 46L6 66", darker(THATCH, 0.3), 3)
+    d.tube("M-12 84L12 84", WOOD, 3)
 
 
 @decoration

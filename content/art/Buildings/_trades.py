@@ -66,7 +66,7 @@ def wharf(d):
         with d.floor(z=4):
             d.line("".join(through((0, v), (104, v)) for v in range(30, 260, 30)), darker(PINE, 0.4), 3)
         post(d, *spot(104, 0), 34, TIMBER, 16)
-    with d.at(770, -10):
+    with d.at(850, 20):
         with d.part("wake", "sx 1 1.1 1 repeat 3"):
             d.wash(oval(0, 2, 125, 24), WHITE, 0.55)
         with d.part("boat", "rot -4 4 -4 repeat 2", "y 0 7 0 repeat 3"):
@@ -256,7 +256,7 @@ def distillery(d):
         d.wash(oval(0, 65, 26, 8), "#f5a82a")
         d.particle("drip", 0, 96, "drop scale .3 tint f5a82a", "y in-quad 0 -30 repeat 10")
     d.set("casks")
-    for x, y in ((-255, 205), (-335, 189), (-297, 268)):
+    for x, y in ((-205, 225), (-285, 209), (-247, 288)):
         put(d, cask, x, y, 42)
 
 

@@ -40,6 +40,7 @@ void BuildingAnimation::SwitchAnimationState(BuildingAnimationState state) {
 }
 
 void BuildingAnimation::ReInit() {
+    SetExtrasMoving(true);
     // Last to first, so that the oldest command on each actor has the final word.
     const CommandList recorded = std::exchange(commands, {});
     for (const auto& command : recorded | std::views::reverse) command->ReInit();
@@ -53,8 +54,9 @@ void BuildingAnimation::Pause() {
 }
 
 void BuildingAnimation::Resume() {
-    for (const auto& command : commands) command->Resume();
+    // The commands come last, since they know an actor's speed better.
     SetExtrasMoving(true);
+    for (const auto& command : commands) command->Resume();
 }
 
 void BuildingAnimation::SetExtrasMoving(bool moving) {

@@ -2,9 +2,9 @@
 
 #include "engine/animation/skeleton.h"
 
-/// A figure or a piece of scenery that no script directs, but that stands still with the rest of
-/// its building. Given a place `to`, it runs an errand for ever: it plays `go` on the way there
-/// and `back` on the way home, and at both ends `stay` for `pause` seconds.
+/// A figure or a piece of scenery that stands still with the rest of its building, even while no
+/// script directs it. Given a place `to`, it runs an errand for ever: it plays `go` on the way
+/// there and `back` on the way home, and at both ends `stay` for `pause` seconds.
 class SceneExtra : public Component {
 public:
     void SetMoving(bool moving);

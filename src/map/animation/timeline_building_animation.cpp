@@ -53,7 +53,29 @@ void TimelineBuildingAnimation::SetSortingOrder(int order) {
     timelineCast->SetSortingOrder(order);
 }
 
+// The plot's footings, site and people come and go with the timelines.
+void TimelineBuildingAnimation::NormalAnima() {
+    BuildingAnimation::NormalAnima();
+    director->Play(normal, true);
+}
+
+void TimelineBuildingAnimation::LockAnima() {
+    BuildingAnimation::LockAnima();
+    director->Play(locked, false);
+}
+
+void TimelineBuildingAnimation::Pause() {
+    BuildingAnimation::Pause();
+    director->Pause();
+}
+
+void TimelineBuildingAnimation::Resume() {
+    BuildingAnimation::Resume();
+    director->Resume();
+}
+
 void TimelineBuildingAnimation::UnLockAnima(Then callBack) {
+    SwitchAnimationState(BuildingAnimationState::UnLocking);
     director->Play(unlocking, false);
     const float duration = unlocking->Duration();
     // Recorded, so that an island that is left meanwhile hears no more of this unlock.

@@ -8,11 +8,11 @@
 class TimelineBuildingAnimation : public BuildingAnimation {
 public:
     void SetSortingOrder(int order) override;
-    void NormalAnima() override { director->Play(normal, true); }
-    void LockAnima() override { director->Play(locked, false); }
+    void NormalAnima() override;
+    void LockAnima() override;
     void UnLockAnima(Then callBack) override;
-    void Pause() override { director->Pause(); }
-    void Resume() override { director->Resume(); }
+    void Pause() override;
+    void Resume() override;
 
     void Configure(LayoutAttributes& attributes) override;
 

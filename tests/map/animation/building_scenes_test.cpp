@@ -41,7 +41,8 @@ protected:
         for (const Skeleton* actor : plot->Find("objNoraml")->GetAllInChildren<Skeleton>()) {
             const Node* node = actor->GetNode();
             poses.push_back({node->LocalPosition(), actor->JointPosition("arm"),
-                             std::string(actor->CurrentClip()), actor->ScaleX(), node->SortingOrder()});
+                             std::string(actor->CurrentClip()), actor->ScaleX(),
+                             node->SortingOrder()});
         }
         return poses;
     }
@@ -102,8 +103,10 @@ TEST_P(ScriptedScenes, CanBeLeftInMidPlay) {
     Play(15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kind, BuildingScenes, testing::Range(1, 22), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Kind, ScriptedScenes, testing::Values(2, 3, 6, 8, 9, 10, 11, 12, 13, 14, 17),
+INSTANTIATE_TEST_SUITE_P(Kind, BuildingScenes, testing::Range(1, 22),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Kind, ScriptedScenes,
+                         testing::Values(2, 3, 6, 8, 9, 10, 11, 12, 13, 14, 17),
                          testing::PrintToStringParamName());
 
 }  // namespace

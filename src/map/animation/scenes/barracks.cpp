@@ -89,7 +89,8 @@ void BuildingAnimation10::FallOver() {
     for (size_t i = 0; i < fallen.size(); ++i) Turn(fallen[i], i % 2 == 0 ? 1 : -1);
 }
 
-Cue BuildingAnimation10::GotoPos(Skeleton* role, const char* animationName, Vec2 toPos, float turn) {
+Cue BuildingAnimation10::GotoPos(Skeleton* role, const char* animationName, Vec2 toPos,
+                                 float turn) {
     LoopAtSpeed(role, animationName, kQuickMarch);
     Turn(role, turn);
     return Walk(role, toPos, kQuickMarch * roleMoveSpeed);

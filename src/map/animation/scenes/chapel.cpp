@@ -32,7 +32,8 @@ Chain BuildingAnimation14::Step1() {
 }
 
 // Fixed times keep the two side by side, though their ways differ in length.
-Chain BuildingAnimation14::WalkUp(Skeleton* role, const char* clip, Vec2 corner, int order, Vec2 place) {
+Chain BuildingAnimation14::WalkUp(Skeleton* role, const char* clip, Vec2 corner, int order,
+                                  Vec2 place) {
     Loop(role, clip);
     Turn(role, -1);
     co_await WalkFor(7, role, corner);

@@ -22,14 +22,17 @@ Chain BuildingAnimation2::Step1() {
     co_await Arrival(opening);
 
     const auto stepOut = std::make_shared<MoveCommand>(role1, Vec2{0.48f, 2.71f}, roleMoveSpeed);
-    const auto stride = std::make_shared<SkeletonAnimaCommand>(roleAnimasion1, "tiejiang_move", true);
+    const auto stride =
+        std::make_shared<SkeletonAnimaCommand>(roleAnimasion1, "tiejiang_move", true);
     Execute<GroupCommand>(CommandList{stride, stepOut});
     co_await Arrival(stepOut);
 
     Order(role1, 1);
     Wait(0.5f).Then([opening] { Back(opening); });
     co_await Walk(roleAnimasion1, {1.058f, 2.248f});
-    Play(roleAnimasion1, "tiejiang_lunchui").Then([this] { Loop(roleAnimasion1, "tiejiang_lunchui2"); });
+    Play(roleAnimasion1, "tiejiang_lunchui").Then([this] {
+        Loop(roleAnimasion1, "tiejiang_lunchui2");
+    });
     Order(role1, 7);
     Step2();
 }

@@ -19,7 +19,8 @@ public:
     static Leg Left(Vec2 to) { return {to, -1, "z_zou", 1, 2}; }
     static Leg Right(Vec2 to) { return {to, 1, "b_zou", 1, 3}; }
 
-    Convict(const BuildingAnimation& prison, Skeleton* role, Leg first, Leg second) : MovieClips(prison) {
+    Convict(const BuildingAnimation& prison, Skeleton* role, Leg first, Leg second)
+        : MovieClips(prison) {
         Pace(role, first, second);
     }
 

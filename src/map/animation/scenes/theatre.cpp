@@ -32,7 +32,8 @@ private:
     Chain clip1_2();
     Chain OutRoom(Skeleton* role, Vec2 secondPos);
     Chain EnterRoom(Skeleton* role, Vec2 firstPos);
-    static Cue GotoPos(MovieClips& clips, Skeleton* role, const char* animationName, Vec2 toPos, float turn);
+    static Cue GotoPos(MovieClips& clips, Skeleton* role, const char* animationName, Vec2 toPos,
+                       float turn);
     void TellClips(void (MovieClips::*operation)());
 
     Bound<Node> shadowGirls{this, "shadowGirls"};
@@ -83,7 +84,8 @@ void BuildingAnimation8::TellClips(void (MovieClips::*operation)()) {
     for (MovieClips* clips : {&clips1, &clips2, &clips3}) (clips->*operation)();
 }
 
-Cue BuildingAnimation8::GotoPos(MovieClips& clips, Skeleton* role, const char* animationName, Vec2 toPos, float turn) {
+Cue BuildingAnimation8::GotoPos(MovieClips& clips, Skeleton* role, const char* animationName,
+                                Vec2 toPos, float turn) {
     clips.Loop(role, animationName);
     clips.Turn(role, turn);
     return clips.Walk(role, toPos);
