@@ -45,13 +45,6 @@ BattleMgr::Cards CardsFrom(CardVoList records) {
     return cards;
 }
 
-/// A replay has to pick the talents that the recorded arena attack used.
-void SelectTalents(Card& card, const BattleData* battle) {
-    const bool asInArena = !battle || battle->battleFunctionType == BattleFunctionType::Replay;
-    card.GetTalentMgr()->ResetCardTalentAttribute(
-        asInArena ? BattleFunctionType::PvpBattle : battle->battleFunctionType, battle != nullptr);
-}
-
 std::vector<CardBattleReportVo> ReportOn(const BattleSide& side, const BattleLog& log) {
     std::vector<CardBattleReportVo> reports(side.size());
     CardBattleReportVo best;
@@ -83,11 +76,11 @@ void BattleMgr::Init(std::vector<int>& myTeam, std::shared_ptr<BattleData> battl
                      BuildingType building, MapThemeType theme) {
     buildingType = building;
     mapThemeType = theme;
-    team = &myTeam;
     Cards myCards;
     for (int id : myTeam) myCards.push_back(id > 0 ? Game::cardsMgr()->GetCardById(id) : nullptr);
     Init(myCards, CardsFrom(battle ? battle->rightCards : CardVoList()), battle,
          std::move(onResult));
+    team = &myTeam;
 }
 
 void BattleMgr::Init(const Cards& myCards, const Cards& oppositeCards,
@@ -100,6 +93,7 @@ void BattleMgr::Init(const Cards& myCards, const Cards& oppositeCards,
         return Log::Error("敌方人员传入组必须是5,没有补充null  ={}", oppositeCards.size());
     }
     result = std::move(onResult);
+    team = nullptr;
     isWin = isShowScene = false;
     myMaxHp = oppositeMaxHp = 0;
     fight.expedition.reset();
@@ -116,9 +110,16 @@ void BattleMgr::Init(const Cards& myCards, const Cards& oppositeCards,
 std::shared_ptr<BattleUnit> BattleMgr::MakeUnit(const std::shared_ptr<Card>& card, bool isMine,
                                                 int slot) {
     if (!card) return nullptr;
-    if (isMine) SelectTalents(*card, battleData.get());
+    if (isMine) SelectTalents(*card);
     if (card->GetBattlePower() == 0) card->UpdateBattlePower();
     return std::make_shared<BattleUnit>(fight, card, isMine, slot);
+}
+
+void BattleMgr::SelectTalents(Card& card) const {
+    // A replay has to pick the talents that the recorded arena attack used.
+    const bool asInArena = IsEditTeam() || IsReplay();
+    card.GetTalentMgr()->ResetCardTalentAttribute(
+        asInArena ? BattleFunctionType::PvpBattle : GetBattleFunctionType(), !IsEditTeam());
 }
 
 bool BattleMgr::StartBattle(float moveTime) {

@@ -8,6 +8,7 @@
 #include "battle/fight/fight.h"
 #include "shell/model_base.h"
 
+class BattleSceneView;
 class Card;
 struct BattleData;
 struct PlayerProfileVo;
@@ -26,6 +27,8 @@ public:
     using Result = std::function<void(bool isWin)>;
 
     static constexpr int MaxUnitCount = Fight::kSlots;
+    /// What analytics is told about the origin of a battle's rewards.
+    static constexpr const char* kRewardSource = "BattleSuccess";
 
     /// From the player's card ids. Edits go into `myTeam` itself, so it must outlive the battle.
     /// Without `battleData` there is no enemy, and the team is only being edited.
@@ -45,6 +48,8 @@ public:
     void ShowResult();
     void RetryBattle();
     void EndBattle(bool isWin);
+    /// Ends the battle as a win, and grants its rewards.
+    void CollectVictory();
 
     // The left side while it is arranged. A slot is -1 when there is none.
     std::vector<int>* GetTeam() const { return team; }
@@ -52,6 +57,10 @@ public:
     int GetNextPositionIndex() const { return GetPositionIndex(0); }
     bool HasEmptyPosition() const { return GetNextPositionIndex() >= 0; }
     bool IsInTeam(int id) const { return GetPositionIndex(id) >= 0; }
+    /// Switches one of the player's cards to its talents for this kind of battle.
+    void SelectTalents(Card& card) const;
+    /// Either slot may be empty.
+    void SwapSlots(int first, int second);
     bool IsEditTeam() const { return !battleData; }
 
     const std::shared_ptr<BattleData>& GetBattleData() const { return battleData; }
@@ -95,12 +104,17 @@ private:
 
     std::shared_ptr<BattleUnit> MakeUnit(const std::shared_ptr<Card>& card, bool isMine, int slot);
     void ReportBattleStart() const;
+    void OnCardAddToBattle(ModelBase& sender, const IEventParam* param);
+    void OnCardRemoveFromBattle(ModelBase& sender, const IEventParam* param);
     void PlayBattle(float moveTime);
+    void OnPlaybackFinished();
     void RestoreFinalHp();
     void SaveCardHp();
     void SaveEnermyCardHp();
 
     Fight fight;
+    BattleSceneView* battleSceneView = nullptr;
+    Subscriptions teamEdits;
     std::shared_ptr<BattleData> battleData;
     Result result;
     std::vector<int>* team = nullptr;

@@ -1,19 +1,118 @@
-#include "battle/battle_mgr.h"
+// The part of a battle that is seen: the field, the arranging of the team, and the result.
 
-// PENDING(BattlePage): the scene, the team edits, the playback and the result dialogs
+#include "battle/battle_data.h"
+#include "battle/battle_mgr.h"
+#include "battle/fight/battle_unit.h"
+#include "battle/playback/battle_play_mgr.h"
+#include "battle/scene/battle_scene_view.h"
+#include "battle/scene/battle_unit_view.h"
+#include "battle/ui/battle_page.h"
+#include "battle/ui/battle_result_dialogs.h"
+#include "cards/cards_mgr.h"
+#include "engine/scene/scene.h"
+#include "rewards/reward_manager.h"
+#include "shell/game.h"
+#include "shell/res_mgr.h"
+
 void BattleMgr::ShowBattle() {
+    if (!battleSceneView) {
+        battleSceneView =
+            ResMgr::GetBattleSceneView().Instantiate(Scene::World())->Get<BattleSceneView>();
+        Game::battlePlayMgr->SetBattleSceneView(battleSceneView);
+    }
+    battleSceneView->Show(GetBattleFunctionType(), buildingType);
+    battleSceneView->SlideTo(IsReplay() ? 0 : BattlePage::LeftTfWidth / 2, 0);
+    battleSceneView->InitUnits(fight.myUnits, fight.oppositeUnits);
+    // A fighter falls in the style of the one who felled them.
+    battleSceneView->InitBattleUnitDieEffect(GetRightPlayer().playerAvatarPack.dieId,
+                                             GetLeftPlayer().playerAvatarPack.dieId);
+    teamEdits.Clear();
+    for (const auto& card : Game::cardsMgr()->OwnedCards()) {
+        teamEdits.On(*card, Card::Event::AddToBattle, this, &BattleMgr::OnCardAddToBattle);
+        teamEdits.On(*card, Card::Event::RemovedFromBattle, this,
+                     &BattleMgr::OnCardRemoveFromBattle);
+    }
     isShowScene = true;
+    IsClickQuitBattle = false;
+    UIPage::ShowPage<BattlePage>();
 }
+
 void BattleMgr::HideBattle() {
-    isShowScene = false;
+    Game::battlePlayMgr->Stop();
+    if (battleSceneView) battleSceneView->Hide();
+    teamEdits.Clear();
+    isShowScene = IsFighting = false;
 }
-void BattleMgr::PlayBattle(float) {
+
+void BattleMgr::OnCardAddToBattle(ModelBase& sender, const IEventParam* param) {
+    const auto card = static_cast<Card&>(sender).shared_from_this();
+    const int slot = *param->As<int>();
+    if (!team || slot < 0 || slot >= MaxUnitCount) return;
+    fight.myUnits[slot] = MakeUnit(card, true, slot);
+    battleSceneView->SetBattleUnit(slot, fight.myUnits[slot]);
+    (*team)[slot] = card->GetId();
+    Emit(Event::BattleUnitChanged);
+}
+
+void BattleMgr::OnCardRemoveFromBattle(ModelBase& sender, const IEventParam*) {
+    const int slot = GetPositionIndex(static_cast<Card&>(sender).GetId());
+    if (slot < 0) return;
+    battleSceneView->RemoveBattleUnit(slot);
+    fight.myUnits[slot] = nullptr;
+    (*team)[slot] = 0;
+    Emit(Event::BattleUnitChanged);
+}
+
+void BattleMgr::SwapSlots(int first, int second) {
+    const Cards cards = GetMyCards();
+    for (const int slot : {first, second}) {
+        if (cards[slot]) cards[slot]->RemovedFromBattle();
+    }
+    if (cards[first]) cards[first]->AddToBattle(second);
+    if (cards[second]) cards[second]->AddToBattle(first);
+}
+
+void BattleMgr::PlayBattle(float moveTime) {
+    teamEdits.Clear();
+    IsFighting = true;
+    battleSceneView->StartBattle();
+    battleSceneView->SlideTo(0, moveTime);
+    Game::battlePlayMgr->Play(fight.log, [this] { OnPlaybackFinished(); });
+}
+
+void BattleMgr::OnPlaybackFinished() {
+    IsFighting = false;
     RestoreFinalHp();
+    if (IsIslandBattle()) {
+        SaveCardHp();
+        if (!isWin) SaveEnermyCardHp();
+    }
+    for (BattleUnitView* winner : battleSceneView->ViewsOf(isWin)) winner->PlayCheer();
+    ShowResult();
 }
-void BattleMgr::ShowResult() {}
-void BattleMgr::RetryBattle() {}
+
+void BattleMgr::ShowResult() {
+    UIPage::ShowPage(isWin ? "BattleSuccessDialog" : "BattleFailDialog",
+                     BattleResultParam{fight.oppositeUnits, battleData, buildingType});
+}
 
 void BattleMgr::EndBattle(bool won) {
+    UIPage::ClosePage<BattlePage>();
     HideBattle();
-    if (const Result callback = result) callback(won);
+    if (const Result callback = std::exchange(result, {})) callback(won);
+}
+
+void BattleMgr::CollectVictory() {
+    // Whoever hears of the win may set the next battle up at once.
+    const RewardList rewards = battleData->rewards;
+    EndBattle(true);
+    Game::rewardMgr->ApplyReward(rewards, kRewardSource);
+}
+
+void BattleMgr::RetryBattle() {
+    if (!team) return EndBattle(false);
+    UIPage::ClosePage<BattlePage>();
+    HideBattle();
+    Init(*team, battleData, result, buildingType, mapThemeType);
+    ShowBattle();
 }

@@ -11,6 +11,7 @@
 #include "modes/island_battle/battle_island.h"
 #include "shell/analytics.h"
 #include "shell/audio_mgr.h"
+#include "shell/battle_screen.h"
 #include "shell/game.h"
 #include "shell/global.h"
 #include "shell/sound_define.h"
@@ -23,30 +24,6 @@ namespace {
 constexpr float kBattleCameraSize = 5.4f;
 /// A defeat on the first islands is part of the story, and needs no advice.
 constexpr int kLastStageWithoutDefeatGuide = 2;
-
-/// Clears the screen for a battle. Answers what puts everything back and reports the result.
-Game::BattleResult TakeScreenForBattle(Game::BattleResult result) {
-    Log::Info("ShowBattleScene");
-    SceneCameraController* camera = Game::cameraController;
-    const Vec2 lastPos = camera->CameraPosition();
-    const float lastSize = camera->OrthographicSize();
-
-    UIPage::PushAllPage();
-    camera->SetEnabled(false);
-    camera->SetOrthographicSize(kBattleCameraSize);
-    camera->SetCameraPosition({0, 0});
-    AudioMgr::PlayBackgroundMusic(SoundDefine::BattleMusic);
-
-    return [=](bool isWin) {
-        camera->SetOrthographicSize(lastSize);
-        camera->SetCameraPosition(lastPos);
-        camera->SetEnabled(true);
-        UIPage::PopAllPage();
-        // Before the caller hears of it, since it may go straight into the next battle.
-        AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
-        if (result) result(isWin);
-    };
-}
 
 std::string NameOf(BuildingType type) {
     return type == BuildingType::None ? "None" : fmt::format("Type{}", static_cast<int>(type));
@@ -73,6 +50,29 @@ void ReportBattle(const BattleData& battle, BuildingType buildingType, const std
 }
 
 }  // namespace
+
+Game::BattleResult TakeScreenForBattle(Game::BattleResult result) {
+    Log::Info("ShowBattleScene");
+    SceneCameraController* camera = Game::cameraController;
+    const Vec2 lastPos = camera->CameraPosition();
+    const float lastSize = camera->OrthographicSize();
+
+    UIPage::PushAllPage();
+    camera->SetEnabled(false);
+    camera->SetOrthographicSize(kBattleCameraSize);
+    camera->SetCameraPosition({0, 0});
+    AudioMgr::PlayBackgroundMusic(SoundDefine::BattleMusic);
+
+    return [=](bool isWin) {
+        camera->SetOrthographicSize(lastSize);
+        camera->SetCameraPosition(lastPos);
+        camera->SetEnabled(true);
+        UIPage::PopAllPage();
+        // Before the caller hears of it, since it may go straight into the next battle.
+        AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
+        if (result) result(isWin);
+    };
+}
 
 void Game::ShowBattleScene(std::shared_ptr<BattleData> battleData, BattleResult result,
                            BuildingType buildingType) {

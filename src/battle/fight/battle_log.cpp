@@ -51,6 +51,23 @@ void BattleLog::RemoveBuff(BuffType type) {
     if (!actions.empty()) actions.back().removedBuff.push_back(type);
 }
 
+void BattleLog::NoteMaxHp(const BattleUnit& target) {
+    BattleActionVo* entry = GetCurRoundDeathAction(target);
+    if (!entry || entry->maxHp == target.GetMaxHp()) return;
+    entry->maxHp = target.GetMaxHp();
+    entry->hp = target.PeekHp();
+}
+
+void BattleLog::NoteSurvival(const BattleUnit& unit) {
+    for (BattleActionVo& entry : actions | std::views::reverse) {
+        if (entry.actor == &unit && entry.isDodge && entry.attackHp == 0) entry.attackHp = 1;
+        if (entry.target != &unit) continue;
+        entry.hp = 1;
+        if (entry.damage > 0) entry.damage -= 1;
+        return;
+    }
+}
+
 BattleActionVo* BattleLog::GetCurRoundDeathAction(const BattleUnit& unit) {
     const auto found = std::find_if(actions.rbegin(), actions.rend(),
                                     [&](const auto& action) { return action.target == &unit; });

@@ -82,6 +82,10 @@ public:
     BattleActionVo& AddAction(BattleActionType type);
     void AddBuff(BuffType type);
     void RemoveBuff(BuffType type);
+    /// A skill's effects have changed its target's maximum, after the entry was written.
+    void NoteMaxHp(const BattleUnit& target);
+    /// The unit has cheated death: the entries that left it at 0 leave it at 1.
+    void NoteSurvival(const BattleUnit& unit);
     /// The latest entry aimed at the unit, or null.
     BattleActionVo* GetCurRoundDeathAction(const BattleUnit& unit);
 

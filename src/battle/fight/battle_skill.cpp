@@ -265,6 +265,7 @@ void BattleSkill::AddExtraEffects(BattleUnit& target, BuffType repeatOn,
             default: target.AddBuff(effect.type, ValueOf(effect), effect.roundCount);
         }
     }
+    fight.log.NoteMaxHp(target);
 }
 
 double BattleSkill::ValueOf(const EffectBuff& effect) const {

@@ -57,8 +57,11 @@ double BattleUnit::GetPower() const {
 }
 
 double BattleUnit::GetHp() {
-    if (curHp < kWholeHpBelow) curHp = std::ceil(curHp);
-    return curHp;
+    return curHp = PeekHp();
+}
+
+double BattleUnit::PeekHp() const {
+    return curHp < kWholeHpBelow ? std::ceil(curHp) : curHp;
 }
 
 double BattleUnit::AddHp(double hp) {

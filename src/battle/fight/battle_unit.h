@@ -41,6 +41,8 @@ public:
 
     /// Below 1000, hit points are whole: reading them rounds them up for good.
     double GetHp();
+    /// The same figure, but the unit is left as it is.
+    double PeekHp() const;
     double GetMaxHp() const { return maxHp; }
     float GetHpPercent() { return static_cast<float>(GetHp() / maxHp); }
     bool IsAlive() { return GetHp() > 0; }

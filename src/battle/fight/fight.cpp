@@ -130,10 +130,7 @@ bool Fight::SurvivesDeath(BattleUnit& unit) {
     if (!immunity) return false;
 
     unit.AddHp(1);
-    if (BattleActionVo* blow = log.GetCurRoundDeathAction(unit)) {
-        blow->hp = 1;
-        if (blow->damage > 0) blow->damage -= 1;
-    }
+    log.NoteSurvival(unit);
     TRACE_FIGHT("{}死亡免疫中{}", unit.GetName(), immunity->RoundCount);
     return true;
 }

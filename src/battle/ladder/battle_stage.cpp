@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "battle/battle_data.h"
+#include "battle/battle_mgr.h"
 #include "battle/ladder/battle_stage_vo.h"
 #include "cards/combination/card_combination_mgr.h"
 #include "config/battle_tables.h"
@@ -71,6 +72,20 @@ int BattleStage::NextStage() {
         EventAnalyticsMgr::UserSet("rum_battle_stage", GetName());
     });
     return GetCurId();
+}
+
+void BattleStage::WinStage() {
+    NextStage();
+    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumBattle, 1);
+}
+
+bool BattleStage::FightNextStage() {
+    const auto battle = GetBattleData();
+    if (!battle) return false;
+    Game::battleMgr->Init(Game::user->BattleTeam(), battle, [this](bool) { WinStage(); });
+    const bool isWin = Game::battleMgr->StartBattle();
+    if (isWin) Game::battleMgr->CollectVictory();
+    return isWin;
 }
 
 /// The pile grows in whole bottles, at most once a second.

@@ -30,6 +30,10 @@ public:
     std::shared_ptr<BattleData> GetBattleData();
     /// Answers the stage reached, which at the top stays the same.
     int NextStage();
+    /// The next stage has been won in a fight.
+    void WinStage();
+    /// Fights the next stage unseen with the stage team, and takes all that a win brings.
+    bool FightNextStage();
 
     double GetProduceRumPerMin() const;
     double GetAccSum() const;

@@ -1,0 +1,58 @@
+#include "battle/ladder/ui/battle_list_page.h"
+
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/rating/rating_mgr.h"
+#include "shell/user.h"
+#include "ui/coming_soon.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(BattleListPage);
+REGISTER_COMPONENT(BattleModeEntry);
+
+namespace {
+
+const char* PageOfMode(bool isArena) {
+    return isArena ? "PvPPage" : "BattleIsLandPage";
+}
+
+}  // namespace
+
+void BattleListPage::Refresh() {
+    pvpGroup->SetActive(ConstDefine::IsNetOpen);
+}
+
+void BattleListPage::ShowGuideArrow(const std::string& /*guideType*/) {
+    // PENDING(GuideArrow): after 0.1 s point at collectBtn ("RumIdelFightReward"), instantBattleGo
+    // ("RumQulickFightReward"), islandGroup ("IslandBattle..."), pvpGroup, or else fightBtn
+}
+
+void BattleListPage::OnTeamClicked() {
+    ShowPage("BattleTeamPage");
+}
+
+void BattleListPage::OnCloseClicked() {
+    Close();
+    Game::ratingMgr->CheckShowRatingDialog();
+}
+
+void BattleModeEntry::Configure(LayoutAttributes& attributes) {
+    attributes.Read("isArena", isArena);
+}
+
+int BattleModeEntry::UnlockStage() const {
+    return isArena ? ConstDefine::UnlockPvP : ConstDefine::UnlockEscapeIland1;
+}
+
+void BattleModeEntry::OnEnable() {
+    const bool isLocked = Game::user->Stage() < UnlockStage();
+    lockGo->SetActive(isLocked);
+    stateGo->SetActive(isLocked || !HasPage(PageOfMode(isArena)));
+    stateText->SetText(isLocked ? Localization::Format("common_unlockTip", UnlockStage())
+                                : Localization::Get("common_comingSoon"));
+}
+
+void BattleModeEntry::OnClicked() {
+    if (Game::user->Stage() < UnlockStage()) return TipMgr::Show(stateText->GetText());
+    ShowPageOrComingSoon(PageOfMode(isArena));
+}

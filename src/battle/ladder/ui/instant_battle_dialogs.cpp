@@ -1,0 +1,71 @@
+#include "battle/ladder/ui/instant_battle_dialogs.h"
+
+#include "battle/ladder/battle_stage.h"
+#include "battle/ladder/instant_battle.h"
+#include "battle/ui/battle_cells.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(InstantBattleDialog);
+REGISTER_COMPONENT(InstantBattleResultItem);
+REGISTER_COMPONENT(InstantBattleRewardDialog);
+
+namespace {
+
+void InitResultItems(bool isWin, Node& itemRoot, const std::vector<std::string>& stages) {
+    Layout::Fill<InstantBattleResultItem>(
+        itemRoot, stages,
+        [=](InstantBattleResultItem& line, const std::string& stage) { line.Init(stage, isWin); });
+}
+
+}  // namespace
+
+void InstantBattleDialog::Refresh() {
+    const int costDiamond = InstantBattle::Price();
+    rumText->SetText(Tools::ToDisplayUnit(InstantBattle::RewardRum()));
+    sVipGo->SetActive(InstantBattle::IsSVipBattle());
+    freeGo->SetActive(costDiamond == 0 && !InstantBattle::IsSVipBattle());
+    diamonGoBtn->SetActive(costDiamond > 0);
+    diamonGoBtn->SetInteractableWithGray(Game::user->AdCounter() >= costDiamond);
+    costDiamondText->SetText(std::to_string(costDiamond));
+    timerGo->SetActive(costDiamond > 0);
+    timerText->SetText(Tools::ToTimeHMS(std::max<int64_t>(Game::battleStage->LeftResetTime(), 0)));
+}
+
+void InstantBattleDialog::OnBattleClicked() {
+    const std::optional<InstantBattleResult> run = InstantBattle::Run();
+    if (!run) return;
+    Close();
+    ShowPage<InstantBattleRewardDialog>(*run);
+}
+
+void InstantBattleResultItem::Init(const std::string& desc, bool isWin) {
+    textDesc->SetText(desc);
+    textDesc->SetColor(isWin ? ConstDefine::TextDescColor8 : ConstDefine::TextDescColor6);
+}
+
+void InstantBattleRewardDialog::Refresh() {
+    const auto run = Data<InstantBattleResult>();
+    RewardList rewards{{PropType::NormalRecruitTicket, run.normalTicketCount},
+                       {PropType::PremiumRecruitTicket, run.premiumTicketCount},
+                       {PropType::Rum, run.battleRum}};
+    std::erase_if(rewards, [](const RewardData& reward) { return reward.propNum <= 0; });
+    rewards.insert(rewards.begin(), {PropType::Rum, run.hour2Rum});
+    Layout::Fill<BattleRewardItem>(*battleRewardItems, rewards);
+
+    hasWon = !run.successStage.empty();
+    successGroup->SetActive(hasWon);
+    failGroup->SetActive(!run.failStage.empty());
+    InitResultItems(true, *tranSuccessResultStageItems, run.successStage);
+    InitResultItems(false, *failResultStageItems, run.failStage);
+}
+
+void InstantBattleRewardDialog::OnCloseClicked() {
+    BattleRewardItem::FlyAll(*battleRewardItems);
+    Close();
+    if (!hasWon) return;
+    if (const auto showTip = std::exchange(OnShowUpgradeTip, {})) showTip();
+}

@@ -1,0 +1,254 @@
+#include "battle/ui/battle_page.h"
+
+#include "base/numbers.h"
+#include "battle/battle_data.h"
+#include "battle/battle_mgr.h"
+#include "battle/playback/battle_play_mgr.h"
+#include "battle/scene/battle_effects.h"
+#include "battle/ui/battle_card_item.h"
+#include "battle/ui/team_item.h"
+#include "battle/ui/team_slots.h"
+#include "cards/cards_mgr.h"
+#include "cards/combination/card_combination.h"
+#include "cards/combination/card_combination_mgr.h"
+#include "engine/scene/time.h"
+#include "modes/arena/pvp_mgr.h"
+#include "shell/audio_mgr.h"
+#include "shell/game.h"
+#include "shell/res_mgr.h"
+#include "shell/sound_define.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(BattleSideBanner);
+REGISTER_COMPONENT(BattlePage);
+
+namespace {
+
+constexpr int kNormalSpeed = 1;
+constexpr int kDoubleSpeed = 2;
+constexpr int kVipSpeed = 4;
+
+constexpr float kMoveTime = 0.3f;
+constexpr float kListAwayX = -1200;
+/// How far the two banners move apart once the card list has gone.
+constexpr float kBannerSpread = 100;
+
+/// Why the player may not have this speed yet; empty if they may.
+std::string LockOf(int speed) {
+    if (speed >= kVipSpeed && !Game::user->IsVip()) return Localization::Get("BattlePage_viptip");
+    const auto bond =
+        Game::cardCombinationMgr->GetCardCombinationById(CardCombination::BattleSpeedX2Id);
+    if (speed == kDoubleSpeed && bond && !bond->IsFinished()) {
+        return Localization::Format("BattlePage_tip", bond->GetName());
+    }
+    return {};
+}
+
+/// The strongest first, and each linked pair side by side.
+void SortForBattle(CardList& cards) {
+    std::ranges::sort(cards, std::greater{}, [](const auto& card) {
+        return std::pair(card->GetBattlePower(), card->GetId());
+    });
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i]->CanLinkOther() || !cards[i]->IsLinked()) continue;
+        const auto partner = std::ranges::find(cards, cards[i]->GetLinkedId(), &Card::GetId);
+        if (partner == cards.end()) continue;
+        const auto moved = *partner;
+        cards.erase(partner);
+        cards.insert(cards.begin() + i, moved);
+    }
+}
+
+void ShowSlots(const Node& row, const BattleMgr::Cards& cards) {
+    const std::vector<UnitItem*> items = row.GetAllInChildren<UnitItem>();
+    for (size_t slot = 0; slot < items.size(); ++slot) items[slot]->SetCard(cards[slot]);
+}
+
+}  // namespace
+
+void BattleSideBanner::SetPlayer(const PlayerAvatarPack& looks) {
+    // PENDING(PlayerAvatarItem): use it in place of avatarImg, with looks.avatarFrameId
+    avatarImg->SetSprite(ResMgr::GetPlayerIcon(looks.avatarId));
+}
+
+void BattleSideBanner::SetPower(double power) {
+    powerText->SetText(Tools::ToDisplayUnit(power));
+}
+
+void BattleSideBanner::SetHp(double hp, double maxHp) {
+    hpText->SetText(Tools::ToDisplayUnit(hp) + "/" + Tools::ToDisplayUnit(maxHp));
+    const float share = maxHp > 0 ? Clamp01(static_cast<float>(hp / maxHp)) : 0;
+    if (Game::battleMgr->IsFighting) {
+        hpBar->SetShare(share);
+    } else {
+        hpBar->Reset(share);
+    }
+}
+
+void BattlePage::Refresh() {
+    battleEvents.Clear();
+    battleEvents.On(*Game::battleMgr, BattleMgr::Event::BattleUnitChanged, this,
+                    &BattlePage::OnUnitsChanged);
+    battleEvents.On(*Game::battlePlayMgr, BattlePlayMgr::Event::HpUnitChanged, this,
+                    &BattlePage::OnHpChanged);
+    ShowSetUp();
+    SortCardItems();
+    OnUnitsChanged();
+    // There is nothing to save until something has changed.
+    saveBtn->SetInteractableWithGray(false);
+    ShowSlots(*otherUnits, Game::battleMgr->GetOppositeCards());
+    SetAvatars();
+
+    x2LockGo->SetActive(!LockOf(kDoubleSpeed).empty());
+    x6LockGo->SetActive(!LockOf(kVipSpeed).empty());
+    const int saved = Game::user->BattleSpeed();
+    const bool isFaster = saved == kDoubleSpeed || saved == kVipSpeed;
+    SetSpeed(isFaster && LockOf(saved).empty() ? saved : kNormalSpeed);
+    if (Game::battleMgr->IsReplay()) ShowBattleBeforeStart(0);
+}
+
+void BattlePage::Hide() {
+    battleEvents.Clear();
+    UIPage::Hide();
+}
+
+void BattlePage::ShowSetUp() {
+    const std::pair<Node*, float> places[] = {{leftTf, 0},
+                                              {topTf, LeftTfWidth / 2},
+                                              {mySide->GetNode(), 0},
+                                              {otherSide->GetNode(), 0}};
+    for (const auto& [node, x] : places) {
+        Tweens::Kill(node);
+        node->SetAnchoredPosition({x, node->AnchoredPosition().y});
+    }
+    const bool isEditing = Game::battleMgr->IsEditTeam();
+    for (Node* enemyPart : {otherSide->GetNode(), versusGo.Get(), otherUnitsGroup.Get()}) {
+        enemyPart->SetActive(!isEditing);
+    }
+    leftTf->SetActive(true);
+    saveBtn->SetActive(isEditing);
+    searchBtnGo->SetActive(true);
+    instantBtnGo->SetActive(false);
+    speedTabsGo->SetActive(false);
+    teamInfoGo->SetActive(false);
+    ShowList(false);
+}
+
+void BattlePage::ShowBattleBeforeStart(float moveTime) {
+    Tweens::MoveAnchoredX(leftTf, kListAwayX, moveTime).OnComplete([this] {
+        leftTf->SetActive(false);
+    });
+    Tweens::MoveAnchoredX(topTf, 0, moveTime);
+    Tweens::MoveAnchoredX(mySide->GetNode(), -kBannerSpread, moveTime);
+    Tweens::MoveAnchoredX(otherSide->GetNode(), kBannerSpread, moveTime);
+    searchBtnGo->SetActive(false);
+    battleBtnGo->SetActive(false);
+    teamInfoGo->SetActive(false);
+    instantBtnGo->SetActive(true);
+    speedTabsGo->SetActive(true);
+}
+
+void BattlePage::ShowList(bool ofTeams) {
+    cardListGo->SetActive(!ofTeams);
+    teamListGo->SetActive(ofTeams);
+    cardBtnGo->SetActive(!ofTeams && !Game::battleMgr->IsEditTeam() && TeamItem::AnySaved());
+    teamBtnGo->SetActive(ofTeams);
+    listTitleText->SetText(Localization::Get(ofTeams ? "BattlePage_teams" : "BattlePage_subTitle"));
+    if (ofTeams) TeamItem::ShowAll(*teamListGo);
+}
+
+void BattlePage::SortCardItems() {
+    CardList cards = Game::cardsMgr()->OwnedCards();
+    for (const auto& card : cards) Game::battleMgr->SelectTalents(*card);
+    SortForBattle(cards);
+    cardListGo->Fill<BattleCardItem>(cards);
+    cardListGo->ScrollToStart();
+}
+
+void BattlePage::SetAvatars() {
+    const BattleMgr& battle = *Game::battleMgr;
+    mySide->SetPlayer(battle.IsEditTeam() ? Game::pvpMgr->GetMyProfileVo().playerAvatarPack
+                                          : battle.GetLeftPlayer().playerAvatarPack);
+    otherSide->SetPlayer(battle.GetRightPlayer().playerAvatarPack);
+}
+
+void BattlePage::OnUnitsChanged() {
+    const BattleMgr& battle = *Game::battleMgr;
+    mySide->SetPower(battle.GetAllMyPower());
+    otherSide->SetPower(battle.GetAllOppositePower());
+    OnHpChanged();
+    const bool hasTeam = battle.GetAllMyPower() > 0;
+    saveBtn->SetInteractableWithGray(hasTeam);
+    battleBtnGo->SetActive(hasTeam && !battle.IsEditTeam());
+    ShowSlots(*myUnits, battle.GetMyCards());
+}
+
+void BattlePage::OnHpChanged() {
+    const BattleMgr& battle = *Game::battleMgr;
+    mySide->SetHp(battle.GetMyCurrentHp(), battle.GetMyMaxHp());
+    otherSide->SetHp(battle.GetOppositeCurrentHp(), battle.GetOppositeMaxHp());
+}
+
+void BattlePage::OnBattleClicked() {
+    const float moveTime = Game::battleMgr->IsReplay() ? 0 : kMoveTime;
+    AudioMgr::PlaySound(SoundDefine::BattleStart);
+    ShowBattleBeforeStart(moveTime);
+    Game::battleMgr->StartBattle(moveTime);
+}
+
+void BattlePage::SetSpeed(int speed) {
+    speedTabsGo->SelectWithoutNotify(speed);
+    Game::battlePlayMgr->SpeedRate = speed;
+    Game::user->SetBattleSpeed(speed);
+}
+
+void BattlePage::OnSpeedSelected(int speed) {
+    const std::string lock = LockOf(speed);
+    if (lock.empty()) return SetSpeed(speed);
+    TipMgr::Show(lock);
+    speedTabsGo->SelectWithoutNotify(Game::user->BattleSpeed());
+}
+
+void BattlePage::OnInstantClicked() {
+    const std::string lock = LockOf(BattlePlayMgr::kSkipSpeed);
+    if (!lock.empty()) return TipMgr::Show(lock);
+    Game::battlePlayMgr->SpeedRate = BattlePlayMgr::kSkipSpeed;
+}
+
+void BattlePage::OnCloseClicked() {
+    if (!speedTabsGo->GetNode()->IsActiveSelf()) return Leave();
+    Time::SetScale(0);
+    ConfirmDialog::Show(Localization::Get("BattlePage_exit_battle"), [this](bool isOk) {
+        Time::SetScale(1);
+        if (isOk) Leave();
+    });
+}
+
+void BattlePage::OnSaveClicked() {
+    Game::battleMgr->isSavedTeam = true;
+    Leave();
+}
+
+void BattlePage::Leave() {
+    Game::battleMgr->IsClickQuitBattle = true;
+    Game::battleMgr->EndBattle(false);
+}
+
+void BattlePage::OnSearchClicked() {
+    teamInfoGo->SetActive(!teamInfoGo->IsActiveSelf());
+}
+
+void BattlePage::OnCloseSearchClicked() {
+    teamInfoGo->SetActive(false);
+}
+
+void BattlePage::OnCardBtnClicked() {
+    ShowList(true);
+}
+
+void BattlePage::OnTeamBtnClicked() {
+    ShowList(false);
+}
