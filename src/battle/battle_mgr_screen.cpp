@@ -10,6 +10,7 @@
 #include "battle/ui/battle_result_dialogs.h"
 #include "cards/cards_mgr.h"
 #include "engine/scene/scene.h"
+#include "modes/arena/pvp_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
@@ -73,6 +74,9 @@ void BattleMgr::SwapSlots(int first, int second) {
 }
 
 void BattleMgr::PlayBattle(float moveTime) {
+    if (IsPvPBattle()) {
+        Game::pvpMgr->UploadBattleRecord(GetRightPlayer(), isWin, fight.log.Info().RandSeed);
+    }
     teamEdits.Clear();
     IsFighting = true;
     battleSceneView->StartBattle();

@@ -2,9 +2,6 @@
 
 #include "battle/fight/battle_unit.h"
 #include "cards/ui/card_head.h"
-#include "rewards/bag/bag_prop.h"
-#include "rewards/ui/prop_item.h"
-#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/tools.h"
 #include "ui/ui.h"
 
@@ -33,22 +30,8 @@ void BattleIconItem::Init(BattleUnit& unit) {
     Show(*unit.GetCard(), unit.GetPower(), unit.GetHpPercent());
 }
 
-void BattleRewardItem::Init(const RewardData& rewardData) {
-    reward = rewardData;
-    propItem->InitPropItem(reward.propType, reward.param);
-    rewardCountText->SetText(Tools::ToDisplayUnit(reward.propNum));
-}
-
-void BattleRewardItem::ShowFlyEffect() const {
-    RewardFlyMgr::FlyReward(reward, *GetNode());
-}
-
 void BattleRewardItem::FlyAll(const Node& cells) {
-    for (const BattleRewardItem* cell : cells.GetAllInChildren<BattleRewardItem>()) {
+    for (BattleRewardItem* cell : cells.GetAllInChildren<BattleRewardItem>()) {
         if (cell->GetNode()->IsActiveInHierarchy()) cell->ShowFlyEffect();
     }
-}
-
-void BattleRewardItem::OnClicked() {
-    BagProp::Make(reward.propType, reward.propNum, reward.param)->ShowInfoDialog(true);
 }

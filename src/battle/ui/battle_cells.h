@@ -4,14 +4,12 @@
 
 #include "battle/battle_function_type.h"
 #include "engine/layout/layout.h"
-#include "rewards/reward_data.h"
+#include "rewards/ui/reward_item.h"
 
 class BattleUnit;
 class Card;
 class CardHead;
-class Image;
 class ProgressBar;
-class PropItem;
 class Text;
 
 /// A fighter's head with its power, and with its wounds where they matter.
@@ -42,20 +40,9 @@ public:
     void Init(BattleUnit& unit);
 };
 
-/// One reward of a battle. A tap explains it.
-class BattleRewardItem : public Component {
+/// One reward of a battle.
+class BattleRewardItem : public RewardItem {
 public:
-    void Init(const RewardData& rewardData);
-    void UpdateItem(const RewardData& rewardData) { Init(rewardData); }
-    const RewardData& GetRewardData() const { return reward; }
-    void ShowFlyEffect() const;
-    /// Of every cell that is shown below the node.
+    /// Flies the reward of every cell that is shown below the node.
     static void FlyAll(const Node& cells);
-
-private:
-    HANDLER(OnClicked);
-
-    Bound<PropItem> propItem{this, "propItem"};
-    Bound<Text> rewardCountText{this, "rewardCountText"};
-    RewardData reward;
 };

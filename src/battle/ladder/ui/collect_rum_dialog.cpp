@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
+#include "islands/island.h"
 #include "islands/island_mgr.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
