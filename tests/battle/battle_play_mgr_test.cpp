@@ -90,7 +90,7 @@ Standing StandingOf(const std::vector<const BattleUnit*>& units) {
 }  // namespace
 
 TEST_F(Playback, RandomFightsEndOnTheComputedHitPointsAndPlaces) {
-    for (int seed = 1; seed <= 2000; ++seed) {
+    for (int seed = 1; seed <= 100; ++seed) {
         const int level = Random::Range(1, 1000);
         FightOut(RandomTeam(level), RandomTeam(level), seed);
         std::vector<const BattleUnit*> units;

@@ -7,6 +7,7 @@
 #include "battle/team_vo.h"
 #include "drive/gallery.h"
 #include "islands/building/building_type.h"
+#include "shell/global.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ void ShowLadderBattle() {
 void ShowDuel(int level, BuildingType prize = BuildingType::None) {
     const auto battle = std::make_shared<BattleData>(*Game::battleStage->GetBattleData());
     battle->rightCards.clear();
-    for (int id : {42, 13, 36, 20, 25}) battle->rightCards.push_back(CardVo::Make(id, 5, level));
+    for (int id : {42, 13, 36, 20, 25}) {
+        battle->rightCards.push_back(CardVo::Make(id, Global::GetCardMinStarById(id), level));
+    }
     Game::ShowBattleScene(battle, {}, prize);
 }
 

@@ -23,13 +23,14 @@ constexpr float kTrailPace = 0.1f;
 
 }  // namespace
 
-Node& TakeIdleChild(Node& pool) {
+Node& TakeIdleChild(Node& pool, int limit) {
     const std::vector<Node*> children = pool.Children();
     const auto idle = std::ranges::find(children, false, &Node::IsActiveSelf);
-    Node& taken = idle != children.end() ? **idle : *Layout::Clone(*children.front());
-    taken.SetActive(true);
-    taken.SetAsLastSibling();
-    return taken;
+    Node* taken = idle != children.end() ? *idle : children.front();
+    if (idle == children.end() && pool.ChildCount() < limit) taken = Layout::Clone(*taken);
+    taken->SetActive(true);
+    taken->SetAsLastSibling();
+    return *taken;
 }
 
 void HideChildren(Node& pool) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "engine/animation/tween.h"
 #include "engine/layout/layout.h"
@@ -12,13 +13,14 @@ class Text;
 
 // The small things that come and go in a fight. Each plays itself, and hides when it is done.
 
-/// Shows a hidden child of `pool` in front of the others, or a new copy of the first one.
-Node& TakeIdleChild(Node& pool);
+/// Shows a hidden child of `pool` in front of the others, or a new copy of the first one. A pool
+/// that has grown to its limit gives its oldest child instead.
+Node& TakeIdleChild(Node& pool, int limit);
 void HideChildren(Node& pool);
 
 template <class Effect>
-Effect& TakeIdle(Node& pool) {
-    return *TakeIdleChild(pool).Get<Effect>();
+Effect& TakeIdle(Node& pool, int limit = std::numeric_limits<int>::max()) {
+    return *TakeIdleChild(pool, limit).Get<Effect>();
 }
 
 class Bullet : public Component {

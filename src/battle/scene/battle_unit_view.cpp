@@ -30,6 +30,8 @@ constexpr float kSwordReach = 150;
 /// Numbers that come together stand above each other.
 constexpr float kTipSpacing = 46;
 constexpr int kTipRows = 3;
+/// Numbers and effects keep their pace, so a skipped fight would pile them up by the hundred.
+constexpr int kMostAtOnce = 6;
 
 /// The sign of a buff: a node of the layout, its entrance if it has one, and the clip it stays in.
 struct BuffSign {
@@ -202,7 +204,7 @@ void BattleUnitView::AddShowReleaseFinish(std::function<void()> showEffect) {
 void BattleUnitView::ShowSkeletonEffect(const std::string& resPath,
                                         const std::string& animationName) {
     if (resPath.empty()) return;
-    TakeIdle<SkeletonEffect>(*skeletonEffectPool).Show(resPath, animationName);
+    TakeIdle<SkeletonEffect>(*skeletonEffectPool, kMostAtOnce).Show(resPath, animationName);
 }
 
 void BattleUnitView::ShowDamageEffect(double damage, const std::string& resPath,
@@ -240,7 +242,7 @@ void BattleUnitView::ShowCritTip() {
 
 void BattleUnitView::ShowTip(const std::string& tip, Color color) {
     const auto rising = std::ranges::count_if(battleTipsPool->Children(), &Node::IsActiveSelf);
-    BattleTip& fresh = TakeIdle<BattleTip>(*battleTipsPool);
+    BattleTip& fresh = TakeIdle<BattleTip>(*battleTipsPool, kMostAtOnce);
     fresh.GetNode()->SetLocalPosition({0, kTipSpacing * static_cast<float>(rising % kTipRows)});
     fresh.Show(tip, color);
 }

@@ -13,7 +13,7 @@ void FighterCell::Show(const Card& card, double power, std::optional<double> hpS
     const bool isFallen = hpShare && *hpShare <= 0;
     head->Show(card);
     head->GetNode()->SetGrey(isFallen);
-    powerText->SetText(Tools::ToDisplayUnit(power));
+    powerText->SetText(Tools::ToDisplayUnit(std::ceil(power)));
     deathGo->SetActive(isFallen);
     hpGo->SetActive(hpShare && !isFallen);
     hpGo->SetValue(hpShare.value_or(1));

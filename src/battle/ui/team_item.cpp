@@ -40,7 +40,7 @@ void TeamItem::SetTeam(int id) {
         head.GetNode()->SetAlpha(card ? 1 : 0.4f);
     });
     titleText->SetText(Localization::Format("TeamItem_title", teamId));
-    powerText->SetText(Tools::ToDisplayUnit(power));
+    powerText->SetText(Tools::ToDisplayUnit(std::ceil(power)));
     selectedGo->SetActive(false);
 }
 

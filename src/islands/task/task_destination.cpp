@@ -1,5 +1,6 @@
 #include "islands/task/task_destination.h"
 
+#include "battle/ladder/ui/battle_list_page.h"
 #include "cards/ui/cards_list_page.h"
 #include "rewards/bag/ui/bag_dialog.h"
 #include "shell/game.h"
@@ -32,9 +33,9 @@ void TaskDestination::Cards(const std::string& guideType) {
     PointIn<CardsListPage>(guideType);
 }
 
-void TaskDestination::Battles(const std::string& /*guideType*/) {
+void TaskDestination::Battles(const std::string& guideType) {
     Select(HomeFuncType::Battle);
-    // PENDING(BattleListPage): PointIn<BattleListPage>(guideType)
+    PointIn<BattleListPage>(guideType);
 }
 
 void TaskDestination::CaptainRoom(const std::string& guideType) {
