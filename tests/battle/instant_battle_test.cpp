@@ -60,7 +60,8 @@ TEST_F(Raids, TheTopOfTheLadderEndsTheRun) {
 TEST_F(Raids, AnUnseenWinPaysItsStageOnce) {
     BootAt(1, 200);
     const double expected =
-        Game::user->Rum() + Game::battleStage->GetBattleData()->GetRewardCount(PropType::Rum).ToDouble();
+        Game::user->Rum() +
+        Game::battleStage->GetBattleData()->GetRewardCount(PropType::Rum).ToDouble();
     EXPECT_TRUE(Game::battleStage->FightNextStage());
     EXPECT_EQ(Game::battleStage->GetCurId(), 2);
     EXPECT_EQ(Game::user->Rum(), expected);

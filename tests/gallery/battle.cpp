@@ -96,10 +96,11 @@ GALLERY_PAGE(InstantBattleDialog_Paid) {
 }
 
 GALLERY_PAGE(InstantBattleRewardDialog) {
-    UIPage::ShowPage("InstantBattleRewardDialog",
-                     InstantBattleResult{.hour2Rum = 9600,
-                                         .normalTicketCount = 1,
-                                         .battleRum = 2140,
-                                         .successStage = {"3-5", "3-6", "3-7", "3-8", "3-9", "3-10"},
-                                         .failStage = {"4-1"}});
+    UIPage::ShowPage(
+        "InstantBattleRewardDialog",
+        InstantBattleResult{.hour2Rum = 9600,
+                            .normalTicketCount = 1,
+                            .battleRum = 2140,
+                            .successStage = {"3-5", "3-6", "3-7", "3-8", "3-9", "3-10"},
+                            .failStage = {"4-1"}});
 }

@@ -40,7 +40,8 @@ std::pair<const Sprite*, const Sprite*> ScreensFor(BattleFunctionType type, Buil
     const BattleMgr& battle = *Game::battleMgr;
     if (battle.IsEditTeam()) return {chosen, chosen};
     switch (type) {
-        case BattleFunctionType::StageBattle: return {chosen, onTour(Game::battleStage->GetCurId())};
+        case BattleFunctionType::StageBattle:
+            return {chosen, onTour(Game::battleStage->GetCurId())};
         case BattleFunctionType::IslandBattle:
             return {chosen, onTour(Game::battleIsland->CurStage())};
         case BattleFunctionType::BuildingBattle: return {chosen, BattleScreen(int(building))};
@@ -54,7 +55,8 @@ void BattleSceneView::OnCreate() {
     left.root = myUnitViews;
     right.root = oppositeUnitViews;
     for (Side* side : {&left, &right}) {
-        for (const Node* view : side->root->Children()) side->places.push_back(view->LocalPosition());
+        for (const Node* view : side->root->Children())
+            side->places.push_back(view->LocalPosition());
     }
 }
 

@@ -265,7 +265,8 @@ void BattleUnitView::PlaySign(std::string_view name, std::string_view clip, bool
 }
 
 void BattleUnitView::FlashSign(std::string_view name) {
-    if (Skeleton* sign = ShowSign(name)) sign->Play(kEffectClip, [sign] { sign->SetActive(false); });
+    if (Skeleton* sign = ShowSign(name))
+        sign->Play(kEffectClip, [sign] { sign->SetActive(false); });
 }
 
 void BattleUnitView::ShowPowerDown() {
@@ -294,7 +295,8 @@ void BattleUnitView::ShowClearBuff() {
 void BattleUnitView::ShowBuffShield() {
     const Skeleton& bubble = Sign("buffShieldSkeletonAnimation");
     if (IsShown(bubble) && bubble.CurrentClip() != "xiaoshi") return;
-    if (Skeleton* sign = ShowSign("buffShieldSkeletonAnimation")) sign->PlayThenLoop("chufa", "chixu");
+    if (Skeleton* sign = ShowSign("buffShieldSkeletonAnimation"))
+        sign->PlayThenLoop("chufa", "chixu");
 }
 
 void BattleUnitView::TryRemoveBuffShield() {

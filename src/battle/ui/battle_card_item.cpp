@@ -40,7 +40,8 @@ void BattleCardItem::OnClicked() {
         if (GetPageOrComingSoon("CardReviveDialog")) UIPage::ShowPage("CardReviveDialog", card);
     } else if (battle.IsInTeam(card->GetId())) {
         card->RemovedFromBattle();
-    } else if (const auto partner = card->GetPartner(); partner && battle.IsInTeam(partner->GetId())) {
+    } else if (const auto partner = card->GetPartner();
+               partner && battle.IsInTeam(partner->GetId())) {
         // Linked captains never fight side by side.
         const int slot = battle.GetPositionIndex(partner->GetId());
         partner->RemovedFromBattle();

@@ -13,9 +13,9 @@
 #include "cards/combination/card_combination_mgr.h"
 #include "engine/scene/time.h"
 #include "modes/arena/pvp_mgr.h"
+#include "profile/avatar/ui/player_avatar_item.h"
 #include "shell/audio_mgr.h"
 #include "shell/game.h"
-#include "shell/res_mgr.h"
 #include "shell/sound_define.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -70,8 +70,7 @@ void ShowSlots(const Node& row, const BattleMgr::Cards& cards) {
 }  // namespace
 
 void BattleSideBanner::SetPlayer(const PlayerAvatarPack& looks) {
-    // PENDING(PlayerAvatarItem): use it in place of avatarImg, with looks.avatarFrameId
-    avatarImg->SetSprite(ResMgr::GetPlayerIcon(looks.avatarId));
+    avatarItem->Show(looks);
 }
 
 void BattleSideBanner::SetPower(double power) {
@@ -116,10 +115,8 @@ void BattlePage::Hide() {
 }
 
 void BattlePage::ShowSetUp() {
-    const std::pair<Node*, float> places[] = {{leftTf, 0},
-                                              {topTf, LeftTfWidth / 2},
-                                              {mySide->GetNode(), 0},
-                                              {otherSide->GetNode(), 0}};
+    const std::pair<Node*, float> places[] = {
+        {leftTf, 0}, {topTf, LeftTfWidth / 2}, {mySide->GetNode(), 0}, {otherSide->GetNode(), 0}};
     for (const auto& [node, x] : places) {
         Tweens::Kill(node);
         node->SetAnchoredPosition({x, node->AnchoredPosition().y});

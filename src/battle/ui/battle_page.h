@@ -3,8 +3,8 @@
 #include "shell/model_base.h"
 #include "ui/ui_page.h"
 
-class Card;
 class HpBar;
+class PlayerAvatarItem;
 struct PlayerAvatarPack;
 
 /// One side's corner of the battle page: its player, its power and all its hit points.
@@ -15,7 +15,7 @@ public:
     void SetHp(double hp, double maxHp);
 
 private:
-    Bound<Image> avatarImg{this, "avatarImg"};
+    Bound<PlayerAvatarItem> avatarItem{this, "avatarItem"};
     Bound<Text> powerText{this, "powerText"};
     Bound<Text> hpText{this, "hpText"};
     Bound<HpBar> hpBar{this, "hpBar"};

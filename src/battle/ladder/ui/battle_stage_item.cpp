@@ -73,7 +73,8 @@ void StageItem::SetStage(int id) {
 void StageItem::OnClicked() {
     const int nextId = Game::battleStage->GetBattleId();
     if (stageId == nextId) return OnBattleClicked();
-    TipMgr::Show(Localization::Get(stageId < nextId ? "BattleListPage_tip1" : "BattleListPage_tip2"));
+    TipMgr::Show(
+        Localization::Get(stageId < nextId ? "BattleListPage_tip1" : "BattleListPage_tip2"));
 }
 
 void BattleStageItem::OnCreate() {

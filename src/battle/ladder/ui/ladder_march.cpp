@@ -23,8 +23,9 @@ Skeleton& Part(const Node& place, std::string_view name) {
 
 /// Answers whether anybody stands there.
 bool SetRoleRes(Node& place, const std::vector<int>& ids, size_t slot) {
-    const CardCfg* card =
-        slot < ids.size() && ids[slot] > 0 ? CardCfgMgr::Instance().GetDataByID(ids[slot]) : nullptr;
+    const CardCfg* card = slot < ids.size() && ids[slot] > 0
+                              ? CardCfgMgr::Instance().GetDataByID(ids[slot])
+                              : nullptr;
     Tweens::Kill(&place);
     place.SetActive(card != nullptr);
     if (!card) return false;
