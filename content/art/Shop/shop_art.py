@@ -138,7 +138,7 @@ def fittings():
     points = " ".join(f"{58 + (54 - i % 2 * 9) * math.cos(i * math.pi / 12):.1f},"
                       f"{58 + (54 - i % 2 * 9) * math.sin(i * math.pi / 12):.1f}" for i in range(24))
     yield "Shop/starburst", svg(116, 116, f'<polygon points="{points}" fill="@red" class="o"/>')
-    yield "Shop/strike", svg(80, 26, '<path d="M5 20L75 6" stroke="#e02a1c" stroke-width="5"/>')
+    yield "Shop/strike", svg(80, 26, '<path d="M5 20L75 6" stroke="#e02a1c" stroke-width="3.5"/>')
     yield "Shop/stamp", svg(300, 120, '<rect x="4" y="4" width="292" height="112" rx="16" fill="@red" class="o"/>'
                             '<rect x="16" y="16" width="268" height="88" rx="8" fill="none" stroke="#fff6dc"'
                             ' stroke-width="4" stroke-dasharray="14 9"/>')

@@ -13,10 +13,11 @@ namespace {
 
 constexpr int kRumPoolStage = 10;
 
-bool IsStillChained(RecruitType pool, int opensAtStage) {
-    return Game::user->Stage() >= opensAtStage &&
-           Game::user->GetRecordAccum(fmt::format("RecruitOpenTag_{}", static_cast<int>(pool))) ==
-               0;
+/// A pool that has not opened yet gets no mark, since nothing could put it out.
+bool IsStillChained(RecruitType type, int fromStage) {
+    const auto pool = Game::recruitMgr->GetRecruitByType(type);
+    return Game::user->Stage() >= fromStage && pool && pool->IsOpened() &&
+           Game::user->GetRecordAccum(fmt::format("RecruitOpenTag_{}", static_cast<int>(type))) == 0;
 }
 
 bool HasNewChest() {

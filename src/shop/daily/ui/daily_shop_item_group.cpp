@@ -136,7 +136,7 @@ void DailyShopItemGroup::RefreshTimes() {
 
 void DailyShopItemGroup::ShowCountDown() {
     const int64_t left = std::max<int64_t>(Game::dailyShopMgr->GetRefreshCountDown(), 0);
-    textCountDown->SetText(Localization::Get("refresh_time") + Tools::FormatTime(left));
+    textCountDown->SetText(Localization::Get("refresh_time") + " " + Tools::FormatTime(left));
 }
 
 void DailyShopItemGroup::OnRefreshClicked() {
