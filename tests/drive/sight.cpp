@@ -135,7 +135,10 @@ std::vector<std::string> Sight::Pages() {
     std::ranges::stable_sort(pages, {},
                              [](auto* page) { return DrawOrder::DepthOf(*page->GetNode()); });
     std::vector<std::string> names;
-    for (const Component* page : pages) names.push_back(TypeName(typeid(*page)));
+    for (const Component* view : pages) {
+        const auto* page = dynamic_cast<const UIPage*>(view);
+        names.push_back(page ? page->PageName() : TypeName(typeid(*view)));
+    }
     return names;
 }
 

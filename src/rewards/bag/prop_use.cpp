@@ -66,9 +66,11 @@ Outcome CashRum(BagProp& prop, int count) {
     return {.gains = {{PropType::Rum, rum}}};
 }
 
-Outcome StartVip(BagProp&, int) {
-    // PENDING(VipMgr): unless UseCards(line, count), refuse with "use_vip_prop_prompt"; else Spend
-    return kNoSuchUse;
+Outcome StartVip(BagProp& prop, int count) {
+    const VipType line = prop.Type() == PropType::SVip ? VipType::SVip : VipType::Vip;
+    if (!Game::vipMgr->UseCards(line, count)) return {.refusal = "use_vip_prop_prompt"};
+    Spend(prop, count);
+    return {};
 }
 
 }  // namespace

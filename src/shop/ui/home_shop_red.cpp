@@ -11,18 +11,14 @@ REGISTER_COMPONENT(HomeShopRed);
 
 namespace {
 
-constexpr int kRumPoolStage = 10;
-
-/// A pool that has not opened yet gets no mark, since nothing could put it out.
-bool IsStillChained(RecruitType type, int fromStage) {
+/// It has opened, and the player has yet to see its chains fall.
+bool IsStillChained(RecruitType type) {
     const auto pool = Game::recruitMgr->GetRecruitByType(type);
-    return Game::user->Stage() >= fromStage && pool && pool->IsOpened() &&
-           Game::user->GetRecordAccum(fmt::format("RecruitOpenTag_{}", static_cast<int>(type))) == 0;
+    return pool && pool->IsCanPlayFirstOpenEffect();
 }
 
 bool HasNewChest() {
-    return IsStillChained(RecruitType::Type, Game::recruitMgr->GetUnlockLevelSpecialChest()) ||
-           IsStillChained(RecruitType::Rum, kRumPoolStage);
+    return IsStillChained(RecruitType::Type) || IsStillChained(RecruitType::Rum);
 }
 
 }  // namespace

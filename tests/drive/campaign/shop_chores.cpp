@@ -11,6 +11,7 @@
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "shop/sign_in/sign_in_mgr.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -48,8 +49,7 @@ std::shared_ptr<Card> NeediestFavourite() {
 }  // namespace
 
 bool ShopChores::SignIn() {
-    // PENDING(SignInMgr): IsUnLockSignIn() && !ClaimReward().empty()
-    return false;
+    return !Game::signInMgr->ClaimReward().empty();
 }
 
 bool ShopChores::Draw() {
