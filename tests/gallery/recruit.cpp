@@ -1,4 +1,5 @@
 #include "drive/gallery.h"
+#include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "rewards/recruit/ui/open_box_page.h"
 #include "rewards/recruit/ui/recruit_show_animation_page.h"
@@ -73,4 +74,12 @@ GALLERY_PAGE(RecruitShowAnimationPage_Details) {
     RecruitShowAnimationPage::ShowNewCard(55);
     Player::Wait(2);
     Player::Tap("continueGo");
+}
+
+GALLERY_PAGE(ShopPage_Milestones) {
+    RecruitAccum& milestones = Game::recruitAccumMgr->GetRecruitAccum();
+    milestones.AddScore(12);
+    milestones.Collect(0);
+    Player::Tap("shopGo");
+    Player::Wait(2);
 }

@@ -3,6 +3,7 @@
 #include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
 #include "rewards/bag/bag_mgr.h"
+#include "shop/vip/vip_mgr.h"
 #include "support/game_test.h"
 
 namespace {
@@ -65,4 +66,12 @@ TEST_F(UsingProps, SelectBoxesCannotBeOverdrawn) {
               (RewardList{{PropType::SSCardShard, 2.0, 102}, {PropType::SSCardShard, 1.0, 103}}));
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(Game::bagMgr->GetMultiplePropByTypeParam(PropType::SSCardShard, 102)->Count(), 2);
+}
+
+TEST_F(UsingProps, VipCardsStartTheirOwnLineAndAreSpent) {
+    BagProp& cards = Hold(PropType::SVip, 3);
+    EXPECT_EQ(PropUse::Use(cards, 2).refusal, "");
+    EXPECT_EQ(cards.Count(), 1);
+    EXPECT_TRUE(Game::vipMgr->GetSVip().IsActive());
+    EXPECT_FALSE(Game::vipMgr->GetVip().IsActive());
 }
