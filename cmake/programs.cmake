@@ -35,3 +35,5 @@ endfunction()
 add_gallery(en 1920x1080)
 add_gallery(cn 1024x768)
 add_gallery(hk 1260x540)
+
+add_test(NAME Monkey COMMAND saltwind-drive monkey --steps 3000)
