@@ -31,7 +31,7 @@ def forge(d):
         doorway(d, 4, 112, 112, SANDSTONE, "#8a2a14", -26)
         smoke(d, 0, 440, "77707a", 0.8, 130)
         with d.at(-112, 40), d.part("bellows", "sy 1 .55 1 repeat 5"):
-            d.shape("M0 0L-96 40Q-116 0 -96 -34Z", "#d9a066", 4.5)
+            d.shape("M0 0L-96 40Q-116 0 -96 -34Z", "#d9a066", MEDIUM)
             d.line("M-20 0L-102 14M-20 0L-102 -12", TIMBER, 3)
             d.tube("M0 2L-122 52M0 -2L-118 -42", TIMBER, 8)
     d.set("fire", loop="jianzhu_huo")
@@ -46,7 +46,7 @@ def forge(d):
     with d.at(192, 212):
         d.shadow(oval(0, 0, 54, 18))
         drum(d, 32, 0, 24, WOOD, top=PINE)
-        d.shape("M-24 22L24 22L13 34L18 44Q46 44 58 64L-40 64L-40 48L-15 44L-13 34Z", SLATE, 4.5)
+        d.shape("M-24 22L24 22L13 34L18 44Q46 44 58 64L-40 64L-40 48L-15 44L-13 34Z", SLATE, MEDIUM)
         d.shine("M-32 58L34 58", 4)
         d.tube("M-26 69L14 69", "#ff8a2a", 4)
         glow(d, -6, 70, 0.6, "ff7a20")
@@ -118,7 +118,7 @@ def shipyard(d):
         d.masses[-1] = (d.matrix, 480, 130, 170, WOOD, boards)
         with d.front(0, 50, 30):
             for x in (110, 240, 370):
-                d.shape(rect(x - 26, -6, 52, 30), TIMBER, 4.5)
+                d.shape(rect(x - 26, -6, 52, 30), TIMBER, MEDIUM)
             post(d, 190, 150, 250, WOOD, 14)
             d.tube("M120 330L260 330", WOOD, 8)
             d.shape("M124 326L256 326Q260 296 226 306Q190 290 156 306Q122 296 124 326Z", WHITE, 4)
@@ -149,7 +149,7 @@ def shadow_serpent(d):
 @building(8)
 def theatre(d):
     """A playhouse with its stage on the roof of the box office, under a scallop shell."""
-    paving(d, 20, 135, 290, 75, "#e6cf9c")
+    paving(d, 60, 150, 240, 60, "#e6cf9c")
     d.set("house")
     with d.at(-130, 164):
         walls(d, 440, 265, 150, "#b04a78", plaster, PINE)
@@ -157,7 +157,7 @@ def theatre(d):
             d.line("".join(through((u, 0), (u, 135)) for u in range(40, 430, 40)), WOOD, 3)
         with d.front():
             doorway(d, 292, 100, 128, GOLD)
-            d.opening(arch(292, 0, 100, 128) + rect(292, -20, 110, 130))
+            d.opening(arch(292, 0, 100, 128), rect(292, -20, 110, 130))
             for x, color in ((70, LAMP), (165, WATER)):
                 d.detail(rect(x - 32, 44, 64, 84), CREAM)
                 d.detail(f"M{x - 20} 112L{x + 20} 112C{x + 26} 50 {x - 26} 50 {x - 20} 112Z", color)
@@ -175,8 +175,10 @@ def theatre(d):
                 d.tube(rect(34, 40, 170, 118), TIMBER, 8)
                 d.shape(rect(240, 0, 160, 164), "#2b2358")
                 d.opening(rect(240, -30, 160, 190))
-                for x, y in ((280, 130), (350, 110), (320, 70)):
+                for x, y in ((330, 130), (370, 100), (345, 64)):
                     d.wash(star(x, y, 10), LAMP)
+                for step in range(6):
+                    d.detail(rect(242, step * 20, 96 - step * 13, 20), lighter(PLUM, step % 2 * 0.3))
                 for x in (228, 414):
                     column(d, x, 0, 190, GOLD, 11)
             gable_roof(d, 440, 130, 205, 96, PLUM, CREAM, eaves=16)
@@ -218,7 +220,7 @@ def chapel(d):
         walls(d, 120, 120, 330, WHITE, plaster)
         with d.front():
             window(d, 70, 110, 36, 80, is_arched=True, glass=WATER)
-            d.shape(arch(62, 222, 72, 92), DARK, 4.5)
+            d.shape(arch(62, 222, 72, 92), DARK, MEDIUM)
         with d.at(62, 322), d.part("bell", "rot -20 20 -20 repeat 4"):
             d.detail(oval(0, -66, 8), IRON)
             d.shape("M-28 -62Q-18 -50 -18 -30C-18 -2 18 -2 18 -30Q18 -50 28 -62Z", GOLD, 4)
@@ -231,10 +233,10 @@ def chapel(d):
             doorway(d, 160, 84, 140, SANDSTONE)
         with d.front():
             doorway(d, 140, 140, 180, SANDSTONE, "#7a4630")
-            d.opening(arch(140, 0, 140, 180) + rect(140, -40, 220, 180))
+            d.opening(arch(140, 0, 140, 180), rect(140, -40, 220, 180))
         front_gable(d, 280, 230, 220, 170, TEAL, WHITE, trim=SANDSTONE)
         with d.front(140, 0, 272):
-            d.shape(oval(0, 0, 46), SANDSTONE, 4.5)
+            d.shape(oval(0, 0, 46), SANDSTONE, MEDIUM)
             for i, (x, y) in enumerate(around(6, 24)):
                 d.shape(oval(x, y, 13), (PINK, WATER)[i % 2], 3)
             d.detail(oval(0, 0, 11), LAMP)
@@ -247,7 +249,7 @@ def chapel(d):
     with d.at(0, 420), d.front(140):
         for name, side in (("left", -1), ("right", 1)):
             with d.part(name, joint=(side * 70, 70)):
-                d.shape(f"M0 0L{side * 70} 0L{side * 70} 110C{side * 70} 157 {side * 35} 180 0 180Z", WOOD, 4.5)
+                d.shape(f"M0 0L{side * 70} 0L{side * 70} 110C{side * 70} 157 {side * 35} 180 0 180Z", WOOD, MEDIUM)
                 d.line(f"M{side * 66} 36L{side * 26} 36M{side * 66} 112L{side * 26} 112" + oval(side * 13, 74, 6), GOLD, 6)
     d.set("side_door", clips=swing.format("cemen", "leaf"))
     with d.at(0, 420), d.side(), d.part("leaf", joint=(202, 70)):
@@ -277,7 +279,7 @@ def windmill(d):
             with d.part("sails", "rot linear 0 -360"):
                 for turn in range(35, 360, 90):
                     with d.at(turn=turn):
-                        d.shape(polygon((56, 0), (236, 0), (236, -74), (56, -54)), WHITE, 4.5)
+                        d.shape(polygon((56, 0), (236, 0), (236, -74), (56, -54)), WHITE, MEDIUM)
                         d.wash(polygon((192, -2), (233, -2), (233, -71), (192, -66)), RED)
                         d.line("".join(through((x, 0), (x, -48 - x / 9)) for x in (100, 146, 192)) + "M56 -28L236 -38", WOOD, 3.5)
                         d.tube("M0 0L246 0", TIMBER, 9)
@@ -299,7 +301,7 @@ def observatory(d):
             with d.on(160, 50, 156):
                 post(d, 0, 0, 70, GOLD, 7)
                 d.line(oval(0, 90, 70, 22), GOLD, 4)
-                d.shape(oval(0, 92, 24), "#ff9f2e", 4.5)
+                d.shape(oval(0, 92, 24), "#ff9f2e", MEDIUM)
                 for color, start in ((WATER, 0.1), (PINK, 2.1)):
                     with d.part("planet", f"x -70 70 -70 repeat 2 shift {start}", f"y -22 22 -22 repeat 2 shift {start + 1}"):
                         d.detail(oval(0, 90, 12), color)
@@ -312,7 +314,7 @@ def observatory(d):
             dome(d, 156, 222, 175, NAVY)
             for x, y, r in ((-104, 256, 14), (-56, 326, 12), (-40, 226, 16), (124, 232, 11), (-100, 312, 7)):
                 d.wash(star(x, y, r), LAMP)
-            d.shape("M4 394Q40 330 34 176L96 186Q112 320 50 388Z", DARK, 4.5)
+            d.shape("M4 394Q40 330 34 176L96 186Q112 320 50 388Z", DARK, MEDIUM)
             with d.at(62, 280, turn=36), d.part("telescope", "rot -14 -14 16 16 -14"):
                 for x, length, r, color in ((-10, 90, 21, GOLD), (70, 90, 28, WHITE), (150, 70, 35, GOLD)):
                     d.shape(rect(x, -r, length, 2 * r), color)

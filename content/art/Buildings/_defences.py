@@ -23,7 +23,7 @@ def firing(at, side):
 @building(3)
 def customs(d):
     """A trim office with a clock tower, a toll bar and a great pair of scales."""
-    paving(d, 150, 150, 360, 70, "#d8d2c4")
+    paving(d, 170, 160, 300, 62, "#d8d2c4")
     d.set("house")
     with d.at(-135, 245):
         walls(d, 420, 160, 200, "#f8dc8a", plaster)
@@ -74,28 +74,30 @@ def fort(d):
         walls(d, 400, 220, 176, SANDSTONE, stones, "#cdb58e")
         with d.front():
             doorway(d, 212, 124, 150, STONE)
-            d.opening(arch(212, 0, 124, 150) + rect(212, -30, 130, 150))
+            d.opening(arch(212, 0, 124, 150), rect(212, -30, 130, 150))
             banner(d, 66, 156, RED, 50, 110, skull)
             banner(d, 350, 156, RED, 50, 110, skull)
         with d.side():
-            for x in (60, 160):
-                d.detail(arch(x, 80, 22, 64), DARK)
+            d.detail(arch(50, 76, 22, 64), DARK)
+            doorway(d, 152, 90, 140)
+            d.opening(arch(152, 0, 90, 140), rect(152, -30, 90, 150))
         battlements(d, 400, 220, 176, SANDSTONE, ["back"], 30)
     with d.at(-92, 490):
         block(d, 185, 90, 170, SANDSTONE, stones)
         with d.front():
             d.shape(rect(20, 0, 72, 112), DARK)
-            d.tube("M14 118L156 118", IRON, 4)
-        hip_roof(d, 185, 90, 170, 90, RED, eaves=18)
-    put(d, bush, -292, 318, LAMP)
+            window(d, 142, 70, 34, 52, is_arched=True)
     d.set("portcullis", origin=(97, 268), in_portrait=False)
     with d.at(-120, 210), d.front():
         bars(d, 152, 0, 120, 150, 24, (0.2, 0.45, 0.7))
-    d.set("hatch", origin=(-30, 558.2))
+    d.set("hatch", origin=(25.8, 465))
     with d.at(-92, 490), d.front():
         door_leaf(d, 56, 76, 114, is_arched=False)
+    d.set("roof")
+    with d.at(-92, 490):
+        hip_roof(d, 185, 90, 170, 90, RED, eaves=18)
     d.set("flag", loop="animation")
-    flag(d, -33, 790, DARK, 80, 96, skull)
+    flag(d, -33, 792, DARK, 80, 96, skull)
     d.set("cannon", loop="fangpao_idle", clips="clip fangpao 2.4\n" + firing(1.2, 1)
           + "  ball alpha 0:0 step 1.2:1 1.9:1 linear 2.1:0\n  ball x 0:0 1.2:0 linear 2.1:620\n  ball y 0:0 1.2:0 out-quad 2.1:130\n")
     with d.part("ball", hidden=True):
@@ -142,7 +144,7 @@ def archery(d):
         d.tube("M-120 473L40 420", PINE, 15)
         front_gable(d, 300, 170, 185, 190, "#3f9d5a", CREAM, "shingles", trim=TIMBER)
         d.tube("M205 365L320 327", PINE, 15)
-        d.shape("M306 304L384 306L324 358Z", STEEL, 4.5)
+        d.shape("M306 304L384 306L324 358Z", STEEL, MEDIUM)
         with d.front(150, 0, 250):
             for r, color in ((52, WHITE), (38, RED), (24, WHITE), (11, GOLD)):
                 d.detail(oval(0, 0, r), color)
@@ -178,7 +180,7 @@ def barracks(d):
             hip_roof(d, 110, 80, 120, 56, RED, "shingles", 18)
         for u in range(560, 430, -30):
             x, y = spot(u, 10)
-            d.shape(polygon((x - 15, y), (x + 15, y), (x + 15, y + 120), (x, y + 150), (x - 15, y + 120)), WOOD, 4.5)
+            d.shape(polygon((x - 15, y), (x + 15, y), (x + 15, y + 120), (x, y + 150), (x - 15, y + 120)), WOOD, MEDIUM)
         d.tube(through(spot(432, 10, 60), spot(574, 10, 60)), CREAM, 4)
     d.set("flag", loop="qizi")
     flag(d, -150, 712, RED, 100, 90, crest)
@@ -186,7 +188,7 @@ def barracks(d):
     with d.at(-120, 330), d.front(290):
         for name, side in (("left", -1), ("right", 1)):
             with d.part(name, joint=(side * 80, 70)):
-                d.shape(f"M0 0L{side * 80} 0L{side * 80} 80C{side * 80} 133 {side * 40} 160 0 160Z", RED, 4.5)
+                d.shape(f"M0 0L{side * 80} 0L{side * 80} 80C{side * 80} 133 {side * 40} 160 0 160Z", RED, MEDIUM)
                 d.line(f"M{side * 76} 30L{side * 5} 30M{side * 76} 96L{side * 5} 96", IRON, 9)
     d.set("cannon", in_portrait=False, clips="clip hidden 1\n  carriage alpha 0\nclip gongji 4.4\n" + firing(2.35, -1)
           + "  carriage alpha 0:0 .3:1 4.1:1 4.4:0\n  carriage x 0:0 1.2:-30 3.4:-30 4.4:0\n  carriage y 0:0 1.2:-56 3.4:-56 4.4:0\n")
@@ -227,13 +229,13 @@ def yard(d):
     d.tube("M330 350L330 560L440 583L440 373", WOOD, 11)
     with d.at(385, 570), d.part("bag", "rot -11 11 -11 repeat 4"):
         d.line("M0 0L0 -44")
-        d.shape("M-22 -50Q0 -34 22 -50L26 -130Q0 -150 -26 -130Z", RED, 4.5)
+        d.shape("M-22 -50Q0 -34 22 -50L26 -130Q0 -150 -26 -130Z", RED, MEDIUM)
         d.line("M-22 -90L22 -90", WHITE, 9)
     d.set("roller")
     with d.at(80, 242):
         d.tube("M0 0L-40 31", TIMBER, 40)
         with d.part("log", "rot linear 0 -1440"):
-            d.shape(oval(0, 0, 24), PINE, 4.5)
+            d.shape(oval(0, 0, 24), PINE, MEDIUM)
             d.line("M0 0C10 0 10 12 0 12C-18 12 -16 -14 4 -14", WOOD, 3)
 
 
@@ -246,7 +248,7 @@ def prison(d):
     with d.at(-190, 400):
         tower(d, 84, 300, grey, 76)
         crown(d, 92, 296, grey)
-        d.shape(arch(-10, 170, 40, 64), LAMP, 4.5)
+        d.shape(arch(-10, 170, 40, 64), LAMP, MEDIUM)
         d.line("M-17 170L-17 230M-3 170L-3 230")
         flag(d, 0, 336, DARK, 110, 80, skull)
     with d.at(-130, 305):
@@ -254,10 +256,10 @@ def prison(d):
         with d.front():
             for x, w in ((60, 150), (305, 106)):
                 d.shape(rect(x, 0, w, 156), "#4b4560")
-            d.opening(rect(60, 4, 150, 152) + rect(212, -30, 250, 186))
+            d.opening(rect(60, 4, 150, 152), rect(212, -30, 250, 186))
             lantern(d, 30, 120)
         with d.side():
-            d.shape(arch(60, 80, 44, 60), DARK, 4.5)
+            d.shape(arch(60, 80, 44, 60), DARK, MEDIUM)
         with d.front(0, 150, 182):
             bars(d, 60, 0, 400, 56, 32, (0.75,))
         with d.side(460, 0, 182):
@@ -289,7 +291,7 @@ def powder_tower(d):
         d.tube("M" + rim(137, 168), IRON, 9)
         door(d, 8, 92, 128, RED, y=-52)
         d.shape(polygon((-84, 40), (-56, 88), (-112, 96)), GOLD, 4)
-        d.shape(arch(70, 140, 50, 70), DARK, 4.5)
+        d.shape(arch(70, 140, 50, 70), DARK, MEDIUM)
         drum(d, 146, 256, 26, STONE)
         d.shape("M-92 262C-190 360 -100 470 0 470C100 470 190 360 92 262Q0 232 -92 262Z", "#454a66")
         d.shine("M46 440Q98 420 108 370", 13)

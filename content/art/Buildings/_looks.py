@@ -4,8 +4,11 @@ from ._props import *
 from ._site import LOOP_SECONDS, Picture, Site
 
 MARGIN = 24
-PORTRAIT_SIZE = 420
 LAWN_MIDDLE = (30, 310)
+# A portrait is seen small, and needs a heavier outline to stand beside the other icons.
+BOLD_EDGE = (f'<filter id="edge"><feGaussianBlur in="SourceAlpha" stdDeviation="3.5"/>'
+             f'<feComponentTransfer result="rim"><feFuncA type="linear" slope="12" intercept="-1"/></feComponentTransfer>'
+             f'<feFlood flood-color="{INK}"/><feComposite in2="rim" operator="in"/><feComposite in="SourceGraphic"/></filter>')
 
 
 def drawn(draw):
@@ -57,19 +60,19 @@ def skeleton_text(folder, scenery):
     return "\n".join([*lines, scenery.clips, ""])
 
 
-def portrait(site, size=PORTRAIT_SIZE):
+def portrait(site, size):
     """The whole building, on a round of lawn."""
     pictures = [p for scenery in site.sets if scenery.in_portrait for p in scenery.pictures if not p.is_spare and "gull" not in p.name]
-    left, top, width, height = bounds(pictures, 8)
-    rx, ry = width * 0.53, width * 0.23
+    left, top, width, height = bounds(pictures, 12)
+    rx, ry = width * 0.5, width * 0.22
     x, y = left + width / 2, top + height - ry * 0.86
-    lawn = (f'<ellipse cx="{x}" cy="{y + 18}" rx="{rx}" ry="{ry}" fill="#b97f45" class="thick"/>'
-            f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="@sand" class="thick"/>'
+    lawn = (f'<ellipse cx="{x}" cy="{y + 18}" rx="{rx}" ry="{ry}" fill="#b97f45" stroke="{INK}" stroke-width="11"/>'
+            f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="@sand" stroke="{INK}" stroke-width="11"/>'
             f'<ellipse cx="{x}" cy="{y - 4}" rx="{rx * 0.92}" ry="{ry * 0.86}" fill="@grass"/>')
-    bottom = y + ry + 24
-    side = max(2 * rx + 10, bottom - top)
+    bottom = y + ry + 26
+    side = max(2 * rx + 14, bottom - top)
     place = f"scale({size / side:.4f}) translate({side / 2 - x:.0f} {(side - top - bottom) / 2:.0f})"
-    return f'<g transform="{place}">{lawn}{joined(pictures)}</g>'
+    return f'{BOLD_EDGE}<g transform="{place}">{lawn}<g filter="url(#edge)">{joined(pictures)}</g></g>'
 
 
 def raise_walls(d, masses, share, scaffolded):

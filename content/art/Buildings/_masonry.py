@@ -3,7 +3,7 @@
 import math
 import random
 
-from ._site import INK, OUTLINE, arch, between, darker, lighter, oval, polygon, rect, spot, through
+from ._site import INK, MEDIUM, OUTLINE, arch, between, darker, lighter, oval, polygon, rect, spot, through
 
 WOOD, TIMBER, PINE, THATCH = "#b9783c", "#7f4823", "#e2b06a", "#ecc25e"
 STONE, SLATE, IRON, STEEL, SANDSTONE = "#b9b4ae", "#6f7f9c", "#515871", "#cdd8e4", "#e6c48a"
@@ -181,7 +181,7 @@ def crown(d, r, z, color, h=34):
     drum(d, r, z, h, color, top=darker(color, 0.3))
     for angle in (180, 128, 232, 77, 283, 26, 334):
         x, y = (r - 13) * math.sin(math.radians(angle)), z + h - (r - 8) * SQUASH * math.cos(math.radians(angle))
-        d.shape(rect(x - r * 0.19, y - 4, r * 0.38, 30), darker(color, 0.12) if x < -r / 2 else color, 4.5)
+        d.shape(rect(x - r * 0.19, y - 4, r * 0.38, 30), darker(color, 0.12) if x < -r / 2 else color, MEDIUM)
 
 
 def cone(d, r, z, rise, color):
@@ -204,7 +204,7 @@ def dome(d, r, z, rise, color):
 def window(d, x, y, w=50, h=58, shutters=None, is_arched=False, glass=LAMP, flowers=False):
     if shutters:
         d.detail(rect(x - w / 2 - 20, y, w + 40, h), shutters)
-    d.shape(arch(x, y, w, h) if is_arched else rect(x - w / 2, y, w, h), glass, 4.5)
+    d.shape(arch(x, y, w, h) if is_arched else rect(x - w / 2, y, w, h), glass, MEDIUM)
     d.line(through((x, y), (x, y + h)) + through((x - w / 2, y + h / 2), (x + w / 2, y + h / 2)))
     if flowers:
         for i, color in enumerate((PINK, RED, WHITE, PINK)):
@@ -213,17 +213,17 @@ def window(d, x, y, w=50, h=58, shutters=None, is_arched=False, glass=LAMP, flow
 
 
 def porthole(d, x, y, r=22, frame=GOLD, glass=LAMP):
-    d.shape(oval(x, y, r), frame, 4.5)
+    d.shape(oval(x, y, r), frame, MEDIUM)
     d.detail(oval(x, y, r * 0.68), glass)
 
 
 def doorway(d, x, w=96, h=150, frame=STONE, inside=DARK, y=0):
-    d.shape(arch(x, y, w + 26, h + 13), frame, 4.5)
-    d.shape(arch(x, y, w, h), inside, 4.5)
+    d.shape(arch(x, y, w + 26, h + 13), frame, MEDIUM)
+    d.shape(arch(x, y, w, h), inside, MEDIUM)
 
 
 def door_leaf(d, x, w=96, h=150, color=WOOD, is_arched=True, y=0):
-    d.shape(arch(x, y, w, h) if is_arched else rect(x - w / 2, y, w, h), color, 4.5)
+    d.shape(arch(x, y, w, h) if is_arched else rect(x - w / 2, y, w, h), color, MEDIUM)
     d.line("".join(through((x + k * w / 6, y + 3), (x + k * w / 6, y + h - 8)) for k in (-1, 1)), darker(color, 0.4), 3)
     d.line("".join(through((x - w / 2 + 4, y + h * k), (x + w / 2 - 4, y + h * k)) for k in (0.2, 0.62)), IRON, 7)
     d.shape(oval(x + w * 0.3, y + h * 0.42, 6), GOLD, 2.5)
@@ -241,7 +241,7 @@ def bars(d, x, y, w, h, gap=22, rails=(0.12, 0.8)):
 
 
 def column(d, x, y, h, color=WHITE, r=14):
-    d.shape(rect(x - r, y, 2 * r, h), color, 4.5)
+    d.shape(rect(x - r, y, 2 * r, h), color, MEDIUM)
     d.line(through((x - r / 2, y + 14), (x - r / 2, y + h - 14)), darker(color, 0.2), 6)
     for level in (y - 2, y + h - 12):
         d.detail(rect(x - r - 6, level, 2 * r + 12, 14), color)

@@ -20,7 +20,7 @@ def put(d, draw, x, y, *arguments, zoom=1, flip=False):
 
 
 def barrel(d, color=WOOD, hoops=SLATE):
-    d.shape("M-25 6Q-38 36 -25 68L25 68Q38 36 25 6Q0 -8 -25 6Z", color, 4.5)
+    d.shape("M-25 6Q-38 36 -25 68L25 68Q38 36 25 6Q0 -8 -25 6Z", color, MEDIUM)
     d.line("M-10 2Q-15 36 -10 62M10 2Q15 36 10 62", darker(color, 0.35), 2.5)
     d.line("M-28 22Q0 9 28 22M-28 50Q0 37 28 50", hoops, 6)
     d.detail(oval(0, 68, 25, 9), lighter(color, 0.3))
@@ -46,7 +46,7 @@ def crate(d, size=56, color=PINE):
 
 
 def sack(d, color=CREAM):
-    d.shape("M-11 52C-42 34 -38 -2 0 -2C38 -2 42 34 11 52L19 68Q0 60 -19 68Z", color, 4.5)
+    d.shape("M-11 52C-42 34 -38 -2 0 -2C38 -2 42 34 11 52L19 68Q0 60 -19 68Z", color, MEDIUM)
     d.tube("M-11 51L11 51", WOOD, 3)
     d.line("M-17 30Q-22 16 -12 9", darker(color), 4)
 
@@ -88,13 +88,13 @@ def sword(d):
 
 def cannon(d, color=IRON):
     """Pointing right."""
-    d.shape("M-52 8L36 16L30 48L-36 40Z", RED, 4.5)
+    d.shape("M-52 8L36 16L30 48L-36 40Z", RED, MEDIUM)
     d.shape(oval(-58, 44, 9), color, 4)
     d.shape("M-34 27L70 58L62 88L-42 72C-66 64 -58 24 -34 27Z", color)
     d.shine("M-32 63L50 79", 5)
     d.shape("M64 51L80 56L70 96L54 92Z", GOLD, 4)
     for x, y in ((-30, 12), (22, 18)):
-        d.shape(oval(x, y, 20), WOOD, 4.5)
+        d.shape(oval(x, y, 20), WOOD, MEDIUM)
         d.detail(oval(x, y, 6), GOLD)
 
 
@@ -116,7 +116,7 @@ def skull(d, x, y, r, color=WHITE):
 
 
 def coin(d, x, y, r):
-    d.shape(oval(x, y, r), GOLD, 4.5)
+    d.shape(oval(x, y, r), GOLD, MEDIUM)
     d.line(oval(x, y, r * 0.72), darker(GOLD, 0.25), 3)
     d.wash(star(x, y, r * 0.5), darker(GOLD, 0.25))
 
@@ -286,17 +286,17 @@ def hay(d):
 
 @decoration
 def treasure(d):
-    d.shape("M-36 46L-44 88Q0 112 34 100L38 56Z", TIMBER, 4.5)
+    d.shape("M-36 46L-44 88Q0 112 34 100L38 56Z", TIMBER, MEDIUM)
     put(d, heap, 0, 38, [GOLD], 10, 4)
     with d.front(-40):
-        d.shape(rect(0, 6, 80, 44), WOOD, 4.5)
+        d.shape(rect(0, 6, 80, 44), WOOD, MEDIUM)
         d.tube("M14 9L14 47M66 9L66 47M40 32L40 42", GOLD, 6)
 
 
 @decoration
 def topiary(d):
     post(d, 0, 30, 40, TIMBER, 6)
-    d.shape("M-16 0L16 0L24 34L-24 34Z", BRICK, 4.5)
+    d.shape("M-16 0L16 0L24 34L-24 34Z", BRICK, MEDIUM)
     d.shape(oval(0, 88, 34), "#48a843", 5)
     for x, y in ((-14, 92), (14, 102), (8, 74)):
         d.shape(oval(x, y, 6), "#ff9f2e", 2)
@@ -307,7 +307,7 @@ def catch(d):
     for x, turn, color in ((-18, 200, BLUE), (16, 160, TEAL), (0, 184, STEEL)):
         with d.at(x / 3, 8, 0.85, turn):
             fish(d, color)
-    d.shape("M-30 0Q0 -10 30 0L40 40Q0 28 -40 40Z", THATCH, 4.5)
+    d.shape("M-30 0Q0 -10 30 0L40 40Q0 28 -40 40Z", THATCH, MEDIUM)
     d.line("M-33 14Q0 4 33 14M-36 27Q0 16 36 27", WOOD, 3)
 
 
@@ -317,16 +317,16 @@ def arms(d):
         post(d, x, x * 0.21, 96, PINE, 4)
         d.detail(polygon((x - 9, 96 + x * 0.21), (x, 84 + x * 0.21), (x + 9, 96 + x * 0.21), (x, 128 + x * 0.21)), STEEL)
     d.tube("M-50 -12L-50 50L50 71L50 9", WOOD, 8)
-    d.shape(oval(8, 22, 26), RED, 4.5)
+    d.shape(oval(8, 22, 26), RED, MEDIUM)
     d.detail(oval(8, 22, 9), GOLD)
 
 
 @decoration
 def dummy(d):
     d.tube("M0 0L0 90M-44 78L44 86", WOOD, 8)
-    d.shape(oval(0, 62, 25, 33), THATCH, 4.5)
+    d.shape(oval(0, 62, 25, 33), THATCH, MEDIUM)
     d.detail(oval(0, 62, 11), RED)
-    d.shape(oval(0, 112, 21), CREAM, 4.5)
+    d.shape(oval(0, 112, 21), CREAM, MEDIUM)
     d.line("M-12 116L-4 108M-12 108L-4 116M5 116L13 108M5 108L13 116", INK, 3)
 
 

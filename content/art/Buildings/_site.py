@@ -9,7 +9,7 @@ from contextlib import contextmanager
 from dataclasses import dataclass, field
 
 INK = "#33200f"
-OUTLINE, THIN = 5.5, 3.5
+OUTLINE, MEDIUM, THIN = 7, 5.5, 4
 # One pixel along a front wall, and one along a side wall, away from us.
 ALONG, AWAY = (1, 0.21), (-0.75, 0.585)
 # All idle motion repeats within this time.
@@ -206,10 +206,11 @@ class Site:
         """A part that borrows a picture of content/art/Particles: `look` is "puff scale .5"."""
         return self.declare(name, f"at {self.joint(x, y)} pic Particles/{look}", motions)
 
-    def opening(self, path):
+    def opening(self, *paths):
         """Here, those who are indoors or behind the set can be seen in front of it."""
         with self.into(self.sets[-1].openings):
-            self.add(path, "")
+            for path in paths:
+                self.add(path, "")
 
     def add(self, path, attributes):
         if self.picture is None:

@@ -31,12 +31,14 @@ def wharf(d):
                 d.tube(oval(155, 78, 19), WHITE, 10)
                 d.line("M155 97L156 97M155 59L156 59M136 78L136 79M174 78L174 79", RED, 12)
             with d.front(-40, -16, 150):
-                d.shape("M-90 82C-110 150 -60 205 20 190L60 100L0 0Z", darker(RED, 0.3))
+                d.shape("M-150 150C-150 235 -50 240 40 188L60 100L0 0Z", darker(RED, 0.3))
+                d.wash("M-146 168L-4 22L-8 52L-132 190Z", darker(WHITE, 0.25))
+                d.line("M-104 204L-8 92M-64 208L-4 134", darker(RED, 0.55), 3.5, 0.7)
                 d.shape("M0 0C-20 90 -20 170 30 188L250 180C340 170 400 90 425 6Q220 -16 0 0Z", RED)
                 d.wash("M-4 22Q220 6 416 28L402 58Q220 40 -8 52Z", WHITE)
                 d.line("M-8 88Q220 76 384 88M-5 124Q200 114 354 122M6 158Q170 150 312 154", darker(RED, 0.4), 3.5, 0.7)
-                d.tube("M-92 80L0 0Q220 -16 425 6", PINE, 10)
-                d.tube("M-50 186Q-10 198 30 192L250 184C345 172 405 92 436 -14", TIMBER, 11)
+                d.tube("M-152 148L0 0Q220 -16 425 6", PINE, 10)
+                d.tube("M30 192L250 184C345 172 405 92 436 -14", TIMBER, 11)
             d.tube("M40 330L40 400", IRON, 18)
             d.detail("M16 398L64 398L40 424Z", IRON)
             smoke(d, 44, 430, size=0.45, rise=110)
@@ -71,9 +73,9 @@ def wharf(d):
             d.wash(oval(0, 2, 125, 24), WHITE, 0.55)
         with d.part("boat", "rot -4 4 -4 repeat 2", "y 0 7 0 repeat 3"):
             post(d, 0, 40, 190, WOOD, 7)
-            d.shape("M10 222Q96 160 92 84L10 78Z", WHITE, 4.5)
+            d.shape("M10 222Q96 160 92 84L10 78Z", WHITE, MEDIUM)
             d.wash("M13 150L76 146L86 118L13 120Z", RED)
-            d.shape("M-10 200Q-66 140 -80 80L-10 80Z", CREAM, 4.5)
+            d.shape("M-10 200Q-66 140 -80 80L-10 80Z", CREAM, MEDIUM)
             d.shape("M-110 66Q0 40 116 72Q96 0 60 0L-66 0Q-100 10 -110 66Z", BLUE)
             d.tube("M-110 66Q0 40 116 72", WHITE, 8)
 
@@ -100,7 +102,7 @@ def tavern(d):
             d.opening(rect(53, 76, 144, 84))
             for x, color in ((70, GREEN), (92, RED), (178, TEAL)):
                 d.tube(f"M{x} 112L{x} 130", color, 8)
-            d.shape(rect(38, 58, 174, 16), WOOD, 4.5)
+            d.shape(rect(38, 58, 174, 16), WOOD, MEDIUM)
             window(d, 280, 72, 62, 66, is_arched=True)
         with d.on(-18, -20, 185):
             block(d, 386, 230, 135, CREAM, framed)
@@ -156,11 +158,11 @@ def counting_house(d):
         walls(d, 370, 230, 215, "#f3ead8", plaster)
         with d.side():
             doorway(d, 62, 90, 146, GOLD)
-            d.opening(arch(62, -20, 92, 166) + rect(62, -30, 200, 150))
+            d.opening(arch(62, -20, 92, 166), rect(62, -30, 200, 150))
             window(d, 172, 90, 44, 76, is_arched=True)
         with d.front():
             doorway(d, 270, 116, 160, GOLD)
-            d.opening(arch(270, 0, 116, 160) + rect(270, -20, 110, 165))
+            d.opening(arch(270, 0, 116, 160), rect(212, -20, 130, 60))
             for x in (66, 146):
                 window(d, x, 70, 40, 96, is_arched=True)
             for x in (22, 106, 186, 354):
@@ -178,7 +180,7 @@ def counting_house(d):
     put(d, bush, -262, 316, LAMP, zoom=1.1)
     d.set("door", clips=swinging_door("vault", "animation", 2.6))
     with d.at(-60, 220), d.front(), d.part("vault", joint=(212, 70)):
-        d.shape(arch(270, 0, 116, 160), SLATE, 4.5)
+        d.shape(arch(270, 0, 116, 160), SLATE, MEDIUM)
         with d.at(270, 76):
             cartwheel(d, 28, GOLD, 6)
 
@@ -201,7 +203,7 @@ def stall(d, color, goods):
 @building(7)
 def market(d):
     """Striped stalls round a big top."""
-    paving(d, 30, 270, 430, 150, "#e6cf9c")
+    paving(d, 50, 280, 380, 130, "#e6cf9c")
     d.set("house")
     with d.at(20, 430):
         tower(d, 150, 140, CREAM, texture=None)
@@ -236,7 +238,7 @@ def distillery(d):
             hip_roof(d, 70, 70, 44, 66, COPPER)
     with d.at(175, 315):
         tower(d, 104, 78, BRICK)
-        d.shape(arch(10, -34, 66, 62), DARK, 4.5)
+        d.shape(arch(10, -34, 66, 62), DARK, MEDIUM)
         d.tube("M0 350C0 450 150 440 180 360L190 290", COPPER, 22)
         d.shape("M-70 66C-160 120 -120 220 -40 244C-24 262 -60 300 -26 346L26 346C60 300 24 262 40 244C120 220 160 120 70 66Q0 40 -70 66Z", COPPER)
         d.wash("M-70 68C-156 120 -118 218 -40 242C-90 200 -96 110 -40 58Z", "#3a2038", 0.2)
@@ -278,7 +280,7 @@ def mine(d):
         d.line("M70 280L70 60")
     for x, y, w, h in ((-40, 390, 400, 370), (-210, 340, 240, 240), (140, 350, 230, 230), (-20, 318, 330, 270)):
         put(d, boulder, x, y, w, h, rock)
-    d.shape("M-122 730Q-60 772 10 762L50 722Q10 700 -14 722Q-50 690 -76 716Q-100 700 -122 730Z", GREEN, 4.5)
+    d.shape("M-122 730Q-60 772 10 762L50 722Q10 700 -14 722Q-50 690 -76 716Q-100 700 -122 730Z", GREEN, MEDIUM)
     for x, y, r in ((-230, 450, 20), (-200, 420, 12), (170, 480, 19), (196, 446, 12), (40, 650, 21), (-110, 630, 15), (74, 620, 11)):
         d.detail(star(x, y, r, 3, 0.85), GOLD)
     with d.at(0, 300), d.front():
@@ -293,8 +295,8 @@ def mine(d):
     with d.at(5, 312), d.part("cart", "x " + ride.format(150), "y " + ride.format(-117), "alpha 0:0 .6:1 7.4:1 8:0"):
         with d.part("ore", "sy 0:1 3.6:1 in-back 4.2:0 7.9:0 8:1", joint=(0, 60)):
             put(d, heap, -8, 62, [GOLD, LAMP], 13, 4)
-        d.shape("M-76 92L-30 56L-22 6L-62 36Z", darker(SLATE), 4.5)
-        d.shape("M-30 56L58 74L48 20L-22 6Z", SLATE, 4.5)
+        d.shape("M-76 92L-30 56L-22 6L-62 36Z", darker(SLATE), MEDIUM)
+        d.shape("M-30 56L58 74L48 20L-22 6Z", SLATE, MEDIUM)
         d.tube("M-76 92L-30 56L58 74", STEEL, 5)
         for x, y in ((-56, 30), (-28, 6), (38, 14)):
             d.detail(oval(x, y, 10, 14), IRON)
@@ -326,7 +328,7 @@ def palace(d):
             for x in (-52, 0, 52):
                 d.detail(arch(x, -14 + abs(x) / 7, 24, 38), NAVY)
             dome(d, 96, 64, 112, GOLD)
-            d.shape("M-22 172L-30 212L-12 198L0 222L12 198L30 212L22 172Z", GOLD, 4.5)
+            d.shape("M-22 172L-30 212L-12 198L0 222L12 198L30 212L22 172Z", GOLD, MEDIUM)
         with d.front():
             for x in (108, 412):
                 window(d, x, 66, 48, 90, is_arched=True, flowers=True)
@@ -345,7 +347,7 @@ def palace(d):
         twinkles(d, (260, 500), (170, 450))
     with d.below():
         d.detail(polygon((8, 330), (98, 349), (170, 290), (80, 271)), RED)
-    d.set("fountain")
+    d.set("fountain", in_portrait=False)
     with d.at(250, 190):
         drum(d, 96, 0, 26, WHITE)
         d.detail(oval(0, 26, 80, 26), WATER)

@@ -5,7 +5,12 @@ from Buildings._hand_props import HAND_PROPS
 from Buildings._kinds import KINDS
 from Buildings._props import DECORATIONS
 
+PORTRAIT_SIZE = 460
 TASK_ICON_SIZE = 160
+
+
+def icon(site, size):
+    return f'<svg size="{size}" trim="true">{_looks.portrait(site, size)}</svg>'
 
 
 def sprites():
@@ -19,5 +24,5 @@ def sprites():
         for scenery in site.sets:
             for name, svg in _looks.set_sprites(scenery):
                 yield f"{folder}/{name}", svg
-        for path, size in ((f"ResBuildingIcon/building{kind}", _looks.PORTRAIT_SIZE), (f"TaskIcon/task_building{kind}", TASK_ICON_SIZE)):
-            yield path, f'<svg size="{size}">{_looks.portrait(site, size)}</svg>'
+        yield f"ResBuildingIcon/building{kind}", icon(site, PORTRAIT_SIZE)
+        yield f"TaskIcon/task_building{kind}", icon(site, TASK_ICON_SIZE)

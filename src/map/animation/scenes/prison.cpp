@@ -1,5 +1,3 @@
-#include <list>
-
 #include "map/animation/scenes/scripted_scene.h"
 
 namespace {
@@ -7,34 +5,67 @@ namespace {
 /// Paces to and fro for as long as the prison exists; no reset of the scene reaches him.
 class Convict : public MovieClips {
 public:
-    /// One way of the beat, and the rest at its end.
-    struct Leg {
-        Vec2 to;
-        float turn;
-        const char* clip;
-        float turnAtRest;
-        int rests;
-    };
+    Convict(const BuildingAnimation& prison, Skeleton* role) : MovieClips(prison), role(role) {}
 
-    static Leg Left(Vec2 to) { return {to, -1, "z_zou", 1, 2}; }
-    static Leg Right(Vec2 to) { return {to, 1, "b_zou", 1, 3}; }
+protected:
+    Cue Pace(float turn, const char* clip, Vec2 to) {
+        Forget();
+        Turn(role, turn);
+        Loop(role, clip);
+        return Walk(role, to);
+    }
 
-    Convict(const BuildingAnimation& prison, Skeleton* role, Leg first, Leg second)
-        : MovieClips(prison) {
-        Pace(role, first, second);
+    Chain Rest(int rounds) {
+        while (rounds-- > 0) co_await Play(role, "z_daiji");
+    }
+
+    Skeleton* role;
+};
+
+/// In a cell, or on the roof.
+class ConvictRole345 : public Convict {
+public:
+    ConvictRole345(const BuildingAnimation& prison, Skeleton* role, Vec2 toLeftPos, Vec2 toRightPos)
+        : Convict(prison, role), toLeftPos(toLeftPos), toRightPos(toRightPos) {}
+
+    Chain Left() {
+        co_await Pace(-1, "z_zou", toLeftPos);
+        Turn(role, 1);
+        co_await Rest(2);
+        Right();
+    }
+
+    Chain Right() {
+        co_await Pace(1, "b_zou", toRightPos);
+        co_await Rest(3);
+        Left();
     }
 
 private:
-    Chain Pace(Skeleton* role, Leg leg, Leg next) {
-        for (;; std::swap(leg, next)) {
-            Forget();
-            Turn(role, leg.turn);
-            Loop(role, leg.clip);
-            co_await Walk(role, leg.to);
-            Turn(role, leg.turnAtRest);
-            for (int rest = 0; rest < leg.rests; ++rest) co_await Play(role, "z_daiji");
-        }
+    Vec2 toLeftPos;
+    Vec2 toRightPos;
+};
+
+/// In the yard.
+class ConvictRole6 : public Convict {
+public:
+    using Convict::Convict;
+
+    Chain Move1() {
+        co_await Pace(-1, "b_zou", toPos1);
+        co_await Rest(2);
+        Move2();
     }
+
+    Chain Move2() {
+        co_await Pace(1, "z_zou", toPos2);
+        co_await Rest(3);
+        Move1();
+    }
+
+private:
+    static constexpr Vec2 toPos1{-0.744f, 3.683f};
+    static constexpr Vec2 toPos2{0.194f, 3.03f};
 };
 
 }  // namespace
@@ -49,6 +80,11 @@ public:
 private:
     static constexpr Vec2 kCell{2.258f, 4.08f};
 
+    template <class Kind, class... Beat>
+    Kind& Admit(Skeleton* role, Beat... beat) {
+        convicts.push_back(std::make_unique<Kind>(*this, role, beat...));
+        return static_cast<Kind&>(*convicts.back());
+    }
     void StartConvicts();
     Chain Step1() override;
     Chain Flee();
@@ -65,29 +101,26 @@ private:
     Bound<Skeleton> role5{this, "role5"};
     Bound<Skeleton> role6{this, "role6"};
     Bound<Graphic> hole2{this, "hole2"};
-    std::list<Convict> convicts;
+    std::vector<std::unique_ptr<Convict>> convicts;
 };
 
 REGISTER_COMPONENT(BuildingAnimation17);
 
 void BuildingAnimation17::Pause() {
-    for (Convict& convict : convicts) convict.Pause();
+    for (const auto& convict : convicts) convict->Pause();
     ScriptedScene::Pause();
 }
 
 void BuildingAnimation17::Resume() {
-    for (Convict& convict : convicts) convict.Resume();
+    for (const auto& convict : convicts) convict->Resume();
     ScriptedScene::Resume();
 }
 
 void BuildingAnimation17::StartConvicts() {
-    const auto start = [this](Skeleton* role, Convict::Leg first, Convict::Leg second) {
-        convicts.emplace_back(*this, role, first, second);
-    };
-    start(role4, Convict::Right({0.286f, 5.22f}), Convict::Left({-0.174f, 4.967f}));
-    start(role5, Convict::Left({1.58f, 5.81f}), Convict::Right({2.233f, 6.091f}));
-    start(role3, Convict::Right({0.49f, 4.17f}), Convict::Left({-0.23f, 3.821f}));
-    start(role6, {{-0.744f, 3.683f}, -1, "b_zou", -1, 2}, {{0.194f, 3.03f}, 1, "z_zou", 1, 3});
+    Admit<ConvictRole345>(role4, Vec2{-0.174f, 4.967f}, Vec2{0.286f, 5.22f}).Right();
+    Admit<ConvictRole345>(role5, Vec2{1.58f, 5.81f}, Vec2{2.233f, 6.091f}).Left();
+    Admit<ConvictRole345>(role3, Vec2{-0.23f, 3.821f}, Vec2{0.49f, 4.17f}).Right();
+    Admit<ConvictRole6>(role6).Move1();
 }
 
 Chain BuildingAnimation17::Step1() {
