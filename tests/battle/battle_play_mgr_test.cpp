@@ -90,7 +90,7 @@ Standing StandingOf(const std::vector<const BattleUnit*>& units) {
 }  // namespace
 
 TEST_F(Playback, RandomFightsEndOnTheComputedHitPointsAndPlaces) {
-    for (int seed = 1; seed <= 100; ++seed) {
+    for (int seed = 1; seed <= 2000; ++seed) {
         const int level = Random::Range(1, 1000);
         FightOut(RandomTeam(level), RandomTeam(level), seed);
         std::vector<const BattleUnit*> units;
@@ -100,11 +100,12 @@ TEST_F(Playback, RandomFightsEndOnTheComputedHitPointsAndPlaces) {
 
         StartPlaying(Game::battleMgr->GetLog());
         // As it is watched, and as it is skipped.
-        PlayOut(seed % 4 == 0 ? 0.25f : 100);
+        PlayOut(seed % 10 == 0 ? 0.25f : 100);
         ASSERT_TRUE(isFinished) << seed;
         units.clear();
         for (const BattleUnitView* view : field->AllViews()) units.push_back(view->GetUnit());
         ASSERT_EQ(StandingOf(units), computed) << seed;
+        Scene::Step();
     }
 }
 

@@ -4,6 +4,8 @@
 #include "battle/ladder/battle_stage.h"
 #include "battle/ladder/instant_battle.h"
 #include "battle/playback/battle_play_mgr.h"
+#include "battle/scene/battle_scene_view.h"
+#include "battle/scene/battle_unit_view.h"
 #include "battle/team_vo.h"
 #include "drive/gallery.h"
 #include "islands/building/building_type.h"
@@ -103,4 +105,24 @@ GALLERY_PAGE(InstantBattleRewardDialog) {
                             .battleRum = 2140,
                             .successStage = {"3-5", "3-6", "3-7", "3-8", "3-9", "3-10"},
                             .failStage = {"4-1"}});
+}
+
+GALLERY_PAGE(BattlePage_Signs) {
+    ShowDuel(30);
+    const BattleSceneView& field = *Scene::World()->GetInChildren<BattleSceneView>();
+    const BattleSceneView::Views& crew = field.ViewsOf(true);
+    crew[0]->ShowBuffShield();
+    crew[1]->ShowBuffHpShield();
+    crew[2]->ShowBuffEffect(BuffType::Stun);
+    crew[3]->ShowBuffEffect(BuffType::LinkTogother);
+    const BattleSceneView::Views& enemies = field.ViewsOf(false);
+    enemies[0]->ShowPowerDown();
+    enemies[0]->ShowDamageDown();
+    enemies[1]->ShowSkillCharm();
+    enemies[1]->ShowDispelBuff();
+    using enum BuffType;
+    for (BuffType type : {DodgeAttackBack, CritRate, CritValue}) enemies[2]->ShowBuffEffect(type);
+    for (BuffType type : {HitRate, ImmunityClearUpEffect, BeSkillDamagedDown}) {
+        enemies[3]->ShowBuffEffect(type);
+    }
 }

@@ -37,7 +37,7 @@ part glow pic Particles/glow at 0 100 scale 2.4 tint {light} alpha 0
 clip animation 1.1
   ring scale .3 out-cubic 1.1
   ring alpha 1 0
-  glow alpha 0 .7 0
+  glow alpha 0 .35 0
   bit0,bit1,bit2,bit3 stagger .13 y 0:{start} out-quad .65:{end}
   bit0,bit1,bit2,bit3 stagger .13 alpha 0:0 .08:1 .45:1 .65:0
 """

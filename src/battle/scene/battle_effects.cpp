@@ -49,9 +49,10 @@ void Bullet::Fly(Vec2 from, Vec2 to, float time) {
         .AppendCallback([this] { SetActive(false); });
 }
 
-void BattleTip::Show(const std::string& tip, Color color) {
+void BattleTip::Show(const std::string& tip, Color color, Color outline) {
     damageText->SetText(tip);
     damageText->SetColor(color);
+    damageText->SetOutlineColor(outline);
     Show();
 }
 

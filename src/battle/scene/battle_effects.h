@@ -36,7 +36,7 @@ private:
 /// A number or a word that rises from a fighter. It takes its time at any playback speed.
 class BattleTip : public Component {
 public:
-    void Show(const std::string& tip, Color color);
+    void Show(const std::string& tip, Color color, Color outline);
     void Show();
     void OnDisable() override { rise.Kill(); }
 

@@ -11,7 +11,6 @@
 #include "modes/island_battle/battle_island.h"
 #include "profile/art/art_seting_mgr.h"
 #include "shell/game.h"
-#include "shell/res_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(BattleSceneView);
@@ -24,9 +23,8 @@ constexpr int kTouredScreens = 18;
 constexpr Vec2 kMapSize{2640, 1080};
 constexpr float kSwapTime = 0.5f;
 
-const Sprite* BattleScreen(const ResMgr::Name& id) {
-    const Sprite* screen = ResMgr::GetBattleSceneBg(id);
-    return screen ? screen : ResMgr::GetBattleSceneBg(1);
+const Sprite* BattleScreen(int id) {
+    return Game::artSetingMgr->GetBattleScreenDataById(std::to_string(id))->GetBattleSceneBg();
 }
 
 const Sprite* ScreenOf(const PlayerProfileVo& player) {
@@ -35,7 +33,7 @@ const Sprite* ScreenOf(const PlayerProfileVo& player) {
 
 /// The left and the right shore.
 std::pair<const Sprite*, const Sprite*> ScreensFor(BattleFunctionType type, BuildingType building) {
-    const Sprite* chosen = BattleScreen(Game::artSetingMgr->GetCurChooseBattleScreenId());
+    const Sprite* chosen = Game::artSetingMgr->GetCurChooseBattleScreenData()->GetBattleSceneBg();
     const auto onTour = [](int stage) { return BattleScreen(stage % kTouredScreens + 1); };
     const BattleMgr& battle = *Game::battleMgr;
     if (battle.IsEditTeam()) return {chosen, chosen};
@@ -112,8 +110,9 @@ void BattleSceneView::InitSide(Side& side, const BattleSide& units) {
 void BattleSceneView::InitBattleUnitDieEffect(int myDieEffectId, int oppositeDieEffectId) {
     for (const bool isLeft : {true, false}) {
         const int id = isLeft ? myDieEffectId : oppositeDieEffectId;
+        const auto* effect = Game::artSetingMgr->GetDieEffectDataById(std::to_string(id));
         for (BattleUnitView* view : ViewsOf(isLeft)) {
-            view->SetDieEffectName(fmt::format("animation_{}", id));
+            view->SetDieEffectName(effect->GetAnimationName());
         }
     }
 }

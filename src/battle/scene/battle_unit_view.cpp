@@ -126,9 +126,7 @@ void BattleUnitView::SetFallen(bool isFallen) {
     if (!isFallen) return PlayEntrance();
     HideAllEffect();
     dieSkeletonAnimation->ClearTracks();
-    dieSkeletonAnimation->Play(dieSkeletonAnimation->HasClip(dieEffecAnimasionName)
-                                   ? dieEffecAnimasionName
-                                   : "animation_1");
+    dieSkeletonAnimation->Play(dieEffecAnimasionName);
 }
 
 void BattleUnitView::HideAllEffect() {
@@ -219,13 +217,13 @@ void BattleUnitView::ShowDamageEffect(double damage, const std::string& resPath,
 void BattleUnitView::ShowHealEffect(double damage, const std::string& resPath,
                                     const std::string& clip) {
     ShowSkeletonEffect(resPath, clip);
-    ShowTip("+" + Tools::ToDisplayUnit(-damage), kHealColor);
+    ShowTip("+" + Tools::ToDisplayUnit(std::ceil(-damage)), kHealColor);
     Game::battlePlayMgr->PlaySound(SoundDefine::Skill_Heal);
 }
 
 void BattleUnitView::ShowShield(double damage) {
     FlashSign("shieldSkeletonAnimation");
-    if (damage < 0) ShowTip("+" + Tools::ToDisplayUnit(-damage), kShieldColor);
+    if (damage < 0) ShowTip("+" + Tools::ToDisplayUnit(std::ceil(-damage)), kShieldColor);
 }
 
 void BattleUnitView::ShowBlowDamage(double damage) {
@@ -244,7 +242,8 @@ void BattleUnitView::ShowTip(const std::string& tip, Color color) {
     const auto rising = std::ranges::count_if(battleTipsPool->Children(), &Node::IsActiveSelf);
     BattleTip& fresh = TakeIdle<BattleTip>(*battleTipsPool, kMostAtOnce);
     fresh.GetNode()->SetLocalPosition({0, kTipSpacing * static_cast<float>(rising % kTipRows)});
-    fresh.Show(tip, color);
+    // Red is too dark for the usual outline.
+    fresh.Show(tip, color, color == kDamageColor ? Color::White() : Theme::GetColor("ink"));
 }
 
 Skeleton& BattleUnitView::Sign(std::string_view name) const {

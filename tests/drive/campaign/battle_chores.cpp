@@ -1,14 +1,13 @@
 #include "battle/battle_data.h"
 #include "battle/battle_mgr.h"
 #include "battle/ladder/battle_stage.h"
+#include "battle/ladder/instant_battle.h"
 #include "cards/cards_mgr.h"
-#include "cards/combination/card_combination_mgr.h"
 #include "config/island_tables.h"
 #include "drive/campaign/chores.h"
 #include "islands/building/building.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task.h"
-#include "islands/task/task_event.h"
 #include "rewards/reward_manager.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
@@ -39,17 +38,13 @@ bool Win(const std::shared_ptr<BattleData>& battle) {
     PickTeam();
     Game::battleMgr->Init(Game::user->BattleTeam(), battle);
     if (!Game::battleMgr->StartBattle()) return false;
-    Game::rewardMgr->ApplyReward(battle->rewards, "BattleSuccess");
+    Game::rewardMgr->ApplyReward(battle->rewards, BattleMgr::kRewardSource);
     return true;
 }
 
 bool WinRung() {
-    // PENDING(InstantBattle): this is PickTeam() and Game::battleStage->FightNextStage()
-    const auto battle = Game::battleStage->GetBattleData();
-    if (!battle || !Win(battle)) return false;
-    Game::battleStage->NextStage();
-    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumBattle, 1);
-    return true;
+    PickTeam();
+    return Game::battleStage->FightNextStage();
 }
 
 }  // namespace
@@ -76,16 +71,9 @@ bool BattleChores::CollectRum() {
 }
 
 bool BattleChores::InstantBattle() {
-    BattleStage& ladder = *Game::battleStage;
-    if (!ladder.IsCanFreeInstantBattle()) return false;
+    if (!Game::battleStage->IsCanFreeInstantBattle()) return false;
     PickTeam();
-    // PENDING(InstantBattle): the rest is `return ::InstantBattle::Run().has_value();`
-    Game::user->AddRum(ladder.GetProduceRumPerMin() * 120 *
-                       Game::cardCombinationMgr->GetInstantBattleBoost());
-    for (int n = 0; n < 10 && WinRung();) ++n;
-    ladder.SetInstantBattleCount(ladder.InstantBattleCount() + 1);
-    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumQulickFightReward, 1);
-    return true;
+    return ::InstantBattle::Run().has_value();
 }
 
 bool BattleChores::ClimbLadder() {
