@@ -76,6 +76,10 @@ protected:
     bool isFinished = false;
 };
 
+/// In batches that can run side by side. The parameter is a batch's first seed.
+class RandomPlayback : public Playback, public testing::WithParamInterface<int> {};
+constexpr int kBatchSize = 400;
+
 /// Hit points and maximum, slot by slot.
 using Standing = std::vector<std::tuple<const BattleUnit*, double, double>>;
 
@@ -89,8 +93,11 @@ Standing StandingOf(const std::vector<const BattleUnit*>& units) {
 
 }  // namespace
 
-TEST_F(Playback, RandomFightsEndOnTheComputedHitPointsAndPlaces) {
-    for (int seed = 1; seed <= 2000; ++seed) {
+INSTANTIATE_TEST_SUITE_P(Batches, RandomPlayback, testing::Range(0, 2000, kBatchSize));
+
+TEST_P(RandomPlayback, FightsEndOnTheComputedHitPointsAndPlaces) {
+    Random::Seed(GetParam());
+    for (int seed = GetParam(); seed < GetParam() + kBatchSize; ++seed) {
         const int level = Random::Range(1, 1000);
         FightOut(RandomTeam(level), RandomTeam(level), seed);
         std::vector<const BattleUnit*> units;
