@@ -6,12 +6,12 @@
 
 namespace {
 
-/// A bare plot, with one figure to direct.
+/// A plot with a director of its own, and one figure to direct.
 class BuildingAnimationTest : public GameTest {
 protected:
     void SetUp() override {
         Boot();
-        plot = Layout::Instantiate("Buildings/BuildingPlot", Scene::World());
+        plot = Layout::Instantiate("Buildings/Building18", Scene::World());
         actor = plot->AddChild("actor");
         figure = actor->Add<WorldSkeleton>();
         figure->SetData("Folk/smith");

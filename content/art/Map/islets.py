@@ -8,7 +8,7 @@ from Map._ground import INK, line, moved, on_grid, picture, polygon
 STEPS = 180
 # Each folder fits one atlas page, so the ground of a whole island takes three draw calls.
 LAYERS = [("Surf", "shallows", .3), ("Surf", "ripple", .5), ("Surf", "foam", .6),
-          ("Shore", "shore", 1.1), ("Lawn", "lawn", 1)]
+          ("Shore", "shore", 1), ("Lawn", "lawn", 1)]
 SHORE_FINDS = [
     # A starfish, a scallop and two pebbles.
     '<path d="M0-12 4-4 14-4 6 2 9 10 0 5-9 10-6 2-14-4-4-4z" fill="#ff8a66" stroke="#a5452a" stroke-width="2.5"/>',

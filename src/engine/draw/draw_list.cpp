@@ -8,6 +8,10 @@ namespace {
 constexpr int kTileColumns = 128;
 constexpr int kTileRows = 72;
 
+/// A shader that chooses among textures is slower for each pixel, so shapes that cover more than
+/// this share of the screen keep to batches of one texture.
+constexpr float kLargeShare = 0.012f;
+
 constexpr float kInvisibleAlpha = 1.0f / 512;
 
 }  // namespace
@@ -45,13 +49,31 @@ void DrawList::Add(const State& state, std::span<const DrawVertex> corners,
     bounds = bounds.Intersection(state.clip.rect);
     if (bounds.IsEmpty()) return;
 
-    Batch& batch = BatchFor(state, bounds);
+    const Vec2 share = bounds.Size() / Scene::ScreenSize();
+    const bool isLarge = share.x * share.y > kLargeShare;
+    Batch& batch = BatchFor(state, bounds, isLarge);
+    batch.hasLargeShape |= isLarge;
+    const auto slot = std::ranges::find(batch.textures, state.texture) - batch.textures.begin();
+    if (slot == std::ssize(batch.textures)) batch.textures.push_back(state.texture);
+
     for (uint16_t index : indices) batch.indices.push_back(uint32_t(vertices.size()) + index);
     vertices.insert(vertices.end(), corners.begin(), corners.end());
+    if (state.shader != Shader::Plain) return;
+    for (DrawVertex& added : std::span(vertices).last(corners.size())) {
+        added.effects[0] = uint8_t(slot);
+    }
+}
+
+bool DrawList::Batch::Accepts(const State& shape, bool isLarge) const {
+    if (shape.shader != shader || shape.clip != clip) return false;
+    const bool hasTexture = std::ranges::find(textures, shape.texture) != textures.end();
+    if (hasTexture) return !isLarge || textures.size() == 1;
+    return shader == Shader::Plain && !isLarge && !hasLargeShape &&
+           textures.size() < kTexturesPerBatch;
 }
 
 // A shape may be drawn earlier than its turn as long as it passes nothing that it overlaps.
-DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds) {
+DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds, bool isLarge) {
     const auto tileOf = [this](Vec2 point) {
         return std::pair(std::clamp(int(point.x * tilesPerPixel.x), 0, kTileColumns - 1),
                          std::clamp(int(point.y * tilesPerPixel.y), 0, kTileRows - 1));
@@ -69,8 +91,8 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds) {
     forEachRow([&index](const uint16_t* tile, const uint16_t* end) {
         for (; tile != end; ++tile) index = *tile > index ? *tile : index;
     });
-    while (index < batches.size() && batches[index].state != state) ++index;
-    if (index == batches.size()) batches.push_back({state, {}});
+    while (index < batches.size() && !batches[index].Accepts(state, isLarge)) ++index;
+    if (index == batches.size()) batches.push_back({state.shader, state.clip, {}, false, {}});
     forEachRow([index](uint16_t* first, uint16_t* end) { std::fill(first, end, index); });
     return batches[index];
 }

@@ -20,7 +20,8 @@ struct DrawVertex {
     /// For effects, the place within the sprite. For letters, coverage is distance * x + y.
     Vec2 extra;
     Bytes color;
-    /// How much of grey, white, flowing light and round corners.
+    /// How much of grey, white, flowing light and round corners. A plain picture has none, and
+    /// says in the first byte which of its batch's textures it takes.
     Bytes effects;
 };
 
@@ -31,12 +32,19 @@ public:
         Texture* texture;
         Shader shader;
         Clip clip;
-
-        bool operator==(const State&) const = default;
     };
 
+    /// Small plain pictures share a batch across this many textures.
+    static constexpr size_t kTexturesPerBatch = 6;
+
     struct Batch {
-        State state;
+        /// Whether a shape could be drawn with this batch, wherever the two lie.
+        bool Accepts(const State& shape, bool isLarge) const;
+
+        Shader shader;
+        Clip clip;
+        std::vector<Texture*> textures;
+        bool hasLargeShape = false;
         std::vector<uint32_t> indices;
     };
 
@@ -51,7 +59,7 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
-    Batch& BatchFor(const State& state, const Rect& bounds);
+    Batch& BatchFor(const State& state, const Rect& bounds, bool isLarge);
 
     std::vector<DrawVertex> vertices;
     std::vector<Batch> batches;

@@ -14,11 +14,13 @@ namespace {
 constexpr Color kBackdrop = Color::Hex(0x12395c);
 constexpr double kSweepSeconds = 2.4;
 
+static_assert(DrawList::kTexturesPerBatch == 6, "the fragment shader tries each slot by name");
+
 /// One compiled variant of the shader.
 class ShaderProgram {
 public:
-    ShaderProgram(Shader shader, bool roundClip) : id(glCreateProgram()) {
-        std::string prelude = "#version 300 es\n";
+    ShaderProgram(Shader shader, bool roundClip, size_t textures) : id(glCreateProgram()) {
+        std::string prelude = fmt::format("#version 300 es\n#define TEXTURES {}\n", textures);
         if (shader == Shader::Letters) prelude += "#define LETTERS\n";
         if (shader == Shader::Effects) prelude += "#define EFFECTS\n";
         if (roundClip) prelude += "#define ROUND_CLIP\n";
@@ -29,12 +31,18 @@ public:
         sweep = glGetUniformLocation(id, "sweep");
         clipBox = glGetUniformLocation(id, "clipBox");
         clipRadius = glGetUniformLocation(id, "clipRadius");
+
+        constexpr GLint kUnits[] = {0, 1, 2, 3, 4, 5};
+        glUseProgram(id);
+        glUniform1iv(glGetUniformLocation(id, "pictures"), GLsizei(textures), kUnits);
     }
 
-    static const ShaderProgram& For(const DrawList::State& state) {
-        static std::map<std::pair<Shader, bool>, ShaderProgram> programs;
-        const bool round = state.clip.radius > 0;
-        return programs.try_emplace({state.shader, round}, state.shader, round).first->second;
+    static const ShaderProgram& For(const DrawList::Batch& batch) {
+        static std::map<std::tuple<Shader, bool, size_t>, ShaderProgram> programs;
+        const bool round = batch.clip.radius > 0;
+        const size_t textures = batch.textures.size();
+        return programs.try_emplace({batch.shader, round, textures}, batch.shader, round, textures)
+            .first->second;
     }
 
     void Use(Vec2 size, const Clip& clip) const {
@@ -102,6 +110,14 @@ void Upload(const DrawList& list) {
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(),
                  GL_STREAM_DRAW);
+}
+
+/// Ends on the first unit, which is where all other code expects to bind.
+void BindAll(const std::vector<Texture*>& textures) {
+    for (size_t unit = textures.size(); unit-- > 0;) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        textures[unit]->Bind();
+    }
 }
 
 void CutTo(const Rect& rect) {
@@ -172,13 +188,13 @@ void Renderer::Draw(const DrawList& list, Color background, RenderTexture* targe
 
     Upload(list);
     size_t offset = 0;
-    for (const auto& [state, indices] : list.Batches()) {
-        ShaderProgram::For(state).Use(size, state.clip);
-        state.texture->Bind();
-        CutTo(state.clip.rect);
-        glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT,
+    for (const DrawList::Batch& batch : list.Batches()) {
+        ShaderProgram::For(batch).Use(size, batch.clip);
+        BindAll(batch.textures);
+        CutTo(batch.clip.rect);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(offset));
-        offset += std::span(indices).size_bytes();
+        offset += std::span(batch.indices).size_bytes();
     }
 }
 

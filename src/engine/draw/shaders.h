@@ -1,7 +1,8 @@
 #pragma once
 
 // The engine's one shader. The renderer compiles it for each `Shader`, with and without
-// ROUND_CLIP, so that the common case stays cheap enough for a machine with no graphics card.
+// ROUND_CLIP and for each number of TEXTURES, so that the common case stays cheap enough for a
+// machine with no graphics card.
 // All colours have their alpha multiplied in.
 
 inline constexpr const char* kVertexShader = R"glsl(
@@ -27,7 +28,7 @@ void main() {
 
 inline constexpr const char* kFragmentShader = R"glsl(
 precision highp float;
-uniform sampler2D picture;
+uniform sampler2D pictures[TEXTURES];
 uniform float sweep;
 uniform vec4 clipBox;
 uniform float clipRadius;
@@ -45,11 +46,22 @@ float outsideRoundBox(vec2 fromCenter, vec2 halfSize, float radius) {
     return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
 }
 
+// A sampler can only be named by a constant.
+#define TRY_SLOT(n) if (n < TEXTURES && slot == n) return texture(pictures[n < TEXTURES ? n : 0], uv, kMipBias);
+
+vec4 texel() {
+#if TEXTURES > 1
+    int slot = int(effects.x * 255.0 + 0.5);
+    TRY_SLOT(1) TRY_SLOT(2) TRY_SLOT(3) TRY_SLOT(4) TRY_SLOT(5)
+#endif
+    return texture(pictures[0], uv, kMipBias);
+}
+
 void main() {
 #if defined(LETTERS)
-    result = color * clamp(texture(picture, uv).r * extra.x + extra.y, 0.0, 1.0);
+    result = color * clamp(texture(pictures[0], uv).r * extra.x + extra.y, 0.0, 1.0);
 #else
-    result = texture(picture, uv, kMipBias) * color;
+    result = texel() * color;
 #endif
 
 #if defined(EFFECTS)
