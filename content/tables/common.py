@@ -43,6 +43,9 @@ class Prop(IntEnum):
     ShardBox = 200001
     SSShardBox = 200002
     Vip = 400001
+    AvatarFrame = 1000002
+    DieEffect = 1000003
+    BattleScreen = 1000004
 
 
 class Reward(NamedTuple):

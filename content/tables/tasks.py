@@ -182,6 +182,14 @@ def equipment_piece(island, nth):
     return Reward(Prop.Equip, 1, pieces[(2 * island + nth) % len(pieces)])
 
 
+# The looks that cannot be bought, by the island whose last task pays them. Their descriptions in
+# text/cosmetics.csv name these islands.
+KEEPSAKES = {10: Reward(Prop.AvatarFrame, 1, 10), 20: Reward(Prop.DieEffect, 1, 6),
+             30: Reward(Prop.BattleScreen, 1, 19), 40: Reward(Prop.AvatarFrame, 1, 11),
+             50: Reward(Prop.BattleScreen, 1, 20), 60: Reward(Prop.BattleScreen, 1, 21),
+             70: Reward(Prop.AvatarFrame, 1, 12)}
+
+
 def prizes(island):
     """The island's better rewards, the best first. A longer stay pays more."""
     days = plan.stay(island) / DAY
@@ -193,7 +201,8 @@ def prizes(island):
         10: [Reward(Prop.SelectTicket if island % 2 else Prop.FeaturedTicket, 1 + round(days / 2))],
         20: [Reward(Prop.TalentCoin, 100 * (2 + round(2 * days)))],
     }
-    found = [prize for first, some in since.items() if first <= island for prize in some]
+    found = [KEEPSAKES[island]] if island in KEEPSAKES else []
+    found += [prize for first, some in since.items() if first <= island for prize in some]
     if island >= 15:
         found += [equipment_piece(island, 0), equipment_piece(island, 1)]
     return found

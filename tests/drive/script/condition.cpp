@@ -6,10 +6,13 @@
 #include "drive/player.h"
 #include "drive/script/record_path.h"
 #include "drive/sight.h"
+#include "engine/animation/skeleton.h"
 #include "engine/layout/layout.h"
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
+#include "platform/device.h"
 #include "platform/platform.h"
+#include "shell/audio_mgr.h"
 
 namespace {
 
@@ -111,6 +114,25 @@ Condition ReadNodeCondition(const std::string& kind, Words& words) {
             }};
 }
 
+/// For what is read as a word: a clip's name, the clipboard.
+Condition Equals(const std::function<std::string()>& actual, const std::string& wanted) {
+    return {[=] { return actual() == wanted; }, [=] { return "it is \"" + actual() + '"'; }};
+}
+
+std::string PlayingMusic() {
+    const AudioSourceExp* music = AudioMgr::BackgroundMusicAudio();
+    return music && music->IsPlaying() ? "playing" : "silent";
+}
+
+Condition ReadClipCondition(Words& words) {
+    const auto clip = [selector = words.Next()] {
+        const Node* node = Sight::FindNode(selector);
+        const Skeleton* figure = node ? node->GetInChildren<Skeleton>() : nullptr;
+        return std::string(figure ? figure->CurrentClip() : "");
+    };
+    return Equals(clip, words.Next());
+}
+
 }  // namespace
 
 Condition Condition::Read(Words& words, const Json& noted) {
@@ -123,6 +145,9 @@ Condition Condition::Read(Words& words, const Json& noted) {
     if (kind == "text") return ReadTextCondition(words);
     if (kind == "toast") return TextIsShown(words.Next(), IsToast);
     if (kind == "record") return ReadRecordCondition(words, noted);
+    if (kind == "clip") return ReadClipCondition(words);
+    if (kind == "music") return Equals(PlayingMusic, words.Next());
+    if (kind == "clipboard") return Equals([] { return Platform::GetDevice().Clipboard(); }, words.Next());
     if (kind == "quit") return {Platform::IsQuitRequested, Sight::Summary};
     if (kind == "flawless") {
         return {[] { return Sight::Flaws().empty(); }, [] { return Join(Sight::Flaws(), "\n"); }};

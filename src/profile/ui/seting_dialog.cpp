@@ -1,0 +1,70 @@
+#include "profile/ui/seting_dialog.h"
+
+#include "platform/device.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "profile/seting.h"
+#include "profile/ui/change_language_dialog.h"
+#include "shell/app_info.h"
+#include "shell/audio_mgr.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/sound_define.h"
+#include "shell/stored_keys.h"
+#include "shell/tools.h"
+#include "shell/user.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(SetingDialog);
+
+void SetingDialog::Refresh() {
+    const int cfgVersion =
+        Platform::SecureStore().GetInt(StoredKeys::UsingCfgVersion, ConstDefine::CfgVersion);
+    textVersion->SetText(fmt::format("{}{}c{}", Localization::Get("SetgingDiglog_version"),
+                                     AppInfo::kVersion, cfgVersion));
+    idText->SetText(fmt::format("ID:{}", Game::user->Uid()));
+    textToken->SetText("Token:" + Tools::GetToken(Game::user->Uid()));
+    musicGo->SetIsOnWithoutNotify(Seting::IsOpenMusic);
+    soundGo->SetIsOnWithoutNotify(Seting::IsOpenSound);
+    vibrateGo->SetIsOnWithoutNotify(Seting::IsOpenVibrate);
+    textLanguage->SetText(ChangeLanguageDialog::dictName.Get(Seting::Language));
+}
+
+void SetingDialog::OnMusicClicked(bool isOn) {
+    Seting::IsOpenMusic = isOn;
+    if (isOn) {
+        AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
+    } else {
+        AudioMgr::PauseBackgroundMusic();
+    }
+}
+
+void SetingDialog::OnSoundClicked(bool isOn) {
+    Seting::IsOpenSound = isOn;
+}
+
+void SetingDialog::OnVirateClicked(bool isOn) {
+    Seting::IsOpenVibrate = isOn;
+}
+
+void SetingDialog::OnLanguageClicked() {
+    UIPage::ShowPage<ChangeLanguageDialog>();
+}
+
+void SetingDialog::OnIdClicked() {
+    Platform::GetDevice().SetClipboard(std::to_string(Game::user->Uid()));
+    TipMgr::Show("ID Copied");
+}
+
+void SetingDialog::OnTokenClicked() {
+    Platform::GetDevice().SetClipboard(Tools::GetToken(Game::user->Uid()));
+    TipMgr::Show("Token Copied");
+}
+
+void SetingDialog::OnTermsClicked() {
+    Platform::GetDevice().OpenUrl(AppInfo::kTermsUrl);
+}
+
+void SetingDialog::OnPrivacyClicked() {
+    Platform::GetDevice().OpenUrl(AppInfo::kPrivacyUrl);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/ui_page.h"
+
+/// The settings panel. Despite its name it is no page, but one half of `PlayerInfoDialog`.
+class SetingDialog : public Component {
+public:
+    void Refresh();
+
+private:
+    HANDLER(OnMusicClicked, bool);
+    HANDLER(OnSoundClicked, bool);
+    HANDLER(OnVirateClicked, bool);
+    HANDLER(OnLanguageClicked);
+    HANDLER(OnIdClicked);
+    HANDLER(OnTokenClicked);
+    HANDLER(OnTermsClicked);
+    HANDLER(OnPrivacyClicked);
+
+    Bound<Toggle> musicGo{this, "musicGo"};
+    Bound<Toggle> soundGo{this, "soundGo"};
+    Bound<Toggle> vibrateGo{this, "vibrateGo"};
+    Bound<Text> textLanguage{this, "textLanguage"};
+    Bound<Text> idText{this, "idText"};
+    Bound<Text> textToken{this, "textToken"};
+    Bound<Text> textVersion{this, "textVersion"};
+};
