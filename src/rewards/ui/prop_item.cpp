@@ -3,6 +3,7 @@
 #include "cards/ui/card_detail_dialog.h"
 #include "cards/ui/card_look.h"
 #include "cards/ui/star_level_item.h"
+#include "profile/avatar/ui/avatar_frame_item.h"
 #include "rewards/bag/bag_prop.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "ui/effects/looping.h"
@@ -35,6 +36,11 @@ PropItem* PropItem::InitPropItem(PropType type, int typeParam) {
     CardLook::ShowMark(*portraitImg, look.isPortrait ? look.icon : nullptr);
     CardLook::ShowMark(*contryProp, CardLook::Flag(look.contry));
     CardLook::ShowMark(*typeProp, CardLook::TypeMark(look.managerType));
+    avatarFrameItem->SetActive(type == PropType::AvatarFrame);
+    if (type == PropType::AvatarFrame) {
+        iconImg->SetActive(false);
+        avatarFrameItem->SetAvatarFrame(std::to_string(param));
+    }
     cardShard->SetActive(IsShardOfOneCard(type));
     starLevelItem->SetActive(look.stars > 0);
     if (look.stars > 0) starLevelItem->SetStarLevel(look.stars);

@@ -4,6 +4,7 @@
 #include "engine/layout/layout.h"
 #include "rewards/ui/prop_look.h"
 
+class AvatarFrameItem;
 class Image;
 class StarLevelItem;
 
@@ -44,6 +45,7 @@ private:
     Bound<Image> bgImg{this, "propTile"};
     Bound<Image> iconImg{this, "propIcon"};
     Bound<Image> portraitImg{this, "propPortrait"};
+    Bound<AvatarFrameItem> avatarFrameItem{this, "propAvatarFrame"};
     Bound<Node> cardShard{this, "propShardMark"};
     Bound<Image> contryProp{this, "propFlag"};
     Bound<Image> typeProp{this, "propTypeMark"};

@@ -4,6 +4,8 @@
 #include "cards/equip/equip.h"
 #include "config/reward_tables.h"
 #include "events/event_mgr.h"
+#include "profile/art/art_seting_mgr.h"
+#include "profile/avatar/avatar_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
@@ -27,14 +29,15 @@ PropLook LookOfEquip(const Equip& equip) {
 /// The picture that stands in for the one of the prop's row; null where there is none.
 const Sprite* OwnIcon(PropType type, int param) {
     const EventBase* event = Game::IsEventStage() ? &*Game::eventMgr->GetCurEvent() : nullptr;
+    const std::string lookId = std::to_string(param);
     switch (type) {
         case PropType::Coin:
         case PropType::PerSecondCoins: return event ? event->GetCoinPropIconSprite() : nullptr;
         case PropType::Rum: return event ? event->GetRumPropIconSprite() : nullptr;
-        case PropType::Avatar: return ResMgr::GetPlayerIcon(param);
-        case PropType::AvatarFrame: return ResMgr::GetPlayerFrameIcon(param);
-        case PropType::DieEffect: return ResMgr::GetDieEffectIconUrl(param);
-        case PropType::BattleScreen: return ResMgr::GetBattleScreenIconUrl(param);
+        case PropType::Avatar: return Game::avatarMgr->GetAvatarDataById(AvatarMgr::GetCardAvatarId(lookId))->GetIcon();
+        case PropType::AvatarFrame: return Game::avatarMgr->GetAvatarFrameDataById(lookId)->GetIcon();
+        case PropType::DieEffect: return Game::artSetingMgr->GetDieEffectDataById(lookId)->GetIcon();
+        case PropType::BattleScreen: return Game::artSetingMgr->GetBattleScreenDataById(lookId)->GetIconSmall();
         default: return nullptr;
     }
 }
