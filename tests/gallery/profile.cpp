@@ -1,6 +1,7 @@
 #include "drive/gallery.h"
 #include "profile/art/art_seting_mgr.h"
 #include "profile/avatar/avatar_mgr.h"
+#include "rewards/ui/show_rewards_dialog.h"
 
 namespace {
 
@@ -31,4 +32,10 @@ GALLERY_PAGE(RenameDialog) {
 GALLERY_PAGE(DiamondRenameDialog_Paid) {
     Game::user->AddRecordAccum("RenameRecordKey", 1);
     UIPage::ShowPage("DiamondRenameDialog");
+}
+
+GALLERY_PAGE(ShowRewardsDialog_Looks) {
+    ShowRewardsDialog::ShowRewards({{PropType::Avatar, 1, 56}, {PropType::AvatarFrame, 1, 10}, {PropType::AvatarFrame, 1, 12},
+                                    {PropType::DieEffect, 1, 6}, {PropType::BattleScreen, 1, 19}}, false);
+    Player::Wait(2);
 }

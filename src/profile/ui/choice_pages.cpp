@@ -14,7 +14,7 @@
 namespace {
 
 Color Lighting(bool isDark) {
-    const float light = isDark ? 0.6f : 1;
+    const float light = isDark ? 0.68f : 1;
     return {light, light, light, 1};
 }
 
