@@ -31,7 +31,7 @@ protected:
 
 TEST_F(Looks, FreeLooksAndTheFacesOfOwnedCardsAreOwnedWithoutAMark) {
     UserVo record;
-    record.ownedCardVos = {CardVo::Make(101, 1, 1, 0)};
+    record.ownedCardVos = {CardVo::Make(101, 10, 1, 0)};
     Boot(record);
 
     EXPECT_THAT(Game::user->AvatarVos().Keys(),
