@@ -19,10 +19,18 @@ void Browse(const char* tab, int cell) {
 
 }  // namespace
 
-GALLERY_PAGE(ChangeAvatarDialog) { Browse("btnAvatarGo", 7); }
-GALLERY_PAGE(ChangeAvatarFrameDialog) { Browse("btnAvatarFrameGo", 8); }
-GALLERY_PAGE(ChangeDieEffectDialog) { Browse("btnDieEffectGo", 2); }
-GALLERY_PAGE(ChangeBattleScreenDialog) { Browse("btnBattleScreenGo", 5); }
+GALLERY_PAGE(ChangeAvatarDialog) {
+    Browse("btnAvatarGo", 7);
+}
+GALLERY_PAGE(ChangeAvatarFrameDialog) {
+    Browse("btnAvatarFrameGo", 8);
+}
+GALLERY_PAGE(ChangeDieEffectDialog) {
+    Browse("btnDieEffectGo", 2);
+}
+GALLERY_PAGE(ChangeBattleScreenDialog) {
+    Browse("btnBattleScreenGo", 5);
+}
 
 GALLERY_PAGE(RenameDialog) {
     UIPage::ShowPage("RenameDialog");
@@ -35,7 +43,11 @@ GALLERY_PAGE(DiamondRenameDialog_Paid) {
 }
 
 GALLERY_PAGE(ShowRewardsDialog_Looks) {
-    ShowRewardsDialog::ShowRewards({{PropType::Avatar, 1, 56}, {PropType::AvatarFrame, 1, 10}, {PropType::AvatarFrame, 1, 12},
-                                    {PropType::DieEffect, 1, 6}, {PropType::BattleScreen, 1, 19}}, false);
+    ShowRewardsDialog::ShowRewards({{PropType::Avatar, 1, 56},
+                                    {PropType::AvatarFrame, 1, 10},
+                                    {PropType::AvatarFrame, 1, 12},
+                                    {PropType::DieEffect, 1, 6},
+                                    {PropType::BattleScreen, 1, 19}},
+                                   false);
     Player::Wait(2);
 }

@@ -30,9 +30,12 @@ protected:
 };
 
 TEST_F(Looks, FreeLooksAndTheFacesOfOwnedCardsAreOwnedWithoutAMark) {
-    UserVo record;
-    record.ownedCardVos = {CardVo::Make(101, 10, 1, 0)};
-    Boot(record);
+    EarlierRun([this] {
+        Boot();
+        Game::cardsMgr()->AddCard(101, 1);
+        Game::user->AvatarVos().Clear();
+    });
+    Boot();
 
     EXPECT_THAT(Game::user->AvatarVos().Keys(),
                 testing::UnorderedElementsAre("2", "13", "14", "25", "26", "56"));
@@ -88,8 +91,9 @@ TEST_F(Looks, APurchaseIsPaidOnceAndNeitherMarkedNorPutOn) {
         look->Buy();
         EXPECT_EQ(Game::user->AdCounter(), before - look->GetPrice());
         EXPECT_TRUE(look->IsOwn() && !look->IsNew() && !look->IsChosen());
-        EXPECT_THAT(LastSpending(), AllOf(HasSubstr('"' + source + '"'),
-                                          HasSubstr(fmt::format("\"amount\":{}", look->GetPrice()))));
+        EXPECT_THAT(LastSpending(),
+                    AllOf(HasSubstr('"' + source + '"'),
+                          HasSubstr(fmt::format("\"amount\":{}", look->GetPrice()))));
     }
 }
 
@@ -147,7 +151,8 @@ TEST(PlayerNames, AreFourToSixteenCodeUnits) {
     for (const char* name : {"Anne", "    ", "黑胡子船", "🦜🦜", "Sixteen letters."}) {
         EXPECT_TRUE(PlayerName::IsNameValid(name)) << name;
     }
-    for (const char* name : {"", "Bob", "黑胡子", "Seventeen letters", "🦜🦜🦜🦜🦜🦜🦜🦜🦜"}) {
+    for (const char* name :
+         {"", "Bob", "黑胡子", "Seventeen letters", "🦜🦜🦜🦜🦜🦜🦜🦜🦜"}) {
         EXPECT_FALSE(PlayerName::IsNameValid(name)) << name;
     }
 }

@@ -34,10 +34,15 @@ const Sprite* OwnIcon(PropType type, int param) {
         case PropType::Coin:
         case PropType::PerSecondCoins: return event ? event->GetCoinPropIconSprite() : nullptr;
         case PropType::Rum: return event ? event->GetRumPropIconSprite() : nullptr;
-        case PropType::Avatar: return Game::avatarMgr->GetAvatarDataById(AvatarMgr::GetCardAvatarId(lookId))->GetIcon();
-        case PropType::AvatarFrame: return Game::avatarMgr->GetAvatarFrameDataById(lookId)->GetIcon();
-        case PropType::DieEffect: return Game::artSetingMgr->GetDieEffectDataById(lookId)->GetIcon();
-        case PropType::BattleScreen: return Game::artSetingMgr->GetBattleScreenDataById(lookId)->GetIconSmall();
+        case PropType::Avatar:
+            return Game::avatarMgr->GetAvatarDataById(AvatarMgr::GetCardAvatarId(lookId))
+                ->GetIcon();
+        case PropType::AvatarFrame:
+            return Game::avatarMgr->GetAvatarFrameDataById(lookId)->GetIcon();
+        case PropType::DieEffect:
+            return Game::artSetingMgr->GetDieEffectDataById(lookId)->GetIcon();
+        case PropType::BattleScreen:
+            return Game::artSetingMgr->GetBattleScreenDataById(lookId)->GetIconSmall();
         default: return nullptr;
     }
 }

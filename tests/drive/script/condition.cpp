@@ -147,7 +147,8 @@ Condition Condition::Read(Words& words, const Json& noted) {
     if (kind == "record") return ReadRecordCondition(words, noted);
     if (kind == "clip") return ReadClipCondition(words);
     if (kind == "music") return Equals(PlayingMusic, words.Next());
-    if (kind == "clipboard") return Equals([] { return Platform::GetDevice().Clipboard(); }, words.Next());
+    if (kind == "clipboard")
+        return Equals([] { return Platform::GetDevice().Clipboard(); }, words.Next());
     if (kind == "quit") return {Platform::IsQuitRequested, Sight::Summary};
     if (kind == "flawless") {
         return {[] { return Sight::Flaws().empty(); }, [] { return Join(Sight::Flaws(), "\n"); }};
