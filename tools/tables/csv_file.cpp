@@ -1,6 +1,7 @@
 #include "csv_file.h"
 
 #include "base/files.h"
+#include "base/pooled_list.h"
 #include "base/strings.h"
 #include "config/config_error.h"
 
@@ -8,21 +9,24 @@ namespace {
 
 /// None when a quote is left open.
 std::optional<std::vector<std::string>> SplitCells(std::string_view line) {
-    std::vector<std::string> cells(1);
+    static PooledList<std::string> cells;
+    cells.Clear();
+    std::string cell;
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i) {
         if (quoted && line.substr(i).starts_with("\"\"")) {
-            cells.back() += line[++i];
+            cell += line[++i];
         } else if (line[i] == '"') {
             quoted = !quoted;
         } else if (line[i] == ',' && !quoted) {
-            cells.emplace_back();
+            cells.Add(std::exchange(cell, {}));
         } else {
-            cells.back() += line[i];
+            cell += line[i];
         }
     }
     if (quoted) return std::nullopt;
-    return cells;
+    cells.Add(std::move(cell));
+    return cells.ToArray();
 }
 
 }  // namespace
