@@ -6,9 +6,7 @@
 #include "config/island_tables.h"
 #include "drive/campaign/chores.h"
 #include "islands/building/building.h"
-#include "islands/island_mgr.h"
 #include "islands/task/task.h"
-#include "rewards/reward_manager.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/global.h"
@@ -31,20 +29,6 @@ void PickTeam() {
     std::vector<int> team(BattleMgr::MaxUnitCount);
     std::ranges::transform(StrongestCaptains(), team.begin(), &Card::GetId);
     if (team != Game::user->BattleTeam()) Game::user->SetBattleTeam(team);
-}
-
-/// Fights unseen, and takes the spoils of a win.
-bool Win(const std::shared_ptr<BattleData>& battle) {
-    PickTeam();
-    Game::battleMgr->Init(Game::user->BattleTeam(), battle);
-    if (!Game::battleMgr->StartBattle()) return false;
-    Game::rewardMgr->ApplyReward(battle->rewards, BattleMgr::kRewardSource);
-    return true;
-}
-
-bool WinRung() {
-    PickTeam();
-    return Game::battleStage->FightNextStage();
 }
 
 }  // namespace
@@ -78,7 +62,8 @@ bool BattleChores::InstantBattle() {
 
 bool BattleChores::ClimbLadder() {
     if (!AreBattlesOpen() || !ladder.IsWorthTrying()) return false;
-    ladder.count = WinRung() ? 0 : ladder.count + 1;
+    PickTeam();
+    ladder.count = Game::battleStage->FightNextStage() ? 0 : ladder.count + 1;
     return true;
 }
 
@@ -86,8 +71,11 @@ bool BattleChores::FightGuards() {
     const auto building = NextLockedBuilding();
     if (!building || !building->DataInfoCfg()->isBattle || !guards.IsWorthTrying()) return false;
     const auto* battle = Global::GetBuildingBattleCfg(Game::user->Stage(), building->Index());
-    if (Win(std::make_shared<BattleData>(*battle))) {
-        building->TakeOver();
+    PickTeam();
+    Game::battleMgr->Init(Game::user->BattleTeam(), std::make_shared<BattleData>(*battle),
+                          [building](bool) { building->TakeOver(); });
+    if (Game::battleMgr->StartBattle()) {
+        Game::battleMgr->CollectVictory();
         guards.count = 0;
     } else {
         ++guards.count;

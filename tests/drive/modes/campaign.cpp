@@ -29,7 +29,7 @@ constexpr int kMostDaysOnAnIsland = 14;
 
 constexpr double kSailingSeconds = 12;
 /// Waiting is done in steps that grow to this. A building's backlog is never lost.
-constexpr double kLongestStep = 20;
+constexpr double kLongestStep = 60;
 
 class Campaign {
 public:
@@ -87,7 +87,7 @@ private:
                 lastTap = activeSeconds;
                 continue;
             }
-            const double step = std::clamp(waited / 4, 1.0, kLongestStep);
+            const double step = std::clamp(waited / 2, 1.0, kLongestStep);
             Spend(step);
             waited += step;
             stay.longestWait = std::max(stay.longestWait, activeSeconds - lastTap);
