@@ -43,7 +43,7 @@ add_custom_command(OUTPUT ${GENERATED_DIR}/checked.stamp
 add_custom_target(tables DEPENDS ${GENERATED_DIR}/checked.stamp)
 add_dependencies(assets tables)
 
-add_custom_target(check-assets
+add_custom_target(check-assets ALL
     COMMAND ${run_python} ${CONTENT_TOOLS}/check_assets.py ${content_folders}
     COMMENT "Checking that all named art and sound exists" VERBATIM)
 add_dependencies(check-assets assets)

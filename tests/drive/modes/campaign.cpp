@@ -87,7 +87,9 @@ private:
                 lastTap = activeSeconds;
                 continue;
             }
-            const double step = std::clamp(waited / 2, 1.0, kLongestStep);
+            // In the first visit there are buildings to tap by hand.
+            const bool isFirstVisit = activeSeconds < kFirstVisitSeconds;
+            const double step = isFirstVisit ? 1 : std::clamp(waited / 2, 1.0, kLongestStep);
             Spend(step);
             waited += step;
             stay.longestWait = std::max(stay.longestWait, activeSeconds - lastTap);
