@@ -19,6 +19,13 @@ foreach(journey ${journeys})
              COMMAND saltwind-drive run ${CMAKE_SOURCE_DIR}/tests/journeys/${journey})
 endforeach()
 
+# The journeys against a server in a process of its own, with two games where they need it.
+add_test(NAME Journey.online
+         COMMAND Python3::Interpreter -B ${CMAKE_SOURCE_DIR}/tests/journeys/online/journeys.py)
+set_property(TEST Journey.online PROPERTY ENVIRONMENT
+             SALTWIND_DRIVE=$<TARGET_FILE:saltwind-drive>
+             SALTWIND_SERVER=$<TARGET_FILE:saltwind-server>)
+
 # The bot plays the whole voyage, which has to keep to the pacing targets.
 add_test(NAME Campaign
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py

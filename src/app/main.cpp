@@ -33,6 +33,18 @@ void Play(const LaunchOptions& options, Vec2 windowSize) {
     AudioDevice::Close();
 }
 
+/// A player's id, and with it their save, belongs to one server. So each server that the game is
+/// pointed at gets a folder of its own, named after its address.
+std::filesystem::path SaveFolder(const LaunchOptions& options) {
+    const std::filesystem::path home =
+        options.dataDir.empty() ? Platform::DefaultDataFolder() : options.dataDir;
+    if (options.serverUrl.empty()) return home;
+    std::string name = options.serverUrl.substr(0, options.serverUrl.find_last_not_of('/') + 1);
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+    return home / "servers" / name;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -53,6 +65,7 @@ int main(int argc, char** argv) try {
     program.add_option("--store-page", options.storePageUrl, "Where the game is rated and updated");
     CLI11_PARSE(program, argc, argv);
 
+    options.dataDir = SaveFolder(options);
     Play(options, size.empty() ? Vec2{} : Window::ParseSize(size));
     return 0;
 } catch (const std::exception& error) {

@@ -106,6 +106,7 @@ TEST_F(Friends, AreLimitedToFiftyAndTheirGiftsToFifteen) {
     Model().SendAndCollectGift(this, {}, Model().GetAllCanCollectIds(), {});
     Http::Settle();
     EXPECT_EQ(Model().GetCollectCount(), 15);
+    EXPECT_EQ(InBag(ConstDefine::friendSendGift), 15);
     EXPECT_THAT(Model().GetAllCanCollectIds(), IsEmpty());
 }
 

@@ -12,9 +12,6 @@ namespace {
 
 using Players = FriendsMgr::Players;
 
-/// How many of the first invited players earn the extra reward.
-constexpr int kTopInvitations = 3;
-
 /// Those online now come first, then the most recently seen.
 Players SortedByPresence(Players players) {
     std::ranges::stable_sort(players, std::greater(), &PlayerProfileVo::onlineTime);
@@ -179,6 +176,11 @@ bool FriendsMgr::CanSendOrCollect() const {
     return !GetAllCanSendIds().empty() || !GetAllCanCollectIds().empty();
 }
 
+RewardData FriendsMgr::Gifts(size_t count) {
+    const RewardData& gift = ConstDefine::friendSendGift;
+    return {gift.propType, std::trunc(gift.propNum * static_cast<double>(count))};
+}
+
 void FriendsMgr::AddFriend(Owner* owner, int64_t playerId, Action cb) {
     Game::serverAPI->AddFriend(this, playerId, BehindOverlay(ForCaller(owner, cb)));
 }
@@ -257,6 +259,7 @@ void FriendsMgr::SendAndCollectGift(Owner* owner, const Ids& sendIds, const Ids&
             if (!IsRewardSended(id)) sentPlayerIds.push_back(id);
         for (int64_t id : collectIds)
             if (!IsRewardCollectd(id)) collectedPlayerIds.push_back(id);
+        if (!collectIds.empty()) PutInBag(Gifts(collectIds.size()));
         done();
         Emit(Event::GiftUpdated);
     };

@@ -9,6 +9,8 @@
 #include "net/friends/friend_vo.h"
 #include "shell/model_base.h"
 
+struct RewardData;
+
 /// The player's friends, requests, blacklist, invitations and today's gifts, as last heard from
 /// the server. Each action waits behind the busy overlay; only when the server agrees do the lists
 /// change and `cb`, which dies with `owner`, run.
@@ -27,6 +29,8 @@ public:
 
     /// The stage from which a player may add friends.
     static constexpr int UnlockStage = 6;
+    /// How many of the first invited players earn the extra reward.
+    static constexpr int kTopInvitations = 3;
 
     void Init(FriendVo& vo);
     /// Reloads everything and pays the invitation rewards that are due.
@@ -48,6 +52,8 @@ public:
     /// The friends whose gift waits, as far as today's limit allows.
     Ids GetAllCanCollectIds() const;
     bool CanSendOrCollect() const;
+    /// What so many friends' gifts come to.
+    static RewardData Gifts(size_t count);
 
     void AddFriend(Owner* owner, int64_t playerId, Action cb);
     void DelFriend(Owner* owner, int64_t playerId, Action cb);
@@ -57,7 +63,7 @@ public:
     void AgreeAll(Owner* owner, Action cb);
     void RejectFriend(Owner* owner, int64_t playerId, Action cb);
     void RejectAll(Owner* owner, Action cb);
-    /// The model pays nothing for collected gifts: `cb` does, so its owner should outlive the wait.
+    /// What is collected goes into the bag.
     void SendAndCollectGift(Owner* owner, const Ids& sendIds, const Ids& collectIds, Action cb);
 
     /// Takes answered requests off the list, and makes friends of the accepted while there is room.

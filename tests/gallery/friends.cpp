@@ -1,0 +1,76 @@
+#include "drive/gallery.h"
+#include "net/client/server_api.h"
+#include "net/friends/friends_mgr.h"
+#include "net/mail/mail_mgr.h"
+#include "rewards/reward_data.h"
+
+namespace {
+
+/// Some of the built-in server's residents.
+const FriendsMgr::Players& Residents() {
+    static FriendsMgr::Players residents;
+    Game::serverAPI->LoadFriendRecommendList(
+        Game::friendsMgr, "", [](FriendsMgr::Players players) { residents = players; }, {});
+    Player::Wait(0.2);
+    return residents;
+}
+
+/// Residents accept at once, and send a gift.
+void OpenWithFriends() {
+    for (const PlayerProfileVo& resident : Residents() | std::views::take(7))
+        Game::friendsMgr->AddFriend(Game::friendsMgr, resident.playerId, {});
+    Player::Wait(0.2);
+    Game::friendsMgr->LoadFriends(Game::friendsMgr, [] { UIPage::ShowPage("FriendsPage"); });
+    Player::Wait(0.2);
+}
+
+}  // namespace
+
+GALLERY_PAGE(FriendsPage) {
+    OpenWithFriends();
+}
+
+GALLERY_PAGE(FriendsPage_Empty) {
+    UIPage::ShowPage("FriendsPage");
+}
+
+GALLERY_PAGE(FriendsPage_Blocked) {
+    for (const PlayerProfileVo& resident : Residents() | std::views::take(2))
+        Game::friendsMgr->AddToBlacklist(Game::friendsMgr, resident, {});
+    UIPage::ShowPage("FriendsPage");
+    Player::Tap("blockToggle");
+}
+
+GALLERY_PAGE(FriendsApplyDialog) {
+    UIPage::ShowPage("FriendsApplyDialog", &Residents());
+}
+
+GALLERY_PAGE(FriendsApplyDialog_Empty) {
+    UIPage::ShowPage("FriendsApplyDialog");
+}
+
+GALLERY_PAGE(PlayerDetailInfoDialog) {
+    OpenWithFriends();
+    Player::Tap("rowBody");
+}
+
+GALLERY_PAGE(MailDialog_Letter) {
+    MailItemVo& welcome = *Game::mailMgr->GetAllMails().at(0);
+    welcome.hasRewardToCollect = false;
+    UIPage::ShowPage("MailDialog");
+}
+
+GALLERY_PAGE(MailDialog_Update) {
+    MailItemVo& welcome = *Game::mailMgr->GetAllMails().at(0);
+    welcome.type = MailType::VersionUpdate;
+    welcome.canCollectReward = false;
+    UIPage::ShowPage("MailDialog");
+}
+
+GALLERY_PAGE(MailDialog) {
+    const RewardList rewards{
+        {PropType::Diamond, 120.0}, {PropType::SCardShard, 5.0}, {PropType::Rum2Hour, 2.0}};
+    Game::mailMgr->AddLocalMail("function_friends", "FriendsPage_tip", rewards, 90'000);
+    UIPage::ShowPage("MailDialog");
+    Player::Tap("mailRow#2");
+}

@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""The journeys that need a server of their own, or two games at once. SALTWIND_DRIVE and
+SALTWIND_SERVER name the two programs."""
+
+import tempfile
+import unittest
+from pathlib import Path
+
+from harbour import Game, Server, WirePlayer
+
+SHARDS = "bagPropVos[type=100001].count"
+# News from other players rides on the next answer, at the latest on the ping after a quiet minute.
+UNTIL_NEXT_PING = "wait 61"
+# A game whose captains have no stored power works it out, and then publishes the profile.
+UNTIL_PUBLISHED = "wait 12"
+
+
+class Online(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.server = Server(self.folder / "server")
+        self.server.start()
+        self.addCleanup(self.server.stop)
+
+    def start(self, name):
+        game = Game(self.server, self.folder / name)
+        self.addCleanup(game.quit)
+        return game
+
+    def join(self, name, given=""):
+        """A player on the island where friends and the mail's badge begin."""
+        game = self.start(name)
+        game.play(f"given midgame\ngiven stage = 6\ngiven seed {ord(name[0])}\n{given}\n{UNTIL_PUBLISHED}")
+        record = game.record()
+        game.id, game.name = record["uid"], record["name"]
+        return game
+
+    def make_friends(self, asker, asked):
+        """Leaves both on the friends page."""
+        asker.play(f"""
+            tap friendBtnGo
+            expect shown friendEmptyGo
+            tap findBtn
+            tap searchBtn
+            expect toast @FriendsPage_name_none
+            tap input
+            type {asked.id}
+            tap searchBtn
+            expect text {asked.name} in FriendsAddDialog/playerRow
+            expect no shown FriendsAddDialog/playerRow#2
+            tap addBtn
+            expect toast @FriendsAddDialog_addTip
+            expect grey addBtn
+            tap FriendsAddDialog/closeBtn
+        """)
+        asked.play(f"""
+            expect no shown friendBtnGo/redPoint
+            {UNTIL_NEXT_PING}
+            expect shown friendBtnGo/redPoint
+            tap friendBtnGo
+            expect shown applyRedPointGo
+            tap requestsBtn
+            expect text 1/1 in countText
+            tap applyBtn
+            expect toast @FriendsApplyDialog_addTip
+            expect grey applyBtn
+            expect grey rejectBtn
+            expect disabled agreeAllBtn
+            tap FriendsApplyDialog/closeBtn
+            expect text 1/50 in friendText
+            expect no shown applyRedPointGo
+        """)
+        asker.play(f"""
+            {UNTIL_NEXT_PING}
+            expect text {asked.name} in playerList
+        """)
+
+    def two_friends(self, given_first=""):
+        anne, bart = self.join("Anne", given_first), self.join("Bart")
+        self.make_friends(anne, bart)
+        return anne, bart
+
+    def test_cloud_save(self):
+        game = self.join("Anne")
+        game.play("""
+            note
+            tap cardGo
+            tap card55
+            tap upgradeBtn
+            expect record rum < noted
+            restart 10m
+            wait 1
+        """)
+        played = game.record()
+        game.quit()
+
+        for store in [*game.folder.glob("save.*"), *game.folder.glob("settings.*")]:
+            store.unlink()
+        game = self.start("Anne")
+        restored = game.record()
+        for field in ["uid", "name", "stage", "diamond", "rum"]:
+            self.assertEqual(restored[field], played[field], field)
+        game.quit()
+
+        self.server.stop()
+        game = self.start("Anne")
+        game.play("""
+            tap friendBtnGo
+            expect toast "Internet connection error!"
+            expect no page FriendsPage
+        """)
+        self.server.start()
+        game.play("tap friendBtnGo\nexpect top FriendsPage")
+
+    def test_mail(self):
+        master = WirePlayer(self.server, "master")
+        game = self.join("Anne")
+        game.play("""
+            expect no shown mailBadge/redPoint
+            tap headGroupTf
+            tap mailBtn
+            expect shown noMailGo
+            expect no shown claimBtn
+        """)
+        master.call("GmSendMail", f"targetPlayerId: {game.id} mailId: 11001")
+        game.play("""
+            restart
+            expect shown mailBadge/redPoint
+            tap headGroupTf
+            expect shown mailBtn/redPoint
+            tap mailBtn
+            expect shown mailRow/selectedGo
+            expect shown mailRow/readIcon
+            expect shown mailRow/attachmentMark
+            expect text x50 in rewardItems
+            expect no shown objOk
+            note
+            tap MailDialog/collectBtn
+            expect record diamond == noted + 50
+            expect shown objOk
+            expect grey MailDialog/collectBtn
+            expect no shown attachmentMark
+            expect no shown claimBtn
+            expect no shown mailBtn/redPoint
+
+            restart
+            wait 1
+            expect no shown mailBadge/redPoint
+            tap headGroupTf
+            tap mailBtn
+            expect shown objOk
+            expect disabled MailDialog/collectBtn
+            expect record diamond == noted + 50
+        """)
+
+    def test_a_long_mailbox_keeps_its_selection(self):
+        master = WirePlayer(self.server, "master")
+        game = self.join("Anne")
+        for _ in range(12):
+            master.call("GmSendMail", f"targetPlayerId: {game.id} mailId: 11001")
+        game.play("""
+            restart
+            tap headGroupTf
+            tap mailBtn
+            note
+            tap MailDialog/collectBtn
+            expect shown objOk
+            wheel mailRow#2 -30
+            wait 1
+            expect no shown mailRow/selectedGo
+            tap mailRow#2
+            expect shown mailRow/selectedGo
+            expect enabled MailDialog/collectBtn
+            tap claimBtn
+            expect record diamond == noted + 600
+            expect no shown claimBtn
+            expect no shown sealedIcon
+        """)
+
+    def test_befriend_and_trade_gifts(self):
+        anne, bart = self.two_friends()
+        anne.play("""
+            tap sendBtn
+            expect toast @FriendsPage_sendTip
+            expect grey sendBtn
+            tap FriendsPage/closeBtn
+            expect no shown friendBtnGo/redPoint
+        """)
+        bart.play(f"""
+            expect no shown playerRow/collectBtn
+            {UNTIL_NEXT_PING}
+            expect enabled playerRow/collectBtn
+            expect shown sendAndCollectRedGo
+            note
+            tap sendAndCollectBtn
+            expect toast "Gifts sent: 1. Gifts collected: 1."
+            expect shown RewardFlier
+            expect record {SHARDS} == noted + 1
+            expect grey sendAndCollectBtn
+            expect grey playerRow/collectBtn
+            expect no shown sendAndCollectRedGo
+        """)
+        anne.play(f"""
+            {UNTIL_NEXT_PING}
+            expect shown friendBtnGo/redPoint
+            tap friendBtnGo
+            note
+            tap playerRow/collectBtn
+            expect toast @FriendsPage_collectTip
+            expect record {SHARDS} == noted + 1
+            expect grey playerRow/collectBtn
+        """)
+
+    def test_block(self):
+        anne, bart = self.two_friends()
+        anne.play(f"""
+            tap rowBody
+            expect enabled battleBtn
+            expect no shown gameMasterGo
+            tap blockBtn
+            tap okBtn
+            expect top FriendsPage
+            expect text 0/50 in friendText
+            expect text 1/100 in blockListText
+            tap blockToggle
+            expect text {bart.name} in playerList
+            expect no shown sendBtn
+            expect no shown playerRow/collectBtn
+            tap delBtn
+            expect shown blockEmptyGo
+            expect text 0/100 in blockListText
+        """)
+        bart.play(f"{UNTIL_NEXT_PING}\nexpect shown friendEmptyGo")
+
+    def test_a_friendly_battle_changes_nothing(self):
+        anne, _ = self.two_friends("given ownedCardVos[id=55].level = 400")
+        before = anne.record()
+        anne.play("""
+            tap rowBody
+            tap battleBtn
+            tap battleBtnGo
+            wait until page BattleSuccessDialog
+            expect shown emptyRewardGo
+            tap BattleSuccessDialog/collectBtn
+            wait until top PlayerDetailInfoDialog
+        """)
+        self.assertEqual(anne.record()["newPvpVo"], before["newPvpVo"])
+
+    def test_invitations(self):
+        game = self.join("Anne")
+        game.play("note")
+        for number in range(4):
+            WirePlayer(self.server, f"guest{number}", invited_by=game.id)
+        game.play(f"""
+            {UNTIL_NEXT_PING}
+            expect record {SHARDS} == noted + 60
+            tap friendBtnGo
+            expect text 4 in intvitedCountText
+            expect text 80 in segmentCountText
+            expect no shown vacantGo
+            expect no shown top1Go
+            expect shown top2Go
+        """)
+
+    def test_a_crowd_of_requests_and_gifts(self):
+        game = self.join("Anne")
+        crowd = [WirePlayer(self.server, f"sailor{number}") for number in range(18)]
+        for sailor in crowd:
+            sailor.call("FriendSendAddRequest", f"targetPlayerId: {game.id}")
+        game.play(f"""
+            {UNTIL_NEXT_PING}
+            tap friendBtnGo
+            tap requestsBtn
+            expect text 1/5 in countText
+            expect no shown leftBtnGo
+        """ + "tap rightBtnGo\n" * 4 + """
+            expect no shown rightBtnGo
+            expect no shown FriendsApplyDialog/playerRow#3
+            tap rejectBtn#2
+            expect grey applyBtn#2
+            tap agreeAllBtn
+            expect text 0/0 in countText
+            expect shown FriendsApplyDialog/emptyGo
+            tap FriendsApplyDialog/closeBtn
+            expect text 17/50 in friendText
+        """)
+        for sailor in crowd:
+            sailor.call("FriendSendAndCollect", f"sendIds: {game.id}")
+        game.play(f"""
+            {UNTIL_NEXT_PING}
+            note
+            tap sendAndCollectBtn
+            expect toast "Gifts sent: 17. Gifts collected: 15."
+            wheel rowBody#2 -60
+            wait 1
+            # Two of the last four rows still hold a gift.
+            tap collectBtn#1
+            tap collectBtn#2
+            tap collectBtn#3
+            expect toast @FriendsPage_collect_limited
+            expect record {SHARDS} == noted + 15
+        """)
+
+    def test_session_and_ban(self):
+        master, bart = self.two_friends("given debug")
+        self.server.stop()
+        self.server.start()
+        bart.play("""
+            wait until no shown toasts/toast
+            tap rowBody
+            expect top PlayerDetailInfoDialog
+            expect no shown toasts/toast
+            tap PlayerDetailInfoDialog/closeBtn
+        """)
+        identifier = (bart.folder / "device.id").read_text().strip()
+        master.play(f"""
+            tap rowBody
+            tap banBtn
+            tap okBtn
+            tap lookUpBtn
+            expect text {identifier} in accountText
+            expect text @PlayerDetailInfoDialog_gm_banned in stateText
+        """)
+        bart.play(f"""
+            tap sendBtn
+            expect text @server_tip_fobidaacount
+            expect text ({identifier})
+            expect no control cancelBtn
+            wait until control okBtn
+            tap okBtn
+            expect quit
+        """)
+
+
+if __name__ == "__main__":
+    unittest.main()
