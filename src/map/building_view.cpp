@@ -19,6 +19,7 @@
 #include "shell/res_mgr.h"
 #include "shell/sound_define.h"
 #include "shell/tools.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui_page.h"
 
 REGISTER_COMPONENT(BuildingView);
@@ -221,7 +222,7 @@ void BuildingView::OnClickBuilding() {
     if (isLocked && dataBuilding->Index() != Game::buildingMgr->UnLockBuldingIndex()) {
         return Log::Info("需要开启前面的建筑这个才能点击!");
     }
-    // PENDING(GuideMgr): EmitEvent("HideGuideArrow", dataBuilding)
+    GuideMgr::Instance().EmitEvent(GuideMgr::Event::HideGuideArrow, dataBuilding);
     if (isLocked) {
         UIPage::ShowPage("BuildingUnLockDialog", dataBuilding);
     } else {

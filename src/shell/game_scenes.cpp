@@ -16,6 +16,8 @@
 #include "shell/global.h"
 #include "shell/sound_define.h"
 #include "shell/user.h"
+#include "ui/guide/guide_arrow.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -83,10 +85,11 @@ void Game::ShowBattleScene(std::shared_ptr<BattleData> battleData, BattleResult 
     const auto onEnd = [=, &team, lastTeam = team,
                         giveScreenBack = TakeScreenForBattle(std::move(result))](bool isWin) {
         const bool gaveUp = std::exchange(battleMgr->IsClickQuitBattle, false);
-        // PENDING(GuideArrow): GuideArrow::HideCurGuideArrow()
+        GuideArrow::HideCurGuideArrow();
         giveScreenBack(isWin);
         if (!isWin && !gaveUp && user->Stage() > kLastStageWithoutDefeatGuide) {
-            // PENDING(GuideMgr): CheckGuide("HomeBottomPage", "BattleFail", true)
+            GuideMgr::Instance().CheckGuide(GuideMgr::TriggerKey::Home,
+                                            GuideMgr::CheckPoint::BattleFail, true);
         }
         if (team != lastTeam && !isIslandBattle) user->TrySyncPlayerProfile(1);
         ReportBattle(*battleData, buildingType, team, isWin);

@@ -10,6 +10,8 @@ struct LaunchOptions {
     /// No window: nothing reaches the desktop.
     bool headless = false;
     bool debug = false;
+    /// Off, the tutorial is never loaded: for tests of everything else.
+    bool guide = true;
 
     /// No servers at all, not even those in this process.
     bool offline = false;

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/time.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui_root.h"
 
 namespace {
@@ -130,7 +131,7 @@ void UIPage::ShowPage(std::string_view pageName, UIPage* pageInstance,
         Log::Error("[UI] show page error with :{} maybe null instance.", pageName);
     }
     if (pageName.empty() || !pageInstance) return;
-    // PENDING(GuideMgr): CheckPageShow(pageName)
+    GuideMgr::Instance().CheckPageShow(pageName);
     if (!page) page = pageInstance;
     page->m_data = std::move(pageData);
     if (!isAsync) return page->Show();
@@ -140,7 +141,7 @@ void UIPage::ShowPage(std::string_view pageName, UIPage* pageInstance,
 
 void UIPage::Show() {
     Open();
-    // PENDING(GuideMgr): CheckExcuteGuide()
+    GuideMgr::Instance().CheckExcuteGuide();
 }
 
 void UIPage::Open() {
@@ -176,10 +177,10 @@ void UIPage::Hide() {
     } else {
         view->SetActive(false);
     }
-    // PENDING(GuideMgr): CheckPageHide(pageName)
+    GuideMgr::Instance().CheckPageHide(pageName);
     // Taken first, since the callback may open the page again and leave a new one.
     if (const auto onClosed = std::exchange(OnPageClosed, {})) onClosed();
-    // PENDING(GuideMgr): CheckExcuteGuide()
+    GuideMgr::Instance().CheckExcuteGuide();
 }
 
 bool UIPage::CheckIfNeedBack() const {

@@ -25,6 +25,7 @@ GameTest::GameTest() {
     options.dataDir = folder.Path();
     options.headless = true;
     options.offline = true;
+    options.guide = false;
     options.language = "en";
 }
 

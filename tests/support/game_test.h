@@ -38,6 +38,6 @@ protected:
     void EarlierRun(const std::function<void()>& play);
 
     TemporaryFolder folder;
-    /// Offline; clear `offline` before booting to play against the built-in servers.
+    /// Offline and without the tutorial, unless changed before booting.
     LaunchOptions options;
 };

@@ -6,6 +6,7 @@
 #include "islands/building/building_mgr.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui_page.h"
 
 REGISTER_COMPONENT(CardItem);
@@ -87,6 +88,5 @@ void CardItem::SetFilter(int type) {
 void CardItem::OnClicked() {
     if (!card) return;
     UIPage::ShowPage("CardDetailDialog", card);
-    // PENDING(GuideMgr): EmitEvent("HideGuideArrow", card); the cell also wants a
-    // GuidEventCardItemListener
+    GuideMgr::Instance().EmitEvent(GuideMgr::Event::HideGuideArrow, card);
 }

@@ -10,6 +10,7 @@
 #include "shell/rating/rating_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/guide/guide_arrow.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(CardsListPage);
@@ -95,9 +96,8 @@ void CardsListPage::ShowRum() {
     rumText->SetText(Tools::ToDisplayUnit(Game::user->Rum()));
 }
 
-void CardsListPage::ShowGuideArrow(const std::string& /*guideType*/) {
-    // PENDING(GuideArrow): point at the first card of ownedGrid (level and star tasks) or
-    // exchangeBtn
+void CardsListPage::ShowGuideArrow(const std::string& guideType) {
+    guideArrow->ShowGuide(guideType);
 }
 
 void CardsListPage::OnCardFilterValueChanged(Contry contry) {

@@ -4,6 +4,7 @@
 #include "ui/ui_page.h"
 
 class Dropdown;
+class GuideArrow;
 
 /// The collection: the cards owned, best first, and below them those still to be won.
 /// It filters by country or by manager type, never by both.
@@ -39,6 +40,7 @@ private:
     Bound<ToggleGroup> typeTabs{this, "typeTabs"};
     Bound<Node> exchangeBtnGo{this, "exchangeBtn"};
     Bound<Node> swapBtnGo{this, "swapBtn"};
+    Bound<GuideArrow> guideArrow{this, "guideArrow"};
 
     Contry contryFilter = Contry::None;
     ManagerType typeFilter = ManagerType::None;

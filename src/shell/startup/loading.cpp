@@ -22,6 +22,8 @@
 #include "ui/coming_soon.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/effects/fades.h"
+#include "ui/guide/guide_mgr.h"
+#include "ui/guide/guide_script.h"
 #include "ui/home/auto_popup_mgr.h"
 #include "ui/ui_page.h"
 
@@ -101,6 +103,7 @@ Routine Loading::Start() {
     if (IsCodeOutdated()) co_return Halt("function_new_version", Tools::JumpMarketShop);
 
     Game::Init();
+    if (options.guide) GuideScript::LoadTutorial();
     co_await PreloadPages();
     EnterGame();
 }
@@ -179,7 +182,7 @@ void Loading::EnterGame() {
         screen->GetNode()->Destroy();
         Game::EntryGame();
         EventAnalyticsMgr::InitCommonProps();
-        // PENDING(GuideMgr): FirstEnterGameGuide()
+        GuideMgr::Instance().FirstEnterGameGuide();
     };
     const auto uncovered = [this] {
         state = State::Finished;

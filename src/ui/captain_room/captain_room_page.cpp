@@ -6,6 +6,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/coming_soon.h"
+#include "ui/guide/guide_arrow.h"
 #include "ui/home/new_func_prompt_dialog.h"
 #include "ui/ui.h"
 
@@ -87,9 +88,8 @@ bool CaptainRoomPage::IsLock(CaptainRoomFuncType funcType) {
     return true;
 }
 
-void CaptainRoomPage::ShowGuideArrow(const std::string& /*guideType*/) {
-    // PENDING(GuideArrow): point at tradeBtn ("Dailylist"), cardLinksBtn ("CardsLinks") or
-    // newWorldBtn ("StartNewWorld")
+void CaptainRoomPage::ShowGuideArrow(const std::string& guideType) {
+    guideArrow->ShowGuide(guideType);
 }
 
 void CaptainRoomPage::OnFuncClicked(CaptainRoomFuncType funcType) {

@@ -2,6 +2,8 @@
 
 #include "ui/ui_page.h"
 
+class GuideArrow;
+
 struct CaptainRoomData;
 
 /// The ways out of the captain's room. The first three are its great entries.
@@ -36,4 +38,5 @@ private:
     HANDLER(OnCloseClicked);
 
     Bound<Node> btnList{this, "btnList"};
+    Bound<GuideArrow> guideArrow{this, "guideArrow"};
 };

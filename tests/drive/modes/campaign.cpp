@@ -196,6 +196,7 @@ bool PlayCampaign(PlayerSetup setup, const Mode::Arguments& arguments) {
     if (goal < 1 || goal > ConstDefine::MaxStage) throw Failure("--to takes an island's number");
     const TemporaryFolder scratch;
     if (setup.launch.dataDir.empty()) setup.launch.dataDir = scratch.Path();
+    setup.launch.guide = false;
 
     Player::Enter(setup);
     Campaign(goal, arguments.at("--saves")).Play();

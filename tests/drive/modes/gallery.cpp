@@ -82,6 +82,7 @@ int Exhibit(const std::string& name, PlayerSetup setup, const std::filesystem::p
     std::vector<std::string> flaws;
     try {
         Clock::UseVirtual(setup.now);
+        setup.launch.guide = false;
         if (setup.launch.startRecord.empty())
             setup.launch.startRecord = Gallery::MidGame().ToText();
         flaws = Photograph(name, setup, folder);

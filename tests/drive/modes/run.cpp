@@ -94,6 +94,7 @@ private:
                          {"seed", used.seed + 1},
                          {"offline", used.launch.offline},
                          {"debug", used.launch.debug},
+                         {"guide", used.launch.guide},
                          {"record", savedRecord},
                          {"noted", script.Noted()}};
         WriteFileAtomically(HandOverFile(), state.Dump());
@@ -107,6 +108,7 @@ private:
         setup.seed = state["seed"].AsLong();
         setup.launch.offline = state["offline"].AsBool();
         setup.launch.debug = state["debug"].AsBool();
+        setup.launch.guide = state["guide"].AsBool();
         savedRecord = state["record"].AsString();
         noted = state["noted"];
         // From here on the game goes by what it has stored.

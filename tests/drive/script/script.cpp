@@ -89,6 +89,9 @@ void Script::Given(Words& words) {
     const std::string what = words.Next();
     if (what == "midgame") {
         setup.launch.startRecord = Gallery::MidGame().ToText();
+        setup.launch.guide = false;
+    } else if (what == "guide") {
+        setup.launch.guide = words.Next() == "on";
     } else if (what == "offline" || what == "online") {
         setup.launch.offline = what == "offline";
     } else if (what == "debug") {
@@ -103,6 +106,7 @@ void Script::Given(Words& words) {
         setup.screenSize = {float(words.Number()), float(words.Number())};
     } else {
         PatchRecord(what, words);
+        setup.launch.guide = false;
     }
 }
 

@@ -5,12 +5,15 @@
 #include "shell/rating/rating_mgr.h"
 #include "shell/user.h"
 #include "ui/coming_soon.h"
+#include "ui/guide/guide_arrow.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(BattleListPage);
 REGISTER_COMPONENT(BattleModeEntry);
 
 namespace {
+
+constexpr float kArrowDelay = 0.1f;
 
 const char* PageOfMode(bool isArena) {
     return isArena ? "PvPPage" : "BattleIsLandPage";
@@ -22,9 +25,8 @@ void BattleListPage::Refresh() {
     pvpGroup->SetActive(ConstDefine::IsNetOpen);
 }
 
-void BattleListPage::ShowGuideArrow(const std::string& /*guideType*/) {
-    // PENDING(GuideArrow): after 0.1 s point at collectBtn ("RumIdelFightReward"), instantBattleGo
-    // ("RumQulickFightReward"), islandGroup ("IslandBattle..."), pvpGroup, or else fightBtn
+void BattleListPage::ShowGuideArrow(const std::string& guideType) {
+    Tweens::Delay(this, kArrowDelay, [=, this] { guideArrow->ShowGuide(guideType); });
 }
 
 void BattleListPage::OnTeamClicked() {

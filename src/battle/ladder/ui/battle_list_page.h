@@ -2,6 +2,8 @@
 
 #include "ui/ui_page.h"
 
+class GuideArrow;
+
 /// The way into every kind of battle: the stage ladder, the other modes and the saved teams.
 class BattleListPage : public UIPage {
 public:
@@ -14,6 +16,7 @@ private:
     HANDLER(OnCloseClicked);
 
     Bound<Node> pvpGroup{this, "pvpGroup"};
+    Bound<GuideArrow> guideArrow{this, "guideArrow"};
 };
 
 /// The entry of the island battles or, with `isArena`, of the arena.

@@ -13,6 +13,7 @@
 #include "shell/game.h"
 #include "shell/global.h"
 #include "shell/tools.h"
+#include "ui/guide/guide_arrow.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(BuildingEmbedItem);
@@ -103,7 +104,7 @@ void BuildingEmbedItem::ShowSkills() {
 }
 
 void BuildingEmbedItem::ShowGuideUpgradeArrow() {
-    // PENDING(GuideArrow): guideUpgradeArrow->ShowGuide("GuideClickBtnBuildingEmbedItem")
+    if (guideUpgradeArrow) guideUpgradeArrow->ShowGuide("GuideClickBtnBuildingEmbedItem");
 }
 
 void BuildingEmbedItem::OnGoWorkClicked() {

@@ -5,6 +5,7 @@
 #include "ui/ui_page.h"
 
 class CardItem;
+class GuideArrow;
 
 /// What one captain would do for one building. In a list it also has the buttons that appoint and
 /// recall; the upgrade panel shows it without.
@@ -45,6 +46,7 @@ private:
     Bound<Node> objTips{this, "objTips", Binding::Optional};
     Bound<Image> goodTagGo{this, "goodTagGo", Binding::Optional};
     Bound<Node> workingTagGo{this, "workingTagGo", Binding::Optional};
+    Bound<GuideArrow> guideUpgradeArrow{this, "guideUpgradeArrow", Binding::Optional};
 
     /// Only one row has its tip open.
     static inline Handle<Node> lastTips;

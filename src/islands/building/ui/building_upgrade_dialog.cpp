@@ -18,6 +18,8 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/guide/guide_arrow.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/home/home_top_page.h"
 #include "ui/home/home_ui_action_mgr.h"
 #include "ui/ui.h"
@@ -72,7 +74,7 @@ void BuildingUpgradeDialog::Active() {
 
 void BuildingUpgradeDialog::Hide() {
     events.Clear();
-    // PENDING(GuideArrow): HideCurGuideArrow()
+    GuideArrow::HideCurGuideArrow();
     Game::buildingMgr->SetCurSelectBuilding(nullptr);
     ClosePage<BuildingEmbedDialog>();
     UIPage::Hide();
@@ -81,8 +83,7 @@ void BuildingUpgradeDialog::Hide() {
 }
 
 void BuildingUpgradeDialog::CheckGuideClose() {
-    if (!isActived || !IsAtTask(1, 2)) return;
-    // PENDING(GuideArrow): guideArrowUp->ShowGuide("ClosePage")
+    if (isActived && IsAtTask(1, 2)) guideArrowUp->ShowGuide("ClosePage");
 }
 
 void BuildingUpgradeDialog::ChangeBuildingData(std::shared_ptr<Building> building) {
@@ -107,8 +108,9 @@ void BuildingUpgradeDialog::Subscribe() {
                                CardsMgr::Event::CardEquipChanged}) {
         events.On(*Game::cardsMgr(), key, this, &Self::ShowManager);
     }
-    // PENDING(GuideMgr): on HideGuideDialogShow, if IsAtTask(3, 4):
-    // guideArrowUp->ShowGuide("ClosePage")
+    events.On(GuideMgr::Instance(), GuideMgr::Event::HideGuideDialogShow, this, [this] {
+        if (IsAtTask(3, 4)) guideArrowUp->ShowGuide("ClosePage");
+    });
 
     const auto refreshOn = [this](ModelBase& emitter, std::initializer_list<EventKey> keys) {
         for (const EventKey key : keys) events.On(emitter, key, this, &Self::UpdateBuidingInfo);

@@ -4,6 +4,7 @@
 #include "ui/ui_page.h"
 
 class BuildingEmbedItem;
+class GuideArrow;
 class Particles;
 class PressButton;
 
@@ -51,6 +52,7 @@ private:
     Bound<Node> objContens{this, "objContens"};
     Bound<Text> textName{this, "titleText"};
     Bound<Node> objLeafing{this, "objLeafing"};
+    Bound<GuideArrow> guideArrowUp{this, "guideArrowUp"};
 
     Bound<Image> keyPointFrame{this, "keyPointFrame"};
     Bound<Image> keyPointIcon{this, "keyPointIcon"};

@@ -7,12 +7,14 @@
 #include "shell/game.h"
 #include "shell/sound_define.h"
 #include "shell/user.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui.h"
 
 namespace {
 
 void ResumeGuide() {
-    // PENDING(GuideMgr): CheckGuide("HomeBottomPage", CheckPoint::StageChange, true)
+    GuideMgr::Instance().CheckGuide(GuideMgr::TriggerKey::Home, GuideMgr::CheckPoint::StageChange,
+                                    true);
 }
 
 /// The only card that an island pays is the player's first captain. Having met her, a player who

@@ -4,6 +4,7 @@
 #include "islands/task/ui/task_item_view.h"
 #include "islands/ui/reward_slot.h"
 #include "shell/tools.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(TaskInfoDialog);
@@ -25,12 +26,12 @@ void TaskInfoDialog::Refresh() {
 
 void TaskInfoDialog::OnGotoCompletedClicked() {
     Close();
-    // PENDING(GuideMgr): only when IsCanJumpTask()
-    task->GotoFinish();
+    if (GuideMgr::Instance().IsCanJumpTask()) task->GotoFinish();
 }
 
 void TaskInfoDialog::OnClaimRewardClicked() {
     ClaimTask(task, *reward);
     Close();
-    // PENDING(GuideMgr): CheckGuide(TriggerKey::Task, CheckPoint::TaskCollectReward, true)
+    GuideMgr::Instance().CheckGuide(GuideMgr::TriggerKey::Task,
+                                    GuideMgr::CheckPoint::TaskCollectReward, true);
 }

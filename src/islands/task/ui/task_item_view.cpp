@@ -11,6 +11,7 @@
 #include "shell/sound_define.h"
 #include "shell/tools.h"
 #include "ui/effects/rolling_numbers.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(TaskItemView);
@@ -110,7 +111,8 @@ void TaskItemView::ShowLightEffect() {
     starBombEffect->Play();
     if (!isTaskFinishedItem) {
         AudioMgr::PlaySound(SoundDefine::TaskFinished2);
-        // PENDING(GuideMgr): CheckGuide(TriggerKey::Task, CheckPoint::TaskFinished, true)
+        GuideMgr::Instance().CheckGuide(GuideMgr::TriggerKey::Task,
+                                        GuideMgr::CheckPoint::TaskFinished, true);
     }
     if (auto* upgrade = UIPage::FindPage<BuildingUpgradeDialog>()) upgrade->CheckGuideClose();
 }
@@ -120,7 +122,8 @@ void TaskItemView::OnTaskItemClicked() {
     if (Game::islandMgr->taskManager->GetTask(task->ItemIndex()) != task) return;
     if (task->IsFinished() && Game::IsEventStage()) {
         ClaimTask(task, *propItem1);
-        // PENDING(GuideMgr): CheckGuide(TriggerKey::Task, CheckPoint::TaskCollectReward, true)
+        GuideMgr::Instance().CheckGuide(GuideMgr::TriggerKey::Task,
+                                        GuideMgr::CheckPoint::TaskCollectReward, true);
     } else {
         UIPage::ShowPage("TaskInfoDialog", task);
     }

@@ -6,6 +6,7 @@
 #include "rewards/bag/ui/bag_item.h"
 #include "shell/game.h"
 #include "shell/rating/rating_mgr.h"
+#include "ui/guide/guide_arrow.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(BagDialog);
@@ -87,8 +88,8 @@ std::vector<std::shared_ptr<Equip>> BagDialog::GetAllEquips() const {
     return equips;
 }
 
-void BagDialog::ShowGuideArrow(const std::string& /*guideType*/) {
-    // PENDING(GuideArrow): point at salvageBtn, if it is shown
+void BagDialog::ShowGuideArrow(const std::string& guideType) {
+    guideArrow->ShowGuide(guideType);
 }
 
 void BagDialog::OnSaltEquipClicked() {

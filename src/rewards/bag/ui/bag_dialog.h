@@ -3,6 +3,8 @@
 #include "rewards/bag/bag_prop.h"
 #include "ui/ui_page.h"
 
+class GuideArrow;
+
 /// The bag as a grid, with a tab for each group of props. On an event's island it shows the
 /// event's bag.
 class BagDialog : public UIPage {
@@ -28,6 +30,7 @@ private:
     Bound<Node> buffTab{this, "buffTab"};
     Bound<RecyclingList> grid{this, "grid"};
     Bound<Node> equipBtnGo{this, "salvageBtn"};
+    Bound<GuideArrow> guideArrow{this, "guideArrow"};
 
     Handle<BagMgr> bagMgr;
     BagPropList ownedItems;

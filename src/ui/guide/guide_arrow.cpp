@@ -1,0 +1,147 @@
+#include "ui/guide/guide_arrow.h"
+
+#include "base/log.h"
+#include "base/strings.h"
+#include "ui/guide/guide_pointer.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(GuideArrow);
+
+namespace {
+
+/// Looks ever further out, up to the page, so the arrow may stand anywhere in its layout.
+Node* FindAround(const Node& arrow, std::string_view name) {
+    for (const Node* around = arrow.Parent(); around; around = around->Parent()) {
+        if (Node* found = around->Find(name)) return found;
+        if (around->Get<UIPage>()) break;
+    }
+    return nullptr;
+}
+
+/// A dialog that is fading out is still active, but as good as gone.
+bool IsThereToTap(const Node* node) {
+    const UIPage* page = node ? node->GetInParents<UIPage>() : nullptr;
+    return node && node->IsActiveInHierarchy() && (!page || page->GetNode()->IsTouchable());
+}
+
+}  // namespace
+
+void GuideArrow::Configure(LayoutAttributes& attributes) {
+    attributes.Read("offset", defaultOffsetPos);
+    for (const std::string& entry : Split(attributes.Get<std::string>("targets", {}), ' ')) {
+        const std::vector<std::string> parts = Split(entry, ':');
+        if (parts.size() == 2)
+            namedTargets.emplace_back(parts[0], parts[1]);
+        else if (!entry.empty())
+            attributes.Report("targets", "a target is written key:node");
+    }
+}
+
+void GuideArrow::OnCreate() {
+    for (const auto& [key, name] : namedTargets) {
+        if (Node* target = FindAround(*GetNode(), name)) {
+            Add({key, target});
+        } else {
+            Log::Error("{} finds no \"{}\" to point at", GetNode()->Path(), name);
+        }
+    }
+}
+
+void GuideArrow::OnDisable() {
+    HideGuide();
+}
+
+void GuideArrow::Add(GuideArrowInfo info) {
+    if (auto* button = info.target->GetInParents<Button>()) {
+        button->onClick.Set(this, [this, button] {
+            for (const GuideArrowInfo& entry : guidePosInfo) {
+                if (entry.target && entry.target->GetInParents<Button>() == button) {
+                    OnTargetClicked(entry.target.Get());
+                }
+            }
+        });
+    }
+    guidePosInfo.push_back(std::move(info));
+}
+
+void GuideArrow::AddGuideArrowInfo(GuideArrowInfo info) {
+    if (info.target && !GetGuideArrowInfo(info.guideKey)) Add(std::move(info));
+}
+
+void GuideArrow::RemoveGuideArrowInfo(std::string_view guideKey) {
+    const auto found = std::ranges::find(guidePosInfo, guideKey, &GuideArrowInfo::guideKey);
+    if (found != guidePosInfo.end()) guidePosInfo.erase(found);
+}
+
+const GuideArrowInfo* GuideArrow::GetGuideArrowInfo(std::string_view guideKey) const {
+    const auto found = std::ranges::find(guidePosInfo, guideKey, &GuideArrowInfo::guideKey);
+    return found == guidePosInfo.end() ? nullptr : &*found;
+}
+
+std::vector<GuideArrowInfo> GuideArrow::GetGuideArrowInfo(const Node* target) const {
+    std::vector<GuideArrowInfo> infos = guidePosInfo;
+    std::erase_if(infos, [target](const auto& info) { return info.target.Get() != target; });
+    return infos;
+}
+
+std::vector<std::string> GuideArrow::Keys() const {
+    std::set<std::string> keys;
+    for (const auto& [key, name] : namedTargets) keys.insert(key);
+    return {keys.begin(), keys.end()};
+}
+
+const GuideArrowInfo* GuideArrow::FindShown(std::string_view key) const {
+    const auto found = std::ranges::find_if(guidePosInfo, [key](const GuideArrowInfo& info) {
+        return info.guideKey == key && IsThereToTap(info.target.Get());
+    });
+    return found == guidePosInfo.end() ? nullptr : &*found;
+}
+
+void GuideArrow::BecomeCurrent(const GuideArrowInfo& info) {
+    if (curGuideArrow != this || guideType != info.guideKey) HideCurGuideArrow();
+    curGuideArrow = this;
+    guideType = info.guideKey;
+    GuidePointer::Instance().Follow(*info.target, *GetNode()->Parent(),
+                                    info.offset + defaultOffsetPos);
+}
+
+void GuideArrow::ShowGuide(std::string_view key) {
+    const GuideArrowInfo* info = FindShown(key);
+    if (!info) return;
+    BecomeCurrent(*info);
+    GuidePointer::Instance().ShowAction();
+}
+
+void GuideArrow::ShowBreath(std::string_view key) {
+    const GuideArrowInfo* info = FindShown(key);
+    if (!info) return;
+    BecomeCurrent(*info);
+    GuidePointer::Instance().ShowBreath();
+}
+
+void GuideArrow::ShowFlowLightEffect(std::string_view key) {
+    const GuideArrowInfo* info = FindShown(key);
+    if (!info) return;
+    HideGuide();
+    guideType = key;
+    flowLightImage = info->target->Get<Image>();
+    if (flowLightImage) flowLightImage->SetMaterial(Material::FlowLight);
+}
+
+void GuideArrow::HideGuide() {
+    guideType.clear();
+    if (const auto image = std::exchange(flowLightImage, {})) image->SetMaterial(Material::Default);
+    if (curGuideArrow != this) return;
+    curGuideArrow = {};
+    GuidePointer::Hide();
+}
+
+void GuideArrow::HideCurGuideArrow() {
+    if (curGuideArrow) curGuideArrow->HideGuide();
+}
+
+void GuideArrow::OnTargetClicked(const Node* target) {
+    if (std::ranges::count(GetGuideArrowInfo(target), guideType, &GuideArrowInfo::guideKey) > 0) {
+        HideCurGuideArrow();
+    }
+}

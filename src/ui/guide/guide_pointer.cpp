@@ -1,0 +1,83 @@
+#include "ui/guide/guide_pointer.h"
+
+#include "engine/animation/tween.h"
+#include "engine/draw/draw_order.h"
+#include "engine/scene/time.h"
+#include "ui/overlay.h"
+
+REGISTER_COMPONENT(GuidePointer);
+
+namespace {
+
+constexpr float kDelaySeconds = 0.2f;
+constexpr float kDropSeconds = 0.2f;
+constexpr float kDropHeight = 600;
+constexpr float kDropScale = 10;
+/// The tip stays this far from the target's middle at most, which keeps a caption readable.
+constexpr float kTipDistance = 44;
+/// With less room above the target, the arrow points from below.
+constexpr float kArrowRoom = 200;
+/// Finding out what covers a point walks the whole screen, which is too dear for every frame.
+constexpr float kLookSeconds = 0.1f;
+
+}  // namespace
+
+GuidePointer& GuidePointer::Instance() {
+    return Overlay<GuidePointer>("UI/Guide/GuidePointer");
+}
+
+void GuidePointer::Hide() {
+    if (!shown) return;
+    shown->ClearTweens();
+    shown->target = {};
+    for (Node* part : {shown->marks.Get(), shown->arrow.Get(), shown->breathLightGo.Get()}) {
+        part->SetActive(false);
+    }
+}
+
+void GuidePointer::Follow(Node& newTarget, Node& newHolder, Vec2 newOffset) {
+    target = &newTarget;
+    holder = &newHolder;
+    offset = newOffset;
+    untilNextLook = 0;
+}
+
+void GuidePointer::ShowAction() {
+    ClearTweens();
+    arrow->SetActive(false);
+    Tweens::Delay(arrow.Get(), kDelaySeconds, [this] {
+        arrow->SetActive(true);
+        arrow->SetLocalPosition({0, kDropHeight});
+        arrow->SetScale(kDropScale);
+        Tweens::Move(arrow, {}, kDropSeconds);
+        Tweens::Scale(arrow, 1, kDropSeconds);
+    });
+}
+
+void GuidePointer::ClearTweens() {
+    Tweens::Kill(arrow.Get());
+}
+
+void GuidePointer::LateUpdate() {
+    if (!target || !target->IsActiveInHierarchy()) return marks->SetActive(false);
+    Place();
+    if ((untilNextLook -= Time::UnscaledDelta()) > 0) return;
+    untilNextLook = kLookSeconds;
+    marks->SetActive(IsTargetInSight());
+}
+
+void GuidePointer::Place() {
+    const Rect rect = target->ScreenRect();
+    const Vec2 middle = rect.Center() + offset;
+    const bool isFromBelow = middle.y + kArrowRoom > Scene::ScreenSize().y;
+    const float distance = std::min(rect.Size().y / 2, kTipDistance);
+    marks->SetWorldPosition(middle);
+    arm->SetLocalPosition({0, isFromBelow ? -distance : distance});
+    arm->SetScale({1, isFromBelow ? -1.0f : 1.0f});
+}
+
+bool GuidePointer::IsTargetInSight() const {
+    const Graphic* front = DrawOrder::Pick(target->ScreenRect().Center());
+    return !front || front->GetNode()->IsInside(target.Get()) ||
+           front->GetNode()->IsInside(holder.Get());
+}

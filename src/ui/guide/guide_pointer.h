@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/layout/layout.h"
+
+/// The arrow as the player sees it, and the light that breathes under it. It lies above all pages,
+/// so that no list cuts it off and no zoom resizes it, and stands back while its target is covered.
+class GuidePointer : public Component {
+public:
+    static GuidePointer& Instance();
+    static void Hide();
+
+    /// Nothing that belongs to `holder` counts as covering the target.
+    void Follow(Node& target, Node& holder, Vec2 offset);
+    /// After a moment, the arrow drops in from above.
+    void ShowAction();
+    void ShowBreath() { breathLightGo->SetActive(true); }
+    Node* Target() const { return target.Get(); }
+
+    void OnCreate() override { shown = this; }
+    void LateUpdate() override;
+
+private:
+    void ClearTweens();
+    void Place();
+    bool IsTargetInSight() const;
+
+    static inline Handle<GuidePointer> shown;
+
+    Bound<Node> marks{this, "guideMarks"};
+    Bound<Node> arm{this, "guideArm"};
+    Bound<Node> arrow{this, "guideArrowGo"};
+    Bound<Node> breathLightGo{this, "guideLightGo"};
+
+    Handle<Node> target;
+    Handle<Node> holder;
+    Vec2 offset;
+    float untilNextLook = 0;
+};
