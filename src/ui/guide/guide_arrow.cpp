@@ -29,18 +29,19 @@ bool IsThereToTap(const Node* node) {
 void GuideArrow::Configure(LayoutAttributes& attributes) {
     attributes.Read("offset", defaultOffsetPos);
     for (const std::string& entry : Split(attributes.Get<std::string>("targets", {}), ' ')) {
+        if (entry.empty()) continue;
         const std::vector<std::string> parts = Split(entry, ':');
-        if (parts.size() == 2)
-            namedTargets.emplace_back(parts[0], parts[1]);
-        else if (!entry.empty())
-            attributes.Report("targets", "a target is written key:node");
+        const bool isFromBelow = parts.size() == 3 && parts[2] == "below";
+        if (parts.size() != 2 && !isFromBelow) return attributes.Report("targets", "not key:node");
+        namedTargets.push_back({{.guideKey = parts[0], .isFromBelow = isFromBelow}, parts[1]});
     }
 }
 
 void GuideArrow::OnCreate() {
-    for (const auto& [key, name] : namedTargets) {
-        if (Node* target = FindAround(*GetNode(), name)) {
-            Add({key, target});
+    for (auto [info, name] : namedTargets) {
+        info.target = FindAround(*GetNode(), name);
+        if (info.target) {
+            Add(std::move(info));
         } else {
             Log::Error("{} finds no \"{}\" to point at", GetNode()->Path(), name);
         }
@@ -86,7 +87,7 @@ std::vector<GuideArrowInfo> GuideArrow::GetGuideArrowInfo(const Node* target) co
 
 std::vector<std::string> GuideArrow::Keys() const {
     std::set<std::string> keys;
-    for (const auto& [key, name] : namedTargets) keys.insert(key);
+    for (const auto& [info, name] : namedTargets) keys.insert(info.guideKey);
     return {keys.begin(), keys.end()};
 }
 
@@ -101,8 +102,9 @@ void GuideArrow::BecomeCurrent(const GuideArrowInfo& info) {
     if (curGuideArrow != this || guideType != info.guideKey) HideCurGuideArrow();
     curGuideArrow = this;
     guideType = info.guideKey;
-    GuidePointer::Instance().Follow(*info.target, *GetNode()->Parent(),
-                                    info.offset + defaultOffsetPos);
+    GuideArrowInfo aim = info;
+    aim.offset += defaultOffsetPos;
+    GuidePointer::Instance().Follow(std::move(aim), *GetNode()->Parent());
 }
 
 void GuideArrow::ShowGuide(std::string_view key) {

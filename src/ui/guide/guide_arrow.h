@@ -9,9 +9,11 @@ struct GuideArrowInfo {
     Handle<Node> target;
     /// In screen pixels.
     Vec2 offset;
+    /// For a button with words above it, which the arrow would cover.
+    bool isFromBelow = false;
 };
 
-/// What may be pointed at on one page, cell or overlay: `targets="key:node key:node"`. Of several
+/// What may be pointed at on one page, cell or overlay: `targets="key:node key:node:below"`. Of the
 /// targets under one key the first that is shown gets the arrow, and a tap on any of them ends it.
 /// In the whole game one arrow points at a time, and it ends when its holder is hidden.
 class GuideArrow : public Component {
@@ -46,8 +48,8 @@ private:
 
     static inline Handle<GuideArrow> curGuideArrow;
 
-    /// Key and node name, as the layout has them.
-    std::vector<std::pair<std::string, std::string>> namedTargets;
+    /// The layout's entries, each with the name of the node that is still to be found.
+    std::vector<std::pair<GuideArrowInfo, std::string>> namedTargets;
     std::vector<GuideArrowInfo> guidePosInfo;
     Vec2 defaultOffsetPos;
     std::string guideType;

@@ -27,11 +27,11 @@ void GuideMgr::CheckGuide(std::string_view triggerKey, std::string_view checkPoi
 }
 
 void GuideMgr::CheckPageShow(std::string_view pageName) {
-    CheckGuide(pageName, fmt::format("{}_Show", pageName), false);
+    CheckGuide(pageName, PageGuideTigger::CheckPointOf(pageName, "Show"), false);
 }
 
 void GuideMgr::CheckPageHide(std::string_view pageName) {
-    CheckGuide(pageName, fmt::format("{}_Hide", pageName), false);
+    CheckGuide(pageName, PageGuideTigger::CheckPointOf(pageName, "Hide"), false);
 }
 
 void GuideMgr::FirstEnterGameGuide() {

@@ -15,7 +15,7 @@ constexpr float kDropHeight = 600;
 constexpr float kDropScale = 10;
 /// The tip stays this far from the target's middle at most, which keeps a caption readable.
 constexpr float kTipDistance = 44;
-/// With less room above the target, the arrow points from below.
+/// With less room than this on its side of the target, the arrow takes the other.
 constexpr float kArrowRoom = 200;
 /// Finding out what covers a point walks the whole screen, which is too dear for every frame.
 constexpr float kLookSeconds = 0.1f;
@@ -29,16 +29,15 @@ GuidePointer& GuidePointer::Instance() {
 void GuidePointer::Hide() {
     if (!shown) return;
     shown->ClearTweens();
-    shown->target = {};
+    shown->aim = {};
     for (Node* part : {shown->marks.Get(), shown->arrow.Get(), shown->breathLightGo.Get()}) {
         part->SetActive(false);
     }
 }
 
-void GuidePointer::Follow(Node& newTarget, Node& newHolder, Vec2 newOffset) {
-    target = &newTarget;
+void GuidePointer::Follow(GuideArrowInfo info, Node& newHolder) {
+    aim = std::move(info);
     holder = &newHolder;
-    offset = newOffset;
     untilNextLook = 0;
 }
 
@@ -59,7 +58,7 @@ void GuidePointer::ClearTweens() {
 }
 
 void GuidePointer::LateUpdate() {
-    if (!target || !target->IsActiveInHierarchy()) return marks->SetActive(false);
+    if (!Target() || !Target()->IsActiveInHierarchy()) return marks->SetActive(false);
     Place();
     if ((untilNextLook -= Time::UnscaledDelta()) > 0) return;
     untilNextLook = kLookSeconds;
@@ -67,9 +66,9 @@ void GuidePointer::LateUpdate() {
 }
 
 void GuidePointer::Place() {
-    const Rect rect = target->ScreenRect();
-    const Vec2 middle = rect.Center() + offset;
-    const bool isFromBelow = middle.y + kArrowRoom > Scene::ScreenSize().y;
+    const Rect rect = Target()->ScreenRect();
+    const Vec2 middle = rect.Center() + aim.offset;
+    const bool isFromBelow = aim.isFromBelow ? middle.y > kArrowRoom : middle.y + kArrowRoom > Scene::ScreenSize().y;
     const float distance = std::min(rect.Size().y / 2, kTipDistance);
     marks->SetWorldPosition(middle);
     arm->SetLocalPosition({0, isFromBelow ? -distance : distance});
@@ -77,7 +76,7 @@ void GuidePointer::Place() {
 }
 
 bool GuidePointer::IsTargetInSight() const {
-    const Graphic* front = DrawOrder::Pick(target->ScreenRect().Center());
-    return !front || front->GetNode()->IsInside(target.Get()) ||
+    const Graphic* front = DrawOrder::Pick(Target()->ScreenRect().Center());
+    return !front || front->GetNode()->IsInside(Target()) ||
            front->GetNode()->IsInside(holder.Get());
 }

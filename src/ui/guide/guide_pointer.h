@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/layout/layout.h"
+#include "ui/guide/guide_arrow.h"
 
 /// The arrow as the player sees it, and the light that breathes under it. It lies above all pages,
 /// so that no list cuts it off and no zoom resizes it, and stands back while its target is covered.
@@ -10,11 +10,11 @@ public:
     static void Hide();
 
     /// Nothing that belongs to `holder` counts as covering the target.
-    void Follow(Node& target, Node& holder, Vec2 offset);
+    void Follow(GuideArrowInfo info, Node& holder);
     /// After a moment, the arrow drops in from above.
     void ShowAction();
     void ShowBreath() { breathLightGo->SetActive(true); }
-    Node* Target() const { return target.Get(); }
+    Node* Target() const { return aim.target.Get(); }
 
     void OnCreate() override { shown = this; }
     void LateUpdate() override;
@@ -31,8 +31,7 @@ private:
     Bound<Node> arrow{this, "guideArrowGo"};
     Bound<Node> breathLightGo{this, "guideLightGo"};
 
-    Handle<Node> target;
+    GuideArrowInfo aim;
     Handle<Node> holder;
-    Vec2 offset;
     float untilNextLook = 0;
 };

@@ -86,9 +86,7 @@ void ReadList(Element list, std::vector<GuideStepCfg>& cfgs) {
 GuideTrigger* AddTrigger(Element element, Node& node) {
     if (Is(element, "Home")) return node.Add<HomeTrigger>();
     if (Is(element, "Page")) return node.Add<PageGuideTigger>();
-    auto* trigger = node.Add<GuideTrigger>();
-    trigger->triggerKey = node.Name();
-    return trigger;
+    return node.Add<GuideTrigger>();
 }
 
 }  // namespace
@@ -106,10 +104,11 @@ void GuideScript::Load(std::string_view xml) {
     for (const Element element : document.first_child().children()) {
         if (Is(element, "Role") || Is(element, "List")) continue;
         const std::string name = TextOf(element, "name");
-        GuideTrigger* trigger = AddTrigger(element, *triggers->AddChild(name));
+        GuideTrigger* trigger = AddTrigger(element, *triggers);
+        trigger->triggerKey = name;
         for (const Element list : element.children()) {
             const std::string checkPoint =
-                Is(list, "At") ? TextOf(list, "point") : name + "_" + list.name();
+                Is(list, "At") ? TextOf(list, "point") : PageGuideTigger::CheckPointOf(name, list.name());
             ReadList(list, trigger->dictGroups[checkPoint]);
         }
     }

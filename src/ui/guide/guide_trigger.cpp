@@ -16,9 +16,8 @@ void GuideTrigger::Check(std::string_view strKey) {
     if (found != dictGroups.end()) checkTrigger.CheckGuide(found->second);
 }
 
-void PageGuideTigger::OnInit() {
-    triggerKey = GetNode()->Name();
-    GuideTrigger::OnInit();
+std::string PageGuideTigger::CheckPointOf(std::string_view pageName, std::string_view moment) {
+    return fmt::format("{}_{}", pageName, moment);
 }
 
 void HomeTrigger::Check(std::string_view strKey) {

@@ -22,10 +22,11 @@ private:
     CheckGuideTrigger checkTrigger;
 };
 
-/// Answers for the page that its node is named after, as that opens and closes.
+/// Answers for the page that its key names, as that opens and closes.
 class PageGuideTigger : public GuideTrigger {
-protected:
-    void OnInit() override;
+public:
+    /// `moment` is "Show" or "Hide".
+    static std::string CheckPointOf(std::string_view pageName, std::string_view moment);
 };
 
 /// On the very first login nothing can have been done yet, so the home screen skips the checks and

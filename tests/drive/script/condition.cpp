@@ -13,6 +13,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "shell/audio_mgr.h"
+#include "drive/tutorial.h"
 
 namespace {
 
@@ -48,6 +49,14 @@ Condition ReadTextCondition(Words& words) {
         const Node* scope = Sight::FindNode(place);
         return scope && node.IsInside(scope);
     });
+}
+
+Condition ArrowPointsAt(const std::string& selector) {
+    return {[=] { return selector.empty() ? Tutorial::ArrowTarget() != nullptr : Tutorial::PointsAt(selector); },
+            [] {
+                const Node* target = Tutorial::ArrowTarget();
+                return target ? "the arrow points at " + target->Path() : "no arrow is in sight";
+            }};
 }
 
 bool IsToast(const Node& node) {
@@ -149,6 +158,7 @@ Condition Condition::Read(Words& words, const Json& noted) {
     if (kind == "music") return Equals(PlayingMusic, words.Next());
     if (kind == "clipboard")
         return Equals([] { return Platform::GetDevice().Clipboard(); }, words.Next());
+    if (kind == "arrow") return ArrowPointsAt(words.AtEnd() ? "" : words.Next());
     if (kind == "quit") return {Platform::IsQuitRequested, Sight::Summary};
     if (kind == "flawless") {
         return {[] { return Sight::Flaws().empty(); }, [] { return Join(Sight::Flaws(), "\n"); }};

@@ -11,12 +11,14 @@
 #include "drive/sight.h"
 #include "engine/input/input.h"
 #include "shell/user_vo.h"
+#include "drive/tutorial.h"
 
 namespace {
 
 /// What a tap sets off may take a moment: a page fading out, an answer from the server.
 constexpr double kExpectPatience = 2;
 constexpr double kWaitPatience = 180;
+constexpr double kRepeatSeconds = 0.5;
 /// Conditions are looked at every few frames, since reading the record or the screen is slow.
 constexpr int kFramesBetweenLooks = 4;
 
@@ -132,6 +134,12 @@ void Script::Act(const std::string& command, Words& words) {
     } else if (command == "tap") {
         Player::Tap(words.NextIsNumber() ? words.Point()
                                          : Player::Reach(ReplaceAll(words.RawRest(), "\"", "")));
+    } else if (command == "repeat") {
+        Repeat(words);
+    } else if (command == "follow") {
+        Tutorial::Follow(words.Next());
+    } else if (command == "hear") {
+        Tutorial::Hear(words.Next());
     } else if (command == "hold") {
         const Vec2 place = ReadPlace(words);
         Player::Hold(place, words.Duration());
@@ -162,6 +170,20 @@ void Script::Act(const std::string& command, Words& words) {
         restartAfter = words.AtEnd() ? 0 : words.Duration();
     } else {
         throw Failure("\"{}\" is not a command", command);
+    }
+}
+
+void Script::Repeat(Words& words) {
+    std::vector<std::string> selectors;
+    while (!words.Accept("until")) selectors.push_back(words.Next());
+    const Condition done = Condition::Read(words, noted);
+    words.ExpectEnd();
+    for (double waited = 0; !done.holds(); waited += kRepeatSeconds) {
+        if (waited > kWaitPatience) throw Failure("{}", done.describe());
+        for (const std::string& selector : selectors) {
+            if (const auto control = Sight::FindControl(selector)) Player::Tap(control->point);
+        }
+        Player::Wait(kRepeatSeconds);
     }
 }
 

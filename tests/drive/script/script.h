@@ -32,6 +32,7 @@ private:
     void Given(Words& words);
     void PatchRecord(const std::string& path, Words& words);
     void Act(const std::string& command, Words& words);
+    void Repeat(Words& words);
     void Expect(Words& words, double patience);
     void ExpectError(const std::string& part);
 
