@@ -81,7 +81,7 @@ TUTORIAL = {
     1: [
         unlock(1, diamonds(5)),
         count(Kind.Coins, 4, diamonds(5)),
-        upgrade(1, 5, coins(10)),
+        upgrade(1, 5, coins(40)),  # enough for the forge, where the guide points next
         unlock(2, diamonds(5)),
         upgrade(1, 10, coins(10)),
         upgrade(2, 10, diamonds(5)),

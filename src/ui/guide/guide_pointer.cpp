@@ -68,7 +68,8 @@ void GuidePointer::LateUpdate() {
 void GuidePointer::Place() {
     const Rect rect = Target()->ScreenRect();
     const Vec2 middle = rect.Center() + aim.offset;
-    const bool isFromBelow = aim.isFromBelow ? middle.y > kArrowRoom : middle.y + kArrowRoom > Scene::ScreenSize().y;
+    const bool isFromBelow =
+        aim.isFromBelow ? middle.y > kArrowRoom : middle.y + kArrowRoom > Scene::ScreenSize().y;
     const float distance = std::min(rect.Size().y / 2, kTipDistance);
     marks->SetWorldPosition(middle);
     arm->SetLocalPosition({0, isFromBelow ? -distance : distance});

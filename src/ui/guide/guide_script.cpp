@@ -53,6 +53,8 @@ GuideStepData ReadStep(Element element) {
         step.eventMsg = TextOf(element, "cue");
         step.openPage = TextOf(element, "openPage");
         step.closePage = TextOf(element, "closePage");
+    } else if (Is(element, "Rest")) {
+        step.showType = GuideShowType::None;
     } else {
         step.note = step.eventMsg = TextOf(element, "at");
         step.showType = GuideShowType::Arrow_Breath;
@@ -107,8 +109,9 @@ void GuideScript::Load(std::string_view xml) {
         GuideTrigger* trigger = AddTrigger(element, *triggers);
         trigger->triggerKey = name;
         for (const Element list : element.children()) {
-            const std::string checkPoint =
-                Is(list, "At") ? TextOf(list, "point") : PageGuideTigger::CheckPointOf(name, list.name());
+            const std::string checkPoint = Is(list, "At")
+                                               ? TextOf(list, "point")
+                                               : PageGuideTigger::CheckPointOf(name, list.name());
             ReadList(list, trigger->dictGroups[checkPoint]);
         }
     }

@@ -6,6 +6,7 @@
 #include "drive/player.h"
 #include "drive/script/record_path.h"
 #include "drive/sight.h"
+#include "drive/tutorial.h"
 #include "engine/animation/skeleton.h"
 #include "engine/layout/layout.h"
 #include "engine/text/text.h"
@@ -13,7 +14,6 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "shell/audio_mgr.h"
-#include "drive/tutorial.h"
 
 namespace {
 
@@ -52,7 +52,10 @@ Condition ReadTextCondition(Words& words) {
 }
 
 Condition ArrowPointsAt(const std::string& selector) {
-    return {[=] { return selector.empty() ? Tutorial::ArrowTarget() != nullptr : Tutorial::PointsAt(selector); },
+    return {[=] {
+                return selector.empty() ? Tutorial::ArrowTarget() != nullptr
+                                        : Tutorial::PointsAt(selector);
+            },
             [] {
                 const Node* target = Tutorial::ArrowTarget();
                 return target ? "the arrow points at " + target->Path() : "no arrow is in sight";

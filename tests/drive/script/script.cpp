@@ -9,9 +9,9 @@
 #include "drive/script/condition.h"
 #include "drive/script/record_path.h"
 #include "drive/sight.h"
+#include "drive/tutorial.h"
 #include "engine/input/input.h"
 #include "shell/user_vo.h"
-#include "drive/tutorial.h"
 
 namespace {
 
