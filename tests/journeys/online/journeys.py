@@ -232,6 +232,20 @@ class Online(unittest.TestCase):
         """)
         bart.play(f"{UNTIL_NEXT_PING}\nexpect shown friendEmptyGo")
 
+    def test_unblocking_one_leaves_the_next_row_usable(self):
+        strangers = [WirePlayer(self.server, name) for name in ["Carla", "Dirk"]]
+        game = self.join("Anne")
+        game.play("tap friendBtnGo\ntap findBtn")
+        for row in range(len(strangers)):
+            game.play(f"tap rowBody#{row + 1}\ntap blockBtn\ntap okBtn\nexpect top FriendsAddDialog")
+        game.play("""
+            tap FriendsAddDialog/closeBtn
+            tap blockToggle
+            tap delBtn
+            expect text 1/100 in blockListText
+            expect enabled delBtn
+        """)
+
     def test_a_friendly_battle_changes_nothing(self):
         anne, _ = self.two_friends("given ownedCardVos[id=55].level = 400")
         before = anne.record()

@@ -11,6 +11,7 @@
 #include "shop/vip/free_trial_mgr.h"
 #include "ui/badges/red_point_base.h"
 #include "ui/dialogs/func_details_dialog.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui.h"
 
 namespace {
@@ -58,7 +59,8 @@ void FriendsPage::Active() {
     UpdateFriends();
     UpdateBlockList();
     isHideCheckShowFreeTrial = false;
-    // PENDING(GuideMgr): guideEvents.On HideGuideDialogShow, set isHideCheckShowFreeTrial
+    guideEvents.On(GuideMgr::Instance(), GuideMgr::Event::HideGuideDialogShow, this,
+                   [this] { isHideCheckShowFreeTrial = true; });
 }
 
 void FriendsPage::Hide() {
