@@ -64,7 +64,6 @@
 #include "shop/vip/free_trial_mgr.h"
 #include "shop/vip/vip_mgr.h"
 #include "shop/voucher/pack_diamond_mgr.h"
-#include "ui/coming_soon.h"
 #include "ui/ui_page.h"
 #include "world/new_world/new_world_mgr.h"
 #include "world/surprise/suprise_reward_mgr.h"
@@ -230,9 +229,7 @@ void Game::Init() {
 
 void Game::EntryGame() {
     Log::Info("EntryGame");
-    for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) {
-        if (HasPage(page)) UIPage::ShowPage(page);
-    }
+    for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
     IsEnteredGame = true;
 }
 

@@ -134,11 +134,10 @@ TEST_F(CardTest, ACombinationIsEarnedByStarsAndRaisesItsCountrysPower) {
     const auto second = Own(kUkMilitary);
     EXPECT_EQ(combinations.CanActiveCount(), 1);
     first->AddStar(1);
-    EXPECT_FALSE(ukPower->IsEarned(2));
+    EXPECT_FALSE(ukPower->Raise(2));
     second->AddStar(1);
-    ASSERT_TRUE(ukPower->IsEarned(2));
 
-    ukPower->ActiveLevel(2);
+    ASSERT_TRUE(ukPower->Raise(2));
     EXPECT_EQ(first->GetBattlePower(), 30);
     EXPECT_EQ(spaniard->GetBattlePower(), 10);
     EXPECT_EQ(combinations.CanActiveCount(), 0);

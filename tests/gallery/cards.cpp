@@ -159,14 +159,10 @@ GALLERY_PAGE(EquipInfoDialog) {
     UIPage::ShowPage("EquipInfoDialog", Veteran()->WeaponEquip());
 }
 
-GALLERY_PAGE(SaltEquipDialog_Plain) {
-    UIPage::ShowPage("SaltEquipDialog",
-                     Game::bagMgr->GetEquips(EquipType::None, ManagerType::None));
-}
-
 GALLERY_PAGE(SaltEquipDialog) {
     Veteran();
-    Gallery::Open("SaltEquipDialog_Plain");
+    UIPage::ShowPage("SaltEquipDialog",
+                     Game::bagMgr->GetEquips(EquipType::None, ManagerType::None));
     TapAndWait("piece1");
 }
 

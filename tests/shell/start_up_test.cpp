@@ -249,6 +249,30 @@ TEST_F(StartUp, SyncSendsWhatChangedAndRecoversFromAFailure) {
     EXPECT_THAT(fields, testing::Not(testing::Contains("stage")));
 }
 
+TEST_F(StartUp, ACopiedRecordIsRestoredAtTheNextStart) {
+    options.offline = true;
+    EarlierRun([this] {
+        Boot();
+        Game::user->SetAdCounter(40);
+        Game::user->CopyDataToClipboard();
+        Game::user->SetAdCounter(9);
+        Game::user->RecoverDataFromClipboard();
+    });
+    Boot();
+    EXPECT_EQ(Game::user->AdCounter(), 40);
+}
+
+TEST_F(StartUp, ClearingWipesBothCopiesAndTheBackup) {
+    EarnInEarlierRun(500);
+    EarlierRun([this] {
+        Boot();
+        Game::user->Clear();
+        EXPECT_TRUE(PlayUntil(Platform::IsQuitRequested));
+    });
+    Boot();
+    EXPECT_EQ(Game::user->AdCounter(), UserVo().diamond);
+}
+
 TEST_F(StartUp, QuickProfileChangesAreUploadedOnce) {
     Boot();
     Play(2);

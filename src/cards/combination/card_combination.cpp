@@ -5,6 +5,9 @@
 #include "cards/combination/card_combination_mgr.h"
 #include "config/card_tables.h"
 #include "config/localization.h"
+#include "islands/island_mgr.h"
+#include "islands/task/task_event.h"
+#include "islands/task/task_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -120,4 +123,11 @@ void CardCombination::ActiveLevel(int lv) {
     Game::user->MarkDataDirty();
     Game::cardCombinationMgr->OnCardCountOrStarChanged();
     Emit(Event::LevelChange, level);
+}
+
+bool CardCombination::Raise(int lv) {
+    if (!IsEarned(lv)) return false;
+    ActiveLevel(lv);
+    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::CardsLinks, 1);
+    return true;
 }

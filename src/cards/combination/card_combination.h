@@ -58,6 +58,8 @@ public:
     void CalcAndUpdateActiveState();
     /// Raises it to `lv`, over any levels between. It costs nothing.
     void ActiveLevel(int lv);
+    /// The same as the player's deed, which counts for tasks. False when the level is not earned.
+    bool Raise(int lv);
 
 private:
     const CombinationsCfg& cfg;

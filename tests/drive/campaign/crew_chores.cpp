@@ -103,10 +103,7 @@ bool CrewChores::RaiseStar() {
 bool CrewChores::RaiseCombination() {
     if (!HasReached(ConstDefine::UnLockCaptainRoom)) return false;
     for (const auto& combination : Game::cardCombinationMgr->CardCombinations()) {
-        if (!combination->CanActive()) continue;
-        combination->ActiveLevel(combination->GetNextLevel());
-        Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::CardsLinks, 1);
-        return true;
+        if (combination->CanActive()) return combination->Raise(combination->GetNextLevel());
     }
     return false;
 }

@@ -4,9 +4,6 @@
 #include "cards/ui/card_look.h"
 #include "cards/ui/card_show_item.h"
 #include "cards/ui/star_level_item.h"
-#include "islands/island_mgr.h"
-#include "islands/task/task_event.h"
-#include "islands/task/task_mgr.h"
 #include "shell/game.h"
 #include "ui/ui.h"
 
@@ -110,12 +107,10 @@ void CombinationItem::OnBrowseClicked(int step) {
 }
 
 void CombinationItem::OnLevelClicked() {
-    if (!cardCombination->IsEarned(curLevel)) return;
-    cardCombination->ActiveLevel(curLevel);
+    if (!cardCombination->Raise(curLevel)) return;
     ShowAgain();
     TipMgr::Show(Localization::Format("CardCombinationPage_active_tip",
                                       fmt::format("{} {}", curLevel, cardCombination->GetName())));
-    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::CardsLinks, 1);
 }
 
 /// The combinations in progress, those that can be raised first, or else the finished ones.

@@ -1,9 +1,11 @@
 #include "cards/ui/card_detail_dialog.h"
 #include "cards/ui/cards_list_page.h"
+#include "ui/coming_soon.h"
 #include "ui/home/home_bottom_page.h"
 
 /// Points the way to where equipment experience is earned.
 class EquipGetDialog : public UIPage {
+    void Refresh() override { tradeWay->SetActive(HasPage("TradeDialog")); }
     HANDLER(OnGoto1);
     HANDLER(OnGoto2);
 
@@ -13,6 +15,8 @@ class EquipGetDialog : public UIPage {
         ClosePage<CardsListPage>();
         GetPage<HomeBottomPage>()->OnChangeSelect(place);
     }
+
+    Bound<Node> tradeWay{this, "tradeWay"};
 };
 REGISTER_COMPONENT(EquipGetDialog);
 

@@ -21,6 +21,14 @@ const std::deque<ExchangeCardCfg>& Entries() {
     return ExchangeCardCfgMgr::Instance().Dict();
 }
 
+std::string WorthOfCopies() {
+    const auto score = [](Quality quality) {
+        return ConstDefine::ExchangeCardScores[int(quality)];
+    };
+    return Localization::Format("ExchangeDialog_worth", score(Quality::B), score(Quality::A),
+                                score(Quality::S), score(Quality::SS));
+}
+
 }  // namespace
 
 void ExchangeDialog::OnCreate() {
@@ -58,6 +66,7 @@ void ExchangeDialog::UpdateInfo() {
     const ExchangeCardCfg& entry = trade->Entry();
     descText->SetText(Localization::Format(isCardCopy ? entry.descritption : entry.descritptionStar,
                                            ConstDefine::ExchangeSameRatio));
+    worthText->SetText(isCardCopy ? WorthOfCopies() : "");
     cardCopyItems->SetActive(isCardCopy);
     autoSelectBtn->SetActive(isCardCopy);
     cardStarItems->SetActive(!isCardCopy);

@@ -32,6 +32,7 @@ private:
     Bound<Node> entries{this, "entries"};
     Bound<ToggleGroup> modeTabs{this, "modeTabs"};
     Bound<Text> descText{this, "descText"};
+    Bound<Text> worthText{this, "worthText"};
     Bound<RecyclingList> cardCopyItems{this, "copies"};
     Bound<RecyclingList> cardStarItems{this, "starCards"};
     Bound<ProgressBar> progress{this, "progress"};

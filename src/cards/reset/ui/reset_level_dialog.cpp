@@ -12,6 +12,7 @@
 /// Asks before a card's level is reset, and shows the rum and equipment that come back.
 class ResetLevelDialog : public CardDialog {
     void OnOpened() override;
+    void ShowEquips();
     HANDLER(OnResetClicked);
 
     Bound<CardShowItem> cardItem{this, "cardItem"};
@@ -28,7 +29,12 @@ void ResetLevelDialog::OnOpened() {
     returnRumText->SetText(Tools::ToDisplayUnit(LevelReset::Refund(*card)));
     costDiamonText->SetText(std::to_string(LevelReset::Price()));
     resetBtn->SetInteractableWithGray(Game::user->IsDiamondEnough(LevelReset::Price()));
+    // A tap on a piece leads to pages that upgrade it or take it off.
+    events.On(*card, Card::Event::EquipChanged, this, &ResetLevelDialog::ShowEquips);
+    ShowEquips();
+}
 
+void ResetLevelDialog::ShowEquips() {
     const EquipList equips = card->GetAllEquips();
     equipGo->SetActive(!equips.empty());
     noneEquipGo->SetActive(equips.empty());
@@ -38,6 +44,7 @@ void ResetLevelDialog::OnOpened() {
 void ResetLevelDialog::OnResetClicked() {
     const RewardData rum(PropType::Rum, LevelReset::Refund(*card));
     const EquipList equips = card->GetAllEquips();
+    events.Clear();  // The pieces fly from where they are shown now.
     if (!LevelReset::Buy(*card)) return;
 
     RewardFlyMgr::FlyReward(rum, *returnRumText->GetNode());

@@ -100,7 +100,9 @@ void SwapDialog::ShowButtons() {
                                        : Tools::FormatTimePvp(leftSecond));
     swapBtn->SetInteractableWithGray(isPaired && leftSecond < 1);
     swapcardCount->SetText(fmt::format("{}/1", CardSwap::TicketCount()));
-    fakeBtn->SetInteractableWithGray(isPaired && CardSwap::TicketCount() > 0);
+    // Nothing sells tickets, so their button would only tease a player who holds none.
+    fakeBtn->SetActive(CardSwap::TicketCount() > 0);
+    fakeBtn->SetInteractableWithGray(isPaired);
 }
 
 void SwapDialog::ShowSelectCard(std::shared_ptr<Card>& side, const Card* other) {

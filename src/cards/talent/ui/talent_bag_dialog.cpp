@@ -1,4 +1,3 @@
-#include "base/numbers.h"
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/talent/talent_coins.h"
 #include "cards/talent/ui/talent_cell.h"
@@ -17,7 +16,7 @@ TalentList InBagOrder(TalentList talents) {
     const TalentsByKind kinds = GroupTalentsByKind(talents);
     std::ranges::stable_sort(talents, {}, [&](const auto& talent) {
         return std::tuple(-std::ssize(*kinds.Find(talent->GetId())), talent->GetSortValue(),
-                          -ToLong(talent->GetBaseValue() * 100));
+                          -talent->GetBaseValue());
     });
     return talents;
 }

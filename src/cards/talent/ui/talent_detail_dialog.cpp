@@ -7,11 +7,12 @@ class TalentDetailItem : public Component {
 public:
     void Show(const TalentList& rarities, const CardTalentAttribute& sums) {
         const CardTalentData& kind = *rarities.front();
-        const double sum = sums.GetResutlValue(kind.GetId(), 0);
+        const double neutral = kind.AsShown(0);
+        const double sum = sums.GetResutlValue(kind.GetId(), neutral);
         Layout::Fill<TalentIconItem>(*iconItems, rarities);
         textTitle->SetText(kind.GetName());
         textValue->SetText(kind.GetBaseValueDescByValue(sum, false));
-        textValue->SetColor(Theme::GetColor(sum > 0 ? "good" : "faded"));
+        textValue->SetColor(Theme::GetColor(sum != neutral ? "good" : "faded"));
     }
 
 private:

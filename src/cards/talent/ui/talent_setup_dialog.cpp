@@ -1,11 +1,13 @@
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/ui/card_dialog.h"
+#include "ui/coming_soon.h"
 #include "ui/ui.h"
 
 /// A kind of battle, and the side on which the card fights it.
 struct TalentSetupData {
     BattleFunctionType funcType;
     bool attacker;
+    const char* page;  ///< Where such battles start. Without that page there is nothing to choose.
 };
 
 /// Steps through the battle groups for one kind of battle.
@@ -27,11 +29,13 @@ private:
     }
 
     void UpdateShow() {
+        const bool isOpen = HasPage(setupData.page);
         const int index = GetCurSelectIndex();
         const CardTalentGroupData* group = talentMgr->GetCardTalentGroupData(index);
-        textSelectDesc->SetText(group ? group->GetName() : "");
-        btnLeft->SetInteractableWithGray(index > CardTalentMgr::kFirstBattleGroup);
-        btnRight->SetInteractableWithGray(index < CardTalentMgr::kGroupCount - 1);
+        textSelectDesc->SetText(isOpen && group ? group->GetName()
+                                                : Localization::Get("common_comingSoon"));
+        btnLeft->SetInteractableWithGray(isOpen && index > CardTalentMgr::kFirstBattleGroup);
+        btnRight->SetInteractableWithGray(isOpen && index < CardTalentMgr::kGroupCount - 1);
     }
 
     HANDLER(ChangeIndex, int);
@@ -54,10 +58,10 @@ void TalentSetupItem::ChangeIndex(int step) {
 /// Chooses which of its battle groups a card takes into each kind of battle.
 class TalentSetupDialog : public CardDialog {
     static constexpr TalentSetupData kBattles[] = {
-        {BattleFunctionType::StageBattle, false},
-        {BattleFunctionType::IslandBattle, false},
-        {BattleFunctionType::PvpBattle, true},
-        {BattleFunctionType::PvpBattle, false},
+        {BattleFunctionType::StageBattle, false, "BattleListPage"},
+        {BattleFunctionType::IslandBattle, false, "BattleIsLandPage"},
+        {BattleFunctionType::PvpBattle, true, "PvPPage"},
+        {BattleFunctionType::PvpBattle, false, "PvPPage"},
     };
 
     void OnOpened() override {
