@@ -3,9 +3,18 @@
 saltwind_program(saltwind FROM src/app USES game)
 add_dependencies(saltwind assets)
 
-saltwind_program(saltwind-drive FROM tests/drive tests/gallery USES game)
-target_include_directories(saltwind-drive PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# The driver's hands and eyes, and the gallery's way to every page, also serve the benchmarks.
+saltwind_library(driver FROM tests/drive/*.cpp tests/gallery USES game)
+target_include_directories(driver_objects PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+
+saltwind_program(saltwind-drive FROM tests/drive/*/*.cpp USES driver)
 add_dependencies(saltwind-drive assets)
+
+find_package(benchmark REQUIRED)
+saltwind_program(saltwind-bench FROM bench USES driver benchmark::benchmark)
+set_source_files_properties(bench/bench.cpp PROPERTIES
+    COMPILE_DEFINITIONS LATE_GAME_SAVE="${CMAKE_SOURCE_DIR}/bench/late_game.json")
+add_dependencies(saltwind-bench assets)
 
 add_test(NAME Driver COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/drive/driver_test.py
                              $<TARGET_FILE:saltwind-drive>)

@@ -35,6 +35,7 @@ pkg_check_modules(Base REQUIRED IMPORTED_TARGET fmt spdlog zlib libcrypto)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer glesv2)
 # The mixer's own dependencies ask for feature macros that would void the precompiled header.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Stores REQUIRED IMPORTED_TARGET sqlite3 libsodium)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

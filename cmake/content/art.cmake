@@ -1,7 +1,7 @@
 # content/art becomes atlases. The baker itself knows what has changed, so it runs on every build.
 
 add_executable(saltwind-atlas tools/art/atlas_tool.cpp)
-target_link_libraries(saltwind-atlas PRIVATE PkgConfig::Sdl)
+target_link_libraries(saltwind-atlas PRIVATE PkgConfig::Sdl PkgConfig::Zstd)
 target_compile_options(saltwind-atlas PRIVATE -O2)
 
 add_custom_target(art

@@ -1,7 +1,10 @@
 #include "drive/gallery.h"
 
 #include "base/files.h"
+#include "base/log.h"
+#include "base/strings.h"
 #include "config/config_manager.h"
+#include "drive/child_process.h"
 #include "drive/failure.h"
 #include "drive/mid_game.h"
 #include "engine/layout/layout.h"
@@ -31,6 +34,29 @@ bool Gallery::Add(const char* name, Exhibit exhibit) {
 
 bool Gallery::Add(const char* name, void (*furnish)(UserVo&)) {
     return Furnishers().emplace(name, furnish).second;
+}
+
+// Builds every layout to see which are pages; in a child, since this process must stay unused.
+std::set<std::string> Gallery::PageNames() {
+    const TemporaryFolder scratch;
+    const auto list = scratch.Path() / "pages";
+    ChildProcess([&list] {
+        Log::SetConsoleLevel(Log::Level::Off);
+        std::vector<std::string> names;
+        for (const std::string& path : Layout::AllPaths()) {
+            const Node* view = path.starts_with("UI/")
+                                   ? Layout::Instantiate(path, Scene::Backstage(), false)
+                                   : nullptr;
+            if (view && view->Get<UIPage>())
+                names.push_back(std::filesystem::path(path).filename());
+        }
+        return WriteFileAtomically(list, Join(names, " ")) ? 0 : 1;
+    }).Wait("listing the pages");
+
+    const std::string names = ReadFile(list).value_or("");
+    if (names.empty()) throw Failure("the pages could not be listed");
+    const std::vector<std::string> each = Split(names, ' ');
+    return {each.begin(), each.end()};
 }
 
 void Gallery::Open(const std::string& name) {

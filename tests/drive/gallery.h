@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "drive/player.h"
@@ -20,6 +21,8 @@ public:
     };
 
     static const std::map<std::string, Exhibit>& Exhibits();
+    /// Every page of the game, with an exhibit or without.
+    static std::set<std::string> PageNames();
     /// A page without an exhibit is simply shown.
     static void Open(const std::string& name);
 

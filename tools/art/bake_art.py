@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Bakes content/art into PNG atlases, one set of pages and one index for each folder."""
+"""Bakes content/art into atlases: for each folder, a file of tiles and their index."""
 
 import argparse
 import collections
 import concurrent.futures
 import dataclasses
+import itertools
 import multiprocessing
 import os
 import pickle
 import shutil
+import struct
 import sys
 import traceback
 from pathlib import Path
@@ -18,11 +20,12 @@ sys.dont_write_bytecode = True
 import cache
 from pictures import ArtError, Picture, libraries_for, pictures_of, sources
 
-PAGE_SIDE = 2048
-LARGEST_SIDE = 4096
-# Each sprite's edge is repeated this far, so that smaller mip levels do not mix neighbours.
-PADDING = 4
+# With its padding, a picture must fit a texture of 4096.
+LARGEST_SIDE = 4088
 INDEX = "atlas.txt"
+TILES = "atlas.tiles"
+# Part of every cached atlas's name. Raise it when engine/draw/tile_format.h changes.
+TILE_FORMAT = 1
 
 
 def stamp(file):
@@ -87,24 +90,21 @@ def by_folder(readings):
 
 @dataclasses.dataclass
 class Tile:
-    """The part of a rendered picture that goes on a page, and where."""
+    """The part of a rendered picture that goes into the atlas."""
 
     name: str
     picture: Picture
     png: Path
     whole: tuple
     crop: tuple  # x, y, width, height
-    place: tuple = (0, 0)
 
-    def footprint(self):
-        return tuple((side + 2 * PADDING + 3) // 4 * 4 for side in self.crop[2:])
-
-    def index_line(self):
+    def index_line(self, offset, length):
         per_pixel = [design / pixels for design, pixels in zip(self.picture.size, self.whole)]
         width, height = (self.crop[2 + i] * per_pixel[i] for i in (0, 1))
         pivot_x, pivot_y = (self.picture.pivot[i] - self.crop[i] * per_pixel[i] for i in (0, 1))
-        values = (*self.place, *self.crop[2:], width, height, pivot_x / width, 1 - pivot_y / height)
-        return f"sprite {' '.join(f'{v:g}' for v in values + self.picture.border)} {self.name}\n"
+        values = (*self.crop[2:], width, height, pivot_x / width, 1 - pivot_y / height)
+        numbers = " ".join(f"{value:g}" for value in values + self.picture.border)
+        return f"sprite {offset} {length} {numbers} {self.name}\n"
 
 
 def make_tile(name, picture, tool):
@@ -112,7 +112,7 @@ def make_tile(name, picture, tool):
     with png.open("rb") as file:
         header = file.read(24)
     whole = (int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big"))
-    if max(whole) + 2 * PADDING > LARGEST_SIDE:
+    if max(whole) > LARGEST_SIDE:
         raise ArtError(f"{picture.origin}: {whole[0]}x{whole[1]} is too large; lower its scale")
     crop = (0, 0, *whole)
     if picture.trim:
@@ -125,48 +125,26 @@ def make_tile(name, picture, tool):
     return Tile(name, picture, png, whole, crop)
 
 
-def pack(tiles):
-    """Shelves, tallest first. A tile larger than a page gets one to itself."""
-    pages, x, y, shelf = [[]], 0, 0, 0
-    for tile in sorted(tiles, key=lambda t: (-t.footprint()[1], t.name)):
-        width, height = tile.footprint()
-        if x + width > PAGE_SIDE:
-            x, y, shelf = 0, y + shelf, 0
-        if y + height > PAGE_SIDE and pages[-1]:
-            pages.append([])
-            x = y = shelf = 0
-        tile.place = (x + PADDING, y + PADDING)
-        pages[-1].append(tile)
-        x, shelf = x + width, max(shelf, height)
-    return pages
-
-
-def page_size(tiles):
-    return [max(t.place[i] - PADDING + t.footprint()[i] for t in tiles) for i in (0, 1)]
-
-
-def compose(tiles, tool):
-    plan = "{} {} {}\n".format(*page_size(tiles), PADDING)
-    plan += "".join(f"{' '.join(map(str, t.crop + t.place))} {t.png}\n" for t in tiles)
-    return cache.cached(plan, ".png", lambda out: cache.run([tool, "compose", out], "atlas", plan))
+def pack(tiles, tool):
+    plan = "".join(f"{' '.join(map(str, tile.crop))} {tile.png}\n" for tile in tiles)
+    return cache.cached(
+        f"{TILE_FORMAT} {plan}", ".tiles", lambda out: cache.run([tool, "pack", out], "atlas", plan)
+    )
 
 
 def remove_atlas(folder):
-    for file in [folder / INDEX, *folder.glob("atlas-*.png")]:
-        file.unlink(missing_ok=True)
+    for file in folder.glob("atlas*.*"):
+        file.unlink()
 
 
-def write_atlas(folder, pictures, tool, threads):
-    pages = pack(threads.map(lambda name: make_tile(name, pictures[name], tool), pictures))
-    images = list(threads.map(lambda tiles: compose(tiles, tool), pages))
+def write_atlas(folder, tiles, tool):
+    packed = pack(tiles, tool)
+    lengths = struct.unpack(f"={len(tiles)}I", packed.read_bytes()[-4 * len(tiles) :])
+    offsets = itertools.accumulate(lengths, initial=0)
     folder.mkdir(parents=True, exist_ok=True)
     remove_atlas(folder)
-    index = ""
-    for number, (tiles, image) in enumerate(zip(pages, images)):
-        shutil.copyfile(image, folder / f"atlas-{number}.png")
-        index += "page {} {} atlas-{}.png\n".format(*page_size(tiles), number)
-        index += "".join(tile.index_line() for tile in tiles)
-    (folder / INDEX).write_text(index)
+    shutil.copyfile(packed, folder / TILES)
+    (folder / INDEX).write_text("".join(map(Tile.index_line, tiles, offsets, lengths)))
 
 
 def load_state(file, version):
@@ -188,9 +166,13 @@ def bake(art, out, state_file, tool, jobs):
         if "/".join(index.parent.relative_to(out).parts) not in folders:
             remove_atlas(index.parent)
     with concurrent.futures.ThreadPoolExecutor(jobs) as threads:
+        writes = []
         for folder, pictures in folders.items():
             if pictures != baked.get(folder) or not (out / folder / INDEX).exists():
-                write_atlas(out / folder, pictures, tool, threads)
+                tiles = list(threads.map(lambda item: make_tile(*item, tool), pictures.items()))
+                writes.append(threads.submit(write_atlas, out / folder, tiles, tool))
+        for write in writes:
+            write.result()
 
     if readings != earlier:
         state_file.write_bytes(pickle.dumps((version, readings)))

@@ -38,7 +38,7 @@ class BakeArtTest(unittest.TestCase):
     def test_trimming_keeps_the_pivot_on_its_spot(self):
         self.write("art/A/arm.svg", f'<svg size="100" pivot="9 19" trim="true">{BLOCK}</svg>')
         self.assertEqual(self.bake(), "")
-        self.assertIn(b"sprite 4 4 32 12 32 12 0 1 0 0 0 0 arm", self.baked("A/atlas.txt"))
+        self.assertIn(b" 32 12 32 12 0 1 0 0 0 0 arm", self.baked("A/atlas.txt"))
 
     def test_a_change_to_anything_a_picture_uses_is_baked(self):
         self.write("art/A/flag.svg", f'<svg size="64">{BLOCK}</svg>')
@@ -48,11 +48,11 @@ class BakeArtTest(unittest.TestCase):
             "def sprites():\n    yield open('content/name.txt').read(), '<svg size=\"8\"/>'",
         )
         self.assertEqual(self.bake(), "")
-        red = self.baked("A/atlas-0.png")
+        red = self.baked("A/atlas.tiles")
 
         self.write("art/_palette.svg", PALETTE.format("blue"))
         self.bake()
-        self.assertNotEqual(self.baked("A/atlas-0.png"), red)
+        self.assertNotEqual(self.baked("A/atlas.tiles"), red)
         self.write("name.txt", "C/new")
         self.bake()
         self.assertIn(b" new\n", self.baked("C/atlas.txt"))

@@ -5,6 +5,8 @@
 
 #include "engine/draw/draw_order.h"
 
+class TexturePage;
+
 enum class Shader : uint8_t { Plain, Effects, Letters };
 
 /// A corner of a triangle, as the graphics card takes it.
@@ -29,7 +31,7 @@ struct DrawVertex {
 class DrawList {
 public:
     struct State {
-        Texture* texture;
+        TexturePage* texture;
         Shader shader;
         Clip clip;
     };
@@ -43,7 +45,7 @@ public:
 
         Shader shader;
         Clip clip;
-        std::vector<Texture*> textures;
+        std::vector<TexturePage*> textures;
         bool hasLargeShape = false;
         std::vector<uint32_t> indices;
     };

@@ -14,6 +14,12 @@ DrawVertex::Bytes EffectsOf(const Brush& brush) {
             strength(Material::Rounded)};
 }
 
+Texture::Region RegionOf(const Sprite* sprite) {
+    if (!sprite || !sprite->texture) return TexturePage::White().Locate();
+    const auto [page, uv] = sprite->texture->Locate();
+    return {page, {uv.At(sprite->uv.min), uv.At(sprite->uv.max)}};
+}
+
 std::array<MeshVertex, 4> QuadOf(const Rect& rect, const Rect& part, Color color) {
     return {{{rect.min, part.min, color},
              {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}, color},
@@ -72,15 +78,25 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSca
 
 void Painter::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertices,
                        std::span<const uint16_t> indices) {
-    const DrawVertex::Bytes effects = EffectsOf(brush);
+    if (vertices.empty()) return;
     static std::vector<DrawVertex> corners;
-    corners.clear();
-    for (const MeshVertex& vertex : vertices) {
-        corners.push_back({toScreen.Apply(vertex.position),
-                           sprite ? sprite->uv.At(vertex.uv) : vertex.uv, vertex.uv,
-                           DrawVertex::Pack(vertex.color * brush.tint, brush.blend), effects});
+    corners.resize(vertices.size());
+    const Vec2 first = toScreen.Apply(vertices[0].position);
+    Rect bounds{first, first};
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        corners[i].position = toScreen.Apply(vertices[i].position);
+        bounds = bounds.Including(corners[i].position);
     }
-    Texture* texture = sprite && sprite->texture ? sprite->texture : &Texture::White();
+    // Before the texture is asked for, so that what is off the screen is never loaded.
+    if (!bounds.Overlaps(clip.rect)) return;
+
+    const auto [page, uv] = RegionOf(sprite);
+    const DrawVertex::Bytes effects = EffectsOf(brush);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const MeshVertex& vertex = vertices[i];
+        corners[i] = {corners[i].position, uv.At(vertex.uv), vertex.uv,
+                      DrawVertex::Pack(vertex.color * brush.tint, brush.blend), effects};
+    }
     const Shader shader = effects == DrawVertex::Bytes{} ? Shader::Plain : Shader::Effects;
-    list.Add({texture, shader, clip}, corners, indices);
+    list.Add({page, shader, clip}, corners, indices);
 }

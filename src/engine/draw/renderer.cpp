@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
+#include "engine/draw/baked_picture.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/shaders.h"
 #include "engine/scene/camera.h"
@@ -113,7 +114,7 @@ void Upload(const DrawList& list) {
 }
 
 /// Ends on the first unit, which is where all other code expects to bind.
-void BindAll(const std::vector<Texture*>& textures) {
+void BindAll(const std::vector<TexturePage*>& textures) {
     for (size_t unit = textures.size(); unit-- > 0;) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
         textures[unit]->Bind();
@@ -129,7 +130,7 @@ void CutTo(const Rect& rect) {
 }  // namespace
 
 RenderTexture::RenderTexture(Vec2 size)
-    : texture(int(size.x), int(size.y), Texture::Format::Color),
+    : texture(int(size.x), int(size.y), TexturePage::Format::Color),
       sprite{.size = size, .texture = &texture} {}
 
 RenderTexture::~RenderTexture() {
@@ -168,6 +169,7 @@ int Renderer::DrawScreen(RenderTexture* target) {
     const DrawList list(DrawOrder::OfScreen());
     const Camera* camera = Camera::Main();
     Draw(list, camera ? camera->BackgroundColor().WithAlpha(1) : kBackdrop, target);
+    BakedPicture::TrimPages();
     return int(list.Batches().size());
 }
 

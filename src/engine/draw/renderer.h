@@ -29,7 +29,7 @@ private:
 
     void BindAsTarget();
 
-    Texture texture;
+    TexturePage texture;
     Sprite sprite;
     unsigned framebuffer = 0;
 };

@@ -1,71 +1,53 @@
 #include "engine/draw/texture.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
 
-#include "base/log.h"
+#include "engine/draw/tile_format.h"
 
-namespace {
-
-/// The atlases' padding keeps sprites apart down to this level.
-constexpr int kSmallestMipLevel = 2;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-}  // namespace
-
-Texture::~Texture() {
+TexturePage::~TexturePage() {
     if (id != 0) glDeleteTextures(1, &id);
 }
 
-Texture& Texture::White() {
-    static Texture* const white = [] {
-        auto* texture = new Texture(1, 1, Format::Color);
-        texture->Write({0, 0, 1, 1, {255, 255, 255, 255}});
-        return texture;
+TexturePage& TexturePage::White() {
+    static TexturePage* const white = [] {
+        auto* page = new TexturePage(1, 1, Format::Color);
+        page->Write({0, 0, 1, 1, {255, 255, 255, 255}});
+        return page;
     }();
     return *white;
 }
 
-unsigned Texture::Bind() {
+unsigned TexturePage::Bind() {
     if (id == 0) Create();
     glBindTexture(GL_TEXTURE_2D, id);
-    for (const Patch& patch : std::exchange(pending, {})) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
-                        format == Format::Color ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                        patch.bytes.data());
-    }
+    for (const Patch& patch : std::exchange(pending, {})) Upload(patch);
     return id;
 }
 
-void Texture::Create() {
+int TexturePage::Levels() const {
+    return format == Format::Tiles ? TileFormat::kLevels : 1;
+}
+
+void TexturePage::Create() {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-
-    const bool colored = format == Format::Color;
-    const std::vector<uint8_t> clear(size_t(width) * height * (colored ? 4 : 1));
-    glTexImage2D(GL_TEXTURE_2D, 0, colored ? GL_RGBA8 : GL_R8, width, height, 0,
-                 colored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, clear.data());
-    if (!file.empty()) LoadFile();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    Levels() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, Levels(), format == Format::Distance ? GL_R8 : GL_RGBA8, width,
+                   height);
+    if (format == Format::Tiles) return;
+    Upload({0, 0, width, height, std::vector<uint8_t>(BytesPerTexel() * width * height)});
 }
 
-void Texture::LoadFile() {
-    Surface image(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+void TexturePage::Upload(const Patch& patch) const {
+    const uint8_t* bytes = patch.bytes.data();
+    for (int level = 0; level < Levels(); ++level) {
+        const int columns = patch.width >> level, rows = patch.height >> level;
+        glTexSubImage2D(GL_TEXTURE_2D, level, patch.x >> level, patch.y >> level, columns, rows,
+                        format == Format::Distance ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+        bytes += BytesPerTexel() * columns * rows;
     }
-    if (!image) return Log::Error("cannot read {}: {}", file.string(), SDL_GetError());
-
-    // SDL takes only ARGB here, but all that matters is that alpha is the top byte.
-    SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->w, image->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "engine/draw/texture.h"
+#include "engine/draw/baked_picture.h"
 
 namespace {
 
@@ -16,41 +16,32 @@ bool StaysInside(std::string_view path) {
 /// The sprites of one folder, read from the index that the art baker wrote.
 class Atlas {
 public:
-    explicit Atlas(const std::string& folder) {
+    explicit Atlas(const std::string& folder)
+        : tiles(Resources::Root() / ("art/" + folder + "atlas.tiles")) {
         std::istringstream index(Resources::ReadFile("art/" + folder + "atlas.txt").value_or(""));
         index.imbue(std::locale::classic());
-        Vec2 pageSize;
-        for (std::string kind; index >> kind;) {
-            if (kind == "page") {
-                std::string file;
-                index >> pageSize.x >> pageSize.y >> file;
-                pages.emplace_back(Resources::Root() / ("art/" + folder) / file);
-            } else if (!pages.empty()) {
-                ReadSprite(index, folder, pageSize);
-            }
-        }
+        for (std::string kind; index >> kind;) ReadSprite(index, folder);
     }
 
     /// By full path.
     std::map<std::string, Sprite, std::less<>> sprites;
 
 private:
-    void ReadSprite(std::istream& line, const std::string& folder, Vec2 pageSize) {
-        Sprite sprite{.texture = &pages.back()};
-        Vec2 corner, pixels;
+    void ReadSprite(std::istream& line, const std::string& folder) {
+        BakedPicture::Source source{.file = &tiles};
+        line >> source.offset >> source.length >> source.width >> source.height;
+        // A baked picture's first row is its top.
+        Sprite sprite{.texture = &pictures.emplace_back(source), .uv = {{0, 1}, {1, 0}}};
         Insets& border = sprite.border;
-        line >> corner.x >> corner.y >> pixels.x >> pixels.y >> sprite.size.x >> sprite.size.y >>
-            sprite.pivot.x >> sprite.pivot.y >> border.left >> border.top >> border.right >>
-            border.bottom;
+        line >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >>
+            border.top >> border.right >> border.bottom;
         std::getline(line >> std::ws, sprite.path);
         sprite.path.insert(0, folder);
-        // A page's first row is its top.
-        sprite.uv = {(corner + Vec2{0, pixels.y}) / pageSize,
-                     (corner + Vec2{pixels.x, 0}) / pageSize};
         sprites.emplace(sprite.path, sprite);
     }
 
-    std::deque<Texture> pages;
+    std::filesystem::path tiles;
+    std::deque<BakedPicture> pictures;
 };
 
 const Atlas& AtlasHolding(std::string_view path) {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "base/strings.h"
+#include "engine/draw/skyline.h"
 #include "engine/draw/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/text/distance_field.h"
@@ -13,33 +14,29 @@ constexpr float kPixelsPerSize = Glyph::kTexelsPerSize * DistanceField::kOversam
 constexpr float kChineseExtraWeight = 0.014f;
 constexpr char32_t kStandInCharacter = U'□';
 
-/// Pages of distance fields, filled row by row as characters are first drawn.
+/// Pages of distance fields, filled as characters are first drawn.
 class GlyphAtlas {
 public:
-    std::pair<Texture*, Rect> Add(DistanceField field) {
-        if (x + field.width > kSide) {
-            y += std::exchange(rowHeight, 0);
-            x = 0;
+    std::pair<TexturePage*, Rect> Add(DistanceField field) {
+        std::optional<Skyline::Spot> spot = room.Place(field.width, field.height);
+        if (!spot) {
+            pages.emplace_back(kSide, kSide, TexturePage::Format::Distance);
+            room = Skyline(kSide, kSide);
+            spot = room.Place(field.width, field.height);
         }
-        if (pages.empty() || y + field.height > kSide) {
-            pages.emplace_back(kSide, kSide, Texture::Format::Distance);
-            x = y = rowHeight = 0;
-        }
+        const auto [x, y] = spot.value();
         const Rect uv{Vec2{float(x), float(y + field.height)} / kSide,
                       Vec2{float(x + field.width), float(y)} / kSide};
         pages.back().Write({x, y, field.width, field.height, std::move(field.bytes)});
-        x += field.width;
-        rowHeight = std::max(rowHeight, field.height);
         return {&pages.back(), uv};
     }
 
 private:
     static constexpr int kSide = 2048;
 
-    std::deque<Texture> pages;
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
+    std::deque<TexturePage> pages;
+    /// Of the last page.
+    Skyline room{0, 0};
 };
 
 /// The part of a rendered character that is not empty.

@@ -6,7 +6,7 @@
 #include "engine/text/text_style.h"
 
 class FontFile;
-class Texture;
+class TexturePage;
 
 /// One character of one font. Lengths are in font sizes, from the pen on the baseline.
 class Glyph {
@@ -15,7 +15,7 @@ public:
 
     /// The glyph's distance field, and where it lies.
     struct Picture {
-        Texture* texture;
+        TexturePage* texture;
         Rect uv;
         Rect bounds;
     };

@@ -22,31 +22,8 @@ namespace {
 /// Long enough for the home screen to settle, and for a page's opening animation.
 constexpr double kSettleSeconds = 1.5;
 
-/// Builds every layout to see which are pages; in a child, since this process must stay unused.
-std::set<std::string> AllPageNames() {
-    const TemporaryFolder scratch;
-    const auto list = scratch.Path() / "pages";
-    ChildProcess([&list] {
-        Log::SetConsoleLevel(Log::Level::Off);
-        std::vector<std::string> names;
-        for (const std::string& path : Layout::AllPaths()) {
-            const Node* view = path.starts_with("UI/")
-                                   ? Layout::Instantiate(path, Scene::Backstage(), false)
-                                   : nullptr;
-            if (view && view->Get<UIPage>())
-                names.push_back(std::filesystem::path(path).filename());
-        }
-        return WriteFileAtomically(list, Join(names, " ")) ? 0 : 1;
-    }).Wait("listing the pages");
-
-    const std::string names = ReadFile(list).value_or("");
-    if (names.empty()) throw Failure("the pages could not be listed");
-    const std::vector<std::string> each = Split(names, ' ');
-    return {each.begin(), each.end()};
-}
-
 std::set<std::string> ChooseNames(const std::string& patterns) {
-    std::set<std::string> names = AllPageNames();
+    std::set<std::string> names = Gallery::PageNames();
     for (const auto& [name, exhibit] : Gallery::Exhibits()) names.insert(name);
     std::erase_if(names, [&patterns](const std::string& name) {
         return std::ranges::none_of(Split(patterns, ','), [&name](const std::string& pattern) {
