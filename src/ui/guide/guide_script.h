@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// Reads the guide's steps and sets their triggers up. Until then the guide has nothing to say.
-/// The head of content/guide/tutorial.xml explains the format.
+/// docs/guide.md explains the format.
 class GuideScript {
 public:
     static void LoadTutorial();

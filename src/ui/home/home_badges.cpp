@@ -63,13 +63,6 @@ class HomeShopFree : public RedPointBase {
     }
 };
 
-class InstantBattleRedPoint : public RedPointBase {
-    void Bind() override {
-        Watch(*Game::battleStage, BattleStage::Event::InstantBattleCountChange);
-    }
-    void UpdateShow() override { SetShowRedPoint(Game::battleStage->IsCanFreeInstantBattle()); }
-};
-
 /// A free instant battle, or news from one of the other battle modes. The arena stays out of it
 /// while it has no page, since nothing could put its dot out.
 class HomeBattleRedPoint : public RedPointBase {
@@ -134,7 +127,6 @@ REGISTER_COMPONENT(HomeBag);
 REGISTER_COMPONENT(HomeCard);
 REGISTER_COMPONENT(HomeShopTicket);
 REGISTER_COMPONENT(HomeShopFree);
-REGISTER_COMPONENT(InstantBattleRedPoint);
 REGISTER_COMPONENT(HomeBattleRedPoint);
 REGISTER_COMPONENT(HomeCaptainRoom);
 REGISTER_COMPONENT(CaptainRoomTrade);

@@ -2,6 +2,8 @@
 
 #include "base/numbers.h"
 #include "cards/cards_mgr.h"
+#include "config/card_tables.h"
+#include "config/profile_tables.h"
 #include "engine/draw/image.h"
 #include "modes/arena/player_profile_vo.h"
 #include "profile/avatar/avatar_mgr.h"
@@ -16,6 +18,12 @@ REGISTER_COMPONENT(PlayerIconItem);
 REGISTER_COMPONENT(PlayerAvatar);
 
 void PlayerAvatarItem::SetAvatar(const std::string& id) {
+    // The foes of a stage are nobody's avatar, but have a face of their own.
+    const CardCfg* foe = CardCfgMgr::Instance().GetDataByID(ParseInt(id).value_or(0));
+    if (foe && !AvatarCfgMgr::Instance().GetDataByID(id)) {
+        imgIcon->SetOverrideSprite(ResMgr::GetPlayerIcon(foe->ID));
+        return bgProp->SetValue(foe->quality);
+    }
     const AvatarData* avatar = Game::avatarMgr->GetAvatarDataById(id);
     if (!avatar) return;
     imgIcon->SetOverrideSprite(avatar->GetIcon());
