@@ -53,3 +53,6 @@ add_gallery(cn 1024x768)
 add_gallery(hk 1260x540)
 
 add_test(NAME Monkey COMMAND saltwind-drive monkey --steps 3000)
+
+add_test(NAME Faults COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/faults/faults_test.py
+                             $<TARGET_FILE:saltwind-drive> 10)

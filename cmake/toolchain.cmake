@@ -54,6 +54,8 @@ target_precompile_headers(precompiled PRIVATE
     <string_view> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h>)
 
+include(${CMAKE_CURRENT_LIST_DIR}/unity.cmake)
+
 # Adds every .cpp file below the given folders (or the given files) to a target.
 function(add_sources target)
     foreach(place ${ARGN})
@@ -63,6 +65,9 @@ function(add_sources target)
             file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${place}/*.cpp)
         endif()
         target_sources(${target} PRIVATE ${found})
+        if(CMAKE_UNITY_BUILD)
+            compile_in_groups(${target} ${found})
+        endif()
     endforeach()
     target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()

@@ -1,14 +1,24 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "base/clock.h"
+#include "config/localization.h"
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
 #include "platform/platform.h"
+#include "platform/platform_error.h"
 #include "shell/game.h"
 #include "shell/launch.h"
+#include "ui/dialogs/confirm_dialog.h"
 
 namespace {
+
+constexpr float kRefusalSeconds = 10;
 
 void SetPaused(bool paused) {
     AudioDevice::SetSuspended(paused);
@@ -21,16 +31,47 @@ void MakeUpForStall(double seconds) {
     Game::OnApplicationPause(false);
 }
 
-void Play(const LaunchOptions& options, Vec2 windowSize) {
+bool IsReadByAnotherProgram(int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+/// Whoever started the game from a desktop has no terminal in which to read why it ended.
+void ShowRefusal(Window& window, const std::string& reason) {
+    bool isRead = false;
+    Localization::SwitchLanguage("en");
+    ConfirmDialog::ShowOnlyOkBtn(reason, [&](bool) { isRead = true; });
+    Tweens::Delay(Scene::World(), kRefusalSeconds, [&] { isRead = true; });
+    MainLoop::Run(window, {.pause = [&] { isRead = true; },
+                           .resume = [] {},
+                           .stalled = [](double) {},
+                           .wantsToQuit = [&] { return isRead; }});
+    Scene::Clear();
+}
+
+/// False when the game cannot start on this machine.
+bool Start(Window& window, const LaunchOptions& options) try {
+    Launch::Start(options);
+    return true;
+} catch (const PlatformError& error) {
+    fmt::print(stderr, "saltwind: {}\n", error.what());
+    if (!IsReadByAnotherProgram(STDERR_FILENO)) ShowRefusal(window, error.what());
+    return false;
+}
+
+bool Play(const LaunchOptions& options, Vec2 windowSize) {
     Window window(Platform::kProductName, windowSize);
     AudioDevice::Open();
-    Launch::Start(options);
-    MainLoop::Run(window, {.pause = [] { SetPaused(true); },
-                           .resume = [] { SetPaused(false); },
-                           .stalled = MakeUpForStall,
-                           .wantsToQuit = Platform::IsQuitRequested});
-    Launch::Quit();
+    const bool hasStarted = Start(window, options);
+    if (hasStarted) {
+        MainLoop::Run(window, {.pause = [] { SetPaused(true); },
+                               .resume = [] { SetPaused(false); },
+                               .stalled = MakeUpForStall,
+                               .wantsToQuit = Platform::IsQuitRequested});
+        Launch::Quit();
+    }
     AudioDevice::Close();
+    return hasStarted;
 }
 
 /// A player's id, and with it their save, belongs to one server. So each server that the game is
@@ -66,8 +107,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(program, argc, argv);
 
     options.dataDir = SaveFolder(options);
-    Play(options, size.empty() ? Vec2{} : Window::ParseSize(size));
-    return 0;
+    return Play(options, size.empty() ? Vec2{} : Window::ParseSize(size)) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "saltwind: {}\n", error.what());
     return 1;

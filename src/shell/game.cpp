@@ -23,6 +23,7 @@
 #include "events/event_mgr.h"
 #include "islands/boost/boost_mgr.h"
 #include "islands/building/building_mgr.h"
+#include "islands/island.h"
 #include "islands/island_mgr.h"
 #include "islands/midas/midas_mgr.h"
 #include "islands/offline/offline_reward_mgr.h"
@@ -48,6 +49,7 @@
 #include "shell/rating/rating_mgr.h"
 #include "shell/res_mgr.h"
 #include "shell/timer_mgr.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "shell/user_vo.h"
 #include "shop/daily/daily_shop_mgr.h"
@@ -81,6 +83,14 @@ void Create(Manager*& slot) {
 class MainLoop : public Component {
     void Update() override { Game::Update(Time::Delta()); }
 };
+
+/// A game that is killed takes no leave. Its absence then begins where its last save was made, so
+/// that time which has been played is not paid a second time.
+void StampPresence() {
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    Game::user->SetEnterBackgroundTime(now);
+    if (const auto island = Game::islandMgr->GetIsland()) island->SetQuitGameTime(now);
+}
 
 }  // namespace
 
@@ -265,6 +275,7 @@ void Game::Update(float dt) {
 }
 
 void Game::TickPerSecond() {
+    StampPresence();
     activityEndlessTreasureMgr->TickPerSecond();
     recruitMgr->TickPerSecond();
     activityMgr->TickPerSecond();

@@ -87,6 +87,7 @@ void Game::CalcOffLine(bool isEntryGame) {
     // A clock that was set back takes nothing away.
     const int64_t offline = std::max<int64_t>(0, SecondsSinceBackground());
     Log::Info("离线时间{}", offline);
+    user->SetEnterBackgroundTime(Tools::GetSystemTimeInSeconds());
     battleStage->AddOfflineSum(offline);
     recruitMgr->AddOfflineSum(offline);
     activityMgr->AddOfflineSum(offline);

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "config/localization.h"
 #include "net/client/server_api.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
@@ -15,6 +16,7 @@
 #include "shell/user.h"
 #include "shell/user_vo.h"
 #include "shop/sign_in/sign_in_mgr.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/tip_mgr.h"
 
 namespace {
@@ -25,8 +27,47 @@ constexpr std::array kFirstAvatars{"2", "13", "14", "25", "26"};
 /// An avatar is the last two digits of a packed look.
 constexpr int kAvatarIdLimit = 100;
 
+/// The highest time of saving that the record in play has ever had.
+int64_t latestStamp = 0;
+bool hasLastSaveFailed = false;
+
+void TellPlayer(const char* textKey) {
+    ConfirmDialog::ShowOnlyOkBtn(Localization::Get(textKey), {});
+}
+
 std::string BackupKey(const std::string& saveKey) {
     return saveKey + ".backup";
+}
+
+/// Set once the clock has gone back: the local copy is newer than all that was stamped up to then.
+std::string OutdatedUpToKey(const std::string& saveKey) {
+    return saveKey + ".outdated_up_to";
+}
+
+bool IsLocalCopyNewer(const std::string& saveKey, const UserVo& local, const UserVo& server) {
+    const auto outdatedUpTo =
+        ParseLong(Platform::SecureStore().GetString(OutdatedUpToKey(saveKey)));
+    return local.lastSavedTime > server.lastSavedTime || outdatedUpTo >= server.lastSavedTime;
+}
+
+void WriteLocalCopy(const std::string& saveKey, const UserVo& record) {
+    KeyValueStore& store = Platform::SecureStore();
+    if (!store.SetString(saveKey, record.ToText())) {
+        Log::Error("The save could not be written");
+        if (!std::exchange(hasLastSaveFailed, true)) TellPlayer("save_failed");
+        return;
+    }
+    hasLastSaveFailed = false;
+    if (record.lastSavedTime < latestStamp) {
+        store.SetString(OutdatedUpToKey(saveKey), std::to_string(latestStamp));
+    }
+    latestStamp = std::max(latestStamp, record.lastSavedTime);
+}
+
+/// A clock that was set back must not hold a wait up until it has caught up again.
+bool IsLongerAgo(int64_t time, int seconds) {
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    return time < now - seconds || time > now + 1;
 }
 
 /// The local copy. A good one becomes the backup; a bad one is moved out of the next save's way.
@@ -40,6 +81,7 @@ std::optional<UserVo> ReadLocalCopy(const std::string& saveKey) {
     } else {
         Log::Error("The local save cannot be read and has been kept aside");
         Platform::SecureStore().SetAside(saveKey);
+        TellPlayer("save_unreadable");
     }
     return copy;
 }
@@ -55,6 +97,9 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
     saveKey = userId = id;
     isLoaded = true;
     ChooseRecord(uid, serverValues);
+    latestStamp = std::max(
+        data->lastSavedTime,
+        ParseLong(Platform::SecureStore().GetString(OutdatedUpToKey(saveKey))).value_or(0));
 
     data->avatar = std::to_string(ParseInt(data->avatar).value_or(1) % kAvatarIdLimit);
     Platform::PlainStore().SetInt(StoredKeys::PlayerStage, data->stage);
@@ -66,18 +111,23 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
 
 void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
     std::optional<UserVo> server;
-    if (serverValues.ContainsKey("lastSavedTime")) {
-        server.emplace().FromKeyValues(serverValues);
-        lastServerData = serverValues;
-    }
     std::optional<UserVo> local = ReadLocalCopy(saveKey);
+    if (serverValues.ContainsKey("lastSavedTime")) {
+        lastServerData = serverValues;
+        // A server that lost its data in mid-run holds only the fields that have changed since.
+        const bool isWhole =
+            server.emplace().FromKeyValues(serverValues) && serverValues.ContainsKey("uid");
+        if (!isWhole && local && local->uid == uid) server.reset();
+    }
 
     if (local &&
-        (!server || (local->uid == server->uid && local->lastSavedTime > server->lastSavedTime))) {
+        (!server || (local->uid == server->uid && IsLocalCopyNewer(saveKey, *local, *server)))) {
         Log::Info("Use Local Data");
         *data = std::move(*local);
     } else if (server) {
         Log::Info("Use Server Data");
+        // That is another game, not an older state of this one, and may be all there is of it.
+        if (local && local->uid != server->uid) Platform::SecureStore().SetAside(saveKey);
         *data = std::move(*server);
     } else if (auto backup =
                    UserVo::FromText(Platform::SecureStore().GetString(BackupKey(saveKey)))) {
@@ -130,13 +180,12 @@ void User::Save() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
     // On equal stamps the server's copy wins, so a save in the second of a sync claims the next.
     data->lastSavedTime = now == lastSyncTime ? now + 1 : now;
-    if (!Platform::SecureStore().SetString(saveKey, data->ToText()))
-        Log::Error("The save could not be written");
-    if (now - lastSyncTime > kSyncSeconds) SyncDataToServer();
+    WriteLocalCopy(saveKey, *data);
+    if (IsLongerAgo(lastSyncTime, kSyncSeconds)) SyncDataToServer();
 }
 
 void User::MarkDataDirty() {
-    if (Tools::GetSystemTimeInSeconds() - data->lastSavedTime > kDirtySaveSeconds) Save();
+    if (IsLongerAgo(data->lastSavedTime, kDirtySaveSeconds)) Save();
 }
 
 void User::SyncDataToServer() {
@@ -184,6 +233,7 @@ void User::Clear() {
     isLoaded = false;
     Platform::SecureStore().DeleteKey(saveKey);
     Platform::SecureStore().DeleteKey(BackupKey(saveKey));
+    Platform::SecureStore().DeleteKey(OutdatedUpToKey(saveKey));
     TipMgr::ShowLoading();
     Game::serverAPI->SaveData(this, UserVo().ToKeyValues(), [] {
         TipMgr::Show("数据已经清除");

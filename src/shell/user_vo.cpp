@@ -53,7 +53,8 @@ OrderedMap<std::string, std::string> UserVo::ToKeyValues() const {
     return keyValues;
 }
 
-void UserVo::FromKeyValues(const OrderedMap<std::string, std::string>& keyValues) {
+bool UserVo::FromKeyValues(const OrderedMap<std::string, std::string>& keyValues) {
+    bool isReadable = true;
     ForEachField(*this, [&]<class T>(std::string_view name, T& field) {
         const std::string* text = keyValues.Find(std::string(name));
         if (!text) return;
@@ -61,8 +62,10 @@ void UserVo::FromKeyValues(const OrderedMap<std::string, std::string>& keyValues
             field = std::move(*value);
         } else {
             Log::Error("The server's field {} cannot be read: {:.200}", name, *text);
+            isReadable = false;
         }
     });
+    return isReadable;
 }
 
 std::vector<std::string> UserVo::GetAllKeys() {

@@ -143,6 +143,7 @@ struct UserVo {
     /// The record as the server keeps it: scalars as plain text, the rest as compressed JSON.
     OrderedMap<std::string, std::string> ToKeyValues() const;
     /// A field that is missing from the map, or cannot be read, keeps its default.
-    void FromKeyValues(const OrderedMap<std::string, std::string>& keyValues);
+    /// False when there was one that could not be read.
+    bool FromKeyValues(const OrderedMap<std::string, std::string>& keyValues);
     static std::vector<std::string> GetAllKeys();
 };

@@ -8,6 +8,7 @@
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "map/camera/scene_camera_controller.h"
+#include "platform/key_value_store.h"
 #include "platform/notification_service.h"
 #include "platform/platform.h"
 #include "profile/seting.h"
@@ -127,6 +128,25 @@ TEST_F(Absence, IsNotLostWhenTheGameIsClosedWhileMinimised) {
     Boot();
 
     ExpectEarned(900);
+}
+
+TEST_F(Absence, IsNotPaidAgainAfterAKill) {
+    EarlierRun([this] {
+        BootWithAutomatedBuilding();
+        Away(600);
+        Play(90);
+        Game::user->Save();
+        Game::user->SetEnableSave(false);  // The game takes no leave.
+    });
+    const int64_t killedAt = Clock::NowSeconds();
+    Clock::Advance(100);
+    Platform::Open({.dataFolder = folder.Path(), .headless = true});
+    const auto saved = UserVo::FromText(Platform::SecureStore().GetString(Platform::DeviceId()));
+    Platform::Close();
+    Boot();
+
+    ExpectEarned(790);
+    EXPECT_NEAR(saved->enterBackgroundTime, killedAt, 1) << "The ladder's rum counts from here";
 }
 
 TEST_F(Absence, AClockSetBackTakesNothingAway) {

@@ -43,6 +43,11 @@ protected:
         const std::lock_guard lock(mutex);
         lostMethod = std::move(method);
     }
+    /// One operation is answered with these bytes, and does not reach the server.
+    void Forge(std::string method, std::string reply) {
+        const std::lock_guard lock(mutex);
+        forged = {std::move(method), std::move(reply)};
+    }
     /// The requests of one operation that have got through since the last call.
     std::vector<std::string> Take(const std::string& method) {
         const std::lock_guard lock(mutex);
@@ -85,6 +90,10 @@ private:
         const bool isPost = request.method == "POST";
         if (isPost) {
             const auto frame = RequestFrame::FromBase64(RequestVo::FromJson(request.body)->data);
+            if (frame->method == forged.method) {
+                return response.set_content(ResponseVo{.data = forged.message}.ToJson(),
+                                            "text/plain");
+            }
             response.status = 503;
             if (frame->method == lostMethod) return;
             requests[frame->method].push_back(frame->message);
@@ -100,6 +109,7 @@ private:
     std::map<std::string, std::string> content;
     std::map<std::string, std::vector<std::string>> requests;
     std::string lostMethod;
+    RequestFrame forged;
     TestServer server;
     ScriptedServer relay{[this](const auto& request, auto& response) { Relay(request, response); }};
 };
@@ -209,6 +219,52 @@ TEST_F(StartUp, TheLocalCopyWinsEvenWhenSavedInTheSecondOfTheSync) {
     });
     Boot();
     EXPECT_EQ(Game::user->AdCounter(), 77);
+}
+
+TEST_F(StartUp, AClockSetBackCostsNoProgress) {
+    EarnInEarlierRun(10);
+    Lose("DataSet");
+    EarlierRun([this] {
+        Boot();
+        Clock::Advance(-Clock::kDay);
+        Game::user->SetAdCounter(20);
+        Game::user->MarkDataDirty();
+        Game::user->SetEnableSave(false);  // The game takes no leave.
+    });
+    Boot();
+    EXPECT_EQ(Game::user->AdCounter(), 20);
+}
+
+TEST_F(StartUp, ABrokenCopyOnTheServerNeverReplacesTheLocalOne) {
+    EarnInEarlierRun(500);
+    const char* copies[] = {
+        R"(data { key: 'lastSavedTime' value: '9999999999' } data { key: 'diamond' value: '1' })",
+        R"(data { key: 'lastSavedTime' value: 'soon' } data { key: 'uid' value: '100000001' })",
+    };
+    for (const char* copy : copies) {
+        message::DataGet::Down down;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(copy, &down));
+        Forge("DataGet", down.SerializeAsString());
+        EarlierRun([&] {
+            Boot();
+            EXPECT_EQ(Game::user->AdCounter(), 500) << copy;
+            Log::TakeErrors();
+        });
+    }
+}
+
+TEST_F(StartUp, AServerThatAnswersRubbishCostsNoSave) {
+    EarnInEarlierRun(500);
+    for (const char* method : {"Login", "DataGet", "DataSet"}) {
+        Forge(method, "\xff\xff not a message");
+        EarlierRun([&] {
+            Boot();
+            Game::user->SetAdCounter(Game::user->AdCounter() + 1);
+        });
+        Clock::Advance(60);
+    }
+    Boot();
+    EXPECT_EQ(Game::user->AdCounter(), 503);
 }
 
 TEST_F(StartUp, AnUnreadableLocalCopyGivesWayToTheBackup) {

@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""What the machine can do to a game: kill it, fill its disk, lock or damage its files.
+
+    faults_test.py DRIVER [KILLS [SEED]]
+"""
+
+import json
+import os
+import random
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+DRIVER = Path(sys.argv[1]).resolve()
+KILLS = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+SEED = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+START = 1_799_064_000
+NOBODY = 65534
+# One round of play ends in a save, which also goes to the server. Each adds this much play time.
+ROUND_SECONDS = 0.5
+ROUND = f"wait {ROUND_SECONDS}\naway 301\n"
+
+
+class Killed(Exception):
+    pass
+
+
+class Game:
+    """A running game that answers line by line."""
+
+    def __init__(self, folder, *options, driver=DRIVER, **how):
+        command = [driver, "--data-dir", folder, *map(str, options), "run", "-"]
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, bufsize=0,
+                                        start_new_session=True, **how)
+
+    def ask(self, lines):
+        try:
+            self.process.stdin.write(lines.encode())
+        except BrokenPipeError:
+            raise Killed from None
+        answers = [self.process.stdout.readline().decode() for _ in lines.splitlines()]
+        if not answers[-1].endswith("\n"):
+            raise Killed
+        return answers
+
+    def play_time(self):
+        return json.loads(self.ask("record\n")[0])["gameTime"]
+
+    def kill(self):
+        os.killpg(self.process.pid, signal.SIGKILL)
+
+    def end(self):
+        """The exit status, and what the game had to say."""
+        complaints = self.process.communicate()[1].decode()
+        return self.process.returncode, complaints
+
+
+def limit_files_to(size):
+    """A write past the limit fails, as it does on a full disk."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
+    return {"preexec_fn": limit, "restore_signals": False}
+
+
+class FaultsTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.folder = self.scratch / "data"
+
+    def save_a_game(self):
+        game = Game(self.folder, "--offline")
+        game.ask("given diamond = 321\nrecord\n")
+        self.assertEqual(game.end(), (0, ""))
+
+    def assert_the_game_is_whole(self):
+        game = Game(self.folder, "--offline")
+        self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
+        self.assertEqual(game.end(), (0, ""))
+
+    def assert_refused(self, words, **how):
+        before = (self.folder / "save.db").read_bytes()
+        status, complaints = Game(self.folder, "--offline", **how).end()
+        self.assertEqual(status, 1)
+        self.assertIn(words, complaints)
+        self.assertEqual((self.folder / "save.db").read_bytes(), before)
+
+    def test_a_killed_game_starts_from_its_last_finished_save(self):
+        chance = random.Random(SEED)
+        game = Game(self.folder)
+        begun = time.monotonic()
+        game.ask("given midgame\n")
+        game.play_time()
+        start_up = time.monotonic() - begun
+        game.ask(ROUND)
+        # The stored play time lies between these: a save may end just before its answer is read.
+        least = most = game.play_time()
+        self.assertEqual(game.end(), (0, ""))
+        game = Game(self.folder)
+        entering = game.play_time() - least
+        least = most = least + entering
+        self.assertEqual(game.end(), (0, ""))
+
+        rounds = 0
+        for kill in range(KILLS + 1):
+            # The clock is as likely to have gone back as forward.
+            game = Game(self.folder, "--now", START + chance.randrange(10**6), "--seed", kill)
+            is_early = kill < KILLS and chance.random() < 0.2
+            killer = threading.Timer(chance.uniform(0, start_up if is_early else 0.4), game.kill)
+            if is_early:
+                killer.start()
+            try:
+                most += entering
+                loaded = game.play_time()
+                self.assertTrue(least + entering - 0.1 <= loaded <= most + 0.1,
+                                f"after kill {kill}: {loaded} s played, not {least} to {most}")
+                least, most = loaded - entering, loaded
+                if kill == KILLS:
+                    break
+                if not is_early:
+                    killer.start()
+                while True:
+                    most += ROUND_SECONDS + 1 / 60
+                    self.assertEqual(game.ask(ROUND), ["ok\n"] * 2)
+                    least = most
+                    rounds += 1
+            except Killed:
+                self.assertEqual(game.end(), (-signal.SIGKILL, ""))
+        self.assertEqual(game.end(), (0, ""))
+        print(f"{KILLS} kills among {rounds} saves lost nothing")
+
+    def test_a_full_disk_stops_the_start(self):
+        self.save_a_game()
+        self.assert_refused("the disk is full", **limit_files_to(0))
+        self.assert_the_game_is_whole()
+
+    def test_a_disk_that_fills_up_in_play_is_told_to_the_player(self):
+        self.save_a_game()
+        game = Game(self.folder, "--offline", **limit_files_to(200_000))
+        answers = game.ask("away 1\n" * 40 + "expect text @save_failed\n")
+        self.assertEqual(answers[-1], "ok\n")
+        game.end()
+        self.assert_the_game_is_whole()
+
+    def test_a_read_only_folder_stops_the_start(self):
+        self.save_a_game()
+        how = {}
+        if os.getuid() == 0:
+            # Nothing is read-only to root. The start fails before it needs the game's content.
+            self.scratch.chmod(0o777)
+            how = {"user": NOBODY, "driver": shutil.copy(DRIVER, self.scratch)}
+        for path in [*self.folder.iterdir(), self.folder]:
+            path.chmod(0o555)
+        self.assert_refused("cannot be written", **how)
+        for path in [self.folder, *self.folder.iterdir()]:
+            path.chmod(0o700)
+        self.assert_the_game_is_whole()
+
+    def test_a_damaged_store_stops_the_start(self):
+        self.save_a_game()
+        store = self.folder / "save.db"
+        whole = store.read_bytes()
+        for damaged in [whole[:len(whole) // 2], whole[:4096] + b"x" * (len(whole) - 4096)]:
+            store.write_bytes(damaged)
+            self.assert_refused("save.db is damaged")
+
+    def test_a_save_that_cannot_be_read_is_told_to_the_player(self):
+        self.save_a_game()
+        (self.folder / "save.key").write_bytes(bytes(32))
+        game = Game(self.folder, "--offline")
+        self.assertEqual(game.ask("expect text @save_unreadable\n"), ["ok\n"])
+        game.end()
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
