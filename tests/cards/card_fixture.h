@@ -11,6 +11,7 @@
 #include "config/reward_tables.h"
 #include "modes/arena/pvp_mgr.h"
 #include "modes/island_battle/battle_island.h"
+#include "profile/avatar/avatar_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/game.h"
@@ -46,6 +47,7 @@ protected:
         Game::linkMgr->Init(Game::user->LinkVo());
         Game::cardsMgr_->Init(Game::user->OwnedCardVos(), true);
         Game::skinMgr->Init(Game::user->OwnedSkins());
+        Game::avatarMgr->Init();
         Game::cardCombinationMgr->LateInit();
         Game::user->SetAdCounter(0);
         Game::user->AddRum(-Game::user->Rum());
