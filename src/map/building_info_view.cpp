@@ -228,10 +228,10 @@ void BuildingInfoView::Updrade() {
 }
 
 void BuildingInfoView::IncomeCoinChange(const BigDouble& incomeCoin) {
-    const std::string amount = Tools::ToDisplayUnit(incomeCoin);
+    const bool isWaiting = incomeCoin > 0;
+    const std::string amount = isWaiting ? Tools::ToDisplayUnit(incomeCoin) : "";
     textIncomeCoin1->SetText(amount);
     textIncomeCoin2->SetText(amount);
-    const bool isWaiting = incomeCoin > 0;
     if (isWaiting && !objBtnIncomeCoin->IsActiveSelf()) {
         objBtnIncomeCoin->SetScale(0.8f);
         Tweens::Scale(objBtnIncomeCoin, 1, 0.15f);

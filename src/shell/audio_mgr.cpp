@@ -59,6 +59,12 @@ AudioSourceExp* AudioMgr::PlaySound(std::string_view name, std::function<void()>
     return PlayAudioByClipName(name, isLoop, PlayerVolume(&User::SoundVolume), std::move(callback));
 }
 
+bool AudioMgr::IsSoundPlaying(std::string_view name) {
+    return std::ranges::any_of(allAudioPlayers, [clip = LoadAudioClip(name)](const auto& player) {
+        return player.IsPlaying() && player.Clip() == clip;
+    });
+}
+
 void AudioMgr::PlayBackgroundMusic(std::string_view name) {
     if (!Seting::IsOpenMusic) return;
     const float volume = PlayerVolume(&User::MusicVolume);

@@ -34,6 +34,7 @@ class AudioMgr {
 public:
     static AudioSourceExp* PlaySound(std::string_view name, std::function<void()> callback = {},
                                      bool isLoop = false);
+    static bool IsSoundPlaying(std::string_view name);
 
     static void PlayBackgroundMusic(std::string_view name);
     static void PauseBackgroundMusic();

@@ -81,9 +81,13 @@ Vec2 Player::Reach(std::string_view selector) {
 }
 
 void Player::Hold(Vec2 point, double seconds) {
+    HoldWhile(point, [seconds] { Wait(seconds); });
+}
+
+void Player::HoldWhile(Vec2 point, const std::function<void()>& meanwhile) {
     Input::PointerDown(Input::kMouseFinger, point);
     Frame();
-    Wait(seconds);
+    meanwhile();
     Input::PointerUp(Input::kMouseFinger, point);
     Frame();
     Frame();

@@ -34,6 +34,7 @@ public:
     static void Tap(std::string_view selector);
     static Vec2 Reach(std::string_view selector);
     static void Hold(Vec2 point, double seconds);
+    static void HoldWhile(Vec2 point, const std::function<void()>& meanwhile);
     /// The finger rests before it lifts, so nothing is flung.
     static void Drag(Vec2 from, Vec2 to);
     static void Wheel(Vec2 point, float notches);

@@ -68,7 +68,7 @@ def wharf(d):
         with d.floor(z=4):
             d.line("".join(through((0, v), (104, v)) for v in range(30, 260, 30)), darker(PINE, 0.4), 3)
         post(d, *spot(104, 0), 34, TIMBER, 16)
-    with d.at(850, 20):
+    with d.at(812, 66, zoom=0.6):  # small and close in, for a neighbour may stand on either side
         with d.part("wake", "sx 1 1.1 1 repeat 3"):
             d.wash(oval(0, 2, 125, 24), WHITE, 0.55)
         with d.part("boat", "rot -4 4 -4 repeat 2", "y 0 7 0 repeat 3"):

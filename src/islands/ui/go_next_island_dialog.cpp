@@ -16,12 +16,16 @@ void GoNextIslandDialog::Refresh() {
     const int stage = Game::user->Stage();
     const IslandCfg* here = IslandCfgMgr::Instance().GetDataByID(stage);
     const IslandCfg* next = IslandCfgMgr::Instance().GetDataByID(stage + 1);
-    textIsland->SetText(fmt::format("{} x{}", Localization::Get("title_stage"), stage + 1));
+    textIsland->SetText(
+        fmt::format("{} x{}", Localization::Get("GoNextIslandDialog_islands"), stage + 1));
     reward->Show(here ? Game::rewardMgr->ParseReward(here->rewardId) : RewardList{});
+    // Beyond the last island there is neither a name nor an income to promise.
     objIncome->SetActive(next != nullptr);
-    if (next)
-        textIncomeMultiple->SetText("x" +
-                                    Tools::ToDisplayUnit(BigDouble::Parse(next->incomeMultiple)));
+    textIslandName->SetText(next ? Localization::Get(fmt::format("island_name_{}", next->ID)) : "");
+    if (next) {
+        const BigDouble multiple = BigDouble::Parse(next->incomeMultiple);
+        textIncomeMultiple->SetText("x" + Tools::ToDisplayUnit(multiple));
+    }
 
     const bool maySail = Game::islandMgr->taskManager->IsCompletedAllTask();
     objBtnNextIsland->SetActive(maySail);

@@ -13,6 +13,7 @@ private:
     HANDLER(OnNextIslandClicked);
 
     Bound<Text> textIsland{this, "textIsland"};
+    Bound<Text> textIslandName{this, "textIslandName"};
     Bound<Node> objIncome{this, "objIncome"};
     Bound<Text> textIncomeMultiple{this, "textIncomeMultiple"};
     Bound<RewardSlot> reward{this, "reward"};

@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "drive/failure.h"
 #include "drive/player.h"
+#include "drive/script/looks.h"
 #include "drive/script/record_path.h"
 #include "drive/sight.h"
 #include "drive/tutorial.h"
@@ -155,6 +156,9 @@ Condition Condition::Read(Words& words, const Json& noted) {
     }
     if (kind == "page" || kind == "top") return PageIsOpen(words.Next(), kind == "top");
     if (kind == "text") return ReadTextCondition(words);
+    if (kind == "sound") {
+        return {[name = words.Next()] { return AudioMgr::IsSoundPlaying(name); }, Sight::Summary};
+    }
     if (kind == "toast") return TextIsShown(words.Next(), IsToast);
     if (kind == "record") return ReadRecordCondition(words, noted);
     if (kind == "clip") return ReadClipCondition(words);
@@ -169,5 +173,6 @@ Condition Condition::Read(Words& words, const Json& noted) {
     for (const char* state : {"control", "shown", "enabled", "disabled", "on", "off", "grey"}) {
         if (kind == state) return ReadNodeCondition(kind, words);
     }
+    if (auto look = ReadLookCondition(kind, words)) return *look;
     throw Failure("\"{}\" is not something to expect", kind);
 }

@@ -130,7 +130,8 @@ void Script::Act(const std::string& command, Words& words) {
     if (command == "wait") {
         words.Accept("until") ? Expect(words, kWaitPatience) : Player::Wait(words.Duration());
     } else if (command == "expect") {
-        words.Accept("error") ? ExpectError(words.Rest()) : Expect(words, kExpectPatience);
+        if (words.Accept("error")) return ExpectError(words.Rest());
+        Expect(words, words.Accept("within") ? words.Duration() : kExpectPatience);
     } else if (command == "tap") {
         Player::Tap(words.NextIsNumber() ? words.Point()
                                          : Player::Reach(ReplaceAll(words.RawRest(), "\"", "")));
@@ -142,7 +143,8 @@ void Script::Act(const std::string& command, Words& words) {
         Tutorial::Hear(words.Next());
     } else if (command == "hold") {
         const Vec2 place = ReadPlace(words);
-        Player::Hold(place, words.Duration());
+        if (!words.Accept("until")) return Player::Hold(place, words.Duration());
+        Player::HoldWhile(place, [&] { Expect(words, kExpectPatience); });
     } else if (command == "drag") {
         const Vec2 from = ReadPlace(words);
         Player::Drag(from, ReadPlace(words));

@@ -17,7 +17,7 @@ public:
         timerText->SetText(isActive ? Tools::FormatTimeDayMinuteSecDesc(boost.endTimestamp - now)
                                     : Localization::Get("boost_not_active"));
         iconImg->SetGrey(!isActive);
-        bgImg->SetOverrideSprite(isActive ? Theme::FindSprite("panel_green") : nullptr);
+        bgImg->SetOverrideSprite(isActive ? Theme::FindSprite("line_green") : nullptr);
     }
 
 private:

@@ -7,16 +7,19 @@
 /// One line of a sum.
 class BuildingDetailItem : public Component {
 public:
-    void UpdateItem(const BreakdownRow& row) {
+    /// `unit` is what the sum is counted in: coins, or time.
+    void UpdateItem(const BreakdownRow& row, const Sprite* unit) {
         using enum BreakdownRow::Kind;
         textName->SetText(row.name);
         textValue->SetText(row.value);
         imgIcon->SetSprite(row.icon);
         imgIcon->SetActive(row.icon != nullptr);
+        imgTypeIcon->SetSprite(unit);
+        imgTypeIcon->SetActive(row.kind == Base || row.kind == Total);
         playerIconItem->SetActive(row.kind == Stage);
         objIndent->SetActive(row.kind == Share);
         objEqualSign->SetActive(row.kind == Total);
-        objInfoBg->SetSprite(Theme::FindSprite(row.kind == Total ? "panel_gold" : "panel_sand"));
+        objInfoBg->SetSprite(Theme::FindSprite(row.kind == Total ? "line_gold" : "panel_sand"));
         objInfoBg->SetAlpha(row.kind == Share ? 0.4f : 1);
     }
 
@@ -27,6 +30,7 @@ private:
     Bound<Node> playerIconItem{this, "playerIconItem"};
     Bound<Node> objEqualSign{this, "objEqualSign"};
     Bound<Text> textName{this, "textName"};
+    Bound<Image> imgTypeIcon{this, "imgTypeIcon"};
     Bound<Text> textValue{this, "textValue"};
 };
 
@@ -39,15 +43,23 @@ public:
         if (!building) return Close();
         const BuildingBreakdown breakdown(*building);
         textTitle->SetText(building->GetName());
-        coinIcon->SetOverrideSprite(EventSprite(&EventBase::GetCoinIconSprite));
-        Layout::Fill<BuildingDetailItem>(*produceItemRoot, breakdown.income);
-        Layout::Fill<BuildingDetailItem>(*timeRateItemRoot, breakdown.interval);
-        Layout::Fill<BuildingDetailItem>(*costRateItemRoot, breakdown.cost);
+        const Sprite* eventCoin = EventSprite(&EventBase::GetCoinIconSprite);
+        const Sprite* coin = eventCoin ? eventCoin : Theme::FindSprite("coin");
+        coinIcon->SetSprite(coin);
+        ShowSum(*produceItemRoot, breakdown.income, coin);
+        ShowSum(*timeRateItemRoot, breakdown.interval, Theme::FindSprite("clock"));
+        ShowSum(*costRateItemRoot, breakdown.cost, coin);
         AutoWorkLabel::Show(*textAuto, building->IsAutoWork());
         textAutoValue->SetText(breakdown.autoWork);
     }
 
 private:
+    static void ShowSum(Node& root, const std::vector<BreakdownRow>& rows, const Sprite* unit) {
+        Layout::Fill<BuildingDetailItem>(
+            root, rows,
+            [unit](BuildingDetailItem& item, const BreakdownRow& row) { item.UpdateItem(row, unit); });
+    }
+
     Bound<Text> textTitle{this, "titleText"};
     Bound<Image> coinIcon{this, "produceIcon"};
     Bound<Node> produceItemRoot{this, "produceItemRoot"};

@@ -16,6 +16,8 @@ constexpr int kDrawnIslets = 10;
 
 constexpr float kBeat = 0.2f;
 constexpr float kDotSpacing = 30;
+/// From the middle of its islet.
+constexpr Rect kNamePlate{{-125, -108}, {125, -44}};
 
 /// The first half of the islands runs east along the top, the second half back along the bottom.
 Vec2 IsletCenter(int index, int count) {
@@ -34,7 +36,9 @@ Vec2 IsletCenter(int index, int count) {
 std::vector<Vec2> RouteBetween(Vec2 from, Vec2 to) {
     const bool isTurn = from.x == to.x;
     const Vec2 bend = (from + to) / 2 + (isTurn ? Vec2{270, 0} : Vec2{0, 16});
-    const auto isAshore = [](Vec2 offset) { return std::hypot(offset.x / 106, offset.y / 70) < 1; };
+    const auto isAshore = [](Vec2 offset) {
+        return std::hypot(offset.x / 106, offset.y / 70) < 1 || kNamePlate.Contains(offset);
+    };
     std::vector<Vec2> dots;
     for (float t = 0; t <= 1; t += 0.002f) {
         const Vec2 point = Lerp(Lerp(from, bend, t), Lerp(bend, to, t), t);

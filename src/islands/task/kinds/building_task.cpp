@@ -5,6 +5,7 @@
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "shell/game.h"
+#include "shell/res_mgr.h"
 
 using enum BuildingTask::BuildingTaskType;
 
@@ -70,8 +71,8 @@ std::string BuildingTask::GetShortDesc() const {
 }
 
 const Sprite* BuildingTask::GetIcon() const {
-    const Sprite* own = building ? building->GetBuildingIcon() : nullptr;
-    return own ? own : Task::GetIcon();
+    return building ? ResMgr::GetTaskIcon(fmt::format("task_building{}", building->GetId()))
+                    : Task::GetIcon();
 }
 
 void BuildingTask::GotoFinish() {
