@@ -80,11 +80,6 @@ GALLERY_PAGE(BuildingUpgradeDialog_Vacant) {
     BuildingView::ShowUpgradeDialog(BuildingAt(5));
     Player::Tap("autoBtn");
 }
-GALLERY_PAGE(BuildingUpgradeDialog_TaskFinished) {
-    BuildingView::ShowUpgradeDialog(BuildingAt(1));
-    Player::Wait(0.5);
-    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumBattle, 100);
-}
 GALLERY_PAGE(BuildingUpgradeDialog_NewManager) {
     BuildingView::ShowUpgradeDialog(BuildingAt(3));
     Managed(3);

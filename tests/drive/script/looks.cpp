@@ -25,6 +25,11 @@ Condition IsWithin(float tolerance, const std::string& selector,
             }};
 }
 
+Color ColorNamed(const std::string& name) {
+    const std::optional<Color> digits = name.starts_with('#') ? Color::Parse(name) : std::nullopt;
+    return digits ? *digits : Theme::GetColor(name);
+}
+
 float Difference(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
@@ -78,7 +83,7 @@ std::optional<Condition> ReadLookCondition(const std::string& kind, Words& words
     if (kind == "color") {
         const std::string selector = words.Next();
         return IsWithin(kFigureTolerance, selector,
-                        [wanted = Theme::GetColor(words.Next())](const Node& node) {
+                        [wanted = ColorNamed(words.Next())](const Node& node) {
                             const Graphic* graphic = node.Get<Graphic>();
                             return graphic ? Difference(graphic->GetColor(), wanted) : INFINITY;
                         });

@@ -55,9 +55,10 @@ public:
 
 private:
     static void ShowSum(Node& root, const std::vector<BreakdownRow>& rows, const Sprite* unit) {
-        Layout::Fill<BuildingDetailItem>(
-            root, rows,
-            [unit](BuildingDetailItem& item, const BreakdownRow& row) { item.UpdateItem(row, unit); });
+        Layout::Fill<BuildingDetailItem>(root, rows,
+                                         [unit](BuildingDetailItem& item, const BreakdownRow& row) {
+                                             item.UpdateItem(row, unit);
+                                         });
     }
 
     Bound<Text> textTitle{this, "titleText"};
