@@ -100,7 +100,7 @@ void IslandMgr::InitIsland(int id, StageType type) {
     island = MakeIsland(type);
     island->Init(record, cfg);
     taskManager->InitTask(record->taskGroupVo, id, cfg->taskCount);
-    Game::buildingViewMgr->Init();
+    if (islandRoot) Game::buildingViewMgr->Init();  // The rules also run without a scene.
     Game::activityTreasureMgr->StageModelChange();
 }
 

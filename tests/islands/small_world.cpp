@@ -10,6 +10,7 @@
 #include "islands/island_vo.h"
 #include "islands/midas/midas_mgr.h"
 
+#include "profile/avatar/avatar_mgr.h"
 #include "shell/user_vo.h"
 
 namespace {
@@ -96,6 +97,7 @@ void SmallWorld::SetUp() {
     UserVo& record = Game::user->Data();
     Game::cardCombinationMgr->Init(record.cardCombinationVo);
     Game::cardsMgr_->Init(record.ownedCardVos, true);
+    Game::avatarMgr->Init();
     Game::midasMgr->Init(record.midasVo);
     Game::battleStage->Init(record.battleStageVo);
     // The small tables lack most of the cards that a full game has.
