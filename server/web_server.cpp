@@ -16,11 +16,12 @@ constexpr size_t kMaxBodyBytes = 4 << 20;
 constexpr size_t kThreads = 4;
 
 /// Turns away every body but the game's before it is read, since only that one is read with a
-/// limit.
+/// limit. Ranges go too: a few thousand in one header would have the answer copied as many times.
 httplib::Server::HandlerResponse RefuseStrayRequests(const Request& request, Response& response) {
     const bool isGamePost =
         request.method == "POST" && request.path == kGamePath && !request.is_multipart_form_data();
-    if (isGamePost || request.method == "GET") return httplib::Server::HandlerResponse::Unhandled;
+    if ((isGamePost || request.method == "GET") && request.ranges.empty())
+        return httplib::Server::HandlerResponse::Unhandled;
     response.status = 404;
     return httplib::Server::HandlerResponse::Handled;
 }

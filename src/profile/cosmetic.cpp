@@ -8,10 +8,14 @@ std::string Cosmetic::GetName() const {
     return Localization::Get(nameKey);
 }
 
+std::string Cosmetic::GetDesc() const {
+    return Localization::Get(descKey);
+}
+
 void Cosmetic::Buy() const {
     if (!IsForSale()) return;
     Game::user->AddDiamond(-price, purchaseSource);
-    Grant();
+    owned->Add(id, false);
 }
 
 bool Cosmetic::Use() const {

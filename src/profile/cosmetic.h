@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
-#include <vector>
+
+#include "profile/wardrobe.h"
 
 /// One row of a table of looks: an avatar, a frame, a death effect or a battle screen. It keeps no
 /// state: what is owned, new and chosen is in the save record.
@@ -10,20 +10,20 @@ class Cosmetic {
 public:
     const std::string& GetId() const { return id; }
     std::string GetName() const;
-    virtual std::string GetDesc() const = 0;
+    virtual std::string GetDesc() const;
     /// In diamonds. What has no price can only be earned.
     int GetPrice() const { return price; }
 
-    virtual bool IsOwn() const = 0;
+    bool IsOwn() const { return owned->IsOwn(id); }
     /// Earned, and not yet looked at.
-    virtual bool IsNew() const = 0;
+    bool IsNew() const { return owned->IsNew(id); }
     /// Whether its id is the stored choice.
     virtual bool IsChosen() const = 0;
     /// Chosen, or standing in for a choice that the table no longer has.
     virtual bool IsInUse() const { return IsChosen(); }
     bool IsForSale() const { return price > 0 && !IsOwn(); }
 
-    virtual void RemoveNewTag() const = 0;
+    void RemoveNewTag() const { owned->RemoveNewTag(id); }
     /// Pays for it, without putting it on. The caller has seen to it that the diamonds suffice.
     void Buy() const;
     /// False, changing nothing, when it is not owned.
@@ -31,43 +31,38 @@ public:
 
 protected:
     template <class Row>
-    Cosmetic(const Row& row, const char* purchaseSource)
-        : id(row.id), nameKey(row.name), price(row.diamond), purchaseSource(purchaseSource) {}
+    Cosmetic(const Row& row, OwnedLooks& owned, const char* purchaseSource)
+        : id(row.id),
+          nameKey(row.name),
+          price(row.diamond),
+          owned(&owned),
+          purchaseSource(purchaseSource) {
+        if constexpr (requires { row.desc; }) descKey = row.desc;
+    }
     ~Cosmetic() = default;
 
 private:
-    virtual void Grant() const = 0;
     virtual void Choose() const = 0;
 
     std::string id;
     std::string nameKey;
+    std::string descKey;
     int price;
+    OwnedLooks* owned;
     const char* purchaseSource;
 };
 
-/// What all four collections do with their list of views and their map of owned ids.
-namespace Cosmetics {
+/// A look that keeps its row, for the columns that only its kind has.
+template <class Row>
+class CosmeticOf : public Cosmetic {
+public:
+    const Row& GetDataCfg() const { return *dataCfg; }
 
-/// Ids come from old saves and from other players, so an unknown one gets the first of the list.
-/// Null only for an empty list.
-template <class View>
-const View* FindOrFirst(const std::vector<View>& views, const std::string& id) {
-    if (views.empty()) return nullptr;
-    const auto found = std::ranges::find(views, id, &Cosmetic::GetId);
-    return found == views.end() ? &views.front() : &*found;
-}
+protected:
+    CosmeticOf(const Row& row, OwnedLooks& owned, const char* purchaseSource)
+        : Cosmetic(row, owned, purchaseSource), dataCfg(&row) {}
+    ~CosmeticOf() = default;
 
-bool IsNew(const auto& owned, const std::string& id) {
-    const auto* item = owned.Find(id);
-    return item && item->isNew;
-}
-
-bool HasNew(const auto& owned) {
-    return std::ranges::any_of(owned, [](const auto& entry) { return entry.second.isNew; });
-}
-
-void RemoveNewTag(auto& owned, const std::string& id) {
-    if (auto* item = owned.Find(id)) item->isNew = false;
-}
-
-}  // namespace Cosmetics
+private:
+    const Row* dataCfg;
+};

@@ -10,6 +10,7 @@
 #include "platform/analytics_sink.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -39,6 +40,13 @@ void ReportUser(std::string_view kind, const AnalyticsProperties& properties) {
 /// The player's identifier is their login, so the services only ever get a digest of it.
 std::string AccountDigest() {
     return Md5Hex("account:" + Game::user->GetId());
+}
+
+/// Where no store turns an invitation's link into a referrer, the link is passed on as it is.
+std::string InviterIn(const std::string& referrerUrl) {
+    const std::string linkStart = fmt::format(fmt::runtime(ConstDefine::shareUrl), "");
+    if (referrerUrl.starts_with(linkStart)) return referrerUrl.substr(linkStart.size());
+    return Tools::ParseReferUrlInviteId(referrerUrl).value_or("");
 }
 
 AnalyticsProperties One(std::string key, Json value) {
@@ -188,7 +196,7 @@ void ReportInstallReferrer(const std::string& referrerUrl) {
     EventAnalyticsMgr::LogEvent("play_install_referrer", {{"referrerUrl", referrerUrl},
                                                           {"appInstallTime", installTime},
                                                           {"instantExperienceLaunched", false}});
-    const std::string inviter = Tools::ParseReferUrlInviteId(referrerUrl).value_or("");
+    const std::string inviter = InviterIn(referrerUrl);
     if (const std::optional<int> id = ParseInt(inviter)) {
         Game::user->SetInviteId(*id);
         EventAnalyticsMgr::LogEvent("invite_newuser_acitvie",

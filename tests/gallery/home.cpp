@@ -10,6 +10,11 @@ GALLERY_SCENE(LoadingScreen) {
     screen->SetProgress(0.6f);
 }
 
+GALLERY_PAGE(CaptainRoomPage) {
+    Game::user->RecordStatus(EnumName(FuncType::CardLinks), 1);
+    UIPage::ShowPage("CaptainRoomPage");
+}
+
 GALLERY_PAGE(NewFuncPromptDialog) {
     NewFuncPromptDialog::ShowNewFuncPrompt(FuncType::CardLinks, {}, {});
 }

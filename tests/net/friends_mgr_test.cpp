@@ -123,4 +123,17 @@ TEST_F(Friends, EveryInvitationPaysOnceAndTheFirstThreePayMore) {
     EXPECT_EQ(InBag(ConstDefine::InvateReward), 7);
 }
 
+/// A game that has not been started yet.
+class Newcomer : public NetFixture {
+    void SetUp() override {}
+};
+
+TEST_F(Newcomer, WhoStartsWithAnInvitationsLinkCountsForTheInviter) {
+    WirePlayer inviter = host.Join("inviter");
+    options.installReferrer = inviter.Call<message::FriendLoad>().invitelink();
+    Boot();
+    EXPECT_EQ(Game::user->InviteId(), inviter.id);
+    EXPECT_EQ(inviter.Call<message::FriendLoad>().invitedfriends_size(), 1);
+}
+
 }  // namespace

@@ -141,6 +141,7 @@ TEST_F(ContentServer, ServesItsOwnFilesAndNothingElse) {
     for (const char* path : {"/content/nothing", "/content/../../build.ninja",
                              "/content/%2e%2e/%2e%2e/build.ninja", "/game/handle"})
         EXPECT_EQ(client.Get(path)->status, 404) << path;
+    EXPECT_EQ(client.Get("/content/version.json", {{"Range", "bytes=0-,0-,0-"}})->body, "");
 }
 
 TEST_F(ContentServer, WillNotShareItsPort) {

@@ -62,6 +62,15 @@ TEST_F(Friendships, ABlockEndsThemAndSilentlySwallowsRequests) {
     EXPECT_THAT(FriendsOf(bob), ElementsAre(ann.id));
 }
 
+TEST_F(Friendships, AFullBlacklistRefusesAndLeavesTheFriend) {
+    Befriend(ann, bob);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(ann.ActOn<FriendAddToBlack>(Join(fmt::format("pest{}", i)).id), OK);
+    EXPECT_EQ(ann.ActOn<FriendAddToBlack>(bob.id), OPERATE_FAIL);
+    EXPECT_EQ(ann.Call<FriendBlackLoad>().list_size(), 100);
+    EXPECT_THAT(FriendsOf(ann), ElementsAre(bob.id));
+}
+
 TEST_F(Friendships, StopAtFiftyFriendsAndFifteenGiftsADay) {
     std::vector<int64_t> ids;
     for (int i = 0; i < 51; ++i) {

@@ -1,6 +1,5 @@
 #include "profile/art/art_data.h"
 
-#include "config/localization.h"
 #include "profile/art/art_seting_mgr.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
@@ -23,32 +22,12 @@ const SkeletonData* ArtDieEffectData::GetSkeletonRes() const {
     return own ? own : ResMgr::GetDieEffectData(1);
 }
 
-std::string ArtDieEffectData::GetDesc() const {
-    return Localization::Get(dataCfg->desc);
-}
-
 bool ArtDieEffectData::IsInUse() const {
     return this == Game::artSetingMgr->GetCurChooseArtDieData();
 }
 
-bool ArtDieEffectData::IsOwn() const {
-    return Game::artSetingMgr->IsOwnDieEffect(GetId());
-}
-
-bool ArtDieEffectData::IsNew() const {
-    return Game::artSetingMgr->IsNewDieEffect(GetId());
-}
-
 bool ArtDieEffectData::IsChosen() const {
     return GetId() == Game::artSetingMgr->GetCurChooseDieId();
-}
-
-void ArtDieEffectData::RemoveNewTag() const {
-    Game::artSetingMgr->RemoveDieEffectNewTag(GetId());
-}
-
-void ArtDieEffectData::Grant() const {
-    Game::artSetingMgr->AddDieEffect(GetId(), false);
 }
 
 void ArtDieEffectData::Choose() const {
@@ -68,32 +47,12 @@ const Sprite* ArtBattleScreenData::GetBattleSceneBg() const {
     return ResMgr::GetBattleSceneBg(GetId());
 }
 
-std::string ArtBattleScreenData::GetDesc() const {
-    return Localization::Get(dataCfg->desc);
-}
-
 bool ArtBattleScreenData::IsInUse() const {
     return this == Game::artSetingMgr->GetCurChooseBattleScreenData();
 }
 
-bool ArtBattleScreenData::IsOwn() const {
-    return Game::artSetingMgr->IsOwnBattleScreen(GetId());
-}
-
-bool ArtBattleScreenData::IsNew() const {
-    return Game::artSetingMgr->IsNewBattleScreen(GetId());
-}
-
 bool ArtBattleScreenData::IsChosen() const {
     return GetId() == Game::artSetingMgr->GetCurChooseBattleScreenId();
-}
-
-void ArtBattleScreenData::RemoveNewTag() const {
-    Game::artSetingMgr->RemoveBattleScreenNewTag(GetId());
-}
-
-void ArtBattleScreenData::Grant() const {
-    Game::artSetingMgr->AddBattleScreen(GetId(), false);
 }
 
 void ArtBattleScreenData::Choose() const {

@@ -5,22 +5,8 @@
 
 void ArtSetingMgr::Init() {
     dataVo = &Game::user->ArtSetingVo();
-    InitDefualtDieEffectDatas();
-    InitDefualtBattleScreenDatas();
-}
-
-void ArtSetingMgr::InitDefualtDieEffectDatas() {
-    for (const ArtDieEffectCfg& row : ArtDieEffectCfgMgr::Instance().Dict()) {
-        if (row.getWay == 0) AddDieEffect(row.id, false);
-        dieEffectDatas.emplace_back(row);
-    }
-}
-
-void ArtSetingMgr::InitDefualtBattleScreenDatas() {
-    for (const ArtBattleScreenCfg& row : ArtBattleScreenCfgMgr::Instance().Dict()) {
-        if (row.getWay == 0) AddBattleScreen(row.id, false);
-        battleScreenBgDatas.emplace_back(row);
-    }
+    dieEffects.Init(dataVo->dieEffectVos, ArtDieEffectCfgMgr::Instance().Dict());
+    battleScreens.Init(dataVo->battleScreenVos, ArtBattleScreenCfgMgr::Instance().Dict());
 }
 
 const ArtDieEffectData* ArtSetingMgr::GetCurChooseArtDieData() const {

@@ -10,22 +10,14 @@ class ArtSetingMgr : public ModelBase {
 public:
     void Init();
 
-    const std::vector<ArtDieEffectData>& DieEffectDatas() const { return dieEffectDatas; }
-    void AddDieEffect(const std::string& id, bool isNew) {
-        dataVo->dieEffectVos.Add(id, {id, isNew});
-    }
-    bool IsOwnDieEffect(const std::string& id) const {
-        return dataVo->dieEffectVos.ContainsKey(id);
-    }
-    bool IsNewDieEffect(const std::string& id) const {
-        return Cosmetics::IsNew(dataVo->dieEffectVos, id);
-    }
-    bool HasNewDieEffect() const { return Cosmetics::HasNew(dataVo->dieEffectVos); }
-    void RemoveDieEffectNewTag(const std::string& id) {
-        Cosmetics::RemoveNewTag(dataVo->dieEffectVos, id);
-    }
+    const std::vector<ArtDieEffectData>& DieEffectDatas() const { return dieEffects.All(); }
+    void AddDieEffect(const std::string& id, bool isNew) { dieEffects.Add(id, isNew); }
+    bool IsOwnDieEffect(const std::string& id) const { return dieEffects.IsOwn(id); }
+    bool IsNewDieEffect(const std::string& id) const { return dieEffects.IsNew(id); }
+    bool HasNewDieEffect() const { return dieEffects.HasNew(); }
+    void RemoveDieEffectNewTag(const std::string& id) { dieEffects.RemoveNewTag(id); }
     const ArtDieEffectData* GetDieEffectDataById(const std::string& id) const {
-        return Cosmetics::FindOrFirst(dieEffectDatas, id);
+        return dieEffects.FindOrFirst(id);
     }
     const std::string& GetCurChooseDieId() const { return dataVo->dieId; }
     void SetChooseDieEffectId(const std::string& id) { dataVo->dieId = id; }
@@ -33,23 +25,15 @@ public:
     const ArtDieEffectData* GetCurChooseArtDieData() const;
 
     const std::vector<ArtBattleScreenData>& BattleScreenBgDatas() const {
-        return battleScreenBgDatas;
+        return battleScreens.All();
     }
-    void AddBattleScreen(const std::string& id, bool isNew) {
-        dataVo->battleScreenVos.Add(id, {id, isNew});
-    }
-    bool IsOwnBattleScreen(const std::string& id) const {
-        return dataVo->battleScreenVos.ContainsKey(id);
-    }
-    bool IsNewBattleScreen(const std::string& id) const {
-        return Cosmetics::IsNew(dataVo->battleScreenVos, id);
-    }
-    bool HasNewBattleScreen() const { return Cosmetics::HasNew(dataVo->battleScreenVos); }
-    void RemoveBattleScreenNewTag(const std::string& id) {
-        Cosmetics::RemoveNewTag(dataVo->battleScreenVos, id);
-    }
+    void AddBattleScreen(const std::string& id, bool isNew) { battleScreens.Add(id, isNew); }
+    bool IsOwnBattleScreen(const std::string& id) const { return battleScreens.IsOwn(id); }
+    bool IsNewBattleScreen(const std::string& id) const { return battleScreens.IsNew(id); }
+    bool HasNewBattleScreen() const { return battleScreens.HasNew(); }
+    void RemoveBattleScreenNewTag(const std::string& id) { battleScreens.RemoveNewTag(id); }
     const ArtBattleScreenData* GetBattleScreenDataById(const std::string& id) const {
-        return Cosmetics::FindOrFirst(battleScreenBgDatas, id);
+        return battleScreens.FindOrFirst(id);
     }
     const std::string& GetCurChooseBattleScreenId() const { return dataVo->battleScreenId; }
     void SetChooseBattleScreenId(const std::string& id) { dataVo->battleScreenId = id; }
@@ -58,10 +42,7 @@ public:
     }
 
 private:
-    void InitDefualtDieEffectDatas();
-    void InitDefualtBattleScreenDatas();
-
     ArtSetingVo* dataVo = nullptr;
-    std::vector<ArtDieEffectData> dieEffectDatas;
-    std::vector<ArtBattleScreenData> battleScreenBgDatas;
+    Wardrobe<ArtDieEffectData, ArtSetingCellVo> dieEffects;
+    Wardrobe<ArtBattleScreenData, ArtSetingCellVo> battleScreens;
 };

@@ -7,21 +7,12 @@
 #include "shell/user.h"
 
 void AvatarMgr::Init() {
-    dataAvatarVos = &Game::user->AvatarVos();
-    dataAvatarFrameVos = &Game::user->AvatarFrameVos();
-
-    for (const AvatarCfg& row : AvatarCfgMgr::Instance().Dict()) {
-        if (row.getWay == 0) AddAvatar(row.id, false);
-        avatarDatas.emplace_back(row);
-    }
-    std::ranges::stable_sort(avatarDatas, {}, [](const AvatarData& avatar) {
+    avatars.Init(Game::user->AvatarVos(), AvatarCfgMgr::Instance().Dict());
+    avatars.SortBy([](const AvatarData& avatar) {
         const AvatarCfg& row = avatar.GetDataCfg();
         return std::pair(row.quality, ParseInt(row.cardId).value_or(0));
     });
-    for (const AvatarFrameCfg& row : AvatarFrameCfgMgr::Instance().Dict()) {
-        if (row.getWay == 0) AddAvatarFrame(row.id, false);
-        avatarFrameDatas.emplace_back(row);
-    }
+    frames.Init(Game::user->AvatarFrameVos(), AvatarFrameCfgMgr::Instance().Dict());
     for (const auto& card : Game::cardsMgr()->OwnedCards()) {
         AddAvatar(std::to_string(card->GetId()), false);
     }
@@ -36,8 +27,7 @@ std::string AvatarMgr::GetCardAvatarId(const std::string& cardId) {
 }
 
 void AvatarMgr::AddAvatar(const std::string& id, bool isNew) {
-    const std::string avatarId = GetCardAvatarId(id);
-    dataAvatarVos->Add(avatarId, {avatarId, isNew});
+    avatars.Add(GetCardAvatarId(id), isNew);
 }
 
 const AvatarData* AvatarMgr::GetCurChooseAvatarData() const {

@@ -7,7 +7,6 @@
 #include "profile/ui/seting_dialog.h"
 #include "shell/game.h"
 #include "shell/user.h"
-#include "ui/coming_soon.h"
 #include "ui/ui.h"
 
 /// The player's own card, beside the settings: who they are and how far they have come.
@@ -67,7 +66,7 @@ void PlayerInfoDialog::OnAvatarClicked() {
 }
 
 void PlayerInfoDialog::OnMailClicked() {
-    ShowPageOrComingSoon("MailDialog");
+    ShowPage("MailDialog");
 }
 
 void PlayerInfoDialog::OnChangeNameClicked() {

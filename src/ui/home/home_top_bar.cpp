@@ -6,7 +6,6 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/shop_mgr.h"
-#include "ui/coming_soon.h"
 #include "ui/home/home_bottom_page.h"
 #include "ui/ui.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 void OfferToBuy(const char* dialog) {
     if (Game::shopMgr->IsUnLockExchangeCoinFunc()) {
-        ShowPageOrComingSoon(dialog);
+        UIPage::ShowPage(dialog);
     } else {
         TipMgr::Show(
             Localization::Format("HomeBottomPage_prompt2", ShopMgr::exchangeCoinUnlockStage));

@@ -9,7 +9,6 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
-#include "ui/coming_soon.h"
 #include "ui/home/home_top_bar.h"
 #include "ui/home/home_ui_action_mgr.h"
 #include "ui/ui.h"
@@ -80,9 +79,9 @@ void HomeTopPage::DoIconScaleEffect(PropType propType) {
 }
 
 void HomeTopPage::OnAvatarClicked() {
-    ShowPageOrComingSoon("PlayerInfoDialog");
+    ShowPage("PlayerInfoDialog");
 }
 
 void HomeTopPage::OnStageRewardClicked() {
-    ShowPageOrComingSoon("GoNextIslandDialog");
+    ShowPage("GoNextIslandDialog");
 }

@@ -239,8 +239,14 @@ class Online(unittest.TestCase):
         for row in range(len(strangers)):
             game.play(f"tap rowBody#{row + 1}\ntap blockBtn\ntap okBtn\nexpect top FriendsAddDialog")
         game.play("""
+            tap FriendsAddDialog/addBtn
+            expect toast @FriendsAddDialog_blocked
             tap FriendsAddDialog/closeBtn
             tap blockToggle
+            tap rowBody
+            tap battleBtn
+            expect toast @PlayerDetailInfoDialog__tips_card_none
+            tap PlayerDetailInfoDialog/closeBtn
             tap delBtn
             expect text 1/100 in blockListText
             expect enabled delBtn
@@ -341,6 +347,11 @@ class Online(unittest.TestCase):
             expect text ({identifier})
             expect no control cancelBtn
             wait until control okBtn
+            tap okBtn
+            expect quit
+
+            restart
+            expect text @server_tip_fobidaacount
             tap okBtn
             expect quit
         """)

@@ -112,6 +112,13 @@ bool FriendAddApplyItem::CheckRoomForFriend() {
 
 void FriendAddApplyItem::OnAddClicked() {
     if (!CheckRoomForFriend()) return;
+    // A search finds friends and blocked players too. The server would refuse them, and a refusal
+    // leaves the busy overlay up until it blames the connection.
+    if (Game::friendsMgr->IsMyFriend(player.playerId))
+        return TipMgr::Show(Localization::Get("FriendsAddDialog_alreadyFriends"));
+    if (Game::friendsMgr->IsBlocked(player.playerId))
+        return TipMgr::Show(Localization::Get("FriendsAddDialog_blocked"));
+
     Game::friendsMgr->AddFriend(this, player.playerId, [this] {
         TipMgr::Show(Localization::Get("FriendsAddDialog_addTip"));
         addBtn->SetInteractableWithGray(false);
