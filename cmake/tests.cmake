@@ -10,6 +10,7 @@ target_include_directories(test_support_objects PUBLIC ${CMAKE_SOURCE_DIR}/tests
 file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*_test.cpp)
 list(TRANSFORM test_files REPLACE "/.*" "" OUTPUT_VARIABLE suites)
 list(REMOVE_DUPLICATES suites)
+list(REMOVE_ITEM suites support)
 
 # The layers below the game are tested without it.
 set(standalone_suites base config engine platform server)
