@@ -11,7 +11,6 @@
 #include "profile/avatar/avatar_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/reward_manager.h"
-#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "world/new_world/new_world_mgr.h"
@@ -61,11 +60,6 @@ void GiveToEvent(const RewardData& reward) {
     }
 }
 
-void GiveDiamonds(int amount, const std::string& from) {
-    Game::user->SetAdCounter(ToInt(static_cast<double>(Game::user->AdCounter()) + amount));
-    EventAnalyticsMgr::LogEvent("diamon_add", {{"from", from}, {"amount", amount}});
-}
-
 }  // namespace
 
 void RewardManager::ApplyReward(const RewardList& rewards, const std::string& from) {
@@ -84,7 +78,7 @@ void RewardManager::ApplyReward(const RewardData& reward, const std::string& fro
         case PropType::PerSecondCoins: Game::islandMgr->GetIsland()->AddCoin(reward.propNum); break;
         case PropType::Rum:
         case PropType::PerMinuteRum: Game::islandMgr->GetIsland()->AddRum(reward.propNum); break;
-        case PropType::Diamond: GiveDiamonds(count, from); break;
+        case PropType::Diamond: Game::user->AddDiamond(count, from); break;
         case PropType::PrizeWheelsTicket: Game::activityPrizeWheelMgr->AddTicket(count); break;
         case PropType::Card: Game::cardsMgr()->AddCard(reward.param, count); break;
         case PropType::CardSkin: Game::skinMgr->AddSkin(reward.param); break;

@@ -115,6 +115,15 @@ TEST_F(FightRules, ANewBuffTakesThePlaceFreedLast) {
     EXPECT_EQ(fight.log.GetAllActions()[0].removedBuff.size(), 2u);
 }
 
+TEST_F(FightRules, ATickRoundsHitPointsOnlyWhenItsEntryIsOpened) {
+    BattleUnit& unit = Left(0);
+    unit.AddBuff(BuffType::Stun, 1, 1);
+    unit.AddBuff(BuffType::DamageSkillWithBlood, 10.4, 2);
+    unit.AddBuff(BuffType::HealSkillWithAttackHeal, 5.2, 2);
+    unit.ApplyBuffEffect();
+    EXPECT_EQ(unit.GetHp(), 95);
+}
+
 TEST_F(FightRules, TargetsGoByReachThenByHitPoints) {
     BattleUnit& ours = Left(2);
     Left(4).AddHp(-100);

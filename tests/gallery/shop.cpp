@@ -26,8 +26,14 @@ MID_GAME(SignIn) {
     record.signInVo.lastSignInTime = Clock::NowSeconds();
 }
 
+// Both wait for the chains to fall from the chests that are seen for the first time.
+GALLERY_PAGE(ShopPage) {
+    Player::Tap("shopGo");
+    Player::Wait(2);
+}
 GALLERY_PAGE(ShopPage_Special) {
     OpenShopTab("specialTab");
+    Player::Wait(2);
 }
 GALLERY_PAGE(ShopPage_Daily) {
     Game::dailyShopMgr->GetDailyShops().at(1)->Buy();

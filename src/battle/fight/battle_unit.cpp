@@ -144,8 +144,12 @@ void BattleUnit::SetStunRound() {
 void BattleUnit::ApplyBuffEffect() {
     BattleActionVo* entry = nullptr;
     const auto report = [&]() -> BattleActionVo& {
-        if (!entry) entry = &fight.log.AddAction(BattleActionType::Buff);
-        entry->SetTarget(*this);
+        if (!entry) {
+            entry = &fight.log.AddAction(BattleActionType::Buff);
+            entry->SetTarget(*this);
+        }
+        // Keeping the entry up to date must not round the hit points again within the tick.
+        entry->hp = PeekHp();
         return *entry;
     };
     for (const Buff& held : buffs.Held()) {

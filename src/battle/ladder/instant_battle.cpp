@@ -9,7 +9,6 @@
 #include "islands/island_mgr.h"
 #include "islands/task/task_event.h"
 #include "rewards/reward_manager.h"
-#include "shell/analytics.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
@@ -18,12 +17,11 @@ namespace {
 
 bool PayDiamonds(int price) {
     if (price == 0) return true;
-    if (Game::user->AdCounter() < price) {
+    if (!Game::user->IsDiamondEnough(price)) {
         Log::Info("钻石不足");
         return false;
     }
-    Game::user->SetAdCounter(Game::user->AdCounter() - price);
-    EventAnalyticsMgr::LogEvent("diamon_cost", {{"from", "InstantBattle"}, {"amount", price}});
+    Game::user->AddDiamond(-price, "InstantBattle");
     return true;
 }
 
@@ -41,16 +39,15 @@ void ClimbLadder(InstantBattleResult& run) {
     }
 }
 
-void Grant(const InstantBattleResult& run) {
-    Game::user->AddRum(run.hour2Rum);
-    RewardList rewards{{PropType::Rum, run.battleRum},
-                       {PropType::NormalRecruitTicket, run.normalTicketCount},
-                       {PropType::PremiumRecruitTicket, run.premiumTicketCount}};
-    std::erase_if(rewards, [](const RewardData& reward) { return reward.propNum <= 0; });
-    Game::rewardMgr->ApplyReward(rewards, BattleMgr::kRewardSource);
-}
-
 }  // namespace
+
+RewardList InstantBattleResult::Loot() const {
+    RewardList loot{{PropType::Rum, battleRum},
+                    {PropType::NormalRecruitTicket, normalTicketCount},
+                    {PropType::PremiumRecruitTicket, premiumTicketCount}};
+    std::erase_if(loot, [](const RewardData& reward) { return reward.propNum <= 0; });
+    return loot;
+}
 
 bool InstantBattle::IsUnlocked() {
     return Game::user->Stage() >= ConstDefine::UnlockInstantBattle;
@@ -80,7 +77,8 @@ std::optional<InstantBattleResult> InstantBattle::Run() {
     auto& tasks = *Game::islandMgr->taskManager;
     tasks.EmitTaskEvent(TaskEvent::RumBattle, static_cast<int>(run.successStage.size()));
     Game::battleStage->SetInstantBattleCount(Game::battleStage->InstantBattleCount() + 1);
-    Grant(run);
+    Game::user->AddRum(run.hour2Rum);
+    Game::rewardMgr->ApplyReward(run.Loot(), BattleMgr::kRewardSource);
     tasks.EmitTaskEvent(TaskEvent::RumQulickFightReward, 1);
     Game::user->MarkDataDirty();
     return run;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/big_double.h"
+#include "rewards/reward_data.h"
 
 /// What one instant battle brought.
 struct InstantBattleResult {
@@ -16,6 +17,9 @@ struct InstantBattleResult {
     std::vector<std::string> successStage;
     /// The stage that ended the run, unless all were won.
     std::vector<std::string> failStage;
+
+    /// What the stages won paid, without the kinds that came to nothing.
+    RewardList Loot() const;
 };
 
 /// Two hours of the ladder's rum at once, and up to ten of its stages fought unseen. The day's

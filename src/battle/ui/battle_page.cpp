@@ -103,6 +103,7 @@ void BattlePage::Refresh() {
 
     x2LockGo->SetActive(!LockOf(kDoubleSpeed).empty());
     x6LockGo->SetActive(!LockOf(kVipSpeed).empty());
+    skipLockGo->SetActive(!LockOf(BattlePlayMgr::kSkipSpeed).empty());
     const int saved = Game::user->BattleSpeed();
     const bool isFaster = saved == kDoubleSpeed || saved == kVipSpeed;
     SetSpeed(isFaster && LockOf(saved).empty() ? saved : kNormalSpeed);

@@ -73,5 +73,6 @@ private:
     Bound<Node> x2LockGo{this, "x2LockGo"};
     Bound<Node> x6LockGo{this, "x6LockGo"};
     Bound<Node> instantBtnGo{this, "instantBtnGo"};
+    Bound<Node> skipLockGo{this, "skipLockGo"};
     Subscriptions battleEvents;
 };

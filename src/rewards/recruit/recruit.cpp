@@ -42,8 +42,7 @@ void Pay(const RecruitInfo& info) {
     if (info.propType == PropType::Rum) {
         Game::user->AddRum(-info.expendCount);
     } else if (const int diamonds = DiamondPrice(info)) {
-        Game::user->SetAdCounter(Game::user->AdCounter() - diamonds);
-        EventAnalyticsMgr::LogEvent("diamon_cost", {{"from", kSource}, {"amount", diamonds}});
+        Game::user->AddDiamond(-diamonds, kSource);
     } else if (info.propType != PropType::Diamond && info.propType > PropType::None) {
         IslandBag().AddBagProp(info.propType, -std::trunc(info.expendCount));
     }

@@ -1,10 +1,12 @@
 #include "rewards/ui/prop_item.h"
 
+#include "base/clock.h"
 #include "cards/ui/card_detail_dialog.h"
 #include "cards/ui/card_look.h"
 #include "cards/ui/star_level_item.h"
 #include "profile/avatar/ui/avatar_frame_item.h"
 #include "rewards/bag/bag_prop.h"
+#include "rewards/reward_manager.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "ui/effects/looping.h"
 #include "ui/ui.h"
@@ -42,6 +44,9 @@ PropItem* PropItem::InitPropItem(PropType type, int typeParam) {
         avatarFrameItem->SetAvatarFrame(std::to_string(param));
     }
     cardShard->SetActive(IsShardOfOneCard(type));
+    // Props that pay for different lengths of time share their pictures.
+    const int hours = RewardManager::GetHourRewardMultiple(type) / Clock::kHour;
+    hoursText->SetText(hours > 0 ? Localization::Format("PropItem_hours", hours) : "");
     starLevelItem->SetActive(look.stars > 0);
     if (look.stars > 0) starLevelItem->SetStarLevel(look.stars);
     SetLightShow(false);

@@ -7,6 +7,7 @@
 class AvatarFrameItem;
 class Image;
 class StarLevelItem;
+class Text;
 
 /// The picture of a prop on the tile of its quality, wherever one is shown. It scales to its node,
 /// and a tap tells what the prop is.
@@ -49,6 +50,7 @@ private:
     Bound<Node> cardShard{this, "propShardMark"};
     Bound<Image> contryProp{this, "propFlag"};
     Bound<Image> typeProp{this, "propTypeMark"};
+    Bound<Text> hoursText{this, "propHours"};
     Bound<StarLevelItem> starLevelItem{this, "propStars"};
 
     PropType propType = PropType::None;

@@ -1,5 +1,6 @@
 #include "shop/ui/buy_goods_dialog.h"
 
+#include "rewards/bag/bag_prop.h"
 #include "rewards/ui/prop_item.h"
 #include "shell/tools.h"
 #include "ui/dialogs/prompt_dialog.h"
@@ -9,6 +10,7 @@ void BuyGoodsDialog::ShowGoods(const RewardData& goods, int price) {
     propItem->InitPropItem(goods.propType, goods.param)->SetPropNum(goods.propNum);
     propItem1->InitPropItem(goods.propType, goods.param);
     textTitle->SetText(propItem->GetName());
+    textDesc->SetText(BagProp::Make(goods.propType, goods.propNum, goods.param)->GetDescription());
     textCount->SetText(Tools::ToDisplayUnit(goods.propNum));
     textPrice->SetText(Tools::ToDisplayUnit(price));
 }

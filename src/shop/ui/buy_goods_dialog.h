@@ -16,6 +16,7 @@ protected:
 
 private:
     Bound<Text> textTitle{this, "titleText"};
+    Bound<Text> textDesc{this, "goodsDesc"};
     Bound<PropItem> propItem1{this, "propItem1"};
     Bound<Text> textPrice{this, "textPrice"};
 };

@@ -47,14 +47,16 @@ int BattleModeEntry::UnlockStage() const {
 }
 
 void BattleModeEntry::OnEnable() {
-    const bool isLocked = Game::user->Stage() < UnlockStage();
+    // A mode that this version lacks names no island, since reaching it would open nothing.
+    const bool exists = HasPage(PageOfMode(isArena));
+    const bool isLocked = exists && Game::user->Stage() < UnlockStage();
     lockGo->SetActive(isLocked);
-    stateGo->SetActive(isLocked || !HasPage(PageOfMode(isArena)));
+    stateGo->SetActive(isLocked || !exists);
     stateText->SetText(isLocked ? Localization::Format("common_unlockTip", UnlockStage())
                                 : Localization::Get("common_comingSoon"));
 }
 
 void BattleModeEntry::OnClicked() {
-    if (Game::user->Stage() < UnlockStage()) return TipMgr::Show(stateText->GetText());
+    if (lockGo->IsActiveSelf()) return TipMgr::Show(stateText->GetText());
     ShowPageOrComingSoon(PageOfMode(isArena));
 }

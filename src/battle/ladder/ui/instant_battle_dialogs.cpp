@@ -49,12 +49,10 @@ void InstantBattleResultItem::Init(const std::string& desc, bool isWin) {
 
 void InstantBattleRewardDialog::Refresh() {
     const auto run = Data<InstantBattleResult>();
-    RewardList rewards{{PropType::NormalRecruitTicket, run.normalTicketCount},
-                       {PropType::PremiumRecruitTicket, run.premiumTicketCount},
-                       {PropType::Rum, run.battleRum}};
-    std::erase_if(rewards, [](const RewardData& reward) { return reward.propNum <= 0; });
-    rewards.insert(rewards.begin(), {PropType::Rum, run.hour2Rum});
-    Layout::Fill<BattleRewardItem>(*battleRewardItems, rewards);
+    const RewardList loot = run.Loot();
+    hour2RumItem->UpdateItem({PropType::Rum, run.hour2Rum});
+    lootGroup->SetActive(!loot.empty());
+    Layout::Fill<BattleRewardItem>(*battleRewardItems, loot);
 
     hasWon = !run.successStage.empty();
     successGroup->SetActive(hasWon);
@@ -64,7 +62,7 @@ void InstantBattleRewardDialog::Refresh() {
 }
 
 void InstantBattleRewardDialog::OnCloseClicked() {
-    BattleRewardItem::FlyAll(*battleRewardItems);
+    BattleRewardItem::FlyAll(*allRewards);
     Close();
     if (!hasWon) return;
     if (const auto showTip = std::exchange(OnShowUpgradeTip, {})) showTip();

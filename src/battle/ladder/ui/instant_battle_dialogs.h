@@ -2,6 +2,8 @@
 
 #include "ui/ui_page.h"
 
+class BattleRewardItem;
+
 /// Offers an instant battle at today's price.
 class InstantBattleDialog : public UIPage {
 public:
@@ -40,6 +42,9 @@ public:
 private:
     HANDLER(OnCloseClicked);
 
+    Bound<Node> allRewards{this, "allRewards"};
+    Bound<BattleRewardItem> hour2RumItem{this, "hour2RumItem"};
+    Bound<Node> lootGroup{this, "lootGroup"};
     Bound<Node> battleRewardItems{this, "battleRewardItems"};
     Bound<Node> successGroup{this, "successGroup"};
     Bound<Node> tranSuccessResultStageItems{this, "tranSuccessResultStageItems"};

@@ -14,6 +14,6 @@ void CaptainSummary::Show(const Card& card) {
     CardLook::ShowMark(*cardTypeProp, CardLook::TypeMark(card.GetManagerType()));
     typeNameText->SetText(card.GetManagerTypeName());
     produceProp->SetText("x" + Tools::ToDisplayUnit(card.GetProduce()));
-    powerProp->SetText(Tools::ToDisplayUnit(card.GetPower()));
-    hpProp->SetText(Tools::ToDisplayUnit(card.GetHp()));
+    powerProp->SetText(Tools::ToDisplayUnit(std::ceil(card.GetPower())));
+    hpProp->SetText(Tools::ToDisplayUnit(std::ceil(card.GetHp())));
 }

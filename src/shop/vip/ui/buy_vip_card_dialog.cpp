@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "shell/analytics.h"
+#include "shell/app_info.h"
 #include "shell/game.h"
 #include "shop/vip/free_trial_mgr.h"
 #include "shop/vip/ui/shop_vip_group.h"
@@ -10,9 +11,6 @@
 #include "ui/ui.h"
 
 namespace {
-
-constexpr const char* kTermsUrl = "https://saltwind.example/terms";
-constexpr const char* kPrivacyUrl = "https://saltwind.example/privacy";
 
 /// The card as the player has it on trial.
 class FreeTrialDialog : public VipCardDialog {
@@ -46,11 +44,11 @@ class VipDetailDialog : public UIPage {
 };
 
 void VipDetailDialog::OnTermsClicked() {
-    Platform::GetDevice().OpenUrl(kTermsUrl);
+    Platform::GetDevice().OpenUrl(AppInfo::kTermsUrl);
 }
 
 void VipDetailDialog::OnPrivacyClicked() {
-    Platform::GetDevice().OpenUrl(kPrivacyUrl);
+    Platform::GetDevice().OpenUrl(AppInfo::kPrivacyUrl);
 }
 
 }  // namespace
