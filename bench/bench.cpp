@@ -12,6 +12,8 @@
 #include "battle/ladder/battle_stage.h"
 #include "drive/child_process.h"
 #include "drive/failure.h"
+#include "engine/draw/baked_picture.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/renderer.h"
 #include "engine/window/window.h"
 #include "islands/building/building_type.h"
@@ -35,9 +37,12 @@ PlayerSetup LateGame(const std::filesystem::path& dataDir) {
     const std::string record = ReadFile(file).value_or("");
     const std::optional<Json> fields = Json::Parse(record);
     if (!fields) throw Failure("{} holds no record", file);
-    return {.launch = {.dataDir = dataDir, .headless = true, .startRecord = record},
-            .now = (*fields)["lastSavedTime"].AsLong() + Clock::kMinute,
-            .screenSize = kWindowSize};
+    PlayerSetup setup{.now = (*fields)["lastSavedTime"].AsLong() + Clock::kMinute,
+                      .screenSize = kWindowSize};
+    setup.launch.dataDir = dataDir;
+    setup.launch.startRecord = record;
+    setup.launch.guide = false;
+    return setup;
 }
 
 void RunInOwnProcess(benchmark::State& state,
@@ -87,6 +92,14 @@ void Bench::ClosePages() {
 void Bench::ShowFight() {
     Game::ShowBattleScene(Game::battleStage->GetBattleData(), {}, BuildingType::None);
     Player::Tap("battleBtnGo");
+}
+
+void Bench::Prepare() {
+    const DrawList list(DrawOrder::OfScreen());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (TexturePage* page : batch.textures) page->Bind();
+    }
+    BakedPicture::TidyPages();
 }
 
 void Bench::Draw() {

@@ -25,6 +25,8 @@ public:
     /// Puts the player's five against the next five of the ladder, and starts the fight on screen.
     static void ShowFight();
 
+    /// All of drawing but the painting: the draw list, and new pictures and letters for the card.
+    static void Prepare();
     /// Draws the present frame as the window would, and waits until the picture is finished.
     static void Draw();
 

@@ -7,15 +7,18 @@
 #include "base/clock.h"
 #include "battle/battle_mgr.h"
 #include "bench.h"
+#include "cards/cards_mgr.h"
 #include "drive/gallery.h"
 #include "islands/building/building_mgr.h"
 
 namespace {
 
-constexpr std::array kPages{"CardsListPage", "CardDetailDialog", "ShopPage",
-                            "BagDialog",     "BattleListPage",   "BuildingUpgradeDialog"};
+constexpr std::array kPages{"CardsListPage",         "ShopPage",      "BagDialog", "BattleListPage",
+                            "BuildingUpgradeDialog", "StageMapDialog"};
 constexpr int kRounds = 30;
 constexpr double kRoundSeconds = 120;
+/// Painting every frame would take hours. Pictures are loaded this often, and painted once a round.
+constexpr double kGlanceSeconds = 0.2;
 
 double ResidentMiB() {
     double size = 0, resident = 0;
@@ -24,18 +27,25 @@ double ResidentMiB() {
 }
 
 void Watch(double seconds) {
-    Player::Wait(seconds);
-    Bench::Draw();
+    for (double watched = 0; watched < seconds; watched += kGlanceSeconds) {
+        Player::Wait(kGlanceSeconds);
+        Bench::Prepare();
+    }
 }
 
-/// The usual pages, a fight, the coins, and then idling at home.
-void PlayRound() {
+/// The usual pages, another captain each time, a fight, the coins, and then idling at home.
+void PlayRound(int round) {
     const double end = Clock::NowSeconds() + kRoundSeconds;
     for (const char* page : kPages) {
         Gallery::Open(page);
         Watch(2);
         Bench::ClosePages();
     }
+    const auto& captains = Game::user->Data().ownedCardVos;
+    UIPage::ShowPage("CardDetailDialog",
+                     Game::cardsMgr()->GetCardById(captains[round % captains.size()]->id));
+    Watch(2);
+    Bench::ClosePages();
     Bench::ShowFight();
     while (Game::battleMgr->IsFighting) Watch(5);
     Watch(3);
@@ -43,6 +53,7 @@ void PlayRound() {
     Bench::ClosePages();
     Game::buildingMgr->CollectAllCoins();
     Watch(std::max(3.0, end - Clock::NowSeconds()));
+    Bench::Draw();
 }
 
 }  // namespace
@@ -52,7 +63,7 @@ MEASURE(HourOfPlay) {
     Bench::Draw();
     Bench::Figures figures{{"MiB_00min", ResidentMiB()}};
     for (int round = 1; round <= kRounds; ++round) {
-        PlayRound();
+        PlayRound(round);
         if (round % 5 == 0) figures[fmt::format("MiB_{}min", 2 * round)] = ResidentMiB();
     }
     figures["ms"] = Bench::ProcessMs();

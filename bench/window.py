@@ -8,6 +8,7 @@ Needs the Debian packages xvfb and xdotool, and both saltwind and saltwind-drive
 
 import argparse
 import contextlib
+import json
 import mmap
 import os
 import shutil
@@ -18,6 +19,7 @@ import time
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+LATE_GAME = HERE / "late_game.json"
 WIDTH, HEIGHT = 1280, 720
 STARTS = 5
 LOADING_SECONDS = 20
@@ -76,13 +78,19 @@ def time_first_frame(game, screen):
         return time.monotonic() - began, cpu_seconds(process)
 
 
+def store_late_game(build, folder, data):
+    """As if it had been played a moment ago, so that no absence or gift is waiting."""
+    record = json.loads(Path(os.environ.get("SALTWIND_BENCH_SAVE", LATE_GAME)).read_text())
+    now = record["lastSavedTime"] = int(time.time())
+    record["signInVo"] |= {"lastSignInTime": now, "canClaimDayNum": 0}
+    (folder / "save.json").write_text(json.dumps(record))
+    drive = [build / "saltwind-drive", *data, "--from", folder / "save.json", "--now", str(now)]
+    subprocess.run([*drive, "run", "-"], input=b"wait 2\n", stdout=subprocess.DEVNULL, check=True)
+
+
 def measure(build, folder, shot):
     data = ["--data-dir", folder / "data"]
-    save = os.environ.get("SALTWIND_BENCH_SAVE", HERE / "late_game.json")
-    # One visit in the driver stores the save as of now, so that no absence is waiting to be paid.
-    drive = [build / "saltwind-drive", *data, "--from", save, "--now", str(int(time.time()))]
-    subprocess.run([*drive, "run", HERE / "visit.drive"], check=True)
-
+    store_late_game(build, folder, data)
     game = [build / "saltwind", *data, "--size", f"{WIDTH}x{HEIGHT}"]
     with display(folder) as screen:
         wall, cpu = zip(*(time_first_frame(game, screen) for _ in range(STARTS)))

@@ -73,7 +73,7 @@ def check(source, assets, layouts):
 
 def read_picture_paths(assets):
     art = assets / "art"
-    return {(index.parent.relative_to(art) / line.split(maxsplit=13)[-1]).as_posix()
+    return {(index.parent.relative_to(art) / line.split(maxsplit=15)[-1]).as_posix()
             for index in art.rglob("atlas.txt") for line in index.read_text().splitlines()}
 
 

@@ -2,7 +2,7 @@
 //
 //   saltwind-atlas bounds IN.png     prints "x y width height" of what is not transparent
 //   saltwind-atlas pack OUT          reads a line for each picture, "x y width height IN.png", and
-//                                    writes that part of each as a tile. The file ends with each
+//                                    writes that part of each as its tiles. The file ends with each
 //                                    tile's length, in 32 bits.
 
 #include <SDL_image.h>
@@ -73,43 +73,47 @@ Pixel Premultiplied(Pixel pixel) {
     return pixel;
 }
 
-/// Adds the next mip level after the last one, which has this size.
-void AppendHalved(std::vector<Pixel>& levels, int width, int height) {
-    const size_t last = levels.size() - size_t(width) * height;
-    for (int y = 0; y < height; y += 2) {
-        for (int x = 0; x < width; x += 2) {
-            const Pixel* above = &levels[last + size_t(y) * width + x];
-            const Pixel* below = above + width;
-            Pixel mean;
+struct Tile {
+    int width;
+    int height;
+    std::vector<Pixel> pixels;
+};
+
+Tile FirstTile(const Bitmap& picture, const SDL_Rect& part) {
+    Tile tile{TileFormat::Padded(part.w), TileFormat::Padded(part.h)};
+    for (int y = 0; y < tile.height; ++y) {
+        const int row = part.y + std::clamp(y - TileFormat::kPadding, 0, part.h - 1);
+        for (int x = 0; x < tile.width; ++x) {
+            const int column = part.x + std::clamp(x - TileFormat::kPadding, 0, part.w - 1);
+            tile.pixels.push_back(Premultiplied(picture.At(column, row)));
+        }
+    }
+    return tile;
+}
+
+Tile Halved(const Tile& tile) {
+    Tile half{tile.width / 2, tile.height / 2};
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Pixel* above = &tile.pixels[2 * (size_t(y) * tile.width + x)];
+            const Pixel* below = above + tile.width;
+            Pixel& mean = half.pixels.emplace_back();
             for (int c = 0; c < 4; ++c) {
                 mean[c] = uint8_t((above[0][c] + above[1][c] + below[0][c] + below[1][c] + 2) / 4);
             }
-            levels.push_back(mean);
         }
     }
+    return half;
 }
 
-std::vector<Pixel> MakeTile(const Bitmap& picture, const SDL_Rect& part) {
-    const int width = TileFormat::Padded(part.w), height = TileFormat::Padded(part.h);
-    std::vector<Pixel> levels;
-    for (int y = 0; y < height; ++y) {
-        const int row = part.y + std::clamp(y - TileFormat::kPadding, 0, part.h - 1);
-        for (int x = 0; x < width; ++x) {
-            const int column = part.x + std::clamp(x - TileFormat::kPadding, 0, part.w - 1);
-            levels.push_back(Premultiplied(picture.At(column, row)));
-        }
-    }
-    for (int level = 0; level + 1 < TileFormat::kLevels; ++level) {
-        AppendHalved(levels, width >> level, height >> level);
-    }
-    return levels;
-}
-
-std::string Compress(const std::vector<Pixel>& tile) {
-    const size_t bytes = tile.size() * sizeof(Pixel);
+std::string Compress(const Tile& tile) {
+    static ZSTD_CCtx* const packer = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(packer, ZSTD_c_compressionLevel, kCompressionLevel);
+    ZSTD_CCtx_setParameter(packer, ZSTD_c_windowLog, TileFormat::kWindowLog);
+    const size_t bytes = tile.pixels.size() * sizeof(Pixel);
     std::string packed(ZSTD_compressBound(bytes), '\0');
     const size_t length =
-        ZSTD_compress(packed.data(), packed.size(), tile.data(), bytes, kCompressionLevel);
+        ZSTD_compress2(packer, packed.data(), packed.size(), tile.pixels.data(), bytes);
     if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
     return packed.substr(0, length);
 }
@@ -120,9 +124,13 @@ void Pack(std::istream& plan, const std::string& out) {
     SDL_Rect part;
     std::string path;
     while (plan >> part.x >> part.y >> part.w >> part.h && std::getline(plan >> std::ws, path)) {
-        const std::string packed = Compress(MakeTile(Bitmap::Load(path), part));
-        file << packed;
-        lengths.push_back(uint32_t(packed.size()));
+        Tile tile = FirstTile(Bitmap::Load(path), part);
+        for (int level = 0; level < TileFormat::kLevels; ++level) {
+            if (level > 0) tile = Halved(tile);
+            const std::string packed = Compress(tile);
+            file << packed;
+            lengths.push_back(uint32_t(packed.size()));
+        }
     }
     file.write(reinterpret_cast<const char*>(lengths.data()), lengths.size() * sizeof(uint32_t));
     if (!file.flush()) throw std::runtime_error("cannot write " + out);

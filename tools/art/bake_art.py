@@ -25,7 +25,8 @@ LARGEST_SIDE = 4088
 INDEX = "atlas.txt"
 TILES = "atlas.tiles"
 # Part of every cached atlas's name. Raise it when engine/draw/tile_format.h changes.
-TILE_FORMAT = 1
+TILE_FORMAT = 2
+LEVELS = 3
 
 
 def stamp(file):
@@ -98,13 +99,13 @@ class Tile:
     whole: tuple
     crop: tuple  # x, y, width, height
 
-    def index_line(self, offset, length):
+    def index_line(self, offset, lengths):
         per_pixel = [design / pixels for design, pixels in zip(self.picture.size, self.whole)]
         width, height = (self.crop[2 + i] * per_pixel[i] for i in (0, 1))
         pivot_x, pivot_y = (self.picture.pivot[i] - self.crop[i] * per_pixel[i] for i in (0, 1))
         values = (*self.crop[2:], width, height, pivot_x / width, 1 - pivot_y / height)
         numbers = " ".join(f"{value:g}" for value in values + self.picture.border)
-        return f"sprite {offset} {length} {numbers} {self.name}\n"
+        return f"sprite {offset} {' '.join(map(str, lengths))} {numbers} {self.name}\n"
 
 
 def make_tile(name, picture, tool):
@@ -139,8 +140,9 @@ def remove_atlas(folder):
 
 def write_atlas(folder, tiles, tool):
     packed = pack(tiles, tool)
-    lengths = struct.unpack(f"={len(tiles)}I", packed.read_bytes()[-4 * len(tiles) :])
-    offsets = itertools.accumulate(lengths, initial=0)
+    entry = struct.Struct(f"={LEVELS}I")
+    lengths = list(entry.iter_unpack(packed.read_bytes()[-entry.size * len(tiles) :]))
+    offsets = itertools.accumulate(map(sum, lengths), initial=0)
     folder.mkdir(parents=True, exist_ok=True)
     remove_atlas(folder)
     shutil.copyfile(packed, folder / TILES)

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -14,8 +17,10 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
-constexpr int kMixerBufferSamples = 1024;
+/// The mixer wakes for each buffer, even while the game is minimised.
+constexpr int kMixerBufferSamples = 2048;
 constexpr int kMixerChannels = 24;
+constexpr off_t kWaveHeaderBytes = 44;
 
 /// The source that last played on each channel.
 std::array<const AudioSource*, kMixerChannels> channelHolders{};
@@ -23,7 +28,6 @@ bool audioDeviceOpen = false;
 
 /// The baker writes every clip in one format, so the size of the file tells its length.
 std::optional<AudioClip> OpenAudioClip(const std::filesystem::path& file) {
-    constexpr uintmax_t kWaveHeaderBytes = 44;
     constexpr float kBytesPerSecond = kSampleRate * kSpeakers * sizeof(int16_t);
     std::error_code error;
     const uintmax_t bytes = std::filesystem::file_size(file, error);
@@ -31,12 +35,29 @@ std::optional<AudioClip> OpenAudioClip(const std::filesystem::path& file) {
     return AudioClip(file, float(bytes - kWaveHeaderBytes) / kBytesPerSecond);
 }
 
+/// The mixer is opened in that format too, so it plays straight from the file: music starts without
+/// holding a frame up, and takes no memory that the system cannot take back.
+Mix_Chunk* MapSamples(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    const off_t bytes = lseek(descriptor, 0, SEEK_END);
+    void* wave = bytes > kWaveHeaderBytes
+                     ? mmap(nullptr, size_t(bytes), PROT_READ, MAP_PRIVATE, descriptor, 0)
+                     : MAP_FAILED;
+    close(descriptor);
+    if (wave == MAP_FAILED) return nullptr;
+    madvise(wave, size_t(bytes), MADV_WILLNEED);
+    return Mix_QuickLoad_RAW(static_cast<Uint8*>(wave) + kWaveHeaderBytes,
+                             Uint32(bytes - kWaveHeaderBytes));
+}
+
 }  // namespace
 
 void AudioDevice::Open() {
     if (audioDeviceOpen) return;
     audioDeviceOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kMixerBufferSamples) == 0;
+                      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16LSB, kSpeakers, kMixerBufferSamples,
+                                          nullptr, /*allowed_changes=*/0) == 0;
     if (audioDeviceOpen) {
         Mix_AllocateChannels(kMixerChannels);
     } else {
@@ -75,7 +96,7 @@ void AudioSource::Play(const AudioClip* newClip, bool loop, float volume) {
     Stop();
     clip = newClip;
     if (!audioDeviceOpen || !clip) return;
-    if (!clip->samples) clip->samples = Mix_LoadWAV(clip->file.c_str());
+    if (!clip->samples) clip->samples = MapSamples(clip->file);
     channel = clip->samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return;
     channelHolders[channel] = this;

@@ -7,28 +7,67 @@
 
 #include "base/log.h"
 #include "engine/draw/skyline.h"
-#include "engine/draw/tile_format.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 
 namespace {
 
-/// Small enough that making one does not hold a frame up where the card is only software.
+/// Just large enough for a backdrop.
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
-/// A picture that would take more of a page than this gets one of its own size.
-constexpr size_t kLargestSharing = TileFormat::Bytes(kPageWidth, kPageHeight) / 3;
+constexpr int kPageHeight = 1152;
 
-/// A screen that needs more gets more.
-constexpr size_t kBudgetBytes = 56 << 20;
+/// The pages that are kept hold this many texels for each pixel of the screen. A busy screen may
+/// take more while it lasts.
+constexpr float kTexelsPerPixel = 10;
+constexpr size_t kFewestPages = 4;
+constexpr size_t kMostPages = 12;
 constexpr double kOutOfUseSeconds = 2;
+
+/// A tile gives way to the next at 1.8 texels to a pixel each way: a little sharp is better than a
+/// little soft.
+constexpr float kDensest = 1.8f * 1.8f;
+
+size_t PagesToKeep() {
+    const Vec2 screen = Scene::ScreenSize();
+    const float pages = screen.x * screen.y * kTexelsPerPixel / (kPageWidth * kPageHeight);
+    return std::clamp(size_t(std::ceil(pages)), kFewestPages, kMostPages);
+}
+
+/// Unpacks one tile, band by band. One tile is finished before the next is begun.
+class TileReader {
+public:
+    TileReader(const std::filesystem::path& file, size_t offset, size_t length)
+        : file(&file), offset(offset), length(length) {}
+
+    void operator()(std::span<uint8_t> rows) {
+        static ZSTD_DStream* const stream = ZSTD_createDStream();
+        static std::vector<char> packed;
+        if (consumed == 0) {
+            ZSTD_initDStream(stream);
+            packed.assign(length, 0);
+            std::ifstream(*file, std::ios::binary).seekg(offset).read(packed.data(), length);
+        }
+        ZSTD_inBuffer in{packed.data(), packed.size(), consumed};
+        ZSTD_outBuffer out{rows.data(), rows.size(), 0};
+        ZSTD_decompressStream(stream, &out, &in);
+        consumed = in.pos;
+        if (out.pos == rows.size()) return;
+        Log::Error("cannot read a picture from {}", file->string());
+        std::ranges::fill(rows, 0);
+    }
+
+private:
+    const std::filesystem::path* file;
+    size_t offset;
+    size_t length;
+    size_t consumed = 0;
+};
 
 }  // namespace
 
 struct BakedPicture::Page {
     Page(int width, int height)
-        : texture(width, height, TexturePage::Format::Tiles),
-          room(width, height),
-          size{float(width), float(height)} {}
+        : texture(width, height, TexturePage::Format::Color), room(width, height) {}
 
     // Never destroyed: the graphics context is gone by the time statics are.
     static std::list<Page>& All() {
@@ -36,81 +75,83 @@ struct BakedPicture::Page {
         return pages;
     }
 
+    /// An empty page is the last resort but one, since a backdrop needs all of it.
     static std::pair<Page&, Skyline::Spot> FindRoom(int width, int height) {
-        const bool shares = width <= kPageWidth && height <= kPageHeight &&
-                            TileFormat::Bytes(width, height) <= kLargestSharing;
-        for (Page& page : All()) {
-            const auto spot = shares ? page.room.Place(width, height) : std::nullopt;
-            if (spot) return {page, *spot};
+        for (bool empty : {false, true}) {
+            for (Page& page : All()) {
+                if (page.IsEmpty() != empty) continue;
+                if (const auto spot = page.room.Place(width, height)) return {page, *spot};
+            }
         }
-        Page& page = All().emplace_back(shares ? kPageWidth : width, shares ? kPageHeight : height);
+        Page& page = All().emplace_back(std::max(width, kPageWidth), std::max(height, kPageHeight));
         return {page, *page.room.Place(width, height)};
     }
 
+    bool IsEmpty() const { return tiles.empty(); }
+
     bool IsMostlyOutOfUse() const {
-        size_t all = 0, inUse = 0;
-        for (const BakedPicture* picture : pictures) {
-            all += picture->TileBytes();
-            if (Time::UnscaledNow() - picture->lastDrawn < kOutOfUseSeconds) {
-                inUse += picture->TileBytes();
-            }
+        float all = 0, inUse = 0;
+        for (const Tile* tile : tiles) {
+            const float area = tile->region.uv.Width() * tile->region.uv.Height();
+            all += area;
+            if (Time::UnscaledNow() - tile->lastDrawn < kOutOfUseSeconds) inUse += area;
         }
-        return inUse < all / 3;
+        return inUse < all / 2;
+    }
+
+    void Clear() {
+        for (Tile* tile : std::exchange(tiles, {})) tile->region = {};
+        room.Clear();
     }
 
     TexturePage texture;
     Skyline room;
-    Vec2 size;
-    std::vector<BakedPicture*> pictures;
+    std::vector<Tile*> tiles;
 };
 
-Texture::Region BakedPicture::Locate() {
-    if (!region.page) MoveIn();
-    lastDrawn = Time::UnscaledNow();
-    return region;
-}
-
-void BakedPicture::TrimPages() {
-    if (BytesOfPages() <= kBudgetBytes) return;
-    const auto page = std::ranges::find_if(Page::All(), &Page::IsMostlyOutOfUse);
-    if (page == Page::All().end()) return;
-    for (BakedPicture* picture : page->pictures) picture->region = {};
-    Page::All().erase(page);
-}
-
-size_t BakedPicture::BytesOfPages() {
-    size_t bytes = 0;
-    for (const Page& page : Page::All()) {
-        bytes += TileFormat::Bytes(int(page.size.x), int(page.size.y));
+Texture::Region BakedPicture::Locate(float screenArea) {
+    int level = 0;
+    for (float texels = float(source.width * source.height);
+         level + 1 < TileFormat::kLevels && texels > screenArea * kDensest; texels /= 4) {
+        ++level;
     }
-    return bytes;
+    Tile& tile = tiles[level];
+    if (!tile.region.page) MoveIn(level);
+    tile.lastDrawn = Time::UnscaledNow();
+    return tile.region;
 }
 
-void BakedPicture::MoveIn() {
-    const int width = TileFormat::Padded(source.width), height = TileFormat::Padded(source.height);
+void BakedPicture::TidyPages() {
+    std::list<Page>& pages = Page::All();
+    // Where the card is only software, a new page takes long enough to be seen as a stutter. So
+    // they are made early, and used again.
+    if (pages.size() < PagesToKeep()) {
+        pages.emplace_back(kPageWidth, kPageHeight).texture.Bind();
+        return;
+    }
+    const bool isOverBudget = pages.size() > PagesToKeep();
+    const auto empty = std::ranges::find_if(pages, &Page::IsEmpty);
+    if (empty != pages.end()) {
+        if (isOverBudget) pages.erase(empty);
+        return;
+    }
+    const auto stale = std::ranges::find_if(pages, &Page::IsMostlyOutOfUse);
+    if (stale != pages.end()) stale->Clear();
+}
+
+void BakedPicture::MoveIn(int level) {
+    const int width = TileFormat::Padded(source.width) >> level;
+    const int height = TileFormat::Padded(source.height) >> level;
     const auto [page, spot] = Page::FindRoom(width, height);
-    page.texture.Write({spot.x, spot.y, width, height, ReadTile()});
-    page.pictures.push_back(this);
+    const auto& lengths = source.lengths;
+    const size_t offset = std::accumulate(lengths.begin(), lengths.begin() + level, source.offset);
+    page.texture.Write(
+        {spot.x, spot.y, width, height, TileReader(*source.file, offset, lengths[level])});
 
-    const Vec2 corner{float(spot.x + TileFormat::kPadding), float(spot.y + TileFormat::kPadding)};
-    const Vec2 size{float(source.width), float(source.height)};
-    region = {&page.texture, Rect::FromSize(corner / page.size, size / page.size)};
-}
-
-std::vector<uint8_t> BakedPicture::ReadTile() const {
-    std::vector<char> packed(source.length);
-    std::ifstream file(*source.file, std::ios::binary);
-    file.seekg(std::streamoff(source.offset)).read(packed.data(), std::ssize(packed));
-
-    static ZSTD_DCtx* const unpacker = ZSTD_createDCtx();
-    std::vector<uint8_t> tile(TileBytes());
-    if (ZSTD_decompressDCtx(unpacker, tile.data(), tile.size(), packed.data(), packed.size()) !=
-        tile.size()) {
-        Log::Error("cannot read a picture from {}", source.file->string());
-    }
-    return tile;
-}
-
-size_t BakedPicture::TileBytes() const {
-    return TileFormat::Bytes(TileFormat::Padded(source.width), TileFormat::Padded(source.height));
+    const int padding = TileFormat::kPadding >> level;
+    const Vec2 corner{float(spot.x + padding), float(spot.y + padding)};
+    const Vec2 size = Vec2{float(source.width), float(source.height)} / float(1 << level);
+    const Vec2 pageSize = page.texture.Size();
+    tiles[level].region = {&page.texture, Rect::FromSize(corner / pageSize, size / pageSize)};
+    page.tiles.push_back(&tiles[level]);
 }

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 
 #include "engine/draw/texture.h"
+#include "engine/draw/tile_format.h"
 
-/// One picture of the game's art. It is read when it is first drawn, and moves in with the others
-/// on a few shared pages: so the card holds only what is shown, and draws it in few calls.
+/// One picture of the game's art. It is read when it is first drawn, only at the size it is drawn
+/// in, and moves in with the others on a few shared pages. So the card holds just what is shown,
+/// draws it in few calls, and has no mip levels to choose from for each pixel.
 class BakedPicture : public Texture {
 public:
-    /// Where the art baker put it, in the `TileFormat`.
+    /// Where the art baker put it: its tiles follow each other from `offset`.
     struct Source {
         const std::filesystem::path* file;
         size_t offset;
-        size_t length;
+        std::array<size_t, TileFormat::kLevels> lengths;
         int width;
         int height;
     };
@@ -20,22 +23,24 @@ public:
     explicit BakedPicture(Source source) : source(source) {}
 
     /// The region's first row is the picture's top.
-    Region Locate() override;
+    Region Locate(float screenArea) override;
 
-    /// For between frames. When the pages have outgrown their budget, gives up one that is mostly
-    /// out of use; what is still drawn of it moves in elsewhere.
-    static void TrimPages();
-    static size_t BytesOfPages();
+    /// For between frames: keeps an empty page ready, and their number near what the screen's size
+    /// warrants. A page that is mostly out of use is cleared, and its rest moves in again
+    /// elsewhere.
+    static void TidyPages();
 
 private:
     struct Page;
 
-    void MoveIn();
-    std::vector<uint8_t> ReadTile() const;
-    size_t TileBytes() const;
+    struct Tile {
+        /// Without a page while the tile is not on the card.
+        Region region{};
+        double lastDrawn = 0;
+    };
+
+    void MoveIn(int level);
 
     Source source;
-    /// Without a page while the picture is not on the card.
-    Region region{};
-    double lastDrawn = 0;
+    std::array<Tile, TileFormat::kLevels> tiles;
 };

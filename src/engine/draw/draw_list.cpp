@@ -27,6 +27,9 @@ DrawVertex::Bytes DrawVertex::Pack(Color color, Blend blend) {
 DrawList::DrawList(const std::vector<PlacedGraphic>& order)
     : tilesPerPixel(Vec2{kTileColumns, kTileRows} / Scene::ScreenSize()),
       topBatchOfTile(kTileColumns * kTileRows) {
+    // One allocation of the same size in every frame, which the allocator has at hand.
+    static size_t mostVertices = 0;
+    vertices.reserve(mostVertices);
     for (const PlacedGraphic& placed : order) {
         Brush brush = placed.graphic->GetBrush();
         brush.tint.a *= placed.alpha;
@@ -39,6 +42,7 @@ DrawList::DrawList(const std::vector<PlacedGraphic>& order)
         Painter painter(*this, placed.toScreen, placed.clip, brush);
         placed.graphic->Draw(painter);
     }
+    mostVertices = vertices.capacity();
 }
 
 void DrawList::Add(const State& state, std::span<const DrawVertex> corners,

@@ -3,6 +3,18 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 
+namespace {
+
+/// A `dynamic_cast` that fails compares the names of classes, so each class is asked only once.
+Graphic* AsGraphic(Component& component) {
+    static std::unordered_map<const std::type_info*, bool> isGraphic;
+    const auto [known, isNew] = isGraphic.try_emplace(&typeid(component));
+    if (isNew) known->second = dynamic_cast<Graphic*>(&component) != nullptr;
+    return known->second ? static_cast<Graphic*>(&component) : nullptr;
+}
+
+}  // namespace
+
 /// Lists graphics in tree order, then rearranges each sorting group's stretch of the list.
 struct DrawOrder::Walk {
     /// Neighbouring entries of the list that are sorted as one.
@@ -55,8 +67,8 @@ struct DrawOrder::Walk {
                        std::vector<Run>& runs) {
         const size_t begin = order.size();
         for (const auto& component : node.components) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->IsActiveAndEnabled())
+            if (!component->IsActiveAndEnabled()) continue;
+            if (Graphic* graphic = AsGraphic(*component))
                 order.emplace_back(here).graphic = graphic;
         }
         AddRun(runs, sorting, begin);
@@ -98,13 +110,16 @@ bool PlacedGraphic::IsHitBy(Vec2 screenPoint) const {
 
 std::vector<PlacedGraphic> DrawOrder::OfScreen() {
     const Rect screen{{}, Scene::ScreenSize()};
+    static size_t mostGraphics = 0;
     Walk walk;
+    walk.order.reserve(mostGraphics);
     if (const Camera* camera = Camera::Main()) {
         const Node* subject = camera->Subject();
         const Node* above = subject->Parent();
         walk.AddTree(*subject, above ? above->LocalToScreen() : camera->View(), screen);
     }
     walk.AddTree(*Scene::Canvas(), {}, screen);
+    mostGraphics = walk.order.capacity();
     return std::move(walk.order);
 }
 

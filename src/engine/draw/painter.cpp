@@ -14,9 +14,25 @@ DrawVertex::Bytes EffectsOf(const Brush& brush) {
             strength(Material::Rounded)};
 }
 
-Texture::Region RegionOf(const Sprite* sprite) {
-    if (!sprite || !sprite->texture) return TexturePage::White().Locate();
-    const auto [page, uv] = sprite->texture->Locate();
+/// How many pixels the whole sprite would cover, going by the first triangle that shows any of it.
+float ScreenAreaOf(std::span<const MeshVertex> vertices, std::span<const DrawVertex> corners,
+                   std::span<const uint16_t> indices) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto area = [triangle = indices.subspan(i, 3)](auto points, auto place) {
+            const Vec2 first = points[triangle[0]].*place;
+            return std::abs(
+                (points[triangle[1]].*place - first).Cross(points[triangle[2]].*place - first));
+        };
+        const float share = area(vertices, &MeshVertex::uv);
+        const float pixels = area(corners, &DrawVertex::position);
+        if (share > 0 && pixels > 0) return pixels / share;
+    }
+    return INFINITY;
+}
+
+Texture::Region RegionOf(const Sprite* sprite, float screenArea) {
+    if (!sprite || !sprite->texture) return TexturePage::White().Locate(screenArea);
+    const auto [page, uv] = sprite->texture->Locate(screenArea);
     return {page, {uv.At(sprite->uv.min), uv.At(sprite->uv.max)}};
 }
 
@@ -90,12 +106,15 @@ void Painter::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertice
     // Before the texture is asked for, so that what is off the screen is never loaded.
     if (!bounds.Overlaps(clip.rect)) return;
 
-    const auto [page, uv] = RegionOf(sprite);
+    const auto [page, uv] = RegionOf(sprite, ScreenAreaOf(vertices, corners, indices));
     const DrawVertex::Bytes effects = EffectsOf(brush);
+    DrawVertex::Bytes color{};
     for (size_t i = 0; i < vertices.size(); ++i) {
         const MeshVertex& vertex = vertices[i];
-        corners[i] = {corners[i].position, uv.At(vertex.uv), vertex.uv,
-                      DrawVertex::Pack(vertex.color * brush.tint, brush.blend), effects};
+        if (i == 0 || vertex.color != vertices[i - 1].color) {
+            color = DrawVertex::Pack(vertex.color * brush.tint, brush.blend);
+        }
+        corners[i] = {corners[i].position, uv.At(vertex.uv), vertex.uv, color, effects};
     }
     const Shader shader = effects == DrawVertex::Bytes{} ? Shader::Plain : Shader::Effects;
     list.Add({page, shader, clip}, corners, indices);

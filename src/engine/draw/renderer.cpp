@@ -41,7 +41,9 @@ public:
     static const ShaderProgram& For(const DrawList::Batch& batch) {
         static std::map<std::tuple<Shader, bool, size_t>, ShaderProgram> programs;
         const bool round = batch.clip.radius > 0;
-        const size_t textures = batch.textures.size();
+        const bool isFlat =
+            batch.textures.size() == 1 && batch.textures[0] == &TexturePage::White();
+        const size_t textures = isFlat ? 0 : batch.textures.size();
         return programs.try_emplace({batch.shader, round, textures}, batch.shader, round, textures)
             .first->second;
     }
@@ -131,7 +133,9 @@ void CutTo(const Rect& rect) {
 
 RenderTexture::RenderTexture(Vec2 size)
     : texture(int(size.x), int(size.y), TexturePage::Format::Color),
-      sprite{.size = size, .texture = &texture} {}
+      sprite{.size = size, .texture = &texture} {
+    texture.Fill(0);
+}
 
 RenderTexture::~RenderTexture() {
     if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
@@ -169,7 +173,7 @@ int Renderer::DrawScreen(RenderTexture* target) {
     const DrawList list(DrawOrder::OfScreen());
     const Camera* camera = Camera::Main();
     Draw(list, camera ? camera->BackgroundColor().WithAlpha(1) : kBackdrop, target);
-    BakedPicture::TrimPages();
+    BakedPicture::TidyPages();
     return int(list.Batches().size());
 }
 

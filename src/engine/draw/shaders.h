@@ -28,7 +28,7 @@ void main() {
 
 inline constexpr const char* kFragmentShader = R"glsl(
 precision highp float;
-uniform sampler2D pictures[TEXTURES];
+uniform sampler2D pictures[TEXTURES > 0 ? TEXTURES : 1];
 uniform float sweep;
 uniform vec4 clipBox;
 uniform float clipRadius;
@@ -38,23 +38,22 @@ flat in vec4 effects;
 in vec4 color;
 out vec4 result;
 
-// Leans towards the larger mip level: a little sharp is better than a little soft.
-const float kMipBias = -0.35;
-
 float outsideRoundBox(vec2 fromCenter, vec2 halfSize, float radius) {
     vec2 beyond = abs(fromCenter) - halfSize + radius;
     return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
 }
 
 // A sampler can only be named by a constant.
-#define TRY_SLOT(n) if (n < TEXTURES && slot == n) return texture(pictures[n < TEXTURES ? n : 0], uv, kMipBias);
+#define TRY_SLOT(n) if (n < TEXTURES && slot == n) return texture(pictures[n < TEXTURES ? n : 0], uv);
 
 vec4 texel() {
-#if TEXTURES > 1
+#if TEXTURES == 0
+    return vec4(1.0);
+#elif TEXTURES > 1
     int slot = int(effects.x * 255.0 + 0.5);
     TRY_SLOT(1) TRY_SLOT(2) TRY_SLOT(3) TRY_SLOT(4) TRY_SLOT(5)
 #endif
-    return texture(pictures[0], uv, kMipBias);
+    return texture(pictures[0], uv);
 }
 
 void main() {

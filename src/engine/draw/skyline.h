@@ -15,6 +15,7 @@ public:
 
     /// None when it fits nowhere.
     std::optional<Spot> Place(int width, int height);
+    void Clear() { tops.assign(tops.size(), 0); }
 
 private:
     /// How high each column is filled.

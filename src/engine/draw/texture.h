@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -20,17 +22,17 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
-    /// Where they lie on the graphics card. The answer holds until the screen has been drawn.
-    virtual Region Locate() = 0;
+    /// Where they lie on the graphics card, at a size fit to be spread over that many pixels of the
+    /// screen. The answer holds until the screen has been drawn.
+    virtual Region Locate(float screenArea) = 0;
 };
 
 /// One of the graphics card's own textures. The card hears nothing of it until it is first bound,
-/// so a game that is only simulated needs no card.
+/// so a game that is only simulated needs no card. What has not been written is undefined.
 class TexturePage : public Texture {
 public:
-    /// Colours are four bytes with the alpha multiplied in; distances are one byte. A page of tiles
-    /// has the mip levels of `TileFormat`, and alone does not start out transparent.
-    enum class Format { Color, Tiles, Distance };
+    /// Colours are four bytes with the alpha multiplied in; distances are one byte.
+    enum class Format { Color, Distance };
 
     TexturePage(int width, int height, Format format)
         : width(width), height(height), format(format) {}
@@ -38,21 +40,22 @@ public:
 
     static TexturePage& White();
 
-    Region Locate() override { return {this, {{0, 0}, {1, 1}}}; }
+    Vec2 Size() const { return {float(width), float(height)}; }
+    Region Locate(float /*screenArea*/) override { return {this, {{0, 0}, {1, 1}}}; }
 
     struct Patch {
         int x, y, width, height;
-        /// Each of the page's levels in turn.
-        std::vector<uint8_t> bytes;
+        /// Called for one band of rows after another, so that a large patch needs no large buffer.
+        std::function<void(std::span<uint8_t> rows)> fill;
     };
     void Write(Patch patch) { pending.push_back(std::move(patch)); }
+    /// Sets every byte of the page.
+    void Fill(uint8_t byte);
 
     /// Makes this the texture in use, and answers the card's name for it.
     unsigned Bind();
 
 private:
-    int Levels() const;
-    size_t BytesPerTexel() const { return format == Format::Distance ? 1 : 4; }
     void Create();
     void Upload(const Patch& patch) const;
 

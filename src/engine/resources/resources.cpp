@@ -29,7 +29,9 @@ public:
 private:
     void ReadSprite(std::istream& line, const std::string& folder) {
         BakedPicture::Source source{.file = &tiles};
-        line >> source.offset >> source.length >> source.width >> source.height;
+        line >> source.offset;
+        for (size_t& length : source.lengths) line >> length;
+        line >> source.width >> source.height;
         // A baked picture's first row is its top.
         Sprite sprite{.texture = &pictures.emplace_back(source), .uv = {{0, 1}, {1, 0}}};
         Insets& border = sprite.border;

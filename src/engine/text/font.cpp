@@ -20,14 +20,18 @@ public:
     std::pair<TexturePage*, Rect> Add(DistanceField field) {
         std::optional<Skyline::Spot> spot = room.Place(field.width, field.height);
         if (!spot) {
-            pages.emplace_back(kSide, kSide, TexturePage::Format::Distance);
+            pages.emplace_back(kSide, kSide, TexturePage::Format::Distance).Fill(0);
             room = Skyline(kSide, kSide);
             spot = room.Place(field.width, field.height);
         }
         const auto [x, y] = spot.value();
         const Rect uv{Vec2{float(x), float(y + field.height)} / kSide,
                       Vec2{float(x + field.width), float(y)} / kSide};
-        pages.back().Write({x, y, field.width, field.height, std::move(field.bytes)});
+        auto copy = [bytes = std::move(field.bytes),
+                     next = size_t(0)](std::span<uint8_t> rows) mutable {
+            std::copy_n(&bytes[std::exchange(next, next + rows.size())], rows.size(), rows.begin());
+        };
+        pages.back().Write({x, y, field.width, field.height, std::move(copy)});
         return {&pages.back(), uv};
     }
 
@@ -130,6 +134,14 @@ const Glyph& Glyph::Of(FontFace face, char32_t code) {
 
 float Glyph::CapHeight(FontFace face) {
     return Of(face, 'H').ink.max.y;
+}
+
+bool Glyph::PrepareAnother() {
+    static char32_t next = '!';
+    if (next > '~') return false;
+    for (FontFace face : {FontFace::Display, FontFace::Body}) Of(face, next).GetPicture();
+    ++next;
+    return true;
 }
 
 float Glyph::KerningBefore(const Glyph& next) const {

@@ -23,6 +23,9 @@ public:
     /// From the face, or else from the first font that has the character.
     static const Glyph& Of(FontFace face, char32_t code);
     static float CapHeight(FontFace face);
+    /// Makes the picture of one more Latin character ahead of need, so that a page which opens
+    /// later does not stall on dozens. False once all are made.
+    static bool PrepareAnother();
 
     /// How much further than `advance` the pen moves before `next`.
     float KerningBefore(const Glyph& next) const;

@@ -8,6 +8,7 @@
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/text/font.h"
 #include "engine/window/window.h"
 
 namespace {
@@ -18,8 +19,9 @@ constexpr Seconds kFrame{1.0 / 60};
 /// A slow frame counts as no more than this, so that nothing leaps.
 constexpr Seconds kLongestFrame{1.0 / 3};
 constexpr Seconds kStall{5};
-/// How often a minimised game wakes to see whether it should quit.
-constexpr int kMinimisedPollMilliseconds = 250;
+/// How often a minimised game wakes to look for events. SDL's own wait for them is no help: with no
+/// window shown, it polls a thousand times a second.
+constexpr Seconds kMinimisedPoll{0.25};
 
 constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
     {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},
@@ -118,11 +120,7 @@ void MainLoop::Run(Window& window, const App& app) {
     FramePacer pacer(SinceBoot());
     bool minimised = false;
     while (!app.wantsToQuit()) {
-        if (minimised) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedPollMilliseconds);
-        } else {
-            std::this_thread::sleep_for(pacer.UntilNextFrame(SinceBoot()));
-        }
+        std::this_thread::sleep_for(minimised ? kMinimisedPoll : pacer.UntilNextFrame(SinceBoot()));
 
         // Before the events, so that a quit on waking up still finds the absence accounted for.
         const FramePacer::Frame frame = pacer.Begin(SinceBoot());
@@ -146,5 +144,6 @@ void MainLoop::Run(Window& window, const App& app) {
         FollowKeyboardFocus();
         Renderer::DrawScreen();
         window.Present();
+        Glyph::PrepareAnother();
     }
 }

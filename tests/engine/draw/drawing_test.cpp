@@ -4,6 +4,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/ui_draw_line.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
@@ -146,6 +147,37 @@ TEST_F(DrawingTest, TheCardDrawsWhatTheTreeSays) {
             EXPECT_NEAR(pixels[at + channel], each.pixel[channel], 1) << each.what;
         }
     }
+}
+
+TEST_F(DrawingTest, PagesAreUsedAgainAndWhatStaysOnScreenIsUnharmed) {
+    Window::OpenUnseen();
+    Scene::SetScreenSize({1440, 810});
+    const auto show = [](const Sprite* sprite, float scale) {
+        Node* node = Scene::Canvas()->AddChild();
+        node->SetSize(sprite->size * scale);
+        node->Add<Image>()->SetSprite(sprite);
+        return node;
+    };
+    // One coin for each level of tile.
+    for (float scale : {2.0f, 0.6f, 0.3f}) show(Resources::RequireSprite("Icons/coin"), scale);
+    RenderTexture screen(Scene::ScreenSize());
+    Renderer::DrawScreen(&screen);
+    const std::vector<uint8_t> before = screen.ReadPixels();
+
+    const auto backdrops = Resources::SpritesUnder("BattleSceneBg/");
+    std::set<TexturePage*> pages;
+    for (const Sprite* backdrop : backdrops) {
+        Node* node = show(backdrop, 1);
+        pages.insert(backdrop->texture->Locate(INFINITY).page);
+        Renderer::DrawScreen(&screen);
+        node->Destroy();
+        Scene::Step(3);
+    }
+    EXPECT_LT(pages.size(), backdrops.size() / 2);
+    Renderer::DrawScreen(&screen);
+    const std::vector<uint8_t> after = screen.ReadPixels();
+    EXPECT_TRUE(
+        std::ranges::equal(before, after, [](int a, int b) { return std::abs(a - b) <= 2; }));
 }
 
 TEST_F(DrawingTest, ALineIsARibbonAlongItsCurve) {
