@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kOpeningSeconds = 0.6;
 /// In a window, the common letters and the pages for pictures are made behind the loading screen.
-constexpr int kFramesShownBefore = 4;
+constexpr int kFramesShownBefore = 5;
 
 /// The longest frame, without its painting, from the call that opens the page until it stands.
 Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {

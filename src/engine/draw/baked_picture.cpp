@@ -1,5 +1,6 @@
 #include "engine/draw/baked_picture.h"
 
+#include <malloc.h>
 #include <zstd.h>
 
 #include <fstream>
@@ -19,9 +20,11 @@ constexpr int kPageHeight = 1152;
 /// The pages that are kept hold this many texels for each pixel of the screen. A busy screen may
 /// take more while it lasts.
 constexpr float kTexelsPerPixel = 10;
-constexpr size_t kFewestPages = 4;
+constexpr size_t kFewestPages = 5;
 constexpr size_t kMostPages = 12;
 constexpr double kOutOfUseSeconds = 2;
+/// A page beyond the budget is kept empty this long, in case the player goes back.
+constexpr double kSpareSeconds = 30;
 
 /// A tile gives way to the next at 1.8 texels to a pixel each way: a little sharp is better than a
 /// little soft.
@@ -102,11 +105,13 @@ struct BakedPicture::Page {
     void Clear() {
         for (Tile* tile : std::exchange(tiles, {})) tile->region = {};
         room.Clear();
+        cleared = Time::UnscaledNow();
     }
 
     TexturePage texture;
     Skyline room;
     std::vector<Tile*> tiles;
+    double cleared = 0;
 };
 
 Texture::Region BakedPicture::Locate(float screenArea) {
@@ -129,14 +134,18 @@ void BakedPicture::TidyPages() {
         pages.emplace_back(kPageWidth, kPageHeight).texture.Bind();
         return;
     }
+    const auto isSpare = [](const Page& page) {
+        return page.IsEmpty() && Time::UnscaledNow() - page.cleared > kSpareSeconds;
+    };
     const bool isOverBudget = pages.size() > PagesToKeep();
-    const auto empty = std::ranges::find_if(pages, &Page::IsEmpty);
-    if (empty != pages.end()) {
-        if (isOverBudget) pages.erase(empty);
-        return;
+    if (const auto spare = std::ranges::find_if(pages, isSpare); isOverBudget && spare != pages.end()) {
+        pages.erase(spare);
+        // A software card's pages come from the heap, whose holes are not given back otherwise.
+        malloc_trim(0);
+    } else if (isOverBudget || std::ranges::none_of(pages, &Page::IsEmpty)) {
+        const auto stale = std::ranges::find_if(pages, &Page::IsMostlyOutOfUse);
+        if (stale != pages.end()) stale->Clear();
     }
-    const auto stale = std::ranges::find_if(pages, &Page::IsMostlyOutOfUse);
-    if (stale != pages.end()) stale->Clear();
 }
 
 void BakedPicture::MoveIn(int level) {
