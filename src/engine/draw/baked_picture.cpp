@@ -138,7 +138,8 @@ void BakedPicture::TidyPages() {
         return page.IsEmpty() && Time::UnscaledNow() - page.cleared > kSpareSeconds;
     };
     const bool isOverBudget = pages.size() > PagesToKeep();
-    if (const auto spare = std::ranges::find_if(pages, isSpare); isOverBudget && spare != pages.end()) {
+    if (const auto spare = std::ranges::find_if(pages, isSpare);
+        isOverBudget && spare != pages.end()) {
         pages.erase(spare);
         // A software card's pages come from the heap, whose holes are not given back otherwise.
         malloc_trim(0);
