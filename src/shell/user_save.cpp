@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "config/island_tables.h"
 #include "config/localization.h"
 #include "net/client/server_api.h"
 #include "platform/device.h"
@@ -115,8 +116,9 @@ void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
     if (serverValues.ContainsKey("lastSavedTime")) {
         lastServerData = serverValues;
         // A server that lost its data in mid-run holds only the fields that have changed since.
-        const bool isWhole =
-            server.emplace().FromKeyValues(serverValues) && serverValues.ContainsKey("uid");
+        const bool isWhole = server.emplace().FromKeyValues(serverValues) &&
+                             serverValues.ContainsKey("uid") &&
+                             IslandCfgMgr::Instance().GetDataByID(server->stage);
         if (!isWhole && local && local->uid == uid) server.reset();
     }
 

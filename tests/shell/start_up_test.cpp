@@ -240,6 +240,8 @@ TEST_F(StartUp, ABrokenCopyOnTheServerNeverReplacesTheLocalOne) {
     const char* copies[] = {
         R"(data { key: 'lastSavedTime' value: '9999999999' } data { key: 'diamond' value: '1' })",
         R"(data { key: 'lastSavedTime' value: 'soon' } data { key: 'uid' value: '100000001' })",
+        R"(data { key: 'lastSavedTime' value: '9999999999' } data { key: 'stage' value: '-4' }
+           data { key: 'uid' value: '100000001' })",
     };
     for (const char* copy : copies) {
         message::DataGet::Down down;

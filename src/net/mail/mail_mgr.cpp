@@ -57,7 +57,8 @@ bool FillVersionUpdate(MailItemVo& mail, const MailConfig& config) {
 bool FillFromTemplate(MailItemVo& mail, const MailConfig& config, const MailLang& texts,
                       const std::string& pms) {
     const std::optional<RewardList> attachment = Tools::ParseRewards(config.attachment, ';', ':');
-    if (!attachment) return false;
+    const auto isDebt = [](const RewardData& reward) { return reward.propNum < 0; };
+    if (!attachment || std::ranges::any_of(*attachment, isDebt)) return false;
     mail.type = static_cast<MailType>(config.type);
     mail.title = texts.title;
     mail.content = texts.context;
