@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ protected:
     AudioSourceTest() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         AudioDevice::Open();
+        // The mixer marks a pause by its time, so one in SDL's first millisecond goes unnoticed.
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
     }
     ~AudioSourceTest() override { AudioDevice::Close(); }
 
