@@ -137,6 +137,32 @@ class FaultsTest(unittest.TestCase):
         self.assertEqual(game.end(), (0, ""))
         print(f"{KILLS} kills among {rounds} saves lost nothing")
 
+    def test_a_purchase_survives_a_kill_straight_afterwards(self):
+        game = Game(self.folder, "--offline")
+        answers = game.ask("given stage = 5\n"
+                           "given diamond = 0\n"
+                           'given signInVo = {"curId":22,"day":2}\n'
+                           "tap diamondCounter\n"
+                           "tap vipOfferBtn\n"
+                           "tap buyBtn\n"
+                           "tap storeConfirmBtn\n"
+                           "tap diamondCounter\n"
+                           "tap pack1\n"
+                           "tap storeConfirmBtn\n")
+        self.assertEqual(answers, ["ok\n"] * len(answers))
+        game.kill()
+        self.assertEqual(game.end(), (-signal.SIGKILL, ""))
+
+        game = Game(self.folder, "--offline")
+        answers = game.ask("expect record diamond == 60\n"
+                           "expect record purchaseTimes == 2\n"
+                           "expect record vip.vipEndTime > 0\n"
+                           "tap shopGo\n"
+                           "tap vipTab\n"
+                           "expect enabled claimBtn\n")
+        self.assertEqual(answers, ["ok\n"] * len(answers))
+        self.assertEqual(game.end(), (0, ""))
+
     def test_a_full_disk_stops_the_start(self):
         self.save_a_game()
         self.assert_refused("the disk is full", **limit_files_to(0))
