@@ -17,6 +17,8 @@ public:
     void UpdateItem(const RewardData& reward, int index) {
         textCount->SetText(fmt::format("x{}", reward.propNum));
         cardItem->InitCard(Game::cardsMgr()->GetCardById(reward.param));
+        // The count takes the corner where the level-up mark would stand.
+        cardItem->SetLevelUpdageFlagEnabled(false);
         Tweens::Kill(GetNode());
         GetNode()->SetScale({1, 0});
         Tweens::ScaleY(GetNode(), 1, 0.1f).SetDelay(0.05f * index);
