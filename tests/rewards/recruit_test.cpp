@@ -46,6 +46,20 @@ TEST_F(Recruitment, TicketsFollowTheScriptAndEveryTenthCardIsGuaranteed) {
     }
 }
 
+TEST_F(Recruitment, ATenthCardIsGuaranteedEvenWhenItsBagGaveNothing) {
+    // The bag's one pick names a captain who does not exist; its second entry has no rows.
+    CardBagCfgMgr::Instance().Add({.ID = 9000, .chanceType = "test", .chanceBag = {1, 2}});
+    CardChanceCfgMgr::Instance().Add(
+        {.ID = 9001, .type = "test", .bag = 1, .pirate = 28, .weight = 1});
+    pool->SetTotalNum(9);
+    const RewardList cards = Game::recruitMgr->RandomRewardCards(*pool, {kTicket, 1, 1, 9000});
+    EXPECT_EQ(Log::TakeErrors().size(), 2u);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].propType, PropType::Card);
+    EXPECT_EQ(CardCfgMgr::Instance().GetDataByID(cards[0].param)->quality,
+              pool->GetDataCfg().luckDraw % 10);
+}
+
 TEST_F(Recruitment, AllTicketsAreSpentAtOnceAndEarnScore) {
     Game::bagMgr->AddBagProp(kTicket, 25);
     pool->DoRecruitMax();
