@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "cards/cards_mgr.h"
+#include "engine/draw/image.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/scene.h"
 #include "net/client/server_api.h"
 #include "platform/platform.h"
 #include "profile/art/art_seting_mgr.h"
 #include "profile/avatar/avatar_mgr.h"
+#include "profile/avatar/ui/player_avatar_item.h"
 #include "profile/naming/player_name.h"
 #include "rewards/reward_manager.h"
 #include "support/game_test.h"
@@ -145,6 +149,24 @@ TEST_F(Looks, OnlyTheSecondRenameIsPaid) {
     EXPECT_EQ(Game::user->Name(), " Third ");
     EXPECT_EQ(Game::user->AdCounter(), 0);
     EXPECT_THAT(LastSpending(), HasSubstr("\"Rename\""));
+}
+
+TEST_F(Looks, ThePortraitFollowsTheChoiceAtOnceAndAStrangerIsNobodyInParticular) {
+    Boot();
+    const auto faceIn = [](const Node* widget) {
+        return widget->Find("portraitIcon")->Get<Image>()->ShownSprite();
+    };
+    Avatars().AddAvatar("15", true);
+    Avatars().GetAvatarDataById("15")->Use();
+    EXPECT_EQ(faceIn(Scene::Canvas()->Find("HomeTopPage")),
+              Avatars().GetAvatarDataById("15")->GetIcon());
+
+    const Node* head = Layout::Instantiate("UI/PlayerInfo/Widgets/PlayerAvatar", Scene::Canvas());
+    head->Get<PlayerAvatar>()->SetAvatar("007");
+    EXPECT_EQ(faceIn(head), Avatars().GetAvatarDataById("7")->GetIcon());
+    head->Get<PlayerAvatar>()->SetAvatar(999);
+    ASSERT_NE(Theme::FindSprite("Cards/anyone"), nullptr);
+    EXPECT_EQ(faceIn(head), Theme::FindSprite("Cards/anyone"));
 }
 
 TEST(PlayerNames, AreFourToSixteenCodeUnits) {

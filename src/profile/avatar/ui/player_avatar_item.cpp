@@ -5,6 +5,7 @@
 #include "config/card_tables.h"
 #include "config/profile_tables.h"
 #include "engine/draw/image.h"
+#include "engine/layout/layout.h"
 #include "modes/arena/player_profile_vo.h"
 #include "profile/avatar/avatar_mgr.h"
 #include "profile/avatar/ui/avatar_frame_item.h"
@@ -16,6 +17,12 @@
 REGISTER_COMPONENT(PlayerAvatarItem);
 REGISTER_COMPONENT(PlayerIconItem);
 REGISTER_COMPONENT(PlayerAvatar);
+
+namespace {
+
+constexpr std::string_view kNobodysFace = "Cards/anyone";
+
+}  // namespace
 
 void PlayerAvatarItem::SetAvatar(const std::string& id) {
     // The foes of a stage are nobody's avatar, but have a face of their own.
@@ -59,7 +66,9 @@ void PlayerIconItem::EventAvatarFrameChange() {
 
 void PlayerAvatar::SetAvatar(int id) {
     const auto card = Game::cardsMgr()->GetCardById(id);
-    headIcon->SetSprite(ResMgr::GetPlayerIcon(id));
+    // A card that the game does not know has no head of its own: it shows nobody in particular.
+    const Sprite* head = card ? ResMgr::GetPlayerIcon(id) : nullptr;
+    headIcon->SetSprite(head ? head : Theme::FindSprite(kNobodysFace));
     headBgProp->SetValue(static_cast<int>(card ? card->GetQulity() : Quality::None));
 }
 
