@@ -107,4 +107,12 @@ TEST_F(Home, ANewFunctionIsAnnouncedOnceAndCannotBeSkippedAtOnce) {
     EXPECT_FALSE(announce(8));
 }
 
+TEST_F(Home, AnIslandWithoutARewardPreviewsNothing) {
+    BootOnStage(80);
+    EXPECT_TRUE(IsShown("HomeTopPage/propItem") || IsShown("HomeTopPage/cardReward"));
+    Game::user->SetStage(81);
+    EXPECT_FALSE(IsShown("HomeTopPage/propItem") || IsShown("HomeTopPage/cardReward"));
+    EXPECT_TRUE(IsShown("HomeTopPage/textStage"));
+}
+
 }  // namespace
