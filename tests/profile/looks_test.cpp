@@ -4,12 +4,14 @@
 #include "engine/draw/image.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "net/client/server_api.h"
 #include "platform/platform.h"
 #include "profile/art/art_seting_mgr.h"
 #include "profile/avatar/avatar_mgr.h"
 #include "profile/avatar/ui/player_avatar_item.h"
 #include "profile/naming/player_name.h"
+#include "profile/seting.h"
 #include "rewards/reward_manager.h"
 #include "support/game_test.h"
 
@@ -167,6 +169,23 @@ TEST_F(Looks, ThePortraitFollowsTheChoiceAtOnceAndAStrangerIsNobodyInParticular)
     head->Get<PlayerAvatar>()->SetAvatar(999);
     ASSERT_NE(Theme::FindSprite("Cards/anyone"), nullptr);
     EXPECT_EQ(faceIn(head), Theme::FindSprite("Cards/anyone"));
+}
+
+TEST_F(Looks, AChosenLanguageIsSpokenFromTheFirstWordOfTheNextStart) {
+    EarlierRun([this] {
+        Boot();
+        Seting::Language = "hk";
+        Seting::Save();
+    });
+    options.language.clear();
+    StartLoading();
+    std::string firstWords;
+    PlayUntil([&firstWords] {
+        const Node* status = Scene::Canvas()->Find("LoadingScreen/textTips");
+        if (status) firstWords = status->Get<Text>()->GetText();
+        return !firstWords.empty();
+    });
+    EXPECT_EQ(firstWords, "初始化遊戲");
 }
 
 TEST(PlayerNames, AreFourToSixteenCodeUnits) {
