@@ -116,7 +116,7 @@ TEST_F(ClientOperations, AnEventBoardIsNumberedFromThePlaceAskedFor) {
     EXPECT_EQ(std::tuple(myRank, myScore), std::tuple(2, 2.5));
 }
 
-TEST_F(ClientOperations, AGameMasterBansAndLooksUp) {
+TEST_F(ClientOperations, AGameMasterBansLooksUpAndSendsMail) {
     std::string account;
     bool isBanned = false;
     for (bool ban : {true, false}) {
@@ -125,6 +125,13 @@ TEST_F(ClientOperations, AGameMasterBansAndLooksUp) {
         Http::Settle();
         EXPECT_EQ(std::tuple(account, isBanned), std::tuple("bob", ban));
     }
+
+    Api().SendGmMail(this, 11001, {bob.id, 42}, Note("unknown player"));
+    Api().SendGmMail(this, 11001, {bob.id}, Note("sent"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("sent"));
+    const auto mails = bob.Call<message::MailLoad>().mails();
+    ASSERT_EQ(mails.size(), 1) << "a refused mailing sends nobody anything";
+    EXPECT_EQ(mails[0].tplid(), 11001);
 }
 
 TEST_F(ClientOperations, NineDigitsAreAnIdAndAnythingElseIsAName) {

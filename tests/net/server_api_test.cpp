@@ -3,6 +3,7 @@
 #include "base/codecs.h"
 #include "base/log.h"
 #include "engine/input/input.h"
+#include "events/event_rank_vo.h"
 #include "net_fixture.h"
 #include "platform/platform.h"
 #include "support/scripted_server.h"
@@ -171,6 +172,32 @@ TEST_F(Session, ABanEndsTheGameBehindADialog) {
     Input::PointerUp(Input::kMouseFinger, buttons.at("okBtn"));
     Play(1);
     EXPECT_TRUE(Platform::IsQuitRequested());
+}
+
+/// A game whose first start found its server down, so that its record has no player id yet.
+class OfflineStart : public NetFixture {
+protected:
+    void SetUp() override {
+        host.Stop();
+        NetFixture::SetUp();
+        host.Start();
+    }
+};
+
+TEST_F(OfflineStart, ALaterLoginLendsThePlayerItsId) {
+    EXPECT_FALSE(Api().IsOnline());
+    EXPECT_EQ(Game::user->Uid(), 0);
+    ASSERT_EQ(LogIn(), OK);
+    EXPECT_EQ(Game::user->Data().uid, 0) << "only a start weighs the record against the server's";
+    EXPECT_EQ(Game::user->Uid(), kMyId);
+
+    std::vector<EventRankVo> rows;
+    Api().UploadEventRankScore(this, "race_1", 4, {});
+    Api().GetEventRankList(this, "race_1", 1, 1,
+                           [&](std::vector<EventRankVo> got, int64_t, double) { rows = got; }, {});
+    Http::Settle();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].IsSelf());
 }
 
 }  // namespace
