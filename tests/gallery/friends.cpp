@@ -2,7 +2,9 @@
 #include "net/client/server_api.h"
 #include "net/friends/friends_mgr.h"
 #include "net/mail/mail_mgr.h"
+#include "net/proto/friend.pb.h"
 #include "rewards/reward_data.h"
+#include "shell/const_define.h"
 
 namespace {
 
@@ -24,6 +26,27 @@ void OpenWithFriends() {
     Player::Wait(0.2);
 }
 
+/// Residents never ask to be friends, so newcomers in their likeness do, each on a session of its
+/// own. The player hears of them at the next answer.
+void ReceiveRequests(int count) {
+    message::FriendSendAddRequest::Up request;
+    request.set_targetplayerid(Game::user->Uid());
+    for (const PlayerProfileVo& resident : Residents() | std::views::take(count)) {
+        ServerAPI newcomer;
+        newcomer.LoginServer(Game::friendsMgr, "newcomer-" + resident.name, {});
+        Player::Wait(0.1);
+        newcomer.SetProfile(Game::friendsMgr, {.name = resident.name,
+                                               .avatar = resident.playerAvatarPack.GetPacked(),
+                                               .stage = resident.stage,
+                                               .power = static_cast<int64_t>(resident.power)});
+        newcomer.SendToServer(Game::friendsMgr, "FriendSendAddRequest", request.SerializeAsString(),
+                              [](const ResponseVo&) {});
+        Player::Wait(0.1);
+    }
+    Game::serverAPI->SendPingTick();
+    Player::Wait(0.2);
+}
+
 }  // namespace
 
 GALLERY_PAGE(FriendsPage) {
@@ -42,7 +65,8 @@ GALLERY_PAGE(FriendsPage_Blocked) {
 }
 
 GALLERY_PAGE(FriendsApplyDialog) {
-    UIPage::ShowPage("FriendsApplyDialog", &Residents());
+    ReceiveRequests(9);
+    UIPage::ShowPage("FriendsApplyDialog");
 }
 
 GALLERY_PAGE(FriendsApplyDialog_Empty) {
@@ -52,6 +76,14 @@ GALLERY_PAGE(FriendsApplyDialog_Empty) {
 GALLERY_PAGE(PlayerDetailInfoDialog) {
     OpenWithFriends();
     Player::Tap("rowBody");
+}
+
+/// The ban and look-up buttons, which only a game started for debugging shows.
+GALLERY_PAGE(PlayerDetailInfoDialog_GameMaster) {
+    OpenWithFriends();
+    ConstDefine::IsDebug = true;
+    Player::Tap("rowBody");
+    ConstDefine::IsDebug = false;
 }
 
 GALLERY_PAGE(MailDialog_Letter) {
