@@ -37,6 +37,7 @@ class Online(unittest.TestCase):
 
     def make_friends(self, asker, asked):
         """Leaves both on the friends page."""
+        self.assertRegex(str(asked.id), r"^[1-9]\d{8}$", "a search by id takes nine digits")
         asker.play(f"""
             tap friendBtnGo
             expect shown friendEmptyGo
