@@ -7,7 +7,8 @@
 #include "rewards/bag/bag_prop.h"
 #include "shell/global.h"
 
-/// A real captain at a random star, with random equipment and a battle group of random talents.
+/// A real captain at a random star, with random equipment, and random talents spread over the
+/// battle groups. The arena's attacks use a group of their own, which a replay has to find again.
 inline std::shared_ptr<CardVo> RandomCardRecord(int level) {
     const auto pickFrom = [](const auto& all) { return all[Random::Range(0, int(all.size()))]; };
     const int id = pickFrom(Global::GetAllCardIds());
@@ -21,13 +22,17 @@ inline std::shared_ptr<CardVo> RandomCardRecord(int level) {
         if (!card->GetEquip(slot))
             card->EquipUp(slot, BagProp::Make(PropType::Equip, 1, piece.ID), true);
     }
+    const auto battleGroup = [] {
+        return Random::Range(CardTalentMgr::kFirstBattleGroup, CardTalentMgr::kGroupCount);
+    };
     CardTalentMgrVo& talents = *card->GetSaveData()->talentMgrVo;
     for (int slot = 0; slot < card->GetTalentMgr()->GetTalentSlotUnlockedCount(); ++slot) {
         CardTalentVo talent = card->GetTalentMgr()->RandomTalent();
         talent.tagId = talents.tagId++;
         talents.talentVos.push_back(talent);
-        talents.talentGroupVos.at(3).talentVos.push_back(talent);
+        talents.talentGroupVos.at(battleGroup()).talentVos.push_back(talent);
     }
+    talents.battleSetup.push_back({.key = "PvpBattle_1", .value = battleGroup()});
     return card->GetSaveData();
 }
 
