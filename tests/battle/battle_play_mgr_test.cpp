@@ -4,9 +4,12 @@
 #include "battle/battle_mgr.h"
 #include "battle/fight/battle_unit.h"
 #include "battle/random_teams.h"
+#include "battle/scene/battle_effects.h"
 #include "battle/scene/battle_scene_view.h"
 #include "battle/scene/battle_unit_view.h"
+#include "engine/animation/skeleton.h"
 #include "engine/scene/scene.h"
+#include "shell/global.h"
 #include "support/game_test.h"
 
 namespace {
@@ -56,8 +59,12 @@ protected:
     }
 
     /// One fighter a side, and entries that do nothing but take their time.
-    BattleLog Script(const std::vector<std::pair<int, BattleActionType>>& entries) {
-        SetUpBattle({CardVo::Make(55, 5, 1)}, {CardVo::Make(55, 5, 1)});
+    BattleLog Script(const std::vector<std::pair<int, BattleActionType>>& entries,
+                     int attackerId = kSwordsman) {
+        const auto fighter = [](int id) {
+            return CardVo::Make(id, Global::GetCardMinStarById(id), 1);
+        };
+        SetUpBattle({fighter(attackerId)}, {fighter(kSwordsman)});
         BattleLog log;
         log.Init(Game::battleMgr->GetMyUnits(), Game::battleMgr->GetOppositeUnits(), 1);
         for (const auto& [round, type] : entries) {
@@ -70,6 +77,9 @@ protected:
         }
         return log;
     }
+
+    static constexpr int kSwordsman = 55;
+    static constexpr int kArcher = 4;
 
     BattlePlayMgr* player = nullptr;
     BattleSceneView* field = nullptr;
@@ -146,4 +156,23 @@ TEST_F(Playback, ABlowCountsAfterTwoSecondsAndNeverOnceStopped) {
         Play(2);
         EXPECT_EQ(isFinished, !isStopped);
     }
+}
+
+TEST_F(Playback, StoppingTakesAwayTheShotsInFlightAndTheFlash) {
+    const BattleLog log = Script({{1, BattleActionType::NormalAttack}}, kArcher);
+    StartPlaying(log);
+    const auto shotsInFlight = [this] {
+        return std::ranges::count_if(
+            field->GetNode()->GetAllInChildren<Bullet>(),
+            [](Bullet* shot) { return shot->GetNode()->IsActiveInHierarchy(); });
+    };
+    const Skeleton& victim =
+        *field->ViewsOf(false)[0]->GetNode()->Find("skeletonAnimation")->Get<Skeleton>();
+    // The arrow leaves at 0.7 s and lands at 1 s; the victim flashes from 0.8 s.
+    Play(0.85);
+    ASSERT_EQ(shotsInFlight(), 1);
+    ASSERT_EQ(victim.GetMaterial(), Material::White);
+    player->Stop();
+    EXPECT_EQ(shotsInFlight(), 0);
+    EXPECT_EQ(victim.GetMaterial(), Material::Default);
 }
