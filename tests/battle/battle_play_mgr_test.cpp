@@ -7,6 +7,7 @@
 #include "battle/scene/battle_effects.h"
 #include "battle/scene/battle_scene_view.h"
 #include "battle/scene/battle_unit_view.h"
+#include "config/card_tables.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/scene.h"
 #include "shell/global.h"
@@ -60,7 +61,7 @@ protected:
 
     /// One fighter a side, and entries that do nothing but take their time.
     BattleLog Script(const std::vector<std::pair<int, BattleActionType>>& entries,
-                     int attackerId = kSwordsman) {
+                     int attackerId = kSwordsman, int skillId = 11) {
         const auto fighter = [](int id) {
             return CardVo::Make(id, Global::GetCardMinStarById(id), 1);
         };
@@ -72,7 +73,7 @@ protected:
             BattleActionVo& entry = log.AddAction(type);
             entry.SetActor(*log.MyUnits()[0]);
             entry.SetTarget(*log.OtherUnits()[0]);
-            entry.skillId = 11;
+            entry.skillId = skillId;
             entry.hp = 1;
         }
         return log;
@@ -175,4 +176,18 @@ TEST_F(Playback, StoppingTakesAwayTheShotsInFlightAndTheFlash) {
     player->Stop();
     EXPECT_EQ(shotsInFlight(), 0);
     EXPECT_EQ(victim.GetMaterial(), Material::Default);
+}
+
+TEST_F(Playback, AMissingEffectIsPassedOverAndTheBlowStillLands) {
+    constexpr int kWithoutPicture = 99'001;
+    SkillCfgMgr::Instance().Add({.ID = kWithoutPicture,
+                                 .type = static_cast<int>(SkillType::BattleBuff),
+                                 .hitEffectRes = "nowhere",
+                                 .hitEffectAnimation = "boom"});
+    const BattleLog log =
+        Script({{1, BattleActionType::SkillAttack}, {2, BattleActionType::NormalAttack}},
+               kSwordsman, kWithoutPicture);
+    StartPlaying(log);
+    EXPECT_NEAR(PlayOut(0.01f), 0.5f + 2 + 3, 0.05f);
+    EXPECT_EQ(log.OtherUnits()[0]->GetHp(), 1);
 }
