@@ -68,3 +68,27 @@ TEST_F(Battles, AReportCreditsEachCardWithWhatTheOtherSideTook) {
     EXPECT_EQ(attacker[4].maxDamage, attacker[0].dealDamage);
     EXPECT_GT(record.defenderInfo.cardsReports.at(0).receiveDamage, 0);
 }
+
+TEST_F(Battles, AnotherPlayersLineUpIsCutOrPaddedToFiveAndStrangersStayAway) {
+    Boot();
+    constexpr int kUnknownCaptain = 999'999;
+    const std::pair<std::vector<int>, std::vector<bool>> cases[] = {
+        {{}, {false, false, false, false, false}},
+        {{55, kUnknownCaptain}, {true, false, false, false, false}},
+        {{0, 55, 55, 55, 55, 55, 55}, {false, true, true, true, true}},
+    };
+    for (const auto& [ids, present] : cases) {
+        const auto battle = std::make_shared<BattleData>();
+        for (int id : ids) battle->rightCards.push_back(id > 0 ? CardVo::Make(id, 5, 1) : nullptr);
+        std::vector<int> team{55, 0, 0, 0, 0};
+        Game::battleMgr->Init(team, battle);
+        std::vector<bool> seen;
+        for (const auto& unit : Game::battleMgr->GetOppositeUnits())
+            seen.push_back(unit != nullptr);
+        EXPECT_EQ(seen, present) << ids.size();
+        const bool isWon = Game::battleMgr->StartBattle();
+        if (ids.empty()) {
+            EXPECT_TRUE(isWon) << "nobody to fight";
+        }
+    }
+}
