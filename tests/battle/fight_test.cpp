@@ -199,3 +199,19 @@ TEST_F(FightRules, ADoubledHealReallyHealsTwice) {
     EXPECT_EQ(ours.GetHp(), 70);
     EXPECT_EQ(Entries(BattleActionType::SkillAttack).at(0).damage, -20);
 }
+
+TEST_F(FightRules, AnEquipmentBlowIsLoggedAsItLands) {
+    constexpr int kCutlassSkill = 20'001;
+    BattleUnit& ours = Left(0, 3);
+    BattleUnit& theirs = Right(0);
+    SkillCfgMgr::Instance().Add({.ID = kCutlassSkill,
+                                 .type = static_cast<int>(SkillType::BattleDamage),
+                                 .triggerType = static_cast<int>(Trigger::BattleStart),
+                                 .targetType = static_cast<int>(TargetType::Opposite)});
+    ours.AddSkill(std::make_shared<CardSkill>(kCutlassSkill, 40));
+    Win();
+    const BattleActionVo& blow = Entries(BattleActionType::SkillAttack).at(0);
+    EXPECT_EQ(blow.target, &theirs);
+    EXPECT_EQ(blow.damage, 40);
+    EXPECT_EQ(blow.hp, 100 - 40);
+}
