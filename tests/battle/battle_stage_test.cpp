@@ -52,3 +52,16 @@ TEST_F(Ladder, TheTopHasNoFightAndTheInstantBattlesStartAfreshAtMidnight) {
     Play(0.1);
     EXPECT_EQ(ladder.InstantBattleCount(), 0);
 }
+
+TEST_F(Ladder, WithoutCaptainsTheCellarStaysEmptyAndItsBarReadsNothing) {
+    UserVo record;
+    record.battleStageVo.rumStageId = 1;
+    record.battleStageVo.lastCollectTime = Clock::NowSeconds() - Clock::kHour;
+    Boot(record);
+    ASSERT_TRUE(Game::user->OwnedCardVos().empty());
+    BattleStage& ladder = *Game::battleStage;
+    EXPECT_EQ(ladder.GetOffTimePercent(), 0);
+    Away(Clock::kHour);
+    EXPECT_EQ(ladder.GetAccSum(), 0);
+    EXPECT_EQ(ladder.GetOffTimePercent(), 0);
+}
