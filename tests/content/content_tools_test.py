@@ -69,6 +69,7 @@ class TableCheck(unittest.TestCase):
             ("SkillCfg", 11, {"subId": "11"}, "circle"),
             ("CardChanceCfg", 1, {"pirate": "1000000005"}, "no card fits"),
             ("BoxPropCfg", 1, {}, "contains itself"),
+            ("ArtBattleScreenCfg", 21, {"id": "100"}, "from 1 to 99"),
         ]
         content.find("BoxPropRewardCfg", 100).update(propId="140001", param="2")
         content.find("BoxPropRewardCfg", 200).update(propId="140001", param="1")

@@ -63,6 +63,8 @@ TEXT_PATTERNS = {
 REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
                  "RecruitActivityCfg", "RecruitMythCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg"]
+# A player's look travels as one number, with two decimal digits for each of these four parts.
+LOOKS = ["AvatarCfg", "AvatarFrameCfg", "ArtDieEffectCfg", "ArtBattleScreenCfg"]
 
 # What the battle engine never fires, never targets or reads as zero.
 DEAD_SKILL_PARTS = {"triggerType": {13, 14, 15, 101}, "targetType": {*range(201, 207), 1000},
@@ -94,6 +96,12 @@ def check_references(content):
         for row in content.rows(table):
             for pattern in patterns:
                 content.need_text(pattern.format_map(row), row)
+
+
+def check_looks(content):
+    for table in LOOKS:
+        for row in content.rows(table):
+            content.expect(1 <= row.int("id") <= 99, row, "a look's id has to be from 1 to 99")
 
 
 def need_card(content, code, where):
@@ -320,8 +328,8 @@ def read_layouts(assets):
 
 
 def check(content, layouts):
-    for rule in (check_references, check_cards, check_skills, check_rewards, check_boxes,
-                 check_recruitment, check_schedules, check_battles):
+    for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
+                 check_boxes, check_recruitment, check_schedules, check_battles):
         rule(content)
     check_islands(content, layouts)
 
