@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "base/clock.h"
 #include "base/codecs.h"
@@ -9,11 +10,13 @@
 #include "config/card_tables.h"
 #include "config/config_manager.h"
 #include "config/localization.h"
+#include "engine/scene/scene.h"
 #include "net/client/server_api.h"
 #include "net/proto/player.pb.h"
 #include "platform/http.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "shell/stored_keys.h"
 #include "support/game_test.h"
 #include "support/scripted_server.h"
 #include "support/test_server.h"
@@ -80,7 +83,7 @@ protected:
     static std::string PackagedConfig() {
         return ReadFile(AssetsFolder() / "Config/Config.data").value();
     }
-    static int ConfigInUse() { return Platform::SecureStore().GetInt("using_cfg_ver"); }
+    static int ConfigInUse() { return Platform::SecureStore().GetInt(StoredKeys::UsingCfgVersion); }
 
 private:
     void Relay(const httplib::Request& request, httplib::Response& response) {
@@ -141,6 +144,39 @@ TEST_F(GameTest, ASilentServerOnlyDelaysTheStart) {
     isOver.notify_all();
 }
 
+TEST_F(GameTest, ADownloadThatNeverComesGivesWayToThePackage) {
+    constexpr int kTimeOut = 4;
+    std::atomic<bool> isDownloading = false;
+    std::atomic<bool> isOver = false;
+    const ScriptedServer announcer([&](const auto& request, auto& response) {
+        if (request.path == "/content/version.json") {
+            return response.set_content(
+                fmt::format(R"({{"cfg_ver":"{}","code_ver":"{}","net_timeout":"{}"}})",
+                            ConstDefine::CfgVersion + 1, ConstDefine::CodeVersion, kTimeOut),
+                "text/plain");
+        }
+        isDownloading = isDownloading || request.path.starts_with("/content/Config_");
+        isOver.wait(false);
+    });
+    Http::SetLockstep(false);
+    options.offline = false;
+    options.serverUrl = announcer.url;
+
+    // The announcement comes over a real connection, so the game's clock waits for it.
+    StartLoading();
+    for (int frame = 0; !isDownloading && frame < 300; ++frame) {
+        Play(Scene::kFrameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(isDownloading);
+    EXPECT_TRUE(PlayUntil(Launch::IsReady, 2 * kTimeOut + 10));
+    EXPECT_EQ(Platform::SecureStore().GetInt(StoredKeys::UsingCfgVersion), ConstDefine::CfgVersion);
+    EXPECT_FALSE(Platform::SecureStore().HasKey(StoredKeys::CfgVersion));
+
+    isOver = true;
+    isOver.notify_all();
+}
+
 TEST_F(StartUp, ANewerConfigurationIsDownloadedAndKept) {
     Announce(5);
     Serve("Config_5.data", PackagedConfig());
@@ -162,7 +198,7 @@ TEST_F(StartUp, ACorruptDownloadIsNotKept) {
     Boot();
 
     EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion);
-    EXPECT_FALSE(Platform::SecureStore().HasKey("cfg_ver"));
+    EXPECT_FALSE(Platform::SecureStore().HasKey(StoredKeys::CfgVersion));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Config_5.data"));
 }
 
@@ -173,7 +209,7 @@ TEST_F(StartUp, ADamagedCachedConfigurationGivesWayToThePackage) {
     Boot();
 
     EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion);
-    EXPECT_FALSE(Platform::SecureStore().HasKey("cfg_ver"));
+    EXPECT_FALSE(Platform::SecureStore().HasKey(StoredKeys::CfgVersion));
 }
 
 TEST_F(StartUp, ANewerGameStopsTheStartEvenOnceOffline) {
