@@ -102,7 +102,9 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
         data->lastSavedTime,
         ParseLong(Platform::SecureStore().GetString(OutdatedUpToKey(saveKey))).value_or(0));
 
-    data->avatar = std::to_string(ParseInt(data->avatar).value_or(1) % kAvatarIdLimit);
+    const std::optional<int> avatar = ParseInt(data->avatar);
+    if (!avatar) Log::Warn("The saved avatar \"{:.20}\" is no number", data->avatar);
+    data->avatar = std::to_string(avatar.value_or(1) % kAvatarIdLimit);
     Platform::PlainStore().SetInt(StoredKeys::PlayerStage, data->stage);
     if (uid > 0) data->uid = uid;
     if (data->userId.empty()) ClaimRecord();

@@ -90,4 +90,20 @@ INSTANTIATE_TEST_SUITE_P(Days, LoginStreak,
                                          Login{366, 2029, 1, 1, 6, 21},    // after a leap year
                                          Login{365, 2029, 1, 1, 1, 21}));  // missed its last day
 
+class SavedAvatar : public GameTest,
+                    public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SavedAvatar, IsTheLastTwoDigitsOfAPackedLook) {
+    UserVo record;
+    record.userId = "someone";
+    record.avatar = GetParam().first;
+    Boot(record);
+
+    EXPECT_EQ(Game::user->Avatar(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SavedAvatar,
+                         testing::Values(std::pair("26", "26"), std::pair("105", "5"),
+                                         std::pair("0", "1"), std::pair("a hat", "1")));
+
 }  // namespace
