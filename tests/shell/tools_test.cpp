@@ -20,7 +20,9 @@ TEST(Tools, NumbersShowFourDigitsAndAUnit) {
                                                        {1e171, "1.000AA"},
                                                        {{5, 326}, "500.0zZ"},
                                                        {{5, 327}, "5.000e327"},
-                                                       {std::nan(""), "NaN"}};
+                                                       {std::nan(""), "NaN"},
+                                                       {HUGE_VAL, "Infinity"},
+                                                       {-HUGE_VAL, "-Infinity"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Tools::ToDisplayUnit(number), text);
     EXPECT_EQ(Tools::ToDisplayUnit(2.5f), "2.50");
     EXPECT_EQ(Tools::ToDisplayUnit(-5000), "-5000");
