@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton.h"
 #include "engine/scene/scene.h"
 #include "map/input/platform_click.h"
 #include "map/objects/pedestrian_mgr.h"
@@ -29,6 +30,46 @@ TEST_F(MapObjectTest, TheFishermanHasOneDiamondAndOtherwiseTalks) {
     EXPECT_TRUE(bubble->IsActiveSelf());
     Play(0.5);
     EXPECT_FALSE(bubble->IsActiveSelf());
+}
+
+TEST_F(MapObjectTest, ATapPutsOffTheFishermansNextCatch) {
+    const Node* fisherman = Make("FishingCay")->Find("fisherman");
+    const Skeleton* figure = fisherman->Parent()->GetInChildren<Skeleton>();
+    const auto line = [&] { return figure->JointPosition("line"); };
+    constexpr double kCatchSeconds = 3.6;
+    constexpr double kLineUpSeconds = 2.2;
+
+    Play(kCatchSeconds + 0.1);  // The first catch begins with the cay.
+    const Vec2 atRest = line();
+    Tap(fisherman);
+    Play(kLineUpSeconds);
+    const float lineUp = (line() - atRest).Length();
+    ASSERT_GT(lineUp, 0);
+    Play(kCatchSeconds - kLineUpSeconds + 0.1);
+
+    // From now to the moment when the line of the next catch is up; then that catch ends.
+    const auto secondsToLineUp = [&] {
+        double seconds = 0;
+        PlayUntil([&] {
+            seconds += Scene::kFrameSeconds;
+            return (line() - atRest).Length() > lineUp / 2;
+        });
+        Play(kCatchSeconds);
+        return seconds;
+    };
+    Tap(fisherman);
+    const double lineRises = secondsToLineUp();
+
+    // Every catch plans the next one. A tap just after a catch begins another, whose plan
+    // replaces the first.
+    for (int round = 0; round < 6; ++round) {
+        secondsToLineUp();
+        Tap(fisherman);
+        Play(kCatchSeconds);
+        const double seconds = kCatchSeconds + secondsToLineUp() - lineRises;
+        EXPECT_GE(seconds, 8 - 0.1) << "round " << round;
+        EXPECT_LE(seconds, 13 + 0.1) << "round " << round;
+    }
 }
 
 TEST_F(MapObjectTest, ASheepBurstsAfterFiveToSevenTaps) {
