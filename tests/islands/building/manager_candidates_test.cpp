@@ -17,7 +17,7 @@ TEST_F(Candidates, TheManagerLeadsThenTheBestThenTheUnsuited) {
     };
     using List = std::vector<std::pair<int, int>>;
 
-    Hire(kSoldier);
+    const auto soldier = Hire(kSoldier);
     EXPECT_EQ(listed(true), List{});
     Hire(2);
     Hire(3, 5);
@@ -25,4 +25,8 @@ TEST_F(Candidates, TheManagerLeadsThenTheBestThenTheUnsuited) {
     building->AppointManager(2);
     EXPECT_EQ(listed(true), (List{{2, 1}, {3, 0}, {kSoldier, -1}}));
     EXPECT_EQ(listed(false), (List{{2, -1}, {kSoldier, 0}}));
+
+    // The other list offers the unsuited too, but none of them takes the post.
+    EXPECT_FALSE(Game::buildingMgr->PutToWork(*soldier, *building));
+    EXPECT_EQ(building->GetManagerId(), 2);
 }
