@@ -84,6 +84,7 @@ GALLERY_PAGE(PlayerDetailInfoDialog_GameMaster) {
     ConstDefine::IsDebug = true;
     Player::Tap("rowBody");
     ConstDefine::IsDebug = false;
+    Player::Tap("gameMasterBtn");
 }
 
 GALLERY_PAGE(MailDialog_Letter) {

@@ -336,6 +336,7 @@ class Online(unittest.TestCase):
         identifier = (bart.folder / "device.id").read_text().strip()
         master.play(f"""
             tap rowBody
+            tap gameMasterBtn
             tap banBtn
             tap okBtn
             tap lookUpBtn

@@ -63,7 +63,8 @@ void PlayerDetailInfoDialog::Active() {
     ShowIdentity();
     ShowTeam();
     ShowActions();
-    gameMasterGo->SetActive(ConstDefine::IsDebug);
+    gameMasterBtn->SetActive(ConstDefine::IsDebug);
+    gameMasterGo->SetActive(false);
     accountText->SetText("");
     stateText->SetText("");
 }
@@ -182,6 +183,10 @@ void PlayerDetailInfoDialog::EnterBattle(const PlayerProfileVo& vo) {
             battle, [](bool isWin) { Log::Info("Friendly battle {}", isWin ? "won" : "lost"); },
             BuildingType::None);
     });
+}
+
+void PlayerDetailInfoDialog::OnGameMasterClicked() {
+    gameMasterGo->SetActive(!gameMasterGo->IsActiveSelf());
 }
 
 void PlayerDetailInfoDialog::OnFobidBtnClicked() {

@@ -40,6 +40,7 @@ private:
     HANDLER(OnUnBlockClicked);
     HANDLER(OnGangDetailInfoClicked);
     HANDLER(OnBattleClicked);
+    HANDLER(OnGameMasterClicked);
     HANDLER(OnFobidBtnClicked);
     HANDLER(OnUnFobidBtnClicked);
     HANDLER(OnGetGmAccountInfoClicked);
@@ -61,6 +62,7 @@ private:
     Bound<ScaleButton> battleBtn{this, "battleBtn"};
     Bound<ScaleButton> gangDetailInfoBtn{this, "gangDetailInfoBtn"};
 
+    Bound<Node> gameMasterBtn{this, "gameMasterBtn"};
     Bound<Node> gameMasterGo{this, "gameMasterGo"};
     Bound<Text> accountText{this, "accountText"};
     Bound<Text> stateText{this, "stateText"};
