@@ -1,3 +1,4 @@
+#include "config/localization.h"
 #include "drive/gallery.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/ui/confirm_reward_dialog.h"
@@ -23,7 +24,8 @@ GALLERY_PAGE(ShowRewardsDialog) {
     Player::Wait(3);
 }
 GALLERY_PAGE(ConfirmRewardDialog) {
-    ConfirmRewardDialog::Show("Trade the spare cargo for these?", SomeLoot(), [](bool) {});
+    ConfirmRewardDialog::Show(Localization::Get("ExchangeConfirmDialog_title"), SomeLoot(),
+                              [](bool) {});
 }
 
 MID_GAME(Bag) {
