@@ -15,7 +15,8 @@ constexpr float kDropHeight = 600;
 constexpr float kDropScale = 10;
 /// The tip stays this far from the target's middle at most, which keeps a caption readable.
 constexpr float kTipDistance = 44;
-/// With less room than this on its side of the target, the arrow takes the other.
+/// With less room than this on its side of the target, the arrow takes the other. In the units of
+/// the page, like the arrow itself: a smaller window shrinks both.
 constexpr float kArrowRoom = 200;
 /// Finding out what covers a point walks the whole screen, which is too dear for every frame.
 constexpr float kLookSeconds = 0.1f;
@@ -68,8 +69,9 @@ void GuidePointer::LateUpdate() {
 void GuidePointer::Place() {
     const Rect rect = Target()->ScreenRect();
     const Vec2 middle = rect.Center() + aim.offset;
+    const float room = kArrowRoom * Scene::Canvas()->Scale().y;
     const bool isFromBelow =
-        aim.isFromBelow ? middle.y > kArrowRoom : middle.y + kArrowRoom > Scene::ScreenSize().y;
+        aim.isFromBelow ? middle.y > room : middle.y + room > Scene::ScreenSize().y;
     const float distance = std::min(rect.Size().y / 2, kTipDistance);
     marks->SetWorldPosition(middle);
     arm->SetLocalPosition({0, isFromBelow ? -distance : distance});
