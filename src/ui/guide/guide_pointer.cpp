@@ -78,8 +78,12 @@ void GuidePointer::Place() {
     arm->SetScale({1, isFromBelow ? -1.0f : 1.0f});
 }
 
+// A target scrolled off the screen is out of sight too: nothing covers it there, but an arrow at
+// the edge would point at nothing.
 bool GuidePointer::IsTargetInSight() const {
-    const Graphic* front = DrawOrder::Pick(Target()->ScreenRect().Center());
+    const Vec2 middle = Target()->ScreenRect().Center();
+    if (!Rect::FromSize({0, 0}, Scene::ScreenSize()).Contains(middle)) return false;
+    const Graphic* front = DrawOrder::Pick(middle);
     return !front || front->GetNode()->IsInside(Target()) ||
            front->GetNode()->IsInside(holder.Get());
 }
