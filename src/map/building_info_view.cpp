@@ -146,7 +146,10 @@ void BuildingInfoView::SetUnlockRedPointShow() {
     unlockCost->SetActive(isForSale);
     unlockByBattle->SetActive(!isForSale);
     textUnlockCost->SetText(Tools::ToDisplayUnit(price));
-    unLockRedPoint->SetActive(isForSale && building->GetIsland().IsCoinEnough(price));
+    const bool isAffordable = building->GetIsland().IsCoinEnough(price);
+    unLockRedPoint->SetActive(isForSale && isAffordable);
+    // Grey like the dialog's own button, which says the same; the button still opens the dialog.
+    unlockBtn->SetGrey(isForSale && !isAffordable);
 }
 
 void BuildingInfoView::LevelUpArrow() {

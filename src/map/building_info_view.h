@@ -94,6 +94,7 @@ private:
     Bound<Node> objLock{this, "objLock"};
     Bound<Node> objUnlockGo{this, "objUnlockGo"};
     Bound<Text> textName1{this, "textName1"};
+    Bound<Node> unlockBtn{this, "unlock"};
     Bound<Node> unlockCost{this, "unlockCost"};
     Bound<Text> textUnlockCost{this, "unlockCost"};
     Bound<Node> unlockByBattle{this, "unlockByBattle"};
