@@ -15,7 +15,15 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing, and installing them needs root or sudo:" >&2
+            echo "    ${missing[*]}" >&2
+            echo "Run this again as root, or install sudo first." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"

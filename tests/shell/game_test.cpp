@@ -207,6 +207,10 @@ TEST_P(RatingPrompt, ComesOnceOnItsDaysAfterSixMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(Days, RatingPrompt,
                          testing::Values(RatingCase{2, false, true}, RatingCase{3, false, false},
-                                         RatingCase{6, true, false}));
+                                         RatingCase{6, true, false}),
+                         [](const testing::TestParamInfo<RatingCase>& info) {
+                             return "BornOnDay" + std::to_string(info.param.bornDay) +
+                                    (info.param.gaveFiveStars ? "AfterFiveStars" : "");
+                         });
 
 }  // namespace
