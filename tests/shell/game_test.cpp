@@ -189,6 +189,12 @@ struct RatingCase {
     bool isAsked;
 };
 
+// Printed by hand: the bytes of the struct would include its padding, which differs from run to
+// run.
+void PrintTo(const RatingCase& rating, std::ostream* out) {
+    *out << "day " << rating.bornDay << (rating.gaveFiveStars ? ", five stars given" : "");
+}
+
 class RatingPrompt : public GameTest, public testing::WithParamInterface<RatingCase> {};
 
 TEST_P(RatingPrompt, ComesOnceOnItsDaysAfterSixMinutes) {
