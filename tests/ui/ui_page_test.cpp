@@ -158,6 +158,14 @@ TEST_F(PageTest, TheBusyOverlayTimesOutFromItsLastShowing) {
                 testing::StartsWith("Internet connection error!"));
 }
 
+TEST_F(PageTest, TheConfirmBoxAnswersAboveTheBusyOverlay) {
+    TipMgr::ShowLoading();
+    ConfirmDialog::ShowOnlyOkBtn("Banned", [](bool isOk) { history += isOk ? "ok" : "closed"; });
+    Scene::Run(0.3f);
+    Tap("okBtn");
+    EXPECT_EQ(History(), "ok");
+}
+
 // Nothing comes to life backstage, so this needs no game behind the pages.
 TEST_F(PageTest, EveryLayoutBuildsAndBindsItsNames) {
     UIRoot::Instance().root->SetActive(false);
