@@ -37,10 +37,14 @@ public:
         loadingGo->SetActive(isLoading);
         timeoutSeq.Kill();
         if (!isLoading) return;
-        timeoutSeq = Tweens::Delay(this, static_cast<float>(ServerAPI::TimeOut), [this] {
-            SetLoading(false);
-            Show("Internet connection error! Please check your network");
-        });
+        timeoutSeq =
+            Tweens::Delay(this, static_cast<float>(ServerAPI::TimeOut), [this] { FailLoading(); });
+    }
+
+    void FailLoading() {
+        if (!loadingGo->IsActiveSelf()) return;
+        SetLoading(false);
+        Show("Internet connection error! Please check your network");
     }
 
 private:
@@ -81,4 +85,8 @@ void TipMgr::ShowLoading() {
 
 void TipMgr::HideLoading() {
     TipView::Instance().SetLoading(false);
+}
+
+void TipMgr::FailLoading() {
+    TipView::Instance().FailLoading();
 }

@@ -13,4 +13,7 @@ public:
     /// time-out, the overlay goes away by itself and reports a network error.
     static void ShowLoading();
     static void HideLoading();
+    /// When the request behind the overlay fails without an answer: hides it, if it is up, with
+    /// the network error that its time-out would have reported later.
+    static void FailLoading();
 };

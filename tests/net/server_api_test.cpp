@@ -3,10 +3,13 @@
 #include "base/codecs.h"
 #include "base/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "events/event_rank_vo.h"
 #include "net_fixture.h"
 #include "platform/platform.h"
 #include "support/scripted_server.h"
+#include "ui/tip_mgr.h"
 
 namespace {
 
@@ -40,6 +43,12 @@ protected:
     }
 
     void Save() { Api().SaveData(this, {{"stage", "6"}}, Note("saved"), Note("failed")); }
+
+    static bool IsBusy() { return Scene::Canvas()->Find("loadingGo")->IsActiveSelf(); }
+    static std::string LastToast() {
+        const Node* toast = Scene::Canvas()->Find("toasts")->Children().back();
+        return toast->IsActiveSelf() ? toast->GetInChildren<Text>()->GetText() : "";
+    }
 
     const std::string kNeedLogin = R"({"code":1006})";
     std::mutex mutex;
@@ -134,6 +143,23 @@ TEST_F(Session, APageStopsWaitingAfterTheTimeOutButAnUploadDoesNot) {
     EXPECT_THAT(TakeHeard(), testing::UnorderedElementsAre("saved", "in time"));
 }
 
+TEST_F(Session, AnAnswerThatIsNoSuccessLiftsTheBusyOverlayAtOnce) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{R"({"code":1011,"msg":"No"})"}, "No"},
+        {{"<html>"}, "Internet connection error! Please check your network"},
+        {{kNeedLogin, LoginAnswer(), kNeedLogin}, ""},
+    };
+    for (const auto& [answers, toast] : cases) {
+        Play(4);
+        TipMgr::ShowLoading();
+        Script(answers);
+        Save();
+        EXPECT_THAT(TakeHeard(), ElementsAre("failed")) << answers[0];
+        EXPECT_FALSE(IsBusy()) << answers[0];
+        EXPECT_EQ(LastToast(), toast) << answers[0];
+    }
+}
+
 TEST_F(Session, AnAnswerWithoutItsProfileIsAFailure) {
     Script({"{}"});
     Api().GetProfile(this, kMyId, PlayerTeamType::Normal, Note("empty"), Note("failed"));
@@ -159,9 +185,11 @@ TEST_F(Session, TheIdentifierNeverReachesTheLog) {
 
 TEST_F(Session, ABanEndsTheGameBehindADialog) {
     Api().SetGmChangeUserStat(this, kMyId, true, {});
+    TipMgr::ShowLoading();
     Save();
     EXPECT_THAT(TakeHeard(), IsEmpty());
     EXPECT_FALSE(Platform::IsQuitRequested());
+    EXPECT_FALSE(IsBusy()) << "the dialog waits for the player, not for the server";
     Play(1);
     std::map<std::string, Vec2> buttons;
     for (const ReachableControl& control : Input::ReachableControls())

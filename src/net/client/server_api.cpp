@@ -133,6 +133,7 @@ void ServerAPI::OnTransferEnded(const Request& request, bool ok, const std::stri
     if (!answer) {
         const std::string error = ok ? "The answer cannot be read" : text;
         Log::Warn("SendToServer Fail={}", error);
+        TipMgr::FailLoading();
         request.cb(ResponseVo::Failure(ServerCode::RequestFail, error));
         EventAnalyticsMgr::LogEvent(
             "request_fail",
@@ -147,22 +148,21 @@ void ServerAPI::OnTransferEnded(const Request& request, bool ok, const std::stri
 }
 
 void ServerAPI::Dispatch(const Request& request, const ResponseVo& answer) {
-    switch (answer.code) {
-        case ServerCode::OK:
-            request.cb(answer);
-            EmitServerEvents(answer.events);
-            break;
-        case ServerCode::NEED_LOGIN:
-            isOnline = false;
-            // A server that refuses the fresh session too would otherwise be asked for ever.
-            if (request.IsLogin() || request.isResend)
-                request.cb(answer);
-            else
-                RenewSessionAndResend(request);
-            break;
-        case ServerCode::STATE_ERROR: ShowBanAndQuit(); break;
-        default: request.cb(answer); TipMgr::Show(answer.msg);
+    if (answer.code == ServerCode::OK) {
+        request.cb(answer);
+        return EmitServerEvents(answer.events);
     }
+    if (answer.code == ServerCode::NEED_LOGIN) {
+        isOnline = false;
+        // A server that refuses the fresh session too would otherwise be asked for ever.
+        if (!request.IsLogin() && !request.isResend) return RenewSessionAndResend(request);
+    }
+    // Whoever waits behind the busy overlay lifts it on success only. A refusal may reach no
+    // handler of theirs and a ban reaches none, so it is lifted here, before any notice.
+    TipMgr::HideLoading();
+    if (answer.code == ServerCode::STATE_ERROR) return ShowBanAndQuit();
+    request.cb(answer);
+    if (answer.code != ServerCode::NEED_LOGIN) TipMgr::Show(answer.msg);
 }
 
 void ServerAPI::RenewSessionAndResend(Request request) {

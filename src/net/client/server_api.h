@@ -47,7 +47,8 @@ struct FriendsInfo {
 ///
 /// Callbacks may be empty and die with `owner`. `cb` means success. While offline a request is
 /// dropped and nothing is called, so whoever waits behind the busy overlay relies on its time-out.
-/// Server errors are toasted here, not by the callers.
+/// Server errors are toasted here, not by the callers. The caller hides the busy overlay on
+/// success; an answer that is no success lifts it here, since it may reach no handler of theirs.
 class ServerAPI : public ModelBase {
 public:
     /// The server events that the game listens to. Any other type is emitted under its name too.

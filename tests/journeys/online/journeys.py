@@ -348,7 +348,7 @@ class Online(unittest.TestCase):
             expect text @server_tip_fobidaacount
             expect text ({identifier})
             expect no control cancelBtn
-            wait until control okBtn
+            expect no shown loadingGo
             tap okBtn
             expect quit
 
