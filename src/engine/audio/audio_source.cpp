@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <optional>
 
@@ -17,22 +18,50 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
-/// The mixer wakes for each buffer, even while the game is minimised.
+/// The mixer wakes for each buffer while the loudspeaker is open.
 constexpr int kMixerBufferSamples = 2048;
 constexpr int kMixerChannels = 24;
 constexpr off_t kWaveHeaderBytes = 44;
 
-/// The source that last played on each channel.
-std::array<const AudioSource*, kMixerChannels> channelHolders{};
+constexpr int kBytesPerFrame = kSpeakers * sizeof(int16_t);
+constexpr Uint64 kBytesPerSecond = kSampleRate * kBytesPerFrame;
+constexpr Uint64 kMillisecond = 1000;
+
+/// Where a channel's sound stood when the loudspeaker was closed for the background.
+struct HeldSound {
+    Mix_Chunk* samples = nullptr;
+    Uint32 playedBytes = 0;
+    bool loop = false;
+    bool paused = false;
+    int volume = MIX_MAX_VOLUME;
+};
+
+/// A mixer channel as the game sees it. The mixer tells no position, so the channel keeps its own
+/// by the clock; being one buffer out is not heard.
+struct MixerChannel {
+    /// The source that last played on it.
+    const AudioSource* holder = nullptr;
+    Mix_Chunk* samples = nullptr;
+    bool loop = false;
+    /// By the clock, as if the sound had never been paused.
+    Uint64 startedAt = 0;
+    Uint64 pausedAt = 0;
+    std::optional<HeldSound> held;
+    /// The rest of a sound played on after the background, and the whole of it to loop afterwards.
+    Mix_Chunk* rest = nullptr;
+    std::atomic<Mix_Chunk*> loopAfterRest = nullptr;
+};
+
+std::array<MixerChannel, kMixerChannels> channels;
 bool audioDeviceOpen = false;
+bool audioDeviceSuspended = false;
 
 /// The baker writes every clip in one format, so the size of the file tells its length.
 std::optional<AudioClip> OpenAudioClip(const std::filesystem::path& file) {
-    constexpr float kBytesPerSecond = kSampleRate * kSpeakers * sizeof(int16_t);
     std::error_code error;
     const uintmax_t bytes = std::filesystem::file_size(file, error);
     if (error || bytes < kWaveHeaderBytes) return std::nullopt;
-    return AudioClip(file, float(bytes - kWaveHeaderBytes) / kBytesPerSecond);
+    return AudioClip(file, float(bytes - kWaveHeaderBytes) / float(kBytesPerSecond));
 }
 
 /// The mixer is opened in that format too, so it plays straight from the file: music starts without
@@ -51,37 +80,113 @@ Mix_Chunk* MapSamples(const std::filesystem::path& file) {
                              Uint32(bytes - kWaveHeaderBytes));
 }
 
+Uint64 Now() {
+    return SDL_GetTicks64();
+}
+
+bool IsMixerOpen() {
+    return audioDeviceOpen && !audioDeviceSuspended;
+}
+
+bool OpenMixer() {
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16LSB, kSpeakers, kMixerBufferSamples, nullptr,
+                            /*allowed_changes=*/0) != 0) {
+        return false;
+    }
+    Mix_AllocateChannels(kMixerChannels);
+    // Called by the mixer, on its own thread, when a channel has played out or was halted.
+    Mix_ChannelFinished([](int channel) {
+        if (Mix_Chunk* whole = channels[size_t(channel)].loopAfterRest.exchange(nullptr)) {
+            Mix_PlayChannel(channel, whole, -1);
+        }
+    });
+    return true;
+}
+
+void ForgetRest(MixerChannel& channel) {
+    channel.loopAfterRest = nullptr;
+    if (channel.rest) Mix_FreeChunk(std::exchange(channel.rest, nullptr));
+}
+
+void StartPlaying(int index, Mix_Chunk* samples, bool loop) {
+    MixerChannel& channel = channels[size_t(index)];
+    ForgetRest(channel);
+    channel.samples = samples;
+    channel.loop = loop;
+    channel.startedAt = Now();
+    Mix_PlayChannel(index, samples, loop ? -1 : 0);
+}
+
+/// How far into its sound a channel is, in whole frames; past the end for a sound that is over.
+Uint32 PlayedBytes(const MixerChannel& channel, const Mix_Chunk& samples) {
+    const Uint64 stoodAt = Mix_Paused(int(&channel - channels.data())) ? channel.pausedAt : Now();
+    Uint64 bytes = (stoodAt - channel.startedAt) * kBytesPerSecond / kMillisecond;
+    if (channel.loop) bytes %= samples.alen;
+    return Uint32(std::min<Uint64>(bytes, samples.alen)) / kBytesPerFrame * kBytesPerFrame;
+}
+
+void HoldSound(int index) {
+    MixerChannel& channel = channels[size_t(index)];
+    channel.held.reset();
+    if (!channel.holder || !Mix_Playing(index)) return;
+    channel.held = HeldSound{.samples = channel.samples,
+                             .playedBytes = PlayedBytes(channel, *channel.samples),
+                             .loop = channel.loop,
+                             .paused = Mix_Paused(index) != 0,
+                             .volume = Mix_Volume(index, -1)};
+}
+
+void PlayOnFromWhereItStood(int index) {
+    MixerChannel& channel = channels[size_t(index)];
+    const std::optional<HeldSound> held = std::exchange(channel.held, std::nullopt);
+    if (!held || held->playedBytes >= held->samples->alen) return;
+    channel.rest = Mix_QuickLoad_RAW(held->samples->abuf + held->playedBytes,
+                                     held->samples->alen - held->playedBytes);
+    if (!channel.rest) return;
+    channel.loop = held->loop;
+    if (held->loop) channel.loopAfterRest = held->samples;
+    channel.startedAt = Now() - Uint64(held->playedBytes) * kMillisecond / kBytesPerSecond;
+    // Silent until paused, so that a sound the game had paused makes no noise on the way back.
+    Mix_Volume(index, held->paused ? 0 : held->volume);
+    Mix_PlayChannel(index, channel.rest, 0);
+    if (held->paused) {
+        Mix_Pause(index);
+        channel.pausedAt = Now();
+        Mix_Volume(index, held->volume);
+    }
+}
+
 }  // namespace
 
 void AudioDevice::Open() {
     if (audioDeviceOpen) return;
-    audioDeviceOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16LSB, kSpeakers, kMixerBufferSamples,
-                                          nullptr, /*allowed_changes=*/0) == 0;
-    if (audioDeviceOpen) {
-        Mix_AllocateChannels(kMixerChannels);
-    } else {
-        Log::Info("Playing without sound: {}", SDL_GetError());
-    }
+    audioDeviceOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+    if (!audioDeviceOpen) Log::Info("Playing without sound: {}", SDL_GetError());
 }
 
 void AudioDevice::Close() {
     if (!std::exchange(audioDeviceOpen, false)) return;
-    channelHolders = {};
-    Mix_CloseAudio();
+    for (MixerChannel& channel : channels) {
+        ForgetRest(channel);
+        channel.holder = nullptr;
+        channel.held.reset();
+    }
+    if (!std::exchange(audioDeviceSuspended, false)) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::SetSuspended(bool suspended) {
-    // Only what was audible comes back: music that the game itself has paused stays paused.
-    static std::array<bool, kMixerChannels> silenced{};
-    for (int channel = 0; audioDeviceOpen && channel < kMixerChannels; ++channel) {
-        if (suspended && !Mix_Paused(channel)) {
-            silenced[channel] = true;
-            Mix_Pause(channel);
-        } else if (!suspended && std::exchange(silenced[channel], false)) {
-            Mix_Resume(channel);
-        }
+    if (!audioDeviceOpen || suspended == audioDeviceSuspended) return;
+    if (suspended) {
+        for (int channel = 0; channel < kMixerChannels; ++channel) HoldSound(channel);
+        for (MixerChannel& channel : channels) ForgetRest(channel);
+        Mix_CloseAudio();
+        audioDeviceSuspended = true;
+    } else if (OpenMixer()) {
+        audioDeviceSuspended = false;
+        for (int channel = 0; channel < kMixerChannels; ++channel) PlayOnFromWhereItStood(channel);
+    } else {
+        Log::Info("The sound did not come back: {}", SDL_GetError());
     }
 }
 
@@ -95,32 +200,60 @@ const AudioClip* AudioClip::Find(std::string_view path) {
 void AudioSource::Play(const AudioClip* newClip, bool loop, float volume) {
     Stop();
     clip = newClip;
-    if (!audioDeviceOpen || !clip) return;
+    // What starts in the background is not heard: the game is silent there.
+    if (!IsMixerOpen() || !clip) return;
     if (!clip->samples) clip->samples = MapSamples(clip->file);
     channel = clip->samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return;
-    channelHolders[channel] = this;
+    channels[size_t(channel)].holder = this;
     SetVolume(volume);
-    Mix_PlayChannel(channel, clip->samples, loop ? -1 : 0);
+    StartPlaying(channel, clip->samples, loop);
 }
 
 void AudioSource::Pause() {
-    if (HoldsChannel()) Mix_Pause(channel);
+    if (!HoldsChannel()) return;
+    MixerChannel& held = channels[size_t(channel)];
+    if (!IsMixerOpen()) {
+        if (held.held) held.held->paused = true;
+    } else if (Mix_Playing(channel) && !Mix_Paused(channel)) {
+        held.pausedAt = Now();
+        Mix_Pause(channel);
+    }
 }
 
 void AudioSource::Resume() {
-    if (HoldsChannel()) Mix_Resume(channel);
+    if (!HoldsChannel()) return;
+    MixerChannel& held = channels[size_t(channel)];
+    if (!IsMixerOpen()) {
+        if (held.held) held.held->paused = false;
+    } else if (Mix_Paused(channel)) {
+        held.startedAt += Now() - held.pausedAt;
+        Mix_Resume(channel);
+    }
 }
 
 void AudioSource::Stop() {
-    if (HoldsChannel()) Mix_HaltChannel(channel);
+    if (HoldsChannel()) {
+        MixerChannel& held = channels[size_t(channel)];
+        held.held.reset();
+        // Before halting, so that a sound played on after the background does not start over.
+        held.loopAfterRest = nullptr;
+        if (IsMixerOpen()) Mix_HaltChannel(channel);
+    }
     channel = -1;
 }
 
 void AudioSource::SetVolume(float volume) {
-    if (HoldsChannel()) Mix_Volume(channel, int(Clamp01(volume) * MIX_MAX_VOLUME));
+    if (!HoldsChannel()) return;
+    const int loudness = int(Clamp01(volume) * MIX_MAX_VOLUME);
+    MixerChannel& held = channels[size_t(channel)];
+    if (!IsMixerOpen()) {
+        if (held.held) held.held->volume = loudness;
+    } else {
+        Mix_Volume(channel, loudness);
+    }
 }
 
 bool AudioSource::HoldsChannel() const {
-    return channel >= 0 && channelHolders[channel] == this;
+    return channel >= 0 && channels[size_t(channel)].holder == this;
 }

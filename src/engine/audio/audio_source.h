@@ -11,7 +11,8 @@ class AudioDevice {
 public:
     static void Open();
     static void Close();
-    /// Silences everything while the game is in the background.
+    /// Closes the loudspeaker while the game is in the background, where even silence would wake
+    /// the sound thread for every buffer, and plays on from where each sound stood on the way back.
     static void SetSuspended(bool suspended);
 };
 
