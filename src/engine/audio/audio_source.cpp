@@ -191,7 +191,8 @@ void AudioDevice::SetSuspended(bool suspended) {
 }
 
 const AudioClip* AudioClip::Find(std::string_view path) {
-    static std::map<std::string, AudioClip, std::less<>> clips;
+    // Never destroyed, like the clips that it hands out and that sources hold until the very end.
+    static auto& clips = *new std::map<std::string, AudioClip, std::less<>>;
     if (const auto known = clips.find(path); known != clips.end()) return &known->second;
     const auto clip = OpenAudioClip(Resources::Root() / fmt::format("{}.wav", path));
     return clip ? &clips.emplace(path, *clip).first->second : nullptr;
