@@ -44,30 +44,37 @@ TEST_F(AudioSourceTest, ComingBackFromTheBackgroundResumesOnlyWhatWasAudible) {
 }
 
 TEST_F(AudioSourceTest, MusicPlaysOnFromWhereItStoodAndKeepsLooping) {
-    constexpr int kBytesPerSecond = 44100 * 4;
+    constexpr Uint64 kBytesPerMs = 44100 * 4 / 1000;
+    constexpr Uint64 kLeewayMs = 30;
     first.Play(AudioClip::Find("Sounds/Music_Maincity"), true, 1);
     const Uint8* start = Mix_GetChunk(0)->abuf;
+    const Uint64 started = SDL_GetTicks64();
     SDL_Delay(300);
     // Paused time does not count.
     first.Pause();
+    const Uint64 heardMs = SDL_GetTicks64() - started;
     SDL_Delay(300);
     first.Resume();
     AudioDevice::SetSuspended(true);
     SDL_Delay(300);
     AudioDevice::SetSuspended(false);
-    const long playedBytes = Mix_GetChunk(0)->abuf - start;
-    EXPECT_GE(playedBytes, kBytesPerSecond * 3 / 10);
-    EXPECT_LT(playedBytes, kBytesPerSecond * 5 / 10);
+    const Uint64 playedMs = Uint64(Mix_GetChunk(0)->abuf - start) / kBytesPerMs;
+    EXPECT_GE(playedMs + kLeewayMs, heardMs);
+    EXPECT_LE(playedMs, heardMs + kLeewayMs);
 
     // A short sound shows that the whole of it loops on after its rest.
     second.Play(click, true, 1);
     SDL_Delay(20);
     AudioDevice::SetSuspended(true);
     AudioDevice::SetSuspended(false);
-    EXPECT_NE(Mix_GetChunk(1)->abuf, start);
-    SDL_Delay(int(click->Length() * 1000) + 200);
-    EXPECT_EQ(Mix_Playing(1), 1);
-    EXPECT_EQ(Mix_GetChunk(1)->alen, Uint32(click->Length() * kBytesPerSecond + 0.5f));
+    const Uint32 wholeBytes = Uint32(click->Length() * 44100 * 4 + 0.5f);
+    const auto onChannel = [] {
+        const Mix_Chunk* chunk = Mix_Playing(1) ? Mix_GetChunk(1) : nullptr;
+        return chunk ? chunk->alen : 0;
+    };
+    EXPECT_LT(onChannel(), wholeBytes);
+    for (int waited = 0; onChannel() != wholeBytes && waited < 2000; waited += 10) SDL_Delay(10);
+    EXPECT_EQ(onChannel(), wholeBytes);
 }
 
 TEST_F(AudioSourceTest, WhatIsStoppedOrStartedInTheBackgroundStaysSilent) {
