@@ -1,5 +1,7 @@
 #include "cards/cards_mgr.h"
 
+#include <limits>
+
 #include "base/log.h"
 #include "config/card_tables.h"
 #include "profile/avatar/avatar_mgr.h"
@@ -111,7 +113,9 @@ bool CardsMgr::AddCard(int id, int count) {
     if (!card) return false;
     Log::Info("Adding {} of {}", count, card->ToString());
     if (IsCardUnlocked(id)) {
-        card->SetCount(card->Count() + count);
+        // A gift of more copies than a record holds fills it, rather than wrapping round.
+        constexpr int kMostCopies = std::numeric_limits<int>::max();
+        card->SetCount(count > kMostCopies - card->Count() ? kMostCopies : card->Count() + count);
         Game::user->MarkDataDirty();
         Emit(Event::CardCountChanged);
     } else {

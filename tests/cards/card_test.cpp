@@ -24,6 +24,11 @@ TEST_F(CardTest, TheFirstCopyUnlocksAndTheRestAreSpares) {
     EXPECT_FALSE(card->IsViewInfo());
     EXPECT_EQ(cards.GetAllCount(), roster);
     EXPECT_EQ(Game::user->OwnedCardVos(), CardVoList{card->GetSaveData()});
+
+    // A mail may give more copies than a record holds.
+    cards.AddCard(kRankA, std::numeric_limits<int>::max());
+    cards.AddCard(kRankA, 99);
+    EXPECT_EQ(card->Count(), std::numeric_limits<int>::max());
 }
 
 TEST_F(CardTest, RumBuysLevelsUpToTheStarsLimit) {
