@@ -1,5 +1,7 @@
 #include "shell/user.h"
 
+#include <limits>
+
 #include "base/numbers.h"
 #include "cards/cards_mgr.h"
 #include "config/localization.h"
@@ -235,9 +237,10 @@ std::vector<OrderedMap<std::string, int>> User::GetCardsInfo() const {
 }
 
 int User::GetAllCardCopyCount() const {
-    int copies = 0;
+    // Each count may be as large as an int holds, so the sum is made wider and then bounded.
+    int64_t copies = 0;
     for (const auto& card : data->ownedCardVos) copies += card->count;
-    return copies;
+    return int(std::min<int64_t>(copies, std::numeric_limits<int>::max()));
 }
 
 PlayerProfileVo User::GetProfile(const std::vector<int>& team) const {

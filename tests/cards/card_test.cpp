@@ -29,6 +29,8 @@ TEST_F(CardTest, TheFirstCopyUnlocksAndTheRestAreSpares) {
     cards.AddCard(kRankA, std::numeric_limits<int>::max());
     cards.AddCard(kRankA, 99);
     EXPECT_EQ(card->Count(), std::numeric_limits<int>::max());
+    cards.AddCard(kUkEconomy, 2);
+    EXPECT_EQ(Game::user->GetAllCardCopyCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(CardTest, RumBuysLevelsUpToTheStarsLimit) {
