@@ -117,13 +117,13 @@ TUTORIAL = {
     ],
 }
 
-# island: the task that shows off what opens there. It comes first in its line, as it only counts
+# island: the tasks that show off what opens there, and never before it opens, or the island could
+# not be finished. Each heads a line of its own, the crew's and then the trade's, as it only counts
 # what is done while it is shown.
 LESSONS = {
-    4: count(Kind.Combination, 1),
-    7: count(Kind.InstantBattle, 1),
-    9: count(Kind.Exchange, 1),
-    15: count(Kind.UpgradeEquipment, 3),
+    7: [count(Kind.InstantBattle, 1), count(Kind.Combination, 1)],
+    9: [count(Kind.Exchange, 1)],
+    15: [count(Kind.UpgradeEquipment, 3)],
 }
 
 LADDER_SHARE = 0.65  # of the rungs that the plan climbs on an island
@@ -143,7 +143,7 @@ def affordable_level(building, budget):
 def trade_line(island):
     """Looks after the older buildings, at levels that the newest one pays for on the side."""
     buildings = islands.buildings_of(island)
-    line = [automate(1)]
+    line = LESSONS.get(island, [])[1:2] + [automate(1)]
     for newest in buildings[1:]:
         budget = newest.cost_to(newest.goal) / 5
         older = buildings[:newest.slot - 1]
@@ -166,7 +166,7 @@ def trade_line(island):
 def crew_line(island):
     days = plan.stay(island) / DAY
     rungs = (plan.level(island + 1) - plan.level(island)) * battles.RUNGS_PER_LEVEL
-    line = [LESSONS[island]] if island in LESSONS else []
+    line = LESSONS.get(island, [])[:1]
     line += [count(Kind.Ladder, max(2, round(rungs * LADDER_SHARE))),
              count(Kind.Recruit, 1 + round(days)),
              count(Kind.CollectRum, 1)]

@@ -11,6 +11,7 @@
 #include "islands/island_mgr.h"
 #include "islands/task/task_event.h"
 #include "shell/const_define.h"
+#include "shell/func_type.h"
 #include "shell/game.h"
 #include "shell/user.h"
 
@@ -101,7 +102,8 @@ bool CrewChores::RaiseStar() {
 }
 
 bool CrewChores::RaiseCombination() {
-    if (!HasReached(ConstDefine::UnLockCaptainRoom)) return false;
+    // The captain's room opens before its combinations do; a player cannot reach them sooner.
+    if (!HasReached(CaptainRoomFuncUnLockLevel::CardLinks)) return false;
     for (const auto& combination : Game::cardCombinationMgr->CardCombinations()) {
         if (combination->CanActive()) return combination->Raise(combination->GetNextLevel());
     }
