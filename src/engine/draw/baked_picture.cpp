@@ -1,10 +1,12 @@
 #include "engine/draw/baked_picture.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 #include <zstd.h>
 
-#include <fstream>
 #include <list>
+#include <unordered_map>
 
 #include "base/log.h"
 #include "engine/draw/skyline.h"
@@ -36,6 +38,15 @@ size_t PagesToKeep() {
     return std::clamp(size_t(std::ceil(pages)), kFewestPages, kMostPages);
 }
 
+/// The art's files stay open: a page can bring up more than a hundred pictures in one frame, and
+/// opening the file again for each of them cost that frame a millisecond or more.
+int OpenFile(const std::filesystem::path& file) {
+    static auto& descriptors = *new std::unordered_map<const std::filesystem::path*, int>;
+    int& descriptor = descriptors.try_emplace(&file, -1).first->second;
+    if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    return descriptor;
+}
+
 /// Unpacks one tile, band by band. One tile is finished before the next is begun.
 class TileReader {
 public:
@@ -47,8 +58,11 @@ public:
         static std::vector<char> packed;
         if (consumed == 0) {
             ZSTD_initDStream(stream);
-            packed.assign(length, 0);
-            std::ifstream(*file, std::ios::binary).seekg(offset).read(packed.data(), length);
+            packed.resize(length);
+            const int descriptor = OpenFile(*file);
+            const ssize_t got =
+                descriptor < 0 ? 0 : pread(descriptor, packed.data(), length, off_t(offset));
+            std::fill(packed.begin() + std::max(got, ssize_t(0)), packed.end(), 0);
         }
         ZSTD_inBuffer in{packed.data(), packed.size(), consumed};
         ZSTD_outBuffer out{rows.data(), rows.size(), 0};
