@@ -24,6 +24,13 @@ bool IsThereToTap(const Node* node) {
     return node && node->IsActiveInHierarchy() && (!page || page->GetNode()->IsTouchable());
 }
 
+std::optional<ArrowSide> ReadSide(std::string_view word) {
+    if (word == "below") return ArrowSide::below;
+    if (word == "left") return ArrowSide::left;
+    if (word == "right") return ArrowSide::right;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void GuideArrow::Configure(LayoutAttributes& attributes) {
@@ -31,9 +38,11 @@ void GuideArrow::Configure(LayoutAttributes& attributes) {
     for (const std::string& entry : Split(attributes.Get<std::string>("targets", {}), ' ')) {
         if (entry.empty()) continue;
         const std::vector<std::string> parts = Split(entry, ':');
-        const bool isFromBelow = parts.size() == 3 && parts[2] == "below";
-        if (parts.size() != 2 && !isFromBelow) return attributes.Report("targets", "not key:node");
-        namedTargets.push_back({{.guideKey = parts[0], .isFromBelow = isFromBelow}, parts[1]});
+        const std::optional<ArrowSide> side = parts.size() == 2   ? ArrowSide::above
+                                              : parts.size() == 3 ? ReadSide(parts[2])
+                                                                  : std::nullopt;
+        if (!side) return attributes.Report("targets", "not key:node or key:node:side");
+        namedTargets.push_back({{.guideKey = parts[0], .side = *side}, parts[1]});
     }
 }
 

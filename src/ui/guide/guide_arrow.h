@@ -4,18 +4,22 @@
 
 class Image;
 
+/// Where the arrow comes from. A button with words above it takes it from below; one with words
+/// above and no room below, from a side.
+enum class ArrowSide { above, below, left, right };
+
 struct GuideArrowInfo {
     std::string guideKey;
     Handle<Node> target;
     /// In screen pixels.
     Vec2 offset;
-    /// For a button with words above it, which the arrow would cover.
-    bool isFromBelow = false;
+    ArrowSide side = ArrowSide::above;
 };
 
-/// What may be pointed at on one page, cell or overlay: `targets="key:node key:node:below"`. Of the
-/// targets under one key the first that is shown gets the arrow, and a tap on any of them ends it.
-/// In the whole game one arrow points at a time, and it ends when its holder is hidden.
+/// What may be pointed at on one page, cell or overlay: `targets="key:node key:node:below"`, or
+/// `:left`, `:right`. Of the targets under one key the first that is shown gets the arrow, and a
+/// tap on any of them ends it. In the whole game one arrow points at a time, and it ends when its
+/// holder is hidden.
 class GuideArrow : public Component {
 public:
     /// These do nothing while no target of that key is shown.

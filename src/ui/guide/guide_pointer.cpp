@@ -18,6 +18,8 @@ constexpr float kTipDistance = 44;
 /// With less room than this on its side of the target, the arrow takes the other. In the units of
 /// the page, like the arrow itself: a smaller window shrinks both.
 constexpr float kArrowRoom = 200;
+/// How far past the arm the arrow's picture reaches, at the deepest of its bob.
+constexpr float kTipReach = 34;
 /// Finding out what covers a point walks the whole screen, which is too dear for every frame.
 constexpr float kLookSeconds = 0.1f;
 
@@ -70,12 +72,34 @@ void GuidePointer::Place() {
     const Rect rect = Target()->ScreenRect();
     const Vec2 middle = rect.Center() + aim.offset;
     const float room = kArrowRoom * Scene::Canvas()->Scale().y;
-    const bool isFromBelow =
-        aim.isFromBelow ? middle.y > room : middle.y + room > Scene::ScreenSize().y;
-    const float distance = std::min(rect.Size().y / 2, kTipDistance);
+    const Vec2 screen = Scene::ScreenSize();
+    const float halfWidth = rect.Size().x / 2;
+    const ArrowSide side = [&] {
+        switch (aim.side) {
+            case ArrowSide::above: return middle.y + room > screen.y ? ArrowSide::below : aim.side;
+            case ArrowSide::below: return middle.y <= room ? ArrowSide::above : aim.side;
+            case ArrowSide::left: return middle.x - halfWidth < room ? ArrowSide::right : aim.side;
+            case ArrowSide::right:
+                return middle.x + halfWidth + room > screen.x ? ArrowSide::left : aim.side;
+        }
+        return aim.side;
+    }();
     marks->SetWorldPosition(middle);
-    arm->SetLocalPosition({0, isFromBelow ? -distance : distance});
-    arm->SetScale({1, isFromBelow ? -1.0f : 1.0f});
+    if (side == ArrowSide::above || side == ArrowSide::below) {
+        const bool isFromBelow = side == ArrowSide::below;
+        const float distance = std::min(rect.Size().y / 2, kTipDistance);
+        arm->SetLocalPosition({0, isFromBelow ? -distance : distance});
+        arm->SetScale({1, isFromBelow ? -1.0f : 1.0f});
+        arm->SetRotation(0);
+        return;
+    }
+    // From a side the tip bobs up to the target's edge and no further: a wide button has its words
+    // in the middle, and a caption's own words reach its edges. The arm is placed in page units.
+    const bool isFromLeft = side == ArrowSide::left;
+    const float reach = halfWidth / Scene::Canvas()->Scale().x + kTipReach;
+    arm->SetLocalPosition({isFromLeft ? -reach : reach, 0});
+    arm->SetScale(1);
+    arm->SetRotation(isFromLeft ? 90.0f : -90.0f);
 }
 
 // A target scrolled off the screen is out of sight too: nothing covers it there, but an arrow at
