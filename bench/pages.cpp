@@ -1,5 +1,9 @@
 // The first opening of each page, in a game that has shown nothing but the home screen.
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+
 #include "bench.h"
 #include "drive/gallery.h"
 #include "engine/text/font.h"
@@ -10,17 +14,27 @@ constexpr double kOpeningSeconds = 0.6;
 /// In a window, the common letters and the pages for pictures are made behind the loading screen.
 constexpr int kFramesShownBefore = 5;
 
+/// With SALTWIND_FRAME_WINDOWS set, each frame's start and end on the monotonic clock go to the
+/// error stream, so that a profile recorded with that clock can be cut to the slow frame
+/// (tools/bench/profile-opening).
+void ReportWindow(double wallStart, double wallEnd, double cpu) {
+    static const bool isWanted = std::getenv("SALTWIND_FRAME_WINDOWS") != nullptr;
+    if (isWanted)
+        fmt::print(stderr, "frame {:.6f} {:.6f} {:.2f}\n", wallStart / 1000, wallEnd / 1000, cpu);
+}
+
 /// The longest frame, without its painting, from the call that opens the page until it stands.
 Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
     Bench::GoHome(setup);
     while (Glyph::PrepareAnother()) continue;
     for (int frame = 0; frame < kFramesShownBefore; ++frame) Bench::Draw();
 
-    double longest = 0, start = Bench::ThreadMs();
+    double longest = 0, start = Bench::ThreadMs(), wallStart = Bench::WallMs();
     // A hook also sees the frames that the gallery plays on its way to the page.
     Scene::AddHook(FramePhase::EndOfFrame, [&] {
         Bench::Prepare();
-        const double now = Bench::ThreadMs();
+        const double now = Bench::ThreadMs(), wallNow = Bench::WallMs();
+        ReportWindow(std::exchange(wallStart, wallNow), wallNow, now - start);
         longest = std::max(longest, now - std::exchange(start, now));
     });
     Gallery::Open(page);
