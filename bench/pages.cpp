@@ -6,6 +6,7 @@
 
 #include "bench.h"
 #include "drive/gallery.h"
+#include "drive/sight.h"
 #include "engine/text/font.h"
 
 namespace {
@@ -23,19 +24,23 @@ void ReportWindow(double wallStart, double wallEnd, double cpu) {
         fmt::print(stderr, "frame {:.6f} {:.6f} {:.2f}\n", wallStart / 1000, wallEnd / 1000, cpu);
 }
 
-/// The longest frame, without its painting, from the call that opens the page until it stands.
+/// The longest frame, without its painting, from the call that opens the page until it stands. The
+/// driver's looks for the controls that it taps on the way are left out.
 Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
     Bench::GoHome(setup);
     while (Glyph::PrepareAnother()) continue;
     for (int frame = 0; frame < kFramesShownBefore; ++frame) Bench::Draw();
 
     double longest = 0, start = Bench::ThreadMs(), wallStart = Bench::WallMs();
+    double looked = Sight::SpentMs();
     // A hook also sees the frames that the gallery plays on its way to the page.
     Scene::AddHook(FramePhase::EndOfFrame, [&] {
         Bench::Prepare();
         const double now = Bench::ThreadMs(), wallNow = Bench::WallMs();
-        ReportWindow(std::exchange(wallStart, wallNow), wallNow, now - start);
-        longest = std::max(longest, now - std::exchange(start, now));
+        const double frame = now - std::exchange(start, now) - (Sight::SpentMs() - looked);
+        looked = Sight::SpentMs();
+        ReportWindow(std::exchange(wallStart, wallNow), wallNow, frame);
+        longest = std::max(longest, frame);
     });
     Gallery::Open(page);
     Player::Wait(kOpeningSeconds);

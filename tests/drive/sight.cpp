@@ -1,5 +1,7 @@
 #include "drive/sight.h"
 
+#include <ctime>
+
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "base/type_name.h"
@@ -22,6 +24,26 @@ constexpr float kOpaque = 0.97f;
 constexpr std::string_view kByText = "text:";
 
 using NodeFilter = std::function<bool(const Node&)>;
+
+double spentMs = 0;
+
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// Adds the CPU time of a look at the screen, while it lasts, to what the eyes have taken.
+class Looking {
+public:
+    Looking() : start(ThreadMs()) {}
+    ~Looking() { spentMs += ThreadMs() - start; }
+    Looking(const Looking&) = delete;
+    Looking& operator=(const Looking&) = delete;
+
+private:
+    double start;
+};
 
 float AlphaOf(const PlacedGraphic& placed) {
     return placed.alpha * placed.graphic->Alpha();
@@ -143,6 +165,7 @@ std::vector<std::string> Sight::Pages() {
 }
 
 std::vector<SeenText> Sight::Texts() {
+    const Looking looking;
     const std::vector<PlacedGraphic> order = DrawOrder::OfScreen();
     std::vector<SeenText> texts;
     for (auto placed = order.begin(); placed != order.end(); ++placed) {
@@ -157,6 +180,7 @@ std::vector<SeenText> Sight::Texts() {
 }
 
 std::vector<SeenControl> Sight::Controls() {
+    const Looking looking;
     std::vector<SeenControl> controls;
     if (const Camera* camera = Camera::Main()) {
         const std::vector<PlacedGraphic> order = DrawOrder::OfScreen();
@@ -191,6 +215,10 @@ std::optional<SeenControl> Sight::FindControl(std::string_view selector) {
         Select(selector, [&controls](const Node& node) { return ControlFor(node, controls); });
     if (nodes.empty()) return std::nullopt;
     return *ControlFor(*nodes.front(), controls);
+}
+
+double Sight::SpentMs() {
+    return spentMs;
 }
 
 bool Sight::Reads(std::string_view shown, std::string_view wanted) {

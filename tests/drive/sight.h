@@ -44,6 +44,10 @@ public:
     /// where it has "{0}".
     static bool Reads(std::string_view shown, std::string_view wanted);
 
+    /// The CPU time that looking at the screen has taken on this thread, which a benchmark leaves
+    /// out: a player needs no search of the scene to find a button.
+    static double SpentMs();
+
     /// The pages and controls in a line, for failure messages.
     static std::string Summary();
     /// What no screen should have: raw keys, missing pictures and glyphs, texts that leave their
