@@ -11,14 +11,15 @@ Curve Curve::Read(ScriptLine& line, float duration, Ease defaultEase) {
     std::optional<Ease> ease = defaultEase;
     size_t timedKeys = 0;
     while (line.HasMore()) {
-        const std::string word = line.Word();
+        const std::string_view word = line.Word();
+        const std::optional<Ease> named = EaseNamed(word);
         if (word == "repeat") {
             curve.period = duration / line.PositiveNumber();
         } else if (word == "shift") {
             curve.shift = line.Number();
-        } else if (word == "step" || EaseNamed(word)) {
-            ease = EaseNamed(word);
-        } else if (const size_t colon = word.find(':'); colon != std::string::npos) {
+        } else if (word == "step" || named) {
+            ease = named;
+        } else if (const size_t colon = word.find(':'); colon != word.npos) {
             ++timedKeys;
             curve.keys.push_back({line.ToNumber(word.substr(0, colon)),
                                   line.ToNumber(word.substr(colon + 1)), ease});

@@ -9,7 +9,7 @@
 namespace {
 
 template <class Value>
-using EmitterSettings = std::map<std::string, Value ParticleEmitter::*>;
+using EmitterSettings = std::map<std::string, Value ParticleEmitter::*, std::less<>>;
 
 const EmitterSettings<float> kEmitterNumbers{
     {"rate", &ParticleEmitter::rate},         {"delay", &ParticleEmitter::delay},
@@ -29,13 +29,13 @@ const EmitterSettings<Curve> kEmitterCurves{
 };
 
 void ReadEmitterSetting(ScriptLine& line, ParticleEmitter& emitter) {
-    const std::string name = line.Word();
-    if (kEmitterNumbers.contains(name)) {
-        emitter.*kEmitterNumbers.at(name) = line.Number();
-    } else if (kEmitterPairs.contains(name)) {
-        emitter.*kEmitterPairs.at(name) = line.OneOrTwoNumbers();
-    } else if (kEmitterCurves.contains(name)) {
-        emitter.*kEmitterCurves.at(name) = Curve::Read(line, 1, Ease::Linear);
+    const std::string_view name = line.Word();
+    if (const auto number = kEmitterNumbers.find(name); number != kEmitterNumbers.end()) {
+        emitter.*number->second = line.Number();
+    } else if (const auto pair = kEmitterPairs.find(name); pair != kEmitterPairs.end()) {
+        emitter.*pair->second = line.OneOrTwoNumbers();
+    } else if (const auto curve = kEmitterCurves.find(name); curve != kEmitterCurves.end()) {
+        emitter.*curve->second = Curve::Read(line, 1, Ease::Linear);
     } else if (name == "burst") {
         emitter.burst = int(line.PositiveNumber());
     } else if (name == "tint") {
@@ -51,7 +51,7 @@ void ReadEmitterSetting(ScriptLine& line, ParticleEmitter& emitter) {
 
 std::vector<const Sprite*> ReadEmitterSprites(ScriptLine& line) {
     std::vector<const Sprite*> sprites;
-    for (const std::string& path : line.List()) {
+    for (const std::string_view path : line.List()) {
         sprites.push_back(Resources::FindSprite(path));
         if (!sprites.back()) line.Fail(fmt::format("there is no picture '{}'", path));
     }

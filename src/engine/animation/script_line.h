@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,20 +13,23 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+class ScriptText;
+
 /// One line of a skeleton or particle file, read word by word. Every read that does not find what
-/// it expects throws `ScriptError`.
+/// it expects throws `ScriptError`. A line views its file's name and text, and the words of its
+/// `ScriptText`: they must outlive it.
 class ScriptLine {
 public:
     /// The lines that say something. A '#' that stands alone starts a comment.
-    static std::vector<ScriptLine> Split(const std::string& file, const std::string& text);
+    static ScriptText Split(std::string_view file, std::string_view text);
 
     bool HasMore() const { return next < words.size(); }
     bool NumberFollows() const;
     /// Passes over the next word if it is this one.
     bool Take(std::string_view word);
-    std::string Word();
+    std::string_view Word();
     /// A word such as "a,b,c".
-    std::vector<std::string> List();
+    std::vector<std::string_view> List();
     float Number() { return ToNumber(Word()); }
     float PositiveNumber();
     /// Two numbers.
@@ -35,11 +39,25 @@ public:
     Color Colour();
     void ExpectEnd() const;
 
-    float ToNumber(const std::string& word) const;
+    float ToNumber(std::string_view word) const;
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
-    std::string place;
-    std::vector<std::string> words;
+    std::string_view file;
+    int number = 0;
+    std::span<const std::string_view> words;
     size_t next = 0;
+};
+
+/// The lines of one file, split into words once. The words view the file's text, so that reading
+/// a file copies none of it.
+class ScriptText {
+public:
+    auto begin() { return lines.begin(); }
+    auto end() { return lines.end(); }
+
+private:
+    friend class ScriptLine;
+    std::vector<std::string_view> words;
+    std::vector<ScriptLine> lines;
 };

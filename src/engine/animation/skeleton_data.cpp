@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton_data.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include "base/log.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kDeepestSkeletonUse = 8;
 
-const std::map<std::string, std::vector<Channel>> kChannelsByName{
+const std::map<std::string, std::vector<Channel>, std::less<>> kChannelsByName{
     {"x", {Channel::X}},          {"y", {Channel::Y}},
     {"rot", {Channel::Rotation}}, {"sx", {Channel::ScaleX}},
     {"sy", {Channel::ScaleY}},    {"scale", {Channel::ScaleX, Channel::ScaleY}},
@@ -27,24 +28,31 @@ class SkeletonReader {
 public:
     explicit SkeletonReader(const SkeletonData::Sources& sources) : sources(sources) {}
 
-    SkeletonData Read(std::string_view path) {
-        const auto text = sources.readFile(SkeletonFile(path));
-        if (!text) throw ScriptError(SkeletonFile(path) + ": there is no such file");
+    SkeletonData Read(std::string_view path, std::string text) {
         data.path = path;
-        ReadLines(path, *text, 0);
+        ReadLines(path, std::move(text), 0);
         LinkParents();
         return std::move(data);
     }
 
 private:
+    /// A file as read, kept with its lines: they view its name and text.
+    struct File {
+        std::string name;
+        std::string text;
+        ScriptText lines;
+    };
+
     struct Parentage {
         int child;
-        std::string parent;
+        std::string_view parent;
         ScriptLine line;
     };
 
-    void ReadLines(std::string_view path, const std::string& text, int depth) {
-        for (ScriptLine& line : ScriptLine::Split("content/" + SkeletonFile(path), text)) {
+    void ReadLines(std::string_view path, std::string text, int depth) {
+        File& file = files.emplace_back(File{"content/" + SkeletonFile(path), std::move(text)});
+        file.lines = ScriptLine::Split(file.name, file.text);
+        for (ScriptLine& line : file.lines) {
             if (line.Take("use")) {
                 ReadUsedFile(line, depth + 1);
             } else if (line.Take("art")) {
@@ -70,17 +78,17 @@ private:
     }
 
     void ReadUsedFile(ScriptLine& line, int depth) {
-        const std::string path = line.Word();
-        const auto text = sources.readFile(SkeletonFile(path));
+        const std::string_view path = line.Word();
+        auto text = sources.readFile(SkeletonFile(path));
         if (!text) line.Fail(fmt::format("there is no skeleton '{}'", path));
         if (depth > kDeepestSkeletonUse) line.Fail("these files use each other in a circle");
-        ReadLines(path, *text, depth);
+        ReadLines(path, std::move(*text), depth);
     }
 
     void ReadPart(ScriptLine& line, bool hasPicture) {
-        SkeletonPart part{.name = line.Word()};
+        SkeletonPart part{.name = std::string(line.Word())};
         if (data.PartIndex(part.name) >= 0) line.Fail(fmt::format("a second '{}'", part.name));
-        std::string sprite = part.name;
+        std::string_view sprite = part.name;
         std::optional<Vec2> joint;
         Vec2 position, scale{1, 1};
         float rotation = 0;
@@ -115,21 +123,21 @@ private:
 
     /// A clip that is named again is replaced, so a figure can differ from the rig that it uses.
     void OpenClips(ScriptLine& line) {
-        const std::vector<std::string> names = line.List();
+        const std::vector<std::string_view> names = line.List();
         SkeletonClip clip;
         if (line.Take("from")) {
-            const std::string baseName = line.Word();
+            const std::string_view baseName = line.Word();
             const SkeletonClip* base = data.FindClip(baseName);
             if (!base) line.Fail(fmt::format("there is no clip '{}' yet", baseName));
             clip = *base;
         } else {
             clip.duration = line.PositiveNumber();
         }
-        for (const std::string& name : names) {
+        for (const std::string_view name : names) {
             std::erase_if(data.clips, [&](const SkeletonClip& old) { return old.name == name; });
         }
         openClips.clear();
-        for (const std::string& name : names) {
+        for (const std::string_view name : names) {
             clip.name = name;
             openClips.push_back(data.clips.size());
             data.clips.push_back(clip);
@@ -138,7 +146,7 @@ private:
 
     void ReadEvent(ScriptLine& line) {
         const float duration = OpenDuration(line);
-        const SkeletonClip::Event event{.name = line.Word()};
+        const SkeletonClip::Event event{.name = std::string(line.Word())};
         const float time = line.Number();
         if (time < 0 || time > duration) line.Fail("the event lies outside its clip");
         for (const size_t index : openClips) {
@@ -151,11 +159,11 @@ private:
 
     void ReadMotion(ScriptLine& line) {
         const float duration = OpenDuration(line);
-        const std::vector<std::string> partNames = line.List();
+        const std::vector<std::string_view> partNames = line.List();
         const float stagger = line.Take("stagger") ? line.Number() : 0;
         std::vector<SkeletonClip::Motion> motions =
             line.Take("pic") ? ReadPictureSwap(line, duration) : ReadCurves(line, duration);
-        for (const std::string& name : partNames) {
+        for (const std::string_view name : partNames) {
             for (SkeletonClip::Motion& motion : motions) {
                 motion.part = RequirePart(name, line);
                 for (const size_t index : openClips) data.clips[index].motions.push_back(motion);
@@ -166,7 +174,7 @@ private:
     }
 
     std::vector<SkeletonClip::Motion> ReadCurves(ScriptLine& line, float duration) const {
-        const std::string name = line.Word();
+        const std::string_view name = line.Word();
         const auto channels = kChannelsByName.find(name);
         if (channels == kChannelsByName.end()) line.Fail(fmt::format("'{}' is no channel", name));
         const Curve curve = Curve::Read(line, duration, Ease::InOutSine);
@@ -176,14 +184,14 @@ private:
     }
 
     std::vector<SkeletonClip::Motion> ReadPictureSwap(ScriptLine& line, float duration) const {
-        std::vector<std::string> words{line.Word()};
+        std::vector<std::string_view> words{line.Word()};
         while (line.HasMore()) words.push_back(line.Word());
         SkeletonClip::Motion motion;
-        for (const std::string& word : words) {
+        for (const std::string_view word : words) {
             const size_t colon = word.find(':');
             const auto index = float(motion.sprites.size());
-            const float time = colon == std::string::npos ? duration * index / float(words.size())
-                                                          : line.ToNumber(word.substr(0, colon));
+            const float time = colon == word.npos ? duration * index / float(words.size())
+                                                  : line.ToNumber(word.substr(0, colon));
             motion.curve.keys.push_back({time, index, std::nullopt});
             motion.sprites.push_back(FindSprite(word.substr(colon + 1), line));
         }
@@ -214,31 +222,44 @@ private:
         return data.clips[openClips.front()].duration;
     }
 
-    int RequirePart(const std::string& name, const ScriptLine& line) const {
+    int RequirePart(std::string_view name, const ScriptLine& line) const {
         const int index = data.PartIndex(name);
         if (index < 0) line.Fail(fmt::format("there is no part '{}'", name));
         return index;
     }
 
-    const Sprite* FindSprite(const std::string& name, const ScriptLine& line) const {
+    const Sprite* FindSprite(std::string_view name, const ScriptLine& line) const {
         if (name == "-") return nullptr;
-        const std::string path = name.find('/') == std::string::npos ? artPrefix + name : name;
+        const std::string path =
+            name.find('/') == name.npos ? fmt::format("{}{}", artPrefix, name) : std::string(name);
         const Sprite* sprite = sources.findSprite(path);
         if (!sprite) line.Fail(fmt::format("there is no picture '{}'", path));
         return sprite;
     }
 
     const SkeletonData::Sources& sources;
+    /// Every file read so far, so that a fault found at the end can still name its line.
+    std::deque<File> files;
     SkeletonData data;
-    std::string artPrefix;
+    std::string_view artPrefix;
     std::vector<size_t> openClips;
     std::vector<Parentage> parentages;
 };
 
+/// Many figures use the same rigs, so each file is read from disk once.
+std::optional<std::string> ReadSharedFile(std::string_view file) {
+    static std::map<std::string, std::optional<std::string>, std::less<>> texts;
+    auto entry = texts.find(file);
+    if (entry == texts.end()) entry = texts.emplace(file, Resources::ReadFile(file)).first;
+    return entry->second;
+}
+
 std::optional<SkeletonData> LoadSkeleton(std::string_view path) {
-    if (!Resources::ReadFile(SkeletonFile(path))) return std::nullopt;
+    static const SkeletonData::Sources sources{ReadSharedFile, Resources::FindSprite};
+    auto text = Resources::ReadFile(SkeletonFile(path));
+    if (!text) return std::nullopt;
     try {
-        return SkeletonData::Read(path, {Resources::ReadFile, Resources::FindSprite});
+        return SkeletonReader(sources).Read(path, std::move(*text));
     } catch (const ScriptError& error) {
         Log::Error("{}", error.what());
         return std::nullopt;
@@ -266,7 +287,9 @@ const SkeletonData* SkeletonData::Find(std::string_view path) {
 }
 
 SkeletonData SkeletonData::Read(std::string_view path, const Sources& sources) {
-    return SkeletonReader(sources).Read(path);
+    auto text = sources.readFile(SkeletonFile(path));
+    if (!text) throw ScriptError(SkeletonFile(path) + ": there is no such file");
+    return SkeletonReader(sources).Read(path, std::move(*text));
 }
 
 const SkeletonClip* SkeletonData::FindClip(std::string_view name) const {
