@@ -58,13 +58,14 @@ float Eased(Ease ease, float t) {
 
 std::optional<Ease> EaseNamed(std::string_view name) {
     if (name == "linear") return Ease::Linear;
-    int value = 1;
-    for (const EaseFamily& family : kEaseFamilies) {
-        for (std::string_view prefix : kEasePrefixes) {
-            if (name.starts_with(prefix) && name.substr(prefix.size()) == family.name) {
-                return static_cast<Ease>(value);
+    // The prefix first: most words that are asked about are numbers, and have none.
+    for (size_t shape = 0; shape < kEasePrefixes.size(); ++shape) {
+        if (!name.starts_with(kEasePrefixes[shape])) continue;
+        const std::string_view familyName = name.substr(kEasePrefixes[shape].size());
+        for (size_t family = 0; family < kEaseFamilies.size(); ++family) {
+            if (kEaseFamilies[family].name == familyName) {
+                return static_cast<Ease>(1 + family * kEasePrefixes.size() + shape);
             }
-            ++value;
         }
     }
     return std::nullopt;
