@@ -1,9 +1,10 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -14,6 +15,16 @@ bool WriteAll(int file, std::string_view bytes) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+/// Fills `bytes` whole; false when the file ends before that or cannot be read.
+bool ReadAll(int file, std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t got = read(file, bytes.data() + done, bytes.size() - done);
+        if (got == 0 || (got < 0 && errno != EINTR)) return false;
+        done += size_t(std::max<ssize_t>(got, 0));
     }
     return true;
 }
@@ -29,13 +40,16 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::error_code error;
-    const uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-        return std::nullopt;
+    // Opened as a plain descriptor: a stream's setup costs more than reading a small file.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace(size_t(status.st_size), '\0');
+        if (!ReadAll(file, *bytes)) bytes.reset();
     }
+    close(file);
     return bytes;
 }
 
