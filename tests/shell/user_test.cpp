@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Days, LoginStreak,
                                          Login{365, 2029, 1, 1, 1, 21}));  // missed its last day
 
 class SavedAvatar : public GameTest,
-                    public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+                    public testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(SavedAvatar, IsTheLastTwoDigitsOfAPackedLook) {
     UserVo record;
@@ -103,7 +103,9 @@ TEST_P(SavedAvatar, IsTheLastTwoDigitsOfAPackedLook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SavedAvatar,
-                         testing::Values(std::pair("26", "26"), std::pair("105", "5"),
-                                         std::pair("0", "1"), std::pair("a hat", "1")));
+                         testing::Values(std::pair<std::string, std::string>("26", "26"),
+                                         std::pair<std::string, std::string>("105", "5"),
+                                         std::pair<std::string, std::string>("0", "1"),
+                                         std::pair<std::string, std::string>("a hat", "1")));
 
 }  // namespace
