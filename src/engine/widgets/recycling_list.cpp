@@ -11,6 +11,9 @@ void RecyclingList::Configure(LayoutAttributes& attributes) {
     attributes.Read("lanes", wantedLanes);
     attributes.Read("snap", snaps);
     attributes.Read("center", centers);
+    attributes.Read("ahead", linesAhead);
+    attributes.Read("overlap", overlaps);
+    packsAtStart = attributes.Get<std::string>("justify", "center") == "start";
     for (Node* child : GetNode()->Children()) {
         if (child->Name() == "emptyState") emptyState = child;
     }
@@ -89,10 +92,20 @@ void RecyclingList::Measure() {
     MeasureCell();
 
     lineStarts.assign(1, Leading(padding, axis));
-    for (int first = 0; first < count; first += lanes) {
-        const float length = itemSize ? itemSize(first) : cellSize[axis];
-        lineStarts.push_back(lineStarts.back() + std::max(length, 1.0f) + gap[axis]);
+    lineFirsts.clear();
+    lineHeaders.clear();
+    auto section = sections.begin();
+    for (int first = 0; first < count || section != sections.end();) {
+        if (section != sections.end() && (section->index <= first || first >= count)) {
+            Node* header = section++->header;
+            if (header && header->IsActiveSelf()) AddLine(first, MeasureHeader(*header), header);
+            continue;
+        }
+        AddLine(first, itemSize ? itemSize(first) : cellSize[axis], nullptr);
+        const int sectionEnd = section != sections.end() ? std::min(section->index, count) : count;
+        first = std::min(first + lanes, sectionEnd);
     }
+    lineFirsts.push_back(count);
     float length = lineStarts.back() - gap[axis] + Trailing(padding, axis);
 
     // A snapping list leaves room for its first and last item to reach the middle.
@@ -109,11 +122,53 @@ void RecyclingList::Measure() {
     for (const auto& [index, cell] : shown) {
         if (index < count) PlaceCell(*cell, index);
     }
+    for (int line = 0; line < LineCount(); ++line) {
+        if (lineHeaders[line]) PlaceHeader(*lineHeaders[line], line);
+    }
+}
+
+void RecyclingList::AddLine(int first, float length, Node* header) {
+    lineStarts.push_back(lineStarts.back() + std::max(length, 1.0f) + gap[MainAxis()]);
+    lineFirsts.push_back(first);
+    lineHeaders.push_back(header);
+}
+
+float RecyclingList::MeasureHeader(Node& header) const {
+    const int across = 1 - MainAxis();
+    if (auto* box = header.Get<LayoutBox>()) box->sizing[across] = Sizing::Fixed;
+    Vec2 size = header.Size();
+    size[across] = measuredView[across] - padding.Total()[across];
+    header.SetAnchor({0, 1});
+    header.SetSizeDelta(size);
+    Layout::Rebuild(header);
+    return header.Size()[MainAxis()];
+}
+
+void RecyclingList::PlaceHeader(Node& header, int line) const {
+    const int axis = MainAxis();
+    Vec2 corner;
+    corner[axis] = lineStarts[line];
+    corner[1 - axis] = Leading(padding, 1 - axis);
+    const Vec2 size = header.Size();
+    const Vec2 pivot = header.Pivot();
+    header.SetAnchoredPosition({corner.x + size.x * pivot.x, -corner.y - size.y * (1 - pivot.y)});
 }
 
 int RecyclingList::LineAt(float position) const {
     const auto linesBefore = std::ranges::upper_bound(lineStarts, position) - lineStarts.begin();
     return std::clamp(static_cast<int>(linesBefore) - 1, 0, std::max(LineCount() - 1, 0));
+}
+
+int RecyclingList::LineOf(int index) const {
+    // A header's line has the first item of the line below it, so the last line to start at or
+    // before the item is the one that holds it.
+    const auto linesUpTo = std::upper_bound(lineFirsts.begin(), lineFirsts.end() - 1, index);
+    return std::clamp(static_cast<int>(linesUpTo - lineFirsts.begin()) - 1, 0,
+                      std::max(LineCount() - 1, 0));
+}
+
+int RecyclingList::FirstItemOf(int line) const {
+    return std::min(lineFirsts[line], count - 1);
 }
 
 void RecyclingList::OnScrolled() {
@@ -125,16 +180,32 @@ void RecyclingList::OnScrolled() {
 
 void RecyclingList::ShowItemsInView() {
     const float viewStart = Offset()[MainAxis()];
-    const int first = LineAt(viewStart) * lanes;
-    const int end = std::min(count, (LineAt(viewStart + measuredView[MainAxis()]) + 1) * lanes);
+    const int firstLine = std::max(LineAt(viewStart) - linesAhead, 0);
+    const int lastLine =
+        std::min(LineAt(viewStart + measuredView[MainAxis()]) + linesAhead, LineCount() - 1);
+    const int first = lineFirsts[firstLine];
+    const int end = std::min(count, lineFirsts[lastLine + 1]);
     ReleaseCellsOutside(first, end);
-    for (int index = first; index < std::min(end, count); ++index) {
+    bool added = false;
+    for (int index = first; index < end; ++index) {
         if (shown.contains(index)) continue;
         Node* cell = shown[index] = TakeCell();
         PlaceCell(*cell, index);
         cell->SetActive(true);
         FillCellAt(index);
+        added = true;
     }
+    if (added && overlaps) KeepDrawingInItemOrder();
+}
+
+void RecyclingList::KeepDrawingInItemOrder() {
+    int previous = -1;
+    const bool inOrder = std::ranges::all_of(shown, [&previous](const auto& entry) {
+        const int sibling = entry.second->SiblingIndex();
+        return std::exchange(previous, sibling) < sibling;
+    });
+    if (inOrder) return;
+    for (const auto& [index, cell] : shown) cell->SetAsLastSibling();
 }
 
 void RecyclingList::ReleaseCellsOutside(int first, int end) {
@@ -160,12 +231,14 @@ void RecyclingList::PlaceCell(Node& cell, int index) const {
     const float pitch = cellSize[across] + gap[across];
     const float unused =
         measuredView[across] - padding.Total()[across] - (pitch * float(lanesUsed) - gap[across]);
+    const int line = LineOf(index);
 
     Vec2 corner;
     Vec2 size = cellSize;
-    corner[axis] = lineStarts[index / lanes];
-    corner[across] = Leading(padding, across) + unused / 2 + pitch * float(index % lanes);
-    size[axis] = LineLength(index / lanes);
+    corner[axis] = lineStarts[line];
+    corner[across] = Leading(padding, across) + (packsAtStart ? 0 : unused / 2) +
+                     pitch * float(index - lineFirsts[line]);
+    size[axis] = LineLength(line);
 
     if (auto* box = cell.Get<LayoutBox>()) box->sizing = {Sizing::Fixed, Sizing::Fixed};
     const Vec2 pivot = cell.Pivot();
@@ -183,24 +256,25 @@ Vec2 RecyclingList::OffsetCentering(int line) const {
 void RecyclingList::ScrollToIndex(int index, float seconds) {
     if (count == 0) return;
     Settle();
-    ScrollTo(OffsetCentering(std::clamp(index, 0, count - 1) / lanes), seconds);
+    ScrollTo(OffsetCentering(LineOf(std::clamp(index, 0, count - 1))), seconds);
 }
 
 void RecyclingList::ScrollIndexToStart(int index, float seconds) {
     if (count == 0) return;
     Settle();
     Vec2 target;
-    target[MainAxis()] = lineStarts[std::clamp(index, 0, count - 1) / lanes] - lineStarts[0];
+    target[MainAxis()] = lineStarts[LineOf(std::clamp(index, 0, count - 1))] - lineStarts[0];
     ScrollTo(target, seconds);
 }
 
 int RecyclingList::CenterIndex() const {
     const int axis = MainAxis();
-    return count == 0 ? -1 : LineAt(Offset()[axis] + (measuredView[axis] + gap[axis]) / 2) * lanes;
+    return count == 0 ? -1
+                      : FirstItemOf(LineAt(Offset()[axis] + (measuredView[axis] + gap[axis]) / 2));
 }
 
 int RecyclingList::FirstVisibleIndex() const {
-    return count == 0 ? -1 : LineAt(Offset()[MainAxis()] + gap[MainAxis()]) * lanes;
+    return count == 0 ? -1 : FirstItemOf(LineAt(Offset()[MainAxis()] + gap[MainAxis()]));
 }
 
 std::optional<Vec2> RecyclingList::SnapPoint(Vec2 natural) const {

@@ -6,9 +6,16 @@
 
 /// A scrolling list or grid of any length that keeps cells only for the items in view. The first
 /// child of its content is the pattern for them; its child "emptyState" shows while it has no
-/// items.
+/// items. Further children of the content may head sections of the list.
 class RecyclingList : public ScrollView {
 public:
+    /// A section that starts a new line at `index`, below `header`: a child of the content after
+    /// the pattern, as wide as the list. A header that is not active takes no room.
+    struct Section {
+        int index = 0;
+        Node* header = nullptr;
+    };
+
     /// Shows a copy of `items`, each through `fill(Cell&, item[, index])`. The cells in view have
     /// been filled when this returns. The list stays where it was scrolled to, as far as it can.
     template <class Cell, std::ranges::range Items, class FillCell>
@@ -36,6 +43,8 @@ public:
     int Count() const { return count; }
     /// Gives items their own lengths along the list, from the next `Fill` on.
     void SetItemSize(std::function<float(int index)> sizeOf) { itemSize = std::move(sizeOf); }
+    /// Cuts the items into sections, from the next `Fill` on; they are in the order of `index`.
+    void SetSections(std::vector<Section> starts) { sections = std::move(starts); }
 
     /// Centres an item as far as the ends allow.
     void ScrollToIndex(int index, float seconds = 0);
@@ -80,12 +89,18 @@ private:
     void MeasureCell();
     void ShowItemsInView();
     void PlaceCell(Node& cell, int index) const;
+    float MeasureHeader(Node& header) const;
+    void PlaceHeader(Node& header, int line) const;
+    void AddLine(int first, float length, Node* header);
+    void KeepDrawingInItemOrder();
     void FillCellAt(int index);
     void ReleaseCellsOutside(int first, int end);
     Node* TakeCell();
 
     int LineCount() const { return static_cast<int>(lineStarts.size()) - 1; }
     int LineAt(float position) const;
+    int LineOf(int index) const;
+    int FirstItemOf(int line) const;
     float LineLength(int line) const {
         return lineStarts[line + 1] - lineStarts[line] - gap[MainAxis()];
     }
@@ -95,6 +110,13 @@ private:
     Vec2 gap;
     /// Cells across the list; 0 is as many as there is room for.
     int wantedLanes = 1;
+    /// Lines of cells kept ready beyond each edge of the view, so a scroll shows them at once.
+    int linesAhead = 0;
+    /// Whether a line that leaves room across starts at the leading edge, or stands in the middle.
+    bool packsAtStart = false;
+    /// Whether a cell may reach over the one before it, as a mark that joins two does; then the
+    /// cells are drawn in the order of their items.
+    bool overlaps = false;
     bool snaps = false;
     /// Whether items that do not fill the view stand in its middle.
     bool centers = false;
@@ -104,12 +126,17 @@ private:
     int count = 0;
     std::shared_ptr<FillNode> fillNode;
     std::function<float(int)> itemSize;
+    std::vector<Section> sections;
 
     Vec2 measuredView;
     Vec2 cellSize;
     int lanes = 1;
     /// Where each line of cells starts along the list, and where one more would.
     std::vector<float> lineStarts{0};
+    /// The first item of each line, and the count; a header's line has that of the line after it.
+    std::vector<int> lineFirsts{0};
+    /// Of each line, the header that it holds, or null.
+    std::vector<Node*> lineHeaders;
     std::map<int, Node*> shown;
     std::vector<Node*> spare;
     int lastCenter = -1;

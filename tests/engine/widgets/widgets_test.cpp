@@ -112,6 +112,28 @@ TEST_F(ListTest, ItemsMayHaveTheirOwnSizes) {
     EXPECT_EQ(list.MaxOffset().x, 750);
 }
 
+TEST_F(ListTest, ASectionStartsANewLineBelowItsHeader) {
+    Show(R"(<GridList name="list" size="300 250" gap="0" pad="0" justify="start">
+              <Text size="90 100"/><Box name="title" h="50"/><Box name="unused" h="70"/>
+            </GridList>)");
+    RecyclingList& list = Find<RecyclingList>("list");
+    Find("unused").SetActive(false);
+    list.SetSections({{4, &Find("title")}, {4, &Find("unused")}});
+    list.Fill<Text>(8, Number);
+
+    // 0 1 2 | 3 | title | 4 5 6 | 7, and the lines stand at the left.
+    EXPECT_EQ(Shown(), "0 1 2 3 4 5 6 ");
+    EXPECT_EQ(list.CellAt(0)->ScreenRect().min.x, Find("list").ScreenRect().min.x);
+    EXPECT_EQ(list.CellAt(4)->ScreenPosition().x, list.CellAt(3)->ScreenPosition().x);
+    EXPECT_EQ(std::abs(list.CellAt(4)->ScreenPosition().y - list.CellAt(3)->ScreenPosition().y),
+              150);
+    EXPECT_EQ(Find("title").Size(), (Vec2{300, 50}));
+    EXPECT_EQ(list.MaxOffset().y, 200);
+    list.ScrollIndexToStart(5);
+    EXPECT_EQ(list.FirstVisibleIndex(), 4);
+    EXPECT_EQ(Shown(), "4 5 6 7 ");
+}
+
 TEST_F(ListTest, CoastsAfterAFlingAndSpringsBackFromItsEnds) {
     RecyclingList& list = ShowList("List", R"(size="100")");
     list.Fill<Text>(100, Number);
