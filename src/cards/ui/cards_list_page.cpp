@@ -5,6 +5,7 @@
 #include "cards/ui/card_item.h"
 #include "cards/ui/stage_gate.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/recycling_list.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/rating/rating_mgr.h"
@@ -61,7 +62,7 @@ void CardsListPage::SetFilter(Contry contry, ManagerType type) {
     cardFilterDropdown->SetValueWithoutNotify(static_cast<int>(contry));
     typeTabs->SelectWithoutNotify(static_cast<int>(type));
     ShowCards();
-    scroll->ScrollToStart();
+    cardList->ScrollToStart();
 }
 
 void CardsListPage::ShowCards() {
@@ -75,21 +76,20 @@ void CardsListPage::ShowCards() {
     std::erase_if(locked, isFilteredOut);
     std::ranges::stable_sort(locked, {}, &Card::GetQulity);
 
-    FillGrid(*unlockedCardsTf, shownCards);
-    FillGrid(*lockedCardsTf, locked);
     emptyGo->SetActive(shownCards.empty());
     midTitleGo->SetActive(!locked.empty());
-    cardCountText->SetText(
-        fmt::format("{}/{}", collection.GetOwnedCount(), collection.GetAllCount()));
-}
-
-void CardsListPage::FillGrid(Node& grid, const CardList& cards) const {
+    const int lockedFrom = static_cast<int>(shownCards.size());
+    cardList->SetSections({{lockedFrom, emptyGo}, {lockedFrom, midTitleGo}});
+    CardList listed = shownCards;
+    listed.insert(listed.end(), locked.begin(), locked.end());
     const bool isFiltered = contryFilter != Contry::None || typeFilter != ManagerType::None;
-    Layout::Fill<CardItem>(grid, cards, [isFiltered](CardItem& cell, const auto& card) {
+    cardList->Fill<CardItem>(listed, [isFiltered](CardItem& cell, const auto& card) {
         if (cell.GetCard() != card) cell.InitCard(card);
         cell.SetFilter(isFiltered);
         cell.GetNode()->SetName(fmt::format("card{}", card->GetId()));
     });
+    cardCountText->SetText(
+        fmt::format("{}/{}", collection.GetOwnedCount(), collection.GetAllCount()));
 }
 
 void CardsListPage::ShowRum() {

@@ -5,9 +5,10 @@
 
 class Dropdown;
 class GuideArrow;
+class RecyclingList;
 
 /// The collection: the cards owned, best first, and below them those still to be won.
-/// It filters by country or by manager type, never by both.
+/// It filters by country or by manager type, never by both. Only the cards in view have cells.
 class CardsListPage : public UIPage {
 public:
     void Refresh() override;
@@ -26,12 +27,9 @@ private:
 
     void SetFilter(Contry contry, ManagerType type);
     void ShowCards();
-    void FillGrid(Node& grid, const CardList& cards) const;
     void ShowRum();
 
-    Bound<ScrollView> scroll{this, "scroll"};
-    Bound<Node> unlockedCardsTf{this, "ownedGrid"};
-    Bound<Node> lockedCardsTf{this, "lockedGrid"};
+    Bound<RecyclingList> cardList{this, "cardList"};
     Bound<Node> midTitleGo{this, "lockedTitle"};
     Bound<Node> emptyGo{this, "noneOwned"};
     Bound<Text> cardCountText{this, "cardCountText"};
