@@ -1,6 +1,7 @@
 #include "rewards/recruit/ui/recruit_accum_view.h"
 
 #include "engine/animation/particles.h"
+#include "engine/widgets/recycling_list.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/ui/prop_item.h"
 #include "rewards/ui/reward_fly_mgr.h"
@@ -82,7 +83,7 @@ void RecruitAccumView::Hide() {
 
 void RecruitAccumView::InitItems() {
     const int score = Milestones().GetCurScore();
-    Layout::Fill<RecruitAccumBoxItem>(*itemRoot, Milestones().GetRecruitAccumDatas());
+    trackList->Fill<RecruitAccumBoxItem>(Milestones().GetRecruitAccumDatas());
     textScore->SetText(std::to_string(score));
     imgProgress->SetFillAmount(Milestones().GetProgressByScore(score));
 }
@@ -90,9 +91,7 @@ void RecruitAccumView::InitItems() {
 void RecruitAccumView::ScrollToNextBox() {
     Layout::Rebuild(*GetNode());
     for (const RecruitAccumData& box : Milestones().GetRecruitAccumDatas()) {
-        if (!Milestones().IsClaimRewarded(box.index)) {
-            return scrollView->CenterOn(*itemRoot->Child(box.index));
-        }
+        if (!Milestones().IsClaimRewarded(box.index)) return trackList->ScrollToIndex(box.index);
     }
 }
 

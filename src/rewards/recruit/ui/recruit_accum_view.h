@@ -26,9 +26,8 @@ private:
     Bound<Node> scoreGo{this, "scoreGo"};
     Bound<Text> textScore{this, "scoreGo"};
     Bound<Text> textTime{this, "accumTimer"};
-    Bound<ScrollView> scrollView{this, "trackScroll"};
+    Bound<RecyclingList> trackList{this, "trackList"};
     Bound<Image> imgProgress{this, "trackFill"};
-    Bound<Node> itemRoot{this, "itemRoot"};
     Bound<Node> gainGo{this, "scoreGain"};
     Bound<Text> gainText{this, "scoreGain"};
 
