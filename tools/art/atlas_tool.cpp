@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -106,16 +107,26 @@ Tile Halved(const Tile& tile) {
     return half;
 }
 
+/// Each band in a frame of its own, after the table of their lengths.
 std::string Compress(const Tile& tile) {
     static ZSTD_CCtx* const packer = ZSTD_createCCtx();
     ZSTD_CCtx_setParameter(packer, ZSTD_c_compressionLevel, kCompressionLevel);
-    ZSTD_CCtx_setParameter(packer, ZSTD_c_windowLog, TileFormat::kWindowLog);
-    const size_t bytes = tile.pixels.size() * sizeof(Pixel);
-    std::string packed(ZSTD_compressBound(bytes), '\0');
-    const size_t length =
-        ZSTD_compress2(packer, packed.data(), packed.size(), tile.pixels.data(), bytes);
-    if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
-    return packed.substr(0, length);
+    ZSTD_CCtx_setParameter(packer, ZSTD_c_windowLog, TileFormat::kBandLog);
+    const int bandRows = TileFormat::BandRows(tile.width);
+    std::vector<uint32_t> lengths;
+    std::string frames;
+    for (int row = 0; row < tile.height; row += bandRows) {
+        const Pixel* first = &tile.pixels[size_t(row) * tile.width];
+        const size_t bytes = size_t(std::min(bandRows, tile.height - row)) * tile.width * 4;
+        std::string packed(ZSTD_compressBound(bytes), '\0');
+        const size_t length = ZSTD_compress2(packer, packed.data(), packed.size(), first, bytes);
+        if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
+        frames.append(packed, 0, length);
+        lengths.push_back(uint32_t(length));
+    }
+    std::string table(lengths.size() * sizeof(uint32_t), '\0');
+    std::memcpy(table.data(), lengths.data(), table.size());
+    return table + frames;
 }
 
 void Pack(std::istream& plan, const std::string& out) {

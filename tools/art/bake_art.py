@@ -25,7 +25,7 @@ LARGEST_SIDE = 4088
 INDEX = "atlas.txt"
 TILES = "atlas.tiles"
 # Part of every cached atlas's name. Raise it when engine/draw/tile_format.h changes.
-TILE_FORMAT = 2
+TILE_FORMAT = 3
 LEVELS = 3
 
 

@@ -6,6 +6,7 @@
 #include <zstd.h>
 
 #include <list>
+#include <numeric>
 #include <unordered_map>
 
 #include "base/log.h"
@@ -47,37 +48,58 @@ int OpenFile(const std::filesystem::path& file) {
     return descriptor;
 }
 
-/// Unpacks one tile, band by band. One tile is finished before the next is begun.
+static_assert(TexturePage::kBandBytes == 1 << TileFormat::kBandLog,
+              "each band of a page's patch is one frame of a tile");
+
+/// Unpacks the bands of one tile, each from a frame of its own, so any of them on any thread.
 class TileReader {
 public:
-    TileReader(const std::filesystem::path& file, size_t offset, size_t length)
-        : file(&file), offset(offset), length(length) {}
+    TileReader(const std::filesystem::path& file, size_t offset, size_t length, int width,
+               int height)
+        : file(&file),
+          descriptor(OpenFile(file)),
+          offset(offset),
+          length(length),
+          bandRows(TileFormat::BandRows(width)),
+          bands(TileFormat::Bands(width, height)) {}
 
-    void operator()(std::span<uint8_t> rows) {
-        static ZSTD_DStream* const stream = ZSTD_createDStream();
-        static std::vector<char> packed;
-        if (consumed == 0) {
-            ZSTD_initDStream(stream);
-            packed.resize(length);
-            const int descriptor = OpenFile(*file);
-            const ssize_t got =
-                descriptor < 0 ? 0 : pread(descriptor, packed.data(), length, off_t(offset));
-            std::fill(packed.begin() + std::max(got, ssize_t(0)), packed.end(), 0);
-        }
-        ZSTD_inBuffer in{packed.data(), packed.size(), consumed};
-        ZSTD_outBuffer out{rows.data(), rows.size(), 0};
-        ZSTD_decompressStream(stream, &out, &in);
-        consumed = in.pos;
-        if (out.pos == rows.size()) return;
+    void operator()(int row, std::span<uint8_t> rows) const {
+        if (Unpack(row / bandRows, rows) && row % bandRows == 0) return;
         Log::Error("cannot read a picture from {}", file->string());
         std::ranges::fill(rows, 0);
     }
 
 private:
+    bool Unpack(int band, std::span<uint8_t> rows) const {
+        thread_local ZSTD_DCtx* const unpacker = ZSTD_createDCtx();
+        thread_local std::vector<uint32_t> lengths;
+        thread_local std::vector<char> packed;
+        if (band >= bands) return false;
+        lengths.resize(size_t(band) + 1);
+        const size_t table = size_t(bands) * sizeof(uint32_t);
+        if (table > length || !Read(lengths.data(), lengths.size() * sizeof(uint32_t), 0)) {
+            return false;
+        }
+        const size_t start = table + std::accumulate(lengths.begin(), lengths.end() - 1, size_t(0));
+        if (start + lengths.back() > length) return false;
+        packed.resize(lengths.back());
+        if (!Read(packed.data(), packed.size(), start)) return false;
+        const size_t got =
+            ZSTD_decompressDCtx(unpacker, rows.data(), rows.size(), packed.data(), packed.size());
+        return got == rows.size();
+    }
+
+    bool Read(void* into, size_t bytes, size_t from) const {
+        return descriptor >= 0 &&
+               pread(descriptor, into, bytes, off_t(offset + from)) == ssize_t(bytes);
+    }
+
     const std::filesystem::path* file;
+    int descriptor;
     size_t offset;
     size_t length;
-    size_t consumed = 0;
+    int bandRows;
+    int bands;
 };
 
 }  // namespace
@@ -169,8 +191,8 @@ void BakedPicture::MoveIn(int level) {
     const auto [page, spot] = Page::FindRoom(width, height);
     const auto& lengths = source.lengths;
     const size_t offset = std::accumulate(lengths.begin(), lengths.begin() + level, source.offset);
-    page.texture.Write(
-        {spot.x, spot.y, width, height, TileReader(*source.file, offset, lengths[level])});
+    page.texture.Write({spot.x, spot.y, width, height,
+                        TileReader(*source.file, offset, lengths[level], width, height)});
 
     const int padding = TileFormat::kPadding >> level;
     const Vec2 corner{float(spot.x + padding), float(spot.y + padding)};

@@ -43,10 +43,15 @@ public:
     Vec2 Size() const { return {float(width), float(height)}; }
     Region Locate(float /*screenArea*/) override { return {this, {{0, 0}, {1, 1}}}; }
 
+    /// A patch is filled in bands of as many rows as fit in this many bytes, so that a large patch
+    /// needs no large buffer. A row of the widest page that a card takes fits many times.
+    static constexpr size_t kBandBytes = 256 << 10;
+
     struct Patch {
         int x, y, width, height;
-        /// Called for one band of rows after another, so that a large patch needs no large buffer.
-        std::function<void(std::span<uint8_t> rows)> fill;
+        /// Fills the band of rows that begins at `row`. The bands of a page's patches are filled
+        /// on a few threads at once, in any order, and uploaded in order.
+        std::function<void(int row, std::span<uint8_t> rows)> fill;
     };
     void Write(Patch patch) { pending.push_back(std::move(patch)); }
     /// Sets every byte of the page.
@@ -57,7 +62,8 @@ public:
 
 private:
     void Create();
-    void Upload(const Patch& patch) const;
+    /// In the order they were written, since they may overlap.
+    void UploadPending();
 
     int width;
     int height;

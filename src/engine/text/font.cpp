@@ -27,9 +27,9 @@ public:
         const auto [x, y] = spot.value();
         const Rect uv{Vec2{float(x), float(y + field.height)} / kSide,
                       Vec2{float(x + field.width), float(y)} / kSide};
-        auto copy = [bytes = std::move(field.bytes),
-                     next = size_t(0)](std::span<uint8_t> rows) mutable {
-            std::copy_n(&bytes[std::exchange(next, next + rows.size())], rows.size(), rows.begin());
+        auto copy = [bytes = std::move(field.bytes), width = size_t(field.width)](
+                        int row, std::span<uint8_t> rows) {
+            std::copy_n(&bytes[size_t(row) * width], rows.size(), rows.begin());
         };
         pages.back().Write({x, y, field.width, field.height, std::move(copy)});
         return {&pages.back(), uv};
