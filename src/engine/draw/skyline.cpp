@@ -1,26 +1,35 @@
 #include "engine/draw/skyline.h"
 
-std::optional<Skyline::Spot> Skyline::Place(int width, int height) {
+#include <algorithm>
+
+std::optional<Skyline::Spot> Skyline::Place(int wide, int high) {
     std::optional<Spot> best;
-    for (int x = 0; x + width <= std::ssize(tops);) {
-        // Only where the skyline steps can a rectangle sink lower than one column to its left.
-        const bool isStep = x == 0 || tops[x] != tops[x - 1];
+    // Only where the skyline steps can a rectangle sink lower than one column to its left.
+    for (size_t first = 0; first < steps.size() && steps[first].x + wide <= width; ++first) {
         // A spot this high is no better than the best, or leaves the page.
-        const int bar = std::min(best ? best->y : ceiling, ceiling - height + 1);
-        if (!isStep || tops[x] >= bar) {
-            ++x;
+        const int bar = std::min(best ? best->y : ceiling, ceiling - high + 1);
+        const int x = steps[first].x;
+        int y = 0;
+        size_t step = first;
+        for (; step < steps.size() && steps[step].x < x + wide && steps[step].top < bar; ++step) {
+            y = std::max(y, steps[step].top);
+        }
+        if (step < steps.size() && steps[step].x < x + wide) {
+            // No spot from here up to the step that is too high, and above it, is better either.
+            first = step;
             continue;
         }
-        const auto span = std::span(tops).subspan(x, width);
-        const auto blocker = std::ranges::find_if(span, [bar](int top) { return top >= bar; });
-        if (blocker != span.end()) {
-            // No spot further left than the blocking column, and above it, can be better either.
-            x += int(blocker - span.begin()) + 1;
-            continue;
-        }
-        best = {x, std::ranges::max(span)};
-        ++x;
+        best = {x, y};
     }
-    if (best) std::fill_n(tops.begin() + best->x, width, best->y + height);
+    if (best) Raise(best->x, best->x + wide, best->y + high);
     return best;
+}
+
+void Skyline::Raise(int x, int end, int top) {
+    const auto after = std::ranges::upper_bound(steps, end, {}, &Step::x);
+    const int topAfter = std::prev(after)->top;
+    auto at = steps.erase(std::ranges::lower_bound(steps, x, {}, &Step::x), after);
+    // Neighbours as high as each other make one step.
+    if (end < width && topAfter != top) at = steps.insert(at, {end, topAfter});
+    if (at == steps.begin() || std::prev(at)->top != top) steps.insert(at, {x, top});
 }
