@@ -7,8 +7,25 @@
 
 namespace {
 
+/// Packing a field takes a fresh compressor and most of a sync's time, while a sync finds most
+/// fields as they were; so each field keeps its last packing, and is packed again only when its
+/// JSON has changed.
+std::string Packed(std::string_view name, std::string json) {
+    struct Packing {
+        std::string json;
+        std::string packed;
+    };
+    thread_local std::unordered_map<std::string_view, Packing> lastPacking;
+    Packing& last = lastPacking[name];
+    if (last.json != json) {
+        last.packed = EncodeBase64(Gzip(json));
+        last.json = std::move(json);
+    }
+    return last.packed;
+}
+
 template <class T>
-std::string ToFieldText(const T& value) {
+std::string ToFieldText(std::string_view name, const T& value) {
     if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_integral_v<T>) {
@@ -18,7 +35,7 @@ std::string ToFieldText(const T& value) {
     } else if constexpr (std::is_same_v<T, BigDouble>) {
         return value.ToString();
     } else {
-        return EncodeBase64(Gzip(ToJsonText(value)));
+        return Packed(name, ToJsonText(value));
     }
 }
 
@@ -48,7 +65,7 @@ std::optional<T> FromFieldText(const std::string& text) {
 OrderedMap<std::string, std::string> UserVo::ToKeyValues() const {
     OrderedMap<std::string, std::string> keyValues;
     ForEachField(*this, [&](std::string_view name, const auto& field) {
-        keyValues.Add(std::string(name), ToFieldText(field));
+        keyValues.Add(std::string(name), ToFieldText(name, field));
     });
     return keyValues;
 }

@@ -73,6 +73,15 @@ TEST(UserVo, TheServerMapHasTheAgreedKeysAndTexts) {
     EXPECT_EQ(Gunzip(DecodeBase64(map.Get("battleTeam")).value()), "[0,0,0,0,0]");
 }
 
+TEST(UserVo, AFieldThatChangesIsPackedAfresh) {
+    UserVo record;
+    const std::string before = record.ToKeyValues().Get("battleTeam");
+    record.battleTeam[0] = 7;
+    EXPECT_EQ(Gunzip(DecodeBase64(record.ToKeyValues().Get("battleTeam")).value()), "[7,0,0,0,0]");
+    record.battleTeam[0] = 0;
+    EXPECT_EQ(record.ToKeyValues().Get("battleTeam"), before);
+}
+
 TEST(UserVo, ABadServerFieldKeepsItsDefaultAndSparesTheOthers) {
     UserVo record;
     record.FromKeyValues({{"stage", "seven"},
