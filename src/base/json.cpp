@@ -67,21 +67,6 @@ private:
 };
 
 /// Malformed UTF-8 is replaced, because a save that the parser refuses would be a lost save.
-void AppendQuoted(std::string& text, std::string_view value) {
-    text += '"';
-    for (size_t at = 0; at < value.size();) {
-        const char32_t character = DecodeUtf8(value, at);
-        if (character == '"' || character == '\\') text += '\\';
-        if (character < ' ') {
-            text += fmt::format("\\u{:04x}", static_cast<int>(character));
-        } else {
-            const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-            AppendUtf8(text, isSurrogate ? U'\uFFFD' : character);
-        }
-    }
-    text += '"';
-}
-
 /// JSON has neither NaN nor infinity; the nearest number keeps the rest of the text readable.
 double NearestFinite(double value) {
     constexpr double kMax = std::numeric_limits<double>::max();
@@ -123,6 +108,21 @@ std::string Json::Dump() const {
     std::string text;
     DumpTo(text);
     return text;
+}
+
+void Json::AppendQuoted(std::string& text, std::string_view value) {
+    text += '"';
+    for (size_t at = 0; at < value.size();) {
+        const char32_t character = DecodeUtf8(value, at);
+        if (character == '"' || character == '\\') text += '\\';
+        if (character < ' ') {
+            text += fmt::format("\\u{:04x}", static_cast<int>(character));
+        } else {
+            const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+            AppendUtf8(text, isSurrogate ? U'\uFFFD' : character);
+        }
+    }
+    text += '"';
 }
 
 void Json::DumpTo(std::string& text) const {

@@ -40,6 +40,10 @@ public:
     static std::optional<Json> Parse(std::string_view text);
     /// One line, without blanks.
     std::string Dump() const;
+    /// Appends what `Dump` returns.
+    void DumpTo(std::string& text) const;
+    /// Appends a text as a JSON string, as `Dump` writes texts and names.
+    static void AppendQuoted(std::string& text, std::string_view value);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     bool IsBool() const { return std::holds_alternative<bool>(value); }
@@ -70,7 +74,5 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    void DumpTo(std::string& text) const;
-
     std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value;
 };

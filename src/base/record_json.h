@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/big_double.h"
@@ -106,9 +107,48 @@ bool FromJson(const Json& json, T& value) {
     }
 }
 
+/// Appends the text of `ToJson(value)` without building it first: a whole save would otherwise be
+/// thousands of small values made only to be written out.
+template <class T>
+void AppendJsonText(std::string& text, const T& value) {
+    if constexpr (Record<T>) {
+        text += '{';
+        bool isFirst = true;
+        ForEachField(value, [&](std::string_view name, const auto& field) {
+            if (!std::exchange(isFirst, false)) text += ',';
+            Json::AppendQuoted(text, name);
+            text += ':';
+            AppendJsonText(text, field);
+        });
+        text += '}';
+    } else if constexpr (ListValue<T>) {
+        text += '[';
+        for (size_t at = 0; at < value.size(); ++at) {
+            if (at > 0) text += ',';
+            AppendJsonText(text, static_cast<const typename T::value_type&>(value[at]));
+        }
+        text += ']';
+    } else if constexpr (MapValue<T>) {
+        text += R"({"keys":)";
+        AppendJsonText(text, value.Keys());
+        text += R"(,"values":)";
+        AppendJsonText(text, value.Values());
+        text += '}';
+    } else if constexpr (SharedValue<T>) {
+        if (value) return AppendJsonText(text, *value);
+        text += "null";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        Json::AppendQuoted(text, value);
+    } else {
+        ToJson(value).DumpTo(text);
+    }
+}
+
 template <class T>
 std::string ToJsonText(const T& value) {
-    return ToJson(value).Dump();
+    std::string text;
+    AppendJsonText(text, value);
+    return text;
 }
 
 /// None unless the whole text is a well-formed T.

@@ -51,6 +51,7 @@ TEST(UserVo, AFullRecordSurvivesBothSerialisedForms) {
     const UserVo full = Filler().Make<UserVo>();
     const std::string text = full.ToText();
 
+    EXPECT_EQ(text, ToJson(full).Dump()) << "the text is written without the tree that it reads as";
     EXPECT_EQ(UserVo::FromText(text).value().ToText(), text);
 
     UserVo fromServer;
