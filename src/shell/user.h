@@ -52,6 +52,7 @@ struct TeamVo;
 struct TradeVo;
 struct UserVo;
 struct VipVo;
+struct WrittenRecord;
 
 /// The save record as the game server keeps it: one text per field name.
 using ServerFields = OrderedMap<std::string, std::string>;
@@ -143,7 +144,6 @@ public:
     void Save();
     /// Saves unless the last save is recent. For ordinary progress.
     void MarkDataDirty();
-    void SyncDataToServer();
 
     // For developers. The last two end the run.
     void CopyDataToClipboard();
@@ -262,6 +262,8 @@ public:
     ::RatingVo& RatingVo();
 
 private:
+    /// Sends the server the fields in which its copy differs, from the record as it was just saved.
+    void SyncDataToServer(const WrittenRecord& written);
     void ChooseRecord(int64_t uid, const ServerFields& serverValues);
     void ClaimRecord();
     void CountLogin(int64_t uid);

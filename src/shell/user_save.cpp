@@ -51,9 +51,9 @@ bool IsLocalCopyNewer(const std::string& saveKey, const UserVo& local, const Use
     return local.lastSavedTime > server.lastSavedTime || outdatedUpTo >= server.lastSavedTime;
 }
 
-void WriteLocalCopy(const std::string& saveKey, const UserVo& record) {
+void WriteLocalCopy(const std::string& saveKey, const UserVo& record, const std::string& text) {
     KeyValueStore& store = Platform::SecureStore();
-    if (!store.SetString(saveKey, record.ToText())) {
+    if (!store.SetString(saveKey, text)) {
         Log::Error("The save could not be written");
         if (!std::exchange(hasLastSaveFailed, true)) TellPlayer("save_failed");
         return;
@@ -184,20 +184,21 @@ void User::Save() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
     // On equal stamps the server's copy wins, so a save in the second of a sync claims the next.
     data->lastSavedTime = now == lastSyncTime ? now + 1 : now;
-    WriteLocalCopy(saveKey, *data);
-    if (IsLongerAgo(lastSyncTime, kSyncSeconds)) SyncDataToServer();
+    const WrittenRecord written = data->Write();
+    WriteLocalCopy(saveKey, *data, written.text);
+    if (IsLongerAgo(lastSyncTime, kSyncSeconds)) SyncDataToServer(written);
 }
 
 void User::MarkDataDirty() {
     if (IsLongerAgo(data->lastSavedTime, kDirtySaveSeconds)) Save();
 }
 
-void User::SyncDataToServer() {
+void User::SyncDataToServer(const WrittenRecord& written) {
     if (isSyncing || !Game::serverAPI->IsOnline()) return;
     // A record that has not been weighed against the server's copy must never replace it.
     if (data->uid == 0 || data->uid != Game::serverAPI->Uid()) return;
 
-    ServerFields all = data->ToKeyValues();
+    ServerFields all = data->ToKeyValues(written);
     ServerFields changed;
     for (const auto& [key, text] : all) {
         const std::string* known = lastServerData.Find(key);

@@ -10,7 +10,7 @@ namespace {
 /// Packing a field takes a fresh compressor and most of a sync's time, while a sync finds most
 /// fields as they were; so each field keeps its last packing, and is packed again only when its
 /// JSON has changed.
-std::string Packed(std::string_view name, std::string json) {
+std::string Packed(std::string_view name, std::string_view json) {
     struct Packing {
         std::string json;
         std::string packed;
@@ -19,13 +19,13 @@ std::string Packed(std::string_view name, std::string json) {
     Packing& last = lastPacking[name];
     if (last.json != json) {
         last.packed = EncodeBase64(Gzip(json));
-        last.json = std::move(json);
+        last.json = json;
     }
     return last.packed;
 }
 
 template <class T>
-std::string ToFieldText(std::string_view name, const T& value) {
+std::string ToFieldText(std::string_view name, const T& value, std::string_view json) {
     if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_integral_v<T>) {
@@ -35,7 +35,7 @@ std::string ToFieldText(std::string_view name, const T& value) {
     } else if constexpr (std::is_same_v<T, BigDouble>) {
         return value.ToString();
     } else {
-        return Packed(name, ToJsonText(value));
+        return Packed(name, json);
     }
 }
 
@@ -62,10 +62,30 @@ std::optional<T> FromFieldText(const std::string& text) {
 
 }  // namespace
 
-OrderedMap<std::string, std::string> UserVo::ToKeyValues() const {
-    OrderedMap<std::string, std::string> keyValues;
+WrittenRecord UserVo::Write() const {
+    WrittenRecord written;
+    written.text = '{';
     ForEachField(*this, [&](std::string_view name, const auto& field) {
-        keyValues.Add(std::string(name), ToFieldText(name, field));
+        if (!written.fields.empty()) written.text += ',';
+        Json::AppendQuoted(written.text, name);
+        written.text += ':';
+        const size_t start = written.text.size();
+        AppendJsonText(written.text, field);
+        written.fields.emplace_back(start, written.text.size() - start);
+    });
+    written.text += '}';
+    return written;
+}
+
+OrderedMap<std::string, std::string> UserVo::ToKeyValues() const {
+    return ToKeyValues(Write());
+}
+
+OrderedMap<std::string, std::string> UserVo::ToKeyValues(const WrittenRecord& written) const {
+    OrderedMap<std::string, std::string> keyValues;
+    size_t field = 0;
+    ForEachField(*this, [&](std::string_view name, const auto& value) {
+        keyValues.Add(std::string(name), ToFieldText(name, value, written.FieldJson(field++)));
     });
     return keyValues;
 }
@@ -93,7 +113,7 @@ std::vector<std::string> UserVo::GetAllKeys() {
 }
 
 std::string UserVo::ToText() const {
-    return ToJsonText(*this);
+    return Write().text;
 }
 
 std::optional<UserVo> UserVo::FromText(std::string_view json) {

@@ -47,6 +47,18 @@
 
 /// Everything that is saved of a player. The names and their order are the save format, on the
 /// device and on the server: add fields at the end, and never rename one.
+/// A record written as JSON, with where each field's own JSON lies in the text. A save and a sync
+/// in the same moment then write the record once between them.
+struct WrittenRecord {
+    std::string_view FieldJson(size_t field) const {
+        return std::string_view(text).substr(fields[field].first, fields[field].second);
+    }
+
+    std::string text;
+    /// Where in `text` and how long, in the order of the fields.
+    std::vector<std::pair<size_t, size_t>> fields;
+};
+
 struct UserVo {
     RECORD(UserVo);
     int FIELD(newVersion, ConstDefine::CodeVersion);  ///< The newest code that has seen it.
@@ -140,8 +152,13 @@ struct UserVo {
     std::string ToText() const;
     static std::optional<UserVo> FromText(std::string_view json);
 
+    /// `ToText`, and where each field lies in it.
+    WrittenRecord Write() const;
+
     /// The record as the server keeps it: scalars as plain text, the rest as compressed JSON.
     OrderedMap<std::string, std::string> ToKeyValues() const;
+    /// The same, from what `Write` gave for this record as it is.
+    OrderedMap<std::string, std::string> ToKeyValues(const WrittenRecord& written) const;
     /// A field that is missing from the map, or cannot be read, keeps its default.
     /// False when there was one that could not be read.
     bool FromKeyValues(const OrderedMap<std::string, std::string>& keyValues);
