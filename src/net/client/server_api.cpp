@@ -29,11 +29,6 @@ struct ServerAPI::Request {
 
 namespace {
 
-/// These answers hold a session id or a player's identifier, which must stay out of the log.
-bool IsAnswerSecret(std::string_view method) {
-    return method == "Login" || method == "DataGet" || method == "GmGetAccountInfo";
-}
-
 void ShowBanAndQuit() {
     ConfirmDialog::ShowOnlyOkBtn(
         fmt::format("{}({})", Localization::Get("server_tip_fobidaacount"), Game::user->GetId()),
@@ -140,7 +135,10 @@ void ServerAPI::OnTransferEnded(const Request& request, bool ok, const std::stri
             {{"request_duration", duration}, {"method", request.method}, {"msg", error}});
         return;
     }
-    if (!IsAnswerSecret(request.method)) Log::Info("ReceivedFromServer<=={}", text);
+    // The answer's text is all of it, packed, session id and identifier too; its operation logs
+    // what it holds, by its shape.
+    Log::Info("ReceivedFromServer<== sid<{} code={} ({} bytes)", answer->sid,
+              static_cast<int>(answer->code), text.size());
     EventAnalyticsMgr::LogEvent("request_success", {{"request_duration", duration},
                                                     {"method", request.method},
                                                     {"resCode", static_cast<int>(answer->code)}});
