@@ -14,6 +14,10 @@ constexpr float kLargeShare = 0.012f;
 
 constexpr float kInvisibleAlpha = 1.0f / 512;
 
+/// How many indices each batch of the last list took. A frame is much like the one before, so a
+/// batch starts with room for as many, rather than moving its indices each time they outgrow it.
+std::vector<size_t> lastIndexCounts;
+
 }  // namespace
 
 DrawVertex::Bytes DrawVertex::Pack(Color color, Blend blend) {
@@ -30,6 +34,7 @@ DrawList::DrawList(const std::vector<PlacedGraphic>& order)
     // One allocation of the same size in every frame, which the allocator has at hand.
     static size_t mostVertices = 0;
     vertices.reserve(mostVertices);
+    batches.reserve(lastIndexCounts.size());
     for (const PlacedGraphic& placed : order) {
         Brush brush = placed.graphic->GetBrush();
         brush.tint.a *= placed.alpha;
@@ -43,6 +48,10 @@ DrawList::DrawList(const std::vector<PlacedGraphic>& order)
         placed.graphic->Draw(painter);
     }
     mostVertices = vertices.capacity();
+    lastIndexCounts.resize(batches.size());
+    for (size_t index = 0; index < batches.size(); ++index) {
+        lastIndexCounts[index] = batches[index].indices.size();
+    }
 }
 
 void DrawList::Add(const State& state, std::span<const DrawVertex> corners,
@@ -96,7 +105,10 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds, bool
         for (; tile != end; ++tile) index = *tile > index ? *tile : index;
     });
     while (index < batches.size() && !batches[index].Accepts(state, isLarge)) ++index;
-    if (index == batches.size()) batches.push_back({state.shader, state.clip, {}, false, {}});
+    if (index == batches.size()) {
+        batches.push_back({state.shader, state.clip, {}, false, {}});
+        if (index < lastIndexCounts.size()) batches.back().indices.reserve(lastIndexCounts[index]);
+    }
     forEachRow([index](uint16_t* first, uint16_t* end) { std::fill(first, end, index); });
     return batches[index];
 }
