@@ -9,14 +9,19 @@ namespace {
 
 /// Packing a field takes a fresh compressor and most of a sync's time, while a sync finds most
 /// fields as they were; so each field keeps its last packing, and is packed again only when its
-/// JSON has changed.
-std::string Packed(std::string_view name, std::string_view json) {
-    struct Packing {
-        std::string json;
-        std::string packed;
-    };
+/// JSON has changed. A field read from the server's copy starts with the server's own packing.
+struct Packing {
+    std::string json;
+    std::string packed;
+};
+
+Packing& LastPacking(std::string_view name) {
     thread_local std::unordered_map<std::string_view, Packing> lastPacking;
-    Packing& last = lastPacking[name];
+    return lastPacking[name];
+}
+
+std::string Packed(std::string_view name, std::string_view json) {
+    Packing& last = LastPacking(name);
     if (last.json != json) {
         last.packed = EncodeBase64(Gzip(json));
         last.json = json;
@@ -40,7 +45,7 @@ std::string ToFieldText(std::string_view name, const T& value, std::string_view 
 }
 
 template <class T>
-std::optional<T> FromFieldText(const std::string& text) {
+std::optional<T> FromFieldText(std::string_view name, const std::string& text) {
     if constexpr (std::is_same_v<T, std::string>) {
         return text;
     } else if constexpr (std::is_same_v<T, int>) {
@@ -55,8 +60,10 @@ std::optional<T> FromFieldText(const std::string& text) {
         return BigDouble::TryParse(text);
     } else {
         const auto packed = DecodeBase64(text);
-        const auto json = packed ? Gunzip(*packed) : std::nullopt;
-        return json ? FromJsonText<T>(*json) : std::nullopt;
+        auto json = packed ? Gunzip(*packed) : std::nullopt;
+        std::optional<T> value = json ? FromJsonText<T>(*json) : std::nullopt;
+        if (value) LastPacking(name) = {std::move(*json), text};
+        return value;
     }
 }
 
@@ -95,7 +102,7 @@ bool UserVo::FromKeyValues(const OrderedMap<std::string, std::string>& keyValues
     ForEachField(*this, [&]<class T>(std::string_view name, T& field) {
         const std::string* text = keyValues.Find(std::string(name));
         if (!text) return;
-        if (auto value = FromFieldText<T>(*text)) {
+        if (auto value = FromFieldText<T>(name, *text)) {
             field = std::move(*value);
         } else {
             Log::Error("The server's field {} cannot be read: {:.200}", name, *text);
