@@ -83,13 +83,14 @@ public:
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(handle, code) != 0; }
 
-    // These fonts keep their kerning where only the shaper reads it, so pairs are measured.
+    // These fonts keep their kerning where only the shaper reads it, so pairs are measured. A
+    // character alone is measured once, so that each new pair costs the shaper one call, not four.
     float Kerning(char32_t first, char32_t second) {
         const auto [entry, isNew] = kerning.try_emplace(uint64_t(first) << 32 | second);
         if (isNew) {
-            entry->second =
-                (Width({first, second}) + Width({}) - Width({first}) - Width({second})) /
-                kPixelsPerSize;
+            if (!barsWidth) barsWidth = Width({});
+            const int pair = Width({first, second}) + *barsWidth;
+            entry->second = (pair - WidthAlone(first) - WidthAlone(second)) / kPixelsPerSize;
         }
         return entry->second;
     }
@@ -106,7 +107,15 @@ private:
         return width;
     }
 
+    int WidthAlone(char32_t code) {
+        const auto [entry, isNew] = widthsAlone.try_emplace(code);
+        if (isNew) entry->second = Width({code});
+        return entry->second;
+    }
+
     std::unordered_map<uint64_t, float> kerning;
+    std::unordered_map<char32_t, int> widthsAlone;
+    std::optional<int> barsWidth;
 };
 
 const Glyph& Glyph::Of(FontFace face, char32_t code) {
