@@ -24,13 +24,23 @@ Component* FindHolder(const Node& from, std::string_view handler, std::optional<
 }  // namespace
 
 LayoutAttributes::LayoutAttributes(const LayoutElement& element, Node& node)
-    : element(element), node(node), wasRead(element.attributes.size()) {}
+    : element(element), node(node), wasRead(element.attributes.size()) {
+    for (const LayoutAttribute& attribute : element.attributes)
+        namesHeld |= NameBit(attribute.name);
+}
+
+uint64_t LayoutAttributes::NameBit(std::string_view name) {
+    if (name.empty()) return 1;
+    const unsigned mix = name.size() * 31 + uint8_t(name.front()) * 7 + uint8_t(name.back());
+    return uint64_t(1) << (mix % 64);
+}
 
 bool LayoutAttributes::Has(std::string_view name) const {
-    return element.Find(name) != nullptr;
+    return (namesHeld & NameBit(name)) && element.Find(name) != nullptr;
 }
 
 const LayoutAttribute* LayoutAttributes::Take(std::string_view name) {
+    if (!(namesHeld & NameBit(name))) return nullptr;
     const LayoutAttribute* attribute = element.Find(name);
     if (attribute) wasRead[attribute - element.attributes.data()] = true;
     return attribute;
@@ -53,17 +63,24 @@ void LayoutAttributes::ReportUnread() const {
     }
 }
 
-std::vector<float> LayoutAttributes::Numbers(std::string_view name,
-                                             std::initializer_list<size_t> counts) {
+LayoutAttributes::FewNumbers LayoutAttributes::Numbers(std::string_view name,
+                                                       std::initializer_list<size_t> counts) {
     const LayoutAttribute* attribute = Take(name);
     if (!attribute) return {};
-    std::vector<float> numbers;
+    FewNumbers numbers;
     bool isValid = true;
-    for (const std::string& word : SplitWords(attribute->value)) {
+    const std::string_view text = attribute->value;
+    size_t from = 0;
+    for (std::string_view word = NextWord(text, from); !word.empty(); word = NextWord(text, from)) {
+        if (numbers.count == FewNumbers::kMost) {
+            isValid = false;
+            break;
+        }
+        float& number = numbers.values[numbers.count++];
         const char* end = word.data() + word.size();
-        isValid &= std::from_chars(word.data(), end, numbers.emplace_back()).ptr == end;
+        isValid &= std::from_chars(word.data(), end, number).ptr == end;
     }
-    if (isValid && std::ranges::count(counts, numbers.size()) > 0) return numbers;
+    if (isValid && std::ranges::count(counts, numbers.count) > 0) return numbers;
     Report(name, fmt::format("expected {} number(s)", fmt::join(counts, " or ")));
     return {};
 }
@@ -88,27 +105,27 @@ bool LayoutAttributes::Read(std::string_view name, bool& value) {
 }
 
 bool LayoutAttributes::Read(std::string_view name, int& value) {
-    const std::vector<float> numbers = Numbers(name, {1});
-    if (!numbers.empty()) value = static_cast<int>(numbers[0]);
-    return !numbers.empty();
+    const FewNumbers numbers = Numbers(name, {1});
+    if (numbers.count > 0) value = static_cast<int>(numbers.values[0]);
+    return numbers.count > 0;
 }
 
 bool LayoutAttributes::Read(std::string_view name, float& value) {
-    const std::vector<float> numbers = Numbers(name, {1});
-    if (!numbers.empty()) value = numbers[0];
-    return !numbers.empty();
+    const FewNumbers numbers = Numbers(name, {1});
+    if (numbers.count > 0) value = numbers.values[0];
+    return numbers.count > 0;
 }
 
 bool LayoutAttributes::Read(std::string_view name, Vec2& value) {
-    const std::vector<float> numbers = Numbers(name, {1, 2});
-    if (!numbers.empty()) value = {numbers.front(), numbers.back()};
-    return !numbers.empty();
+    const FewNumbers numbers = Numbers(name, {1, 2});
+    if (numbers.count > 0) value = {numbers.values[0], numbers.values[numbers.count - 1]};
+    return numbers.count > 0;
 }
 
 bool LayoutAttributes::Read(std::string_view name, Insets& value) {
-    const std::vector<float> numbers = Numbers(name, {1, 2, 4});
-    if (numbers.empty()) return false;
-    const auto side = [&](size_t index) { return numbers[index % numbers.size()]; };
+    const FewNumbers numbers = Numbers(name, {1, 2, 4});
+    if (numbers.count == 0) return false;
+    const auto side = [&](size_t index) { return numbers.values[index % numbers.count]; };
     value = {side(0), side(1), side(2), side(3)};
     return true;
 }

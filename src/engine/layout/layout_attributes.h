@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -61,12 +63,25 @@ public:
     void ReportUnread() const;
 
 private:
+    /// As many numbers as one attribute may hold.
+    struct FewNumbers {
+        static constexpr size_t kMost = 4;
+        std::array<float, kMost> values{};
+        size_t count = 0;
+    };
+
+    /// One bit of `namesHeld`, from the name's length and its ends.
+    static uint64_t NameBit(std::string_view name);
+
     const LayoutAttribute* Take(std::string_view name);
-    /// The attribute's numbers, provided that there are as many as one of `counts`.
-    std::vector<float> Numbers(std::string_view name, std::initializer_list<size_t> counts);
+    /// The attribute's numbers, provided that there are as many as one of `counts`; else none.
+    FewNumbers Numbers(std::string_view name, std::initializer_list<size_t> counts);
     int IndexAmong(std::string_view name, std::initializer_list<const char*> words);
 
     const LayoutElement& element;
     Node& node;
     std::vector<bool> wasRead;
+    // Components ask for some fifty names an element, most of which it does not have: those whose
+    // bit is not set here are known to be missing without looking through its attributes.
+    uint64_t namesHeld = 0;
 };

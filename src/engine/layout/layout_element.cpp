@@ -23,12 +23,22 @@ void LayoutElement::Remove(std::string_view name) {
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
-    constexpr std::string_view kSeparators = " ,\t\n";
     std::vector<std::string> words;
-    for (size_t start = text.find_first_not_of(kSeparators); start != text.npos;) {
-        const size_t end = text.find_first_of(kSeparators, start);
-        words.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(kSeparators, end);
+    size_t from = 0;
+    for (std::string_view word = NextWord(text, from); !word.empty(); word = NextWord(text, from)) {
+        words.emplace_back(word);
     }
     return words;
+}
+
+std::string_view NextWord(std::string_view text, size_t& from) {
+    constexpr std::string_view kSeparators = " ,\t\n";
+    const size_t start = text.find_first_not_of(kSeparators, from);
+    if (start == text.npos) {
+        from = text.size();
+        return {};
+    }
+    const size_t end = std::min(text.find_first_of(kSeparators, start), text.size());
+    from = end;
+    return text.substr(start, end - start);
 }

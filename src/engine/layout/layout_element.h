@@ -42,3 +42,5 @@ struct LayoutElement {
 
 /// Splits at spaces and commas.
 std::vector<std::string> SplitWords(std::string_view text);
+/// The word of `text` that starts at or after `from`, which moves past it; empty after the last.
+std::string_view NextWord(std::string_view text, size_t& from);

@@ -122,6 +122,7 @@ TEST_F(LayoutTest, MistakesAreReportedWithFileAndLine) {
         {"<Box class='Nobody'/>", "unknown class"},
         {"<Box widht='3'/>", "unknown attribute"},
         {"<Box w='wide'/>", "number"},
+        {"<Box pad='1 2 3 4 5'/>", "number"},
         {"<Text style='shouting'/>", "no style"},
         {"<Text color='mauvish'/>", "no such colour"},
         {"<Icon icon='unicorn'/>", "no such picture"},
