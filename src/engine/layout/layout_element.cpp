@@ -14,7 +14,15 @@ const LayoutAttribute* LayoutElement::Find(std::string_view name) const {
 }
 
 void LayoutElement::Set(LayoutAttribute attribute) {
-    if (attribute.name != "class") Remove(attribute.name);
+    // Only `class` comes more than once, so the one of that name is moved to the end in its stead.
+    if (attribute.name != "class") {
+        const auto old = std::ranges::find(attributes, attribute.name, &LayoutAttribute::name);
+        if (old != attributes.end()) {
+            std::rotate(old, old + 1, attributes.end());
+            attributes.back() = std::move(attribute);
+            return;
+        }
+    }
     attributes.push_back(std::move(attribute));
 }
 

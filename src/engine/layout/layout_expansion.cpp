@@ -79,9 +79,9 @@ void ApplyStyles(LayoutElement& element, int scope) {
     const LayoutLibrary& library = LayoutLibrary::Instance();
     if (!library.HasStyles(element.tag)) return;
     const Attributes own = std::exchange(element.attributes, {});
-    if (const LayoutElement* defaults = library.FindStyle(element.tag, "")) {
-        AddStyle(*defaults, scope, element);
-    }
+    const LayoutElement* defaults = library.FindStyle(element.tag, "");
+    element.attributes.reserve(own.size() + (defaults ? defaults->attributes.size() : 0) + 1);
+    if (defaults) AddStyle(*defaults, scope, element);
     if (const auto names = std::ranges::find(own, "style", &LayoutAttribute::name);
         names != own.end()) {
         for (const std::string& name : SplitWords(names->value)) {
@@ -130,6 +130,7 @@ void FillSlot(const LayoutElement& slot, const TemplateUse& use, Elements& out) 
 void ExpandOnce(const LayoutElement& source, const TemplateUse& use, Elements& out,
                 LayoutElement overrides) {
     LayoutElement element{source.tag, source.place, {}, {}};
+    element.attributes.reserve(source.attributes.size() + overrides.attributes.size() + 1);
     for (const LayoutAttribute& attribute : source.attributes) {
         if (auto filled = Substitute(attribute, use)) SetSplittingSize(element, std::move(*filled));
     }

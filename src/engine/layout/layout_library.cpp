@@ -135,6 +135,7 @@ LayoutLibrary::File& LayoutLibrary::AddFile(const std::string& path) {
 
 void LayoutLibrary::AddSource(const std::string& path, std::string xml) {
     AddFile(path).xml = std::move(xml);
+    templatesOfUses.clear();
 }
 
 std::vector<std::string> LayoutLibrary::Paths() const {
@@ -186,6 +187,12 @@ const LayoutLibrary::Template* LayoutLibrary::FindFile(std::string_view path) {
 }
 
 const LayoutLibrary::Template* LayoutLibrary::FindTemplate(const LayoutElement& use) {
+    const auto [entry, isNew] = templatesOfUses.try_emplace(&use);
+    if (isNew) entry->second = LookUpTemplate(use);
+    return entry->second;
+}
+
+const LayoutLibrary::Template* LayoutLibrary::LookUpTemplate(const LayoutElement& use) {
     const std::string_view usedIn = use.place.file.substr(0, use.place.file.rfind('.'));
     const ByName<Template>& local = files.find(usedIn)->second.templates;
     if (const auto found = local.find(use.tag); found != local.end()) return &found->second;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/layout/layout_element.h"
@@ -30,7 +31,7 @@ public:
     std::vector<std::string> Paths() const;
     const Template* FindFile(std::string_view path);
     /// A `<Template>` of the file in which the tag is used, else one of the kit, else the layout
-    /// file of that name.
+    /// file of that name. `use` is an element of the files, which stay as they were read.
     const Template* FindTemplate(const LayoutElement& use);
     /// The nameless style of a tag holds its defaults.
     const LayoutElement* FindStyle(std::string_view tag, std::string_view name) const;
@@ -55,7 +56,12 @@ private:
     void Parse(File& file);
     void ReadDefinitions(LayoutElement& kit);
 
+    const Template* LookUpTemplate(const LayoutElement& use);
+
     ByName<File> files;
+    /// What each element of the files stands for, as elements are used again and again in
+    /// templates and repeats; forgotten when a source is added, which may bring a new tag.
+    std::unordered_map<const LayoutElement*, const Template*> templatesOfUses;
     ByName<std::vector<std::string>> pathsByTag;
     ByName<Template> kitTemplates;
     ByName<ByName<LayoutElement>> styles;
