@@ -17,9 +17,21 @@ struct TemplateUse {
     const TemplateUse* outer = nullptr;
     int scope = 0;
     LayoutElement arguments;
+    /// For one copy of a repeated element, the use that it is repeated in; `arguments` then holds
+    /// only the copy's `i` and `n`, so that what the user passed in is not copied.
+    const TemplateUse* repeated = nullptr;
 
     bool IsInside(const Template* other) const {
         return body == other || (outer && outer->IsInside(other));
+    }
+
+    const LayoutAttribute* Argument(std::string_view name) const {
+        const LayoutAttribute* given = arguments.Find(name);
+        return given || !repeated ? given : repeated->Argument(name);
+    }
+
+    const Elements& GivenChildren() const {
+        return repeated ? repeated->GivenChildren() : arguments.children;
     }
 };
 
@@ -29,7 +41,7 @@ std::optional<LayoutAttribute> Substitute(LayoutAttribute attribute, const Templ
     attribute.scope = use.scope;
     size_t from = 0;
     while (const auto parameter = LayoutParameter::Find(attribute.value, from)) {
-        const LayoutAttribute* given = use.arguments.Find(parameter->name);
+        const LayoutAttribute* given = use.Argument(parameter->name);
         if (parameter->length == attribute.value.size()) {
             if (given)
                 return LayoutAttribute{attribute.name, given->value, given->place, given->scope};
@@ -119,7 +131,7 @@ void Unfold(const Template& body, LayoutElement written, const TemplateUse* oute
 void FillSlot(const LayoutElement& slot, const TemplateUse& use, Elements& out) {
     const auto nameOf = [](const LayoutAttribute* name) { return name ? name->value : ""; };
     const size_t countBefore = out.size();
-    for (const LayoutElement& given : use.arguments.children) {
+    for (const LayoutElement& given : use.GivenChildren()) {
         if (nameOf(given.Find("slot")) != nameOf(slot.Find("name"))) continue;
         out.emplace_back(given).Remove("slot");
     }
@@ -157,7 +169,7 @@ void Expand(const LayoutElement& source, const TemplateUse& use, Elements& out,
     if (!repeat) return ExpandOnce(source, use, out, std::move(overrides));
 
     const std::optional<LayoutAttribute> times = Substitute(*repeat, use);
-    TemplateUse counted = use;
+    TemplateUse counted{use.body, use.outer, use.scope, {}, &use};
     for (int i = 0; times && i < std::atoi(times->value.c_str()); ++i) {
         counted.arguments.Set({"i", std::to_string(i), source.place, use.scope});
         counted.arguments.Set({"n", std::to_string(i + 1), source.place, use.scope});

@@ -78,9 +78,10 @@ TEST_F(LayoutTest, TemplatesTakeParametersChildrenAndOverrides) {
                              <Text if="{title}" name="heading" text="{title}!"/>
                              <Row name="inside"><Slot/></Row>
                              <Slot name="foot"/>
+                             <Row name="shelf{n}" repeat="2"><Text name="mark" text="{title|none} {i}"/><Slot name="each"/></Row>
                            </Column>)");
     Show(R"(<Box>
-              <Sign name="full" title="Ahoy" w="250"><Box name="child"/><Box name="foot" slot="foot"/></Sign>
+              <Sign name="full" title="Ahoy" w="250"><Box name="child"/><Box name="foot" slot="foot"/><Box name="piece" slot="each"/></Sign>
               <Sign name="bare" tall="30"/>
             </Box>)");
     EXPECT_EQ(Find<Text>("full/heading").GetText(), "Ahoy!");
@@ -89,6 +90,11 @@ TEST_F(LayoutTest, TemplatesTakeParametersChildrenAndOverrides) {
     EXPECT_EQ(Find("foot").Parent()->Name(), "full");
     EXPECT_EQ(Find("bare").Find("heading"), nullptr);
     EXPECT_EQ(Find("bare").Size(), (Vec2{100, 30}));
+    // Each copy of a repeated element reads its own count, and the user's arguments and children.
+    EXPECT_EQ(Find<Text>("full/shelf2/mark").GetText(), "Ahoy 1");
+    EXPECT_EQ(Find<Text>("bare/shelf1/mark").GetText(), "none 0");
+    EXPECT_NE(Find("full/shelf1").Find("piece"), nullptr);
+    EXPECT_NE(Find("full/shelf2").Find("piece"), nullptr);
 }
 
 TEST_F(LayoutTest, NamesAndHandlersBelongToTheFileThatWritesThem) {
