@@ -23,27 +23,52 @@ Component* FindHolder(const Node& from, std::string_view handler, std::optional<
 
 }  // namespace
 
+namespace {
+
+uint64_t BitOf(uint64_t key) {
+    constexpr uint64_t kSpread = 0x9e3779b97f4a7c15;
+    return uint64_t(1) << ((key * kSpread) >> 58);
+}
+
+}  // namespace
+
 LayoutAttributes::LayoutAttributes(const LayoutElement& element, Node& node)
-    : element(element), node(node), wasRead(element.attributes.size()) {
-    for (const LayoutAttribute& attribute : element.attributes)
-        namesHeld |= NameBit(attribute.name);
+    : element(element), node(node) {
+    entries.reserve(element.attributes.size());
+    for (const LayoutAttribute& attribute : element.attributes) {
+        entries.push_back({KeyOf(attribute.name)});
+        namesHeld |= BitOf(entries.back().key);
+    }
 }
 
-uint64_t LayoutAttributes::NameBit(std::string_view name) {
-    if (name.empty()) return 1;
-    const unsigned mix = name.size() * 31 + uint8_t(name.front()) * 7 + uint8_t(name.back());
-    return uint64_t(1) << (mix % 64);
+uint64_t LayoutAttributes::KeyOf(std::string_view name) {
+    uint64_t key = std::min<size_t>(name.size(), 255);
+    for (size_t i = 0; i < std::min(name.size(), kKeyLetters); ++i) {
+        key |= uint64_t(uint8_t(name[i])) << (8 * (i + 1));
+    }
+    return key;
 }
 
-bool LayoutAttributes::Has(std::string_view name) const {
-    return (namesHeld & NameBit(name)) && element.Find(name) != nullptr;
+const LayoutAttribute* LayoutAttributes::Look(std::string_view name) const {
+    const uint64_t key = KeyOf(name);
+    if (!(namesHeld & BitOf(key))) return nullptr;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const LayoutAttribute& attribute = element.attributes[i];
+        if (entries[i].key == key && (name.size() <= kKeyLetters || attribute.name == name)) {
+            return &attribute;
+        }
+    }
+    return nullptr;
 }
 
 const LayoutAttribute* LayoutAttributes::Take(std::string_view name) {
-    if (!(namesHeld & NameBit(name))) return nullptr;
-    const LayoutAttribute* attribute = element.Find(name);
-    if (attribute) wasRead[attribute - element.attributes.data()] = true;
+    const LayoutAttribute* attribute = Look(name);
+    if (attribute) entries[attribute - element.attributes.data()].wasRead = true;
     return attribute;
+}
+
+bool LayoutAttributes::Has(std::string_view name) const {
+    return Look(name) != nullptr;
 }
 
 void LayoutAttributes::Report(std::string_view name, std::string_view message) const {
@@ -55,9 +80,9 @@ void LayoutAttributes::Report(std::string_view name, std::string_view message) c
 }
 
 void LayoutAttributes::ReportUnread() const {
-    for (size_t i = 0; i < wasRead.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i) {
         const LayoutAttribute& attribute = element.attributes[i];
-        if (wasRead[i] || attribute.isFromStyle) continue;
+        if (entries[i].wasRead || attribute.isFromStyle) continue;
         if (attribute.name == "class" || attribute.name == "tag") continue;
         Report(attribute.name, "unknown attribute");
     }

@@ -70,17 +70,26 @@ private:
         size_t count = 0;
     };
 
-    /// One bit of `namesHeld`, from the name's length and its ends.
-    static uint64_t NameBit(std::string_view name);
+    /// A name's length and first letters, which tell most names apart without comparing them.
+    static uint64_t KeyOf(std::string_view name);
+    static constexpr size_t kKeyLetters = 7;
 
+    /// The attribute of that name, or null.
+    const LayoutAttribute* Look(std::string_view name) const;
     const LayoutAttribute* Take(std::string_view name);
     /// The attribute's numbers, provided that there are as many as one of `counts`; else none.
     FewNumbers Numbers(std::string_view name, std::initializer_list<size_t> counts);
     int IndexAmong(std::string_view name, std::initializer_list<const char*> words);
 
+    /// One for each attribute of the element, in its order.
+    struct Entry {
+        uint64_t key = 0;
+        bool wasRead = false;
+    };
+
     const LayoutElement& element;
     Node& node;
-    std::vector<bool> wasRead;
+    std::vector<Entry> entries;
     // Components ask for some fifty names an element, most of which it does not have: those whose
     // bit is not set here are known to be missing without looking through its attributes.
     uint64_t namesHeld = 0;

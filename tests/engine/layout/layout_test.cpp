@@ -127,6 +127,7 @@ TEST_F(LayoutTest, MistakesAreReportedWithFileAndLine) {
         {"<Bocks/>", "unknown tag \"Bocks\""},
         {"<Box class='Nobody'/>", "unknown class"},
         {"<Box widht='3'/>", "unknown attribute"},
+        {"<Image keepAspekt='true'/>", "unknown attribute"},
         {"<Box w='wide'/>", "number"},
         {"<Box pad='1 2 3 4 5'/>", "number"},
         {"<Text style='shouting'/>", "no style"},
