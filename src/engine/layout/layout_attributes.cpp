@@ -23,40 +23,39 @@ Component* FindHolder(const Node& from, std::string_view handler, std::optional<
 
 }  // namespace
 
-namespace {
-
-uint64_t BitOf(uint64_t key) {
-    constexpr uint64_t kSpread = 0x9e3779b97f4a7c15;
-    return uint64_t(1) << ((key * kSpread) >> 58);
-}
-
-}  // namespace
-
 LayoutAttributes::LayoutAttributes(const LayoutElement& element, Node& node)
-    : element(element), node(node) {
+    : element(element), node(node), isIndexed(element.attributes.size() <= kMostIndexed) {
     entries.reserve(element.attributes.size());
     for (const LayoutAttribute& attribute : element.attributes) {
         entries.push_back({KeyOf(attribute.name)});
-        namesHeld |= BitOf(entries.back().key);
+        if (!isIndexed) continue;
+        // A later one of the same name lands further along, so the first is found first.
+        size_t slot = SlotOf(entries.back().key);
+        while (slots[slot] != 0) slot = (slot + 1) % kSlots;
+        slots[slot] = static_cast<uint8_t>(entries.size());
     }
 }
 
-uint64_t LayoutAttributes::KeyOf(std::string_view name) {
-    uint64_t key = std::min<size_t>(name.size(), 255);
-    for (size_t i = 0; i < std::min(name.size(), kKeyLetters); ++i) {
-        key |= uint64_t(uint8_t(name[i])) << (8 * (i + 1));
-    }
-    return key;
+// The top six bits of the spread key pick one of the 64 slots.
+size_t LayoutAttributes::SlotOf(uint32_t key) {
+    constexpr uint64_t kSpread = 0x9e3779b97f4a7c15;
+    return (key * kSpread) >> 58;
 }
 
 const LayoutAttribute* LayoutAttributes::Look(std::string_view name) const {
-    const uint64_t key = KeyOf(name);
-    if (!(namesHeld & BitOf(key))) return nullptr;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const LayoutAttribute& attribute = element.attributes[i];
-        if (entries[i].key == key && (name.size() <= kKeyLetters || attribute.name == name)) {
-            return &attribute;
+    const uint32_t key = KeyOf(name);
+    const auto isIt = [&](size_t index) {
+        return entries[index].key == key &&
+               (name.size() <= kKeyLetters || element.attributes[index].name == name);
+    };
+    if (!isIndexed) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (isIt(i)) return &element.attributes[i];
         }
+        return nullptr;
+    }
+    for (size_t slot = SlotOf(key); slots[slot] != 0; slot = (slot + 1) % kSlots) {
+        if (isIt(slots[slot] - 1)) return &element.attributes[slots[slot] - 1];
     }
     return nullptr;
 }

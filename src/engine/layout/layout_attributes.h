@@ -70,9 +70,14 @@ private:
         size_t count = 0;
     };
 
-    /// A name's length and first letters, which tell most names apart without comparing them.
-    static uint64_t KeyOf(std::string_view name);
-    static constexpr size_t kKeyLetters = 7;
+    /// A name's length and end letters, which tell most names apart without comparing them.
+    static uint32_t KeyOf(std::string_view name) {
+        if (name.empty()) return 0;
+        return uint32_t(name.size()) | uint32_t(uint8_t(name.front())) << 16 |
+               uint32_t(uint8_t(name.back())) << 24;
+    }
+    /// Names up to this long are told apart by their keys alone.
+    static constexpr size_t kKeyLetters = 2;
 
     /// The attribute of that name, or null.
     const LayoutAttribute* Look(std::string_view name) const;
@@ -83,14 +88,20 @@ private:
 
     /// One for each attribute of the element, in its order.
     struct Entry {
-        uint64_t key = 0;
+        uint32_t key = 0;
         bool wasRead = false;
     };
+
+    static constexpr size_t kSlots = 64;
+    /// More would fill the table too far; such an element is looked through instead.
+    static constexpr size_t kMostIndexed = 48;
+    static size_t SlotOf(uint32_t key);
 
     const LayoutElement& element;
     Node& node;
     std::vector<Entry> entries;
-    // Components ask for some fifty names an element, most of which it does not have: those whose
-    // bit is not set here are known to be missing without looking through its attributes.
-    uint64_t namesHeld = 0;
+    // Components ask for some fifty names an element, most of which it does not have, so the
+    // attributes are put in a small hash table once: each slot holds one's index plus one, or 0.
+    std::array<uint8_t, kSlots> slots{};
+    bool isIndexed = false;
 };
