@@ -18,6 +18,7 @@
 #include "cards/combination/card_combination_mgr.h"
 #include "cards/link/link_mgr.h"
 #include "cards/skin/skin_mgr.h"
+#include "engine/animation/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "events/event_mgr.h"
@@ -90,6 +91,20 @@ void StampPresence() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
     Game::user->SetEnterBackgroundTime(now);
     if (const auto island = Game::islandMgr->GetIsland()) island->SetQuitGameTime(now);
+}
+
+/// The pages that take longest to build. They are built while the player looks at the home screen,
+/// one at a time, so that their first opening only has to fill them in. One that is asked for
+/// sooner is built then, like any other.
+constexpr std::array<std::string_view, 2> kPagesBuiltAhead{"BattlePage", "CardsListPage"};
+constexpr float kHomeRestSeconds = 1;
+
+Routine BuildPagesAhead() {
+    for (const std::string_view page : kPagesBuiltAhead) {
+        co_await Wait::RealSeconds(kHomeRestSeconds);
+        co_await Wait::Until([] { return !UIPage::NormalLayerPagesShowing(); });
+        UIPage::GetPage(page);
+    }
 }
 
 }  // namespace
@@ -241,6 +256,7 @@ void Game::EntryGame() {
     Log::Info("EntryGame");
     for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
     IsEnteredGame = true;
+    Routines::Start(nullptr, BuildPagesAhead());
 }
 
 void Game::Update(float dt) {

@@ -91,6 +91,8 @@ CARD_DIALOG(TalentAssignDialog)
 
 GALLERY_PAGE(CardsListPage) {
     Legend(true);
+    // The link is saved in a frame of its own, as it is in play, before the list is opened.
+    Player::Wait(Scene::kFrameSeconds);
     UIPage::ShowPage("CardsListPage");
 }
 
