@@ -99,11 +99,22 @@ void StampPresence() {
 constexpr std::array<std::string_view, 2> kPagesBuiltAhead{"BattlePage", "CardsListPage"};
 constexpr float kHomeRestSeconds = 1;
 
+Wait HomeAtRest() {
+    return Wait::Until([] { return !UIPage::NormalLayerPagesShowing(); });
+}
+
 Routine BuildPagesAhead() {
     for (const std::string_view page : kPagesBuiltAhead) {
         co_await Wait::RealSeconds(kHomeRestSeconds);
-        co_await Wait::Until([] { return !UIPage::NormalLayerPagesShowing(); });
+        co_await HomeAtRest();
         UIPage::GetPage(page);
+    }
+    // The player's own crew comes to every battle, so their figures are read ahead as well.
+    co_await Wait::RealSeconds(kHomeRestSeconds);
+    co_await HomeAtRest();
+    for (const int id : Game::user->BattleTeam()) {
+        const auto card = id > 0 ? Game::cardsMgr()->GetCardById(id) : nullptr;
+        if (card) ResMgr::GetBattleSkeletonData(card->GetBattleResPath());
     }
 }
 
