@@ -87,7 +87,8 @@ class GuidEventBuildingListener : public GuidEventListener {
 class GuideEventBuildingUpgradeListener : public GuidEventListener {
     void CheckShowArrow(const GuideStepData& step) override {
         const auto* dialog = UIPage::FindPage<BuildingUpgradeDialog>();
-        const auto building = Game::buildingMgr->GetBuildingByIndex(step.Data(2));
+        // The captain's upgrade button shares this arrow's name, and its steps name no building.
+        const auto building = Game::buildingMgr->GetBuildingByIndex(step.Data(2), true);
         if (!dialog || !building || building->GetCard() || dialog->GetBuilding() != building)
             return;
         // A beginner is not sent to a grey button.
