@@ -35,7 +35,7 @@ Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
     double looked = Sight::SpentMs();
     // A hook also sees the frames that the gallery plays on its way to the page.
     Scene::AddHook(FramePhase::EndOfFrame, [&] {
-        const double before = Bench::ThreadMs(); Bench::Prepare(); if (getenv("SW_P")) fprintf(stderr, "prepare %.2f\n", Bench::ThreadMs() - before);
+        Bench::Prepare();
         const double now = Bench::ThreadMs(), wallNow = Bench::WallMs();
         const double frame = now - std::exchange(start, now) - (Sight::SpentMs() - looked);
         looked = Sight::SpentMs();
