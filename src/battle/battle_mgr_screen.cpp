@@ -15,12 +15,20 @@
 #include "shell/game.h"
 #include "shell/res_mgr.h"
 
+void BattleMgr::BuildScene() {
+    if (battleSceneView) return;
+    battleSceneView =
+        ResMgr::GetBattleSceneView().Instantiate(Scene::World())->Get<BattleSceneView>();
+    battleSceneView->SetActive(false);
+    Game::battlePlayMgr->SetBattleSceneView(battleSceneView);
+}
+
+void BattleMgr::LoadLikelyShores() const {
+    if (battleSceneView) battleSceneView->LoadLikelyShores();
+}
+
 void BattleMgr::ShowBattle() {
-    if (!battleSceneView) {
-        battleSceneView =
-            ResMgr::GetBattleSceneView().Instantiate(Scene::World())->Get<BattleSceneView>();
-        Game::battlePlayMgr->SetBattleSceneView(battleSceneView);
-    }
+    BuildScene();
     battleSceneView->Show(GetBattleFunctionType(), buildingType);
     battleSceneView->SlideTo(IsReplay() ? 0 : BattlePage::LeftTfWidth / 2, 0);
     battleSceneView->InitUnits(fight.myUnits, fight.oppositeUnits);

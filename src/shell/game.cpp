@@ -93,28 +93,36 @@ void StampPresence() {
     if (const auto island = Game::islandMgr->GetIsland()) island->SetQuitGameTime(now);
 }
 
-/// The pages that take longest to build. They are built while the player looks at the home screen,
-/// one at a time, so that their first opening only has to fill them in. One that is asked for
-/// sooner is built then, like any other.
-constexpr std::array<std::string_view, 2> kPagesBuiltAhead{"BattlePage", "CardsListPage"};
 constexpr float kHomeRestSeconds = 1;
 
 Wait HomeAtRest() {
     return Wait::Until([] { return !UIPage::NormalLayerPagesShowing(); });
 }
 
-Routine BuildPagesAhead() {
-    for (const std::string_view page : kPagesBuiltAhead) {
-        co_await Wait::RealSeconds(kHomeRestSeconds);
-        co_await HomeAtRest();
-        UIPage::GetPage(page);
-    }
-    // The player's own crew comes to every battle, so their figures are read ahead as well.
-    co_await Wait::RealSeconds(kHomeRestSeconds);
-    co_await HomeAtRest();
+/// The player's own crew comes to every battle.
+void ReadCrewFigures() {
     for (const int id : Game::user->BattleTeam()) {
         const auto card = id > 0 ? Game::cardsMgr()->GetCardById(id) : nullptr;
         if (card) ResMgr::GetBattleSkeletonData(card->GetBattleResPath());
+    }
+}
+
+/// What takes longest to build or to load of what the player soon wants, most of it for the first
+/// battle. It is built while the player looks at the home screen, a piece a second, so that its
+/// first showing only fills it in. What is asked for sooner is built then, like anything else.
+constexpr std::array<void (*)(), 5> kBuiltAhead{
+    [] { UIPage::GetPage("BattlePage"); },        // with the cells of its crew list
+    [] { UIPage::GetPage("CardsListPage"); },     // the captains
+    [] { Game::battleMgr->BuildScene(); },        // the field
+    ReadCrewFigures,                              // the skeletons of the player's crew
+    [] { Game::battleMgr->LoadLikelyShores(); },  // two pictures that each fill half the screen
+};
+
+Routine BuildAhead() {
+    for (const auto build : kBuiltAhead) {
+        co_await Wait::RealSeconds(kHomeRestSeconds);
+        co_await HomeAtRest();
+        build();
     }
 }
 
@@ -267,7 +275,7 @@ void Game::EntryGame() {
     Log::Info("EntryGame");
     for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
     IsEnteredGame = true;
-    Routines::Start(nullptr, BuildPagesAhead());
+    Routines::Start(nullptr, BuildAhead());
 }
 
 void Game::Update(float dt) {

@@ -6,6 +6,7 @@
 #include "battle/ladder/battle_stage.h"
 #include "battle/scene/battle_effects.h"
 #include "battle/scene/battle_unit_view.h"
+#include "engine/draw/texture.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "modes/island_battle/battle_island.h"
@@ -23,8 +24,22 @@ constexpr int kTouredScreens = 18;
 constexpr Vec2 kMapSize{2640, 1080};
 constexpr float kSwapTime = 0.5f;
 
+/// The scale of the map on a screen of this size, where a pixel of the field is a pixel of the
+/// page above it.
+float MapScale(Vec2 page) {
+    return std::max(page.x / kMapSize.x, page.y / kMapSize.y);
+}
+
 const Sprite* BattleScreen(int id) {
     return Game::artSetingMgr->GetBattleScreenDataById(std::to_string(id))->GetBattleSceneBg();
+}
+
+const Sprite* OwnScreen() {
+    return Game::artSetingMgr->GetCurChooseBattleScreenData()->GetBattleSceneBg();
+}
+
+const Sprite* OnTour(int stage) {
+    return BattleScreen(stage % kTouredScreens + 1);
 }
 
 const Sprite* ScreenOf(const PlayerProfileVo& player) {
@@ -33,15 +48,14 @@ const Sprite* ScreenOf(const PlayerProfileVo& player) {
 
 /// The left and the right shore.
 std::pair<const Sprite*, const Sprite*> ScreensFor(BattleFunctionType type, BuildingType building) {
-    const Sprite* chosen = Game::artSetingMgr->GetCurChooseBattleScreenData()->GetBattleSceneBg();
-    const auto onTour = [](int stage) { return BattleScreen(stage % kTouredScreens + 1); };
+    const Sprite* chosen = OwnScreen();
     const BattleMgr& battle = *Game::battleMgr;
     if (battle.IsEditTeam()) return {chosen, chosen};
     switch (type) {
         case BattleFunctionType::StageBattle:
-            return {chosen, onTour(Game::battleStage->GetCurId())};
+            return {chosen, OnTour(Game::battleStage->GetCurId())};
         case BattleFunctionType::IslandBattle:
-            return {chosen, onTour(Game::battleIsland->CurStage())};
+            return {chosen, OnTour(Game::battleIsland->CurStage())};
         case BattleFunctionType::BuildingBattle: return {chosen, BattleScreen(int(building))};
         default: return {ScreenOf(battle.GetLeftPlayer()), ScreenOf(battle.GetRightPlayer())};
     }
@@ -64,7 +78,7 @@ void BattleSceneView::Update() {
     if (!camera) return;
     const Vec2 page = Scene::Canvas()->Size();
     GetNode()->SetScale(2 * camera->OrthographicSize() / page.y);
-    mapTf->SetScale(std::max(page.x / kMapSize.x, page.y / kMapSize.y));
+    mapTf->SetScale(MapScale(page));
 }
 
 void BattleSceneView::Show(BattleFunctionType battleFunctionType, BuildingType buildingType) {
@@ -74,6 +88,13 @@ void BattleSceneView::Show(BattleFunctionType battleFunctionType, BuildingType b
     leftRenderer->SetSprite(leftScreen);
     rightRenderer->SetSprite(rightScreen);
     Update();
+}
+
+void BattleSceneView::LoadLikelyShores() const {
+    const Vec2 shore = leftRenderer->GetNode()->Size() * MapScale(Scene::ScreenSize());
+    for (const Sprite* sprite : {OwnScreen(), OnTour(Game::battleStage->GetCurId())}) {
+        if (sprite && sprite->texture) sprite->texture->Preload(shore.x * shore.y);
+    }
 }
 
 void BattleSceneView::Hide() {

@@ -87,6 +87,11 @@ void BattleSideBanner::SetHp(double hp, double maxHp) {
     }
 }
 
+/// The page is built while the home screen stands, and its crew's cells with it.
+void BattlePage::OnCreate() {
+    cardListGo->BuildCellsAhead();
+}
+
 void BattlePage::Refresh() {
     battleEvents.Clear();
     battleEvents.On(*Game::battleMgr, BattleMgr::Event::BattleUnitChanged, this,

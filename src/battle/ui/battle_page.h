@@ -28,6 +28,7 @@ public:
     /// The width of the card list, which the field makes room for.
     static constexpr float LeftTfWidth = 690;
 
+    void OnCreate() override;
     void Refresh() override;
     void Hide() override;
 

@@ -46,6 +46,23 @@ void RecyclingList::FillNodes(int itemCount, FillNode fill) {
     Layout::Rebuild(*GetNode());
 }
 
+void RecyclingList::BuildCellsAhead() {
+    Layout::Rebuild(*GetNode());
+    measuredView = GetNode()->Size();
+    MeasureCell();
+    // As many lines as `ShowItemsInView` shows, wherever the view stands.
+    const int axis = MainAxis();
+    const float pitch = std::max(cellSize[axis] + gap[axis], 1.0f);
+    const int lines = int(std::ceil(measuredView[axis] / pitch)) + 1 + 2 * linesAhead;
+    std::vector<Node*> built;
+    for (size_t cells = shown.size() + spare.size(); cells < size_t(lines * lanes); ++cells) {
+        built.push_back(Layout::Clone(*pattern, Content(), false));
+    }
+    // The first item takes the first of them, so that the cells lie in the order of their items,
+    // as those built while filling do.
+    spare.insert(spare.end(), built.rbegin(), built.rend());
+}
+
 void RecyclingList::Refresh() {
     for (const auto& entry : std::map(shown)) FillCellAt(entry.first);
 }

@@ -37,6 +37,9 @@ public:
         Fill<Cell>(std::views::iota(0, std::max(itemCount, 0)), std::move(fill));
     }
     void Clear() { FillNodes(0, {}); }
+    /// Builds, out of sight, as many cells as a view full of items takes, so that the first `Fill`
+    /// only fills them in: for a list that a page shows at once and that is built ahead.
+    void BuildCellsAhead();
     /// Fills the cells in view again.
     void Refresh();
 

@@ -103,6 +103,20 @@ TEST_F(ListTest, AGridTakesAsManyColumnsAsFitAndCanBeFilledWhileHidden) {
     EXPECT_EQ(Shown(), "0 1 2 3 ");
 }
 
+TEST_F(ListTest, CellsBuiltAheadAreFilledInTheOrderOfTheirItems) {
+    RecyclingList& list = ShowList("GridList", R"(size="120 150")");
+    list.BuildCellsAhead();
+    const int built = list.Content()->ChildCount();
+    EXPECT_GE(built, 1 + 3 * 3);
+    list.Fill<Text>(100, Number);
+    EXPECT_EQ(list.Content()->ChildCount(), built);
+    int previous = -1;
+    for (const auto& cell : list.VisibleCells()) {
+        EXPECT_LT(previous, cell->SiblingIndex());
+        previous = cell->SiblingIndex();
+    }
+}
+
 TEST_F(ListTest, ItemsMayHaveTheirOwnSizes) {
     RecyclingList& list = ShowList("HList", R"(w="100" h="fill")");
     list.SetItemSize([](int index) { return index == 0 ? 350.0f : 100.0f; });
