@@ -21,6 +21,7 @@
 #include "engine/animation/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/text/font.h"
 #include "events/event_mgr.h"
 #include "islands/boost/boost_mgr.h"
 #include "islands/building/building_mgr.h"
@@ -40,6 +41,7 @@
 #include "net/mail/mail_mgr.h"
 #include "profile/art/art_seting_mgr.h"
 #include "profile/avatar/avatar_mgr.h"
+#include "profile/ui/change_language_dialog.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
@@ -276,6 +278,10 @@ void Game::EntryGame() {
     for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
     IsEnteredGame = true;
     Routines::Start(nullptr, BuildAhead());
+    // Whatever is set, the languages are named in their own scripts.
+    for (const std::string& name : ChangeLanguageDialog::dictName.Values()) {
+        Glyph::PrepareAhead(name);
+    }
 }
 
 void Game::Update(float dt) {

@@ -114,7 +114,9 @@ struct BakedPicture::Page {
         return pages;
     }
 
-    /// An empty page is the last resort but one, since a backdrop needs all of it.
+    /// An empty page comes after those with room, since a backdrop needs all of it. Then comes
+    /// the page that has shown nothing for longest, if nothing for a while: where the card is only
+    /// software, making a new page takes long enough to be seen as a stutter.
     static std::pair<Page&, Skyline::Spot> FindRoom(int width, int height) {
         for (bool empty : {false, true}) {
             for (Page& page : All()) {
@@ -122,11 +124,23 @@ struct BakedPicture::Page {
                 if (const auto spot = page.room.Place(width, height)) return {page, *spot};
             }
         }
+        const auto idle = std::ranges::min_element(All(), {}, &Page::LastDrawn);
+        if (idle != All().end() && Time::UnscaledNow() - idle->LastDrawn() > kOutOfUseSeconds) {
+            idle->Clear();
+            if (const auto spot = idle->room.Place(width, height)) return {*idle, *spot};
+        }
         Page& page = All().emplace_back(std::max(width, kPageWidth), std::max(height, kPageHeight));
         return {page, *page.room.Place(width, height)};
     }
 
     bool IsEmpty() const { return tiles.empty(); }
+
+    /// When the last of its tiles was drawn; an empty page counts as just drawn.
+    double LastDrawn() const {
+        double last = tiles.empty() ? Time::UnscaledNow() : 0;
+        for (const Tile* tile : tiles) last = std::max(last, tile->lastDrawn);
+        return last;
+    }
 
     bool IsMostlyOutOfUse() const {
         float all = 0, inUse = 0;

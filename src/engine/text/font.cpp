@@ -145,12 +145,40 @@ float Glyph::CapHeight(FontFace face) {
     return Of(face, 'H').ink.max.y;
 }
 
+namespace {
+
+constexpr char32_t kFirstLatin = '!';
+constexpr char32_t kLastLatin = '~';
+
+std::u32string& PreparedAhead() {
+    static auto& codes = *new std::u32string;
+    return codes;
+}
+
+}  // namespace
+
 bool Glyph::PrepareAnother() {
-    static char32_t next = '!';
-    if (next > '~') return false;
-    for (FontFace face : {FontFace::Display, FontFace::Body}) Of(face, next).GetPicture();
-    ++next;
+    static char32_t nextLatin = kFirstLatin;
+    static size_t nextAhead = 0;
+    char32_t code;
+    if (nextLatin <= kLastLatin) {
+        code = nextLatin++;
+    } else if (nextAhead < PreparedAhead().size()) {
+        code = PreparedAhead()[nextAhead++];
+    } else {
+        return false;
+    }
+    for (FontFace face : {FontFace::Display, FontFace::Body}) Of(face, code).GetPicture();
     return true;
+}
+
+void Glyph::PrepareAhead(std::string_view text) {
+    std::u32string& codes = PreparedAhead();
+    for (size_t position = 0; position < text.size();) {
+        const char32_t code = DecodeUtf8(text, position);
+        const bool isLatin = code >= kFirstLatin && code <= kLastLatin;
+        if (code > ' ' && !isLatin && codes.find(code) == std::u32string::npos) codes += code;
+    }
 }
 
 float Glyph::KerningBefore(const Glyph& next) const {

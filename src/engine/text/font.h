@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/math/rect.h"
 #include "engine/text/text_style.h"
@@ -24,8 +25,11 @@ public:
     static const Glyph& Of(FontFace face, char32_t code);
     static float CapHeight(FontFace face);
     /// Makes the picture of one more Latin character ahead of need, so that a page which opens
-    /// later does not stall on dozens. False once all are made.
+    /// later does not stall on dozens; then those of `PrepareAhead`. False once all are made.
     static bool PrepareAnother();
+    /// Has `PrepareAnother` also make the characters of a text that is shown in every language,
+    /// after the Latin ones.
+    static void PrepareAhead(std::string_view text);
 
     /// How much further than `advance` the pen moves before `next`.
     float KerningBefore(const Glyph& next) const;

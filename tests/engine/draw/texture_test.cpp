@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
 #include "base/log.h"
 #include "engine/draw/baked_picture.h"
+#include "engine/scene/scene.h"
 #include "engine/window/window.h"
 
 using testing::ElementsAre;
@@ -114,11 +116,14 @@ protected:
 
     void TearDown() override { std::filesystem::remove(file); }
 
-    /// The picture's pixels, as they stand on the page.
-    std::vector<uint8_t> Drawn(const std::string& tile) {
+    /// Where a picture of this length lies, once it has been written.
+    BakedPicture::Source Write(const std::string& tile) {
         std::ofstream(file, std::ios::binary) << std::string(kOffset, 'x') << tile;
-        BakedPicture picture({&file, kOffset, {tile.size(), 0, 0}, kWidth, kHeight});
-        const Texture::Region region = picture.Locate(INFINITY);
+        return {&file, kOffset, {tile.size(), 0, 0}, kWidth, kHeight};
+    }
+
+    /// The picture's pixels, as they stand on the page.
+    static std::vector<uint8_t> PixelsAt(const Texture::Region& region) {
         const std::vector<uint8_t> page = ReadBack(*region.page);
         const Vec2 corner = region.uv.min * region.page->Size();
         const int pageWidth = int(region.page->Size().x);
@@ -129,6 +134,11 @@ protected:
             pixels.insert(pixels.end(), row, row + kWidth * 4);
         }
         return pixels;
+    }
+
+    std::vector<uint8_t> Drawn(const std::string& tile) {
+        BakedPicture picture(Write(tile));
+        return PixelsAt(picture.Locate(INFINITY));
     }
 
     std::vector<uint8_t> Expected() {
@@ -180,6 +190,23 @@ TEST_F(BakedTileTest, ABrokenTileIsNamedAndLeftClear) {
                     ElementsAre(0, 0, 0, 0))
             << each.what;
     }
+}
+
+TEST_F(BakedTileTest, APageThatHasShownNothingForAWhileIsTakenBeforeANewOneIsMade) {
+    const BakedPicture::Source source = Write(table + frames[0] + frames[1]);
+    std::deque<BakedPicture> pictures;
+    const auto locate = [&] { return pictures.emplace_back(source).Locate(INFINITY).page; };
+    // Fills one page, and starts another while the first is still in view.
+    TexturePage* const first = locate();
+    TexturePage* second;
+    while ((second = locate()) == first) continue;
+    BakedPicture& lastOnFirst = pictures[pictures.size() - 2];
+
+    Scene::Step(3);
+    while (locate() == second) continue;
+    EXPECT_EQ(pictures.back().Locate(INFINITY).page, first);
+    // What the page held moves in again where there is room.
+    EXPECT_TRUE(PixelsAt(lastOnFirst.Locate(INFINITY)) == Expected());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "engine/scene/scene.h"
+#include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 
 using testing::ElementsAre;
@@ -80,6 +81,15 @@ TEST(TextTest, ATextFitsTheSizeItAsksForAndKnowsWhatItCannotShow) {
     EXPECT_FLOAT_EQ(text->PreferredHeight(node->Size().x), 2 * oneLine);
     EXPECT_EQ(text->MissingGlyphs(), "\U0001F99C");
     Scene::Clear();
+}
+
+TEST(TextTest, TextsShownInEveryLanguageAreMadeAheadAfterTheLatinLetters) {
+    Glyph::PrepareAhead("简体中文 English");
+    Glyph::PrepareAhead("繁體中文");
+    int made = 0;
+    while (Glyph::PrepareAnother()) ++made;
+    // Each Latin letter once, then 简 体 中 文 繁 體: none twice, and no blank.
+    EXPECT_EQ(made, ('~' - '!' + 1) + 6);
 }
 
 }  // namespace
