@@ -95,10 +95,11 @@ void StampPresence() {
     if (const auto island = Game::islandMgr->GetIsland()) island->SetQuitGameTime(now);
 }
 
-constexpr float kHomeRestSeconds = 1;
+constexpr float kHomeRestSeconds = 0.5f;
 
+/// Nothing but the home screen is showing: no page, and no dialog over it.
 Wait HomeAtRest() {
-    return Wait::Until([] { return !UIPage::NormalLayerPagesShowing(); });
+    return Wait::Until([] { return !UIPage::UnfixedPagesShowing(); });
 }
 
 /// The player's own crew comes to every battle.
@@ -110,14 +111,17 @@ void ReadCrewFigures() {
 }
 
 /// What takes longest to build or to load of what the player soon wants, most of it for the first
-/// battle. It is built while the player looks at the home screen, a piece a second, so that its
-/// first showing only fills it in. What is asked for sooner is built then, like anything else.
-constexpr std::array<void (*)(), 5> kBuiltAhead{
+/// battle. It is built while the player looks at the home screen, a piece every half second, so
+/// that its first showing only fills it in. What is asked for sooner is built then, like anything
+/// else.
+constexpr std::array<void (*)(), 7> kBuiltAhead{
     [] { UIPage::GetPage("BattlePage"); },        // with the cells of its crew list
-    [] { UIPage::GetPage("CardsListPage"); },     // the captains
     [] { Game::battleMgr->BuildScene(); },        // the field
-    ReadCrewFigures,                              // the skeletons of the player's crew
     [] { Game::battleMgr->LoadLikelyShores(); },  // two pictures that each fill half the screen
+    ReadCrewFigures,                              // the skeletons of the player's crew
+    [] { UIPage::GetPage("BattleListPage"); },    // the ladder
+    [] { UIPage::GetPage("CardsListPage"); },     // the captains
+    [] { UIPage::GetPage("CardDetailDialog"); },  // one captain
 };
 
 Routine BuildAhead() {

@@ -267,9 +267,10 @@ void UIPage::PopAllPage() {
     Log::Info("PopAllPage=>{}", pushedGroups.size());
 }
 
-bool UIPage::NormalLayerPagesShowing() {
-    return std::ranges::any_of(UIRoot::Instance().normalRoot->Children(),
-                               &Node::IsActiveInHierarchy);
+bool UIPage::UnfixedPagesShowing() {
+    const UIRoot& root = UIRoot::Instance();
+    return std::ranges::any_of(root.normalRoot->Children(), &Node::IsActiveInHierarchy) ||
+           std::ranges::any_of(root.popupRoot->Children(), &Node::IsActiveInHierarchy);
 }
 
 void UIPage::ClearNodes() {

@@ -70,7 +70,8 @@ public:
     /// Hides the open pages without closing them, for a mode that takes over the screen.
     static void PushAllPage();
     static void PopAllPage();
-    static bool NormalLayerPagesShowing();
+    /// Whether a page or dialog is showing beyond the fixed ones.
+    static bool UnfixedPagesShowing();
     static void ClearNodes();
 
     /// In the order in which they were made.

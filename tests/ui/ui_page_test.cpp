@@ -90,15 +90,20 @@ TEST_F(PageTest, ACloseCallbackMayLeaveTheNextOne) {
 
 TEST_F(PageTest, PushedPagesComeBackUnrefreshedAndDoNotTickMeanwhile) {
     Helm* helm = UIPage::ShowPage<Helm>();
+    EXPECT_FALSE(UIPage::UnfixedPagesShowing());
+    UIPage::ShowPage<Note>();
+    EXPECT_TRUE(UIPage::UnfixedPagesShowing());
+    UIPage::ClosePage<Note>();
+    Scene::Run(0.3f);
     UIPage::ShowPage<Deck>();
     UIPage::PushAllPage();
-    EXPECT_FALSE(UIPage::NormalLayerPagesShowing());
+    EXPECT_FALSE(UIPage::UnfixedPagesShowing());
     Scene::Run(2);
     UIPage::PopAllPage();
     Scene::Step(2.5f);
     EXPECT_EQ(helm->ticks, 1);
     UIPage::CloseAllUnfixedPages();
-    EXPECT_EQ(History(), "+Helm0 +Deck0 -Deck ");
+    EXPECT_EQ(History(), "+Helm0 +Note0 -Note +Deck0 -Deck ");
 }
 
 TEST_F(PageTest, UnknownPagesAndWrongDataAreErrorsNotCrashes) {

@@ -33,6 +33,11 @@ CardList InListOrder(CardList cards) {
 
 }  // namespace
 
+/// The page is built while the home screen stands, and its cells with it.
+void CardsListPage::OnCreate() {
+    cardList->BuildCellsAhead();
+}
+
 void CardsListPage::Refresh() {
     CardsMgr& collection = *Game::cardsMgr();
     events.Clear();

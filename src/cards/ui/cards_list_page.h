@@ -11,6 +11,7 @@ class RecyclingList;
 /// It filters by country or by manager type, never by both. Only the cards in view have cells.
 class CardsListPage : public UIPage {
 public:
+    void OnCreate() override;
     void Refresh() override;
     void Hide() override;
 
