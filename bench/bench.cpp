@@ -24,6 +24,9 @@ namespace {
 
 constexpr Vec2 kWindowSize{1280, 720};
 constexpr double kSettleSeconds = 3;
+/// A player looks at the home screen for a while before opening anything, and meanwhile the game
+/// builds the heaviest pages ahead, a piece every half second.
+constexpr double kLookingHomeSeconds = 6;
 
 double MillisecondsOf(clockid_t clock) {
     timespec time{};
@@ -81,7 +84,7 @@ void Bench::GoHome(const PlayerSetup& setup) {
     Player::Enter(setup);
     Player::Wait(kSettleSeconds);
     ClosePages();
-    Player::Wait(kSettleSeconds);
+    Player::Wait(kLookingHomeSeconds);
 }
 
 void Bench::ClosePages() {

@@ -25,7 +25,8 @@ void ReportWindow(double wallStart, double wallEnd, double cpu) {
 }
 
 /// The longest frame, without its painting, from the call that opens the page until it stands. The
-/// driver's looks for the controls that it taps on the way are left out.
+/// driver's looks for the controls that it taps on the way are left out, and so is whatever an
+/// exhibit makes before it says that the opening begins.
 Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
     Bench::GoHome(setup);
     while (Glyph::PrepareAnother()) continue;
@@ -42,8 +43,10 @@ Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
         ReportWindow(std::exchange(wallStart, wallNow), wallNow, frame);
         longest = std::max(longest, frame);
     });
+    Gallery::onBeginOpening = [&] { longest = 0; };
     Gallery::Open(page);
     Player::Wait(kOpeningSeconds);
+    Gallery::onBeginOpening = {};
     return {{"ms", longest}};
 }
 

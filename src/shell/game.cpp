@@ -114,7 +114,7 @@ void ReadCrewFigures() {
 /// battle. It is built while the player looks at the home screen, a piece every half second, so
 /// that its first showing only fills it in. What is asked for sooner is built then, like anything
 /// else.
-constexpr std::array<void (*)(), 7> kBuiltAhead{
+constexpr std::array<void (*)(), 9> kBuiltAhead{
     [] { UIPage::GetPage("BattlePage"); },        // with the cells of its crew list
     [] { Game::battleMgr->BuildScene(); },        // the field
     [] { Game::battleMgr->LoadLikelyShores(); },  // two pictures that each fill half the screen
@@ -122,6 +122,8 @@ constexpr std::array<void (*)(), 7> kBuiltAhead{
     [] { UIPage::GetPage("BattleListPage"); },    // the ladder
     [] { UIPage::GetPage("CardsListPage"); },     // the captains
     [] { UIPage::GetPage("CardDetailDialog"); },  // one captain
+    [] { UIPage::GetPage("ShopPage"); },
+    [] { UIPage::GetPage("FriendsPage"); },
 };
 
 Routine BuildAhead() {

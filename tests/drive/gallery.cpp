@@ -65,6 +65,10 @@ void Gallery::Open(const std::string& name) {
     UIPage::ShowPage(name);
 }
 
+void Gallery::BeginOpening() {
+    if (onBeginOpening) onBeginOpening();
+}
+
 UserVo Gallery::MidGame() {
     ConfigManager::LoadConfig((AssetsFolder() / "Config/Config.data").string());
     UserVo record = PlainMidGame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +26,10 @@ public:
     static std::set<std::string> PageNames();
     /// A page without an exhibit is simply shown.
     static void Open(const std::string& name);
+    /// For an exhibit that first makes what it shows, such as friends on the server: marks where
+    /// the opening itself begins. Whatever times openings starts again from here.
+    static void BeginOpening();
+    static inline std::function<void()> onBeginOpening;
 
     /// A player some weeks in, at the clock's present time. Call it before the game is entered.
     static UserVo MidGame();

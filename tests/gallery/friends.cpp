@@ -22,6 +22,7 @@ void OpenWithFriends() {
     for (const PlayerProfileVo& resident : Residents() | std::views::take(7))
         Game::friendsMgr->AddFriend(Game::friendsMgr, resident.playerId, {});
     Player::Wait(0.2);
+    Gallery::BeginOpening();
     Game::friendsMgr->LoadFriends(Game::friendsMgr, [] { UIPage::ShowPage("FriendsPage"); });
     Player::Wait(0.2);
 }

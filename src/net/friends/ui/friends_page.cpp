@@ -50,6 +50,8 @@ void FriendsPage::OnCreate() {
     friends.On(FriendsMgr::Event::BlockUpdated, this, &FriendsPage::UpdateBlockList);
     top1Go->GetInChildren<RewardItem>()->UpdateItem(ConstDefine::InvateRewardTop3);
     top2Go->GetInChildren<RewardItem>()->UpdateItem(ConstDefine::InvateReward);
+    // The page is built while the home screen stands, and the cells of its list with it.
+    basicAdapter->BuildCellsAhead();
 }
 
 void FriendsPage::Active() {
