@@ -46,8 +46,6 @@ public:
     /// Builds the field, out of sight, if it has not been built yet. It takes a few milliseconds,
     /// which the home screen can spare better than a battle's first frame.
     void BuildScene();
-    /// Loads, while the home screen stands, the shores that the next battle will most likely show.
-    void LoadLikelyShores() const;
     void ShowBattle();
     void HideBattle();
     void ShowResult();

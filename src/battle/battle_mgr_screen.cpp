@@ -23,10 +23,6 @@ void BattleMgr::BuildScene() {
     Game::battlePlayMgr->SetBattleSceneView(battleSceneView);
 }
 
-void BattleMgr::LoadLikelyShores() const {
-    if (battleSceneView) battleSceneView->LoadLikelyShores();
-}
-
 void BattleMgr::ShowBattle() {
     BuildScene();
     battleSceneView->Show(GetBattleFunctionType(), buildingType);

@@ -114,10 +114,9 @@ void ReadCrewFigures() {
 /// battle. It is built while the player looks at the home screen, a piece every half second, so
 /// that its first showing only fills it in. What is asked for sooner is built then, like anything
 /// else.
-constexpr std::array<void (*)(), 9> kBuiltAhead{
+constexpr std::array<void (*)(), 8> kBuiltAhead{
     [] { UIPage::GetPage("BattlePage"); },        // with the cells of its crew list
     [] { Game::battleMgr->BuildScene(); },        // the field
-    [] { Game::battleMgr->LoadLikelyShores(); },  // two pictures that each fill half the screen
     ReadCrewFigures,                              // the skeletons of the player's crew
     [] { UIPage::GetPage("BattleListPage"); },    // the ladder
     [] { UIPage::GetPage("CardsListPage"); },     // the captains

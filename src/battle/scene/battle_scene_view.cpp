@@ -6,7 +6,6 @@
 #include "battle/ladder/battle_stage.h"
 #include "battle/scene/battle_effects.h"
 #include "battle/scene/battle_unit_view.h"
-#include "engine/draw/texture.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "modes/island_battle/battle_island.h"
@@ -88,13 +87,6 @@ void BattleSceneView::Show(BattleFunctionType battleFunctionType, BuildingType b
     leftRenderer->SetSprite(leftScreen);
     rightRenderer->SetSprite(rightScreen);
     Update();
-}
-
-void BattleSceneView::LoadLikelyShores() const {
-    const Vec2 shore = leftRenderer->GetNode()->Size() * MapScale(Scene::ScreenSize());
-    for (const Sprite* sprite : {OwnScreen(), OnTour(Game::battleStage->GetCurId())}) {
-        if (sprite && sprite->texture) sprite->texture->Preload(shore.x * shore.y);
-    }
 }
 
 void BattleSceneView::Hide() {

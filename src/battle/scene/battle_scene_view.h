@@ -18,9 +18,6 @@ public:
     void Update() override;
 
     void Show(BattleFunctionType battleFunctionType, BuildingType buildingType);
-    /// Loads the shores that the next battle will most likely show: the player's own, and that of
-    /// the ladder's next stage. Each takes a few milliseconds to bring to the card.
-    void LoadLikelyShores() const;
     void Hide();
     /// Moves the field to this many pixels right of the middle of the screen.
     void SlideTo(float x, float seconds);

@@ -6,10 +6,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "base/log.h"
 #include "engine/resources/resources.h"
@@ -26,6 +28,14 @@ constexpr off_t kWaveHeaderBytes = 44;
 constexpr int kBytesPerFrame = kSpeakers * sizeof(int16_t);
 constexpr Uint64 kBytesPerSecond = kSampleRate * kBytesPerFrame;
 constexpr Uint64 kMillisecond = 1000;
+
+/// Of a sound longer than this, only what plays about now stays in the game's memory: the rest is
+/// read again from the file, or rather the system's cache of it, when its turn comes. An hour of
+/// music thus holds a few seconds of it, not the whole of each piece that has been heard.
+constexpr Uint32 kLongSoundBytes = 10 * kBytesPerSecond;
+constexpr Uint64 kKeptBehindBytes = 2 * kBytesPerSecond;
+constexpr Uint64 kKeptAheadBytes = 4 * kBytesPerSecond;
+constexpr Uint64 kLettingGoMilliseconds = 2000;
 
 /// Where a channel's sound stood when the loudspeaker was closed for the background.
 struct HeldSound {
@@ -64,6 +74,12 @@ std::optional<AudioClip> OpenAudioClip(const std::filesystem::path& file) {
     return AudioClip(file, float(bytes - kWaveHeaderBytes) / float(kBytesPerSecond));
 }
 
+/// The long sounds that have been mapped, to let go of what they have played.
+std::vector<const Mix_Chunk*>& LongSounds() {
+    static auto& sounds = *new std::vector<const Mix_Chunk*>;
+    return sounds;
+}
+
 /// The mixer is opened in that format too, so it plays straight from the file: music starts without
 /// holding a frame up, and takes no memory that the system cannot take back.
 Mix_Chunk* MapSamples(const std::filesystem::path& file) {
@@ -76,8 +92,10 @@ Mix_Chunk* MapSamples(const std::filesystem::path& file) {
     close(descriptor);
     if (wave == MAP_FAILED) return nullptr;
     madvise(wave, size_t(bytes), MADV_WILLNEED);
-    return Mix_QuickLoad_RAW(static_cast<Uint8*>(wave) + kWaveHeaderBytes,
-                             Uint32(bytes - kWaveHeaderBytes));
+    Mix_Chunk* samples = Mix_QuickLoad_RAW(static_cast<Uint8*>(wave) + kWaveHeaderBytes,
+                                           Uint32(bytes - kWaveHeaderBytes));
+    if (samples && samples->alen >= kLongSoundBytes) LongSounds().push_back(samples);
+    return samples;
 }
 
 Uint64 Now() {
@@ -123,6 +141,23 @@ Uint32 PlayedBytes(const MixerChannel& channel, const Mix_Chunk& samples) {
     Uint64 bytes = (stoodAt - channel.startedAt) * kBytesPerSecond / kMillisecond;
     if (channel.loop) bytes %= samples.alen;
     return Uint32(std::min<Uint64>(bytes, samples.alen)) / kBytesPerFrame * kBytesPerFrame;
+}
+
+/// Unmaps the pages of a mapped sound, but for the window around where it plays if it does. The
+/// mixer may be reading it meanwhile: a page that it touches again is simply mapped again.
+void LetGoOf(const Mix_Chunk& samples, std::optional<Uint64> playedBytes) {
+    static const auto page = Uint64(sysconf(_SC_PAGESIZE));
+    // The mapping starts with the file, a page boundary, and takes its header along.
+    Uint8* const file = samples.abuf - kWaveHeaderBytes;
+    const Uint64 bytes = samples.alen + kWaveHeaderBytes;
+    Uint64 keptFrom = 0, keptTo = 0;
+    if (playedBytes) {
+        const Uint64 at = *playedBytes + kWaveHeaderBytes;
+        keptFrom = at > kKeptBehindBytes ? (at - kKeptBehindBytes) / page * page : 0;
+        keptTo = std::min(bytes, (at + kKeptAheadBytes + page - 1) / page * page);
+    }
+    if (keptFrom > 0) madvise(file, keptFrom, MADV_DONTNEED);
+    if (keptTo < bytes) madvise(file + keptTo, bytes - keptTo, MADV_DONTNEED);
 }
 
 void HoldSound(int index) {
@@ -187,6 +222,19 @@ void AudioDevice::SetSuspended(bool suspended) {
         for (int channel = 0; channel < kMixerChannels; ++channel) PlayOnFromWhereItStood(channel);
     } else {
         Log::Info("The sound did not come back: {}", SDL_GetError());
+    }
+}
+
+void AudioDevice::LetGoOfWhatWasHeard() {
+    static std::optional<Uint64> lastTime;
+    if (!IsMixerOpen() || (lastTime && Now() - *lastTime < kLettingGoMilliseconds)) return;
+    lastTime = Now();
+    for (const Mix_Chunk* sound : LongSounds()) {
+        const auto playing = std::ranges::find_if(channels, [&](const MixerChannel& channel) {
+            return channel.samples == sound && Mix_Playing(int(&channel - channels.data()));
+        });
+        LetGoOf(*sound, playing == channels.end() ? std::nullopt
+                                                  : std::optional(PlayedBytes(*playing, *sound)));
     }
 }
 

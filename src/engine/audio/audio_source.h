@@ -14,6 +14,8 @@ public:
     /// Closes the loudspeaker while the game is in the background, where even silence would wake
     /// the sound thread for every buffer, and plays on from where each sound stood on the way back.
     static void SetSuspended(bool suspended);
+    /// Now and then, lets go of the memory that holds what long sounds have played.
+    static void LetGoOfWhatWasHeard();
 };
 
 /// A baked sound. Its samples are read when it is first heard.

@@ -183,10 +183,6 @@ private:
 
 }  // namespace
 
-void Texture::Preload(float screenArea) {
-    Locate(screenArea).page->Bind();
-}
-
 TexturePage::~TexturePage() {
     if (id != 0) glDeleteTextures(1, &id);
 }

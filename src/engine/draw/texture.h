@@ -25,9 +25,6 @@ public:
     /// Where they lie on the graphics card, at a size fit to be spread over that many pixels of the
     /// screen. The answer holds until the screen has been drawn.
     virtual Region Locate(float screenArea) = 0;
-    /// Puts them on the card now, at the size for that many pixels, so that the frame which first
-    /// shows them need not: for a large picture whose first showing can be foreseen.
-    void Preload(float screenArea);
 };
 
 /// One of the graphics card's own textures. The card hears nothing of it until it is first bound,

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <thread>
 
+#include "engine/audio/audio_source.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -145,5 +146,6 @@ void MainLoop::Run(Window& window, const App& app) {
         Renderer::DrawScreen();
         window.Present();
         Glyph::PrepareAnother();
+        AudioDevice::LetGoOfWhatWasHeard();
     }
 }

@@ -4,6 +4,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 namespace {
 
 class AudioSourceTest : public testing::Test {
@@ -75,6 +79,46 @@ TEST_F(AudioSourceTest, MusicPlaysOnFromWhereItStoodAndKeepsLooping) {
     EXPECT_LT(onChannel(), wholeBytes);
     for (int waited = 0; onChannel() != wholeBytes && waited < 2000; waited += 10) SDL_Delay(10);
     EXPECT_EQ(onChannel(), wholeBytes);
+}
+
+/// How much of the mapping that holds this address is in the process's memory.
+size_t ResidentBytesOfMappingAt(const void* address) {
+    std::ifstream maps("/proc/self/smaps");
+    const auto wanted = reinterpret_cast<uintptr_t>(address);
+    bool isWanted = false;
+    for (std::string line; std::getline(maps, line);) {
+        uintptr_t from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2) {
+            isWanted = from <= wanted && wanted < to;
+        } else if (size_t kib = 0; isWanted && std::sscanf(line.c_str(), "Rss: %zu kB", &kib)) {
+            return kib << 10;
+        }
+    }
+    return 0;
+}
+
+TEST_F(AudioSourceTest, MusicThatHasBeenHeardLeavesTheMemoryButPlaysTheSame) {
+    second.Play(AudioClip::Find("Sounds/Music_fight_2"), true, 1);
+    const Mix_Chunk& over = *Mix_GetChunk(0);
+    second.Stop();
+    first.Play(AudioClip::Find("Sounds/Music_Maincity"), true, 1);
+    const Mix_Chunk& playing = *Mix_GetChunk(0);
+    ASSERT_NE(&over, &playing);
+    const auto sum = [](const Mix_Chunk& music) {
+        uint64_t total = 0;
+        for (Uint32 at = 0; at < music.alen; at += 512) total += music.abuf[at];
+        return total;
+    };
+    const uint64_t heard = sum(playing), heardBefore = sum(over);
+    ASSERT_GE(ResidentBytesOfMappingAt(playing.abuf), playing.alen);
+    ASSERT_GE(ResidentBytesOfMappingAt(over.abuf), over.alen);
+
+    AudioDevice::LetGoOfWhatWasHeard();
+    // A few seconds about where it plays, and nothing of what no longer plays.
+    EXPECT_LT(ResidentBytesOfMappingAt(playing.abuf), 8 * 44100 * 4);
+    EXPECT_EQ(ResidentBytesOfMappingAt(over.abuf), 0u);
+    EXPECT_EQ(sum(playing), heard);
+    EXPECT_EQ(sum(over), heardBefore);
 }
 
 TEST_F(AudioSourceTest, WhatIsStoppedOrStartedInTheBackgroundStaysSilent) {
