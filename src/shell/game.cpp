@@ -11,9 +11,11 @@
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "activities/treasure_pass/activity_treasure_mgr.h"
 #include "base/log.h"
+#include "battle/battle_data.h"
 #include "battle/battle_mgr.h"
 #include "battle/ladder/battle_stage.h"
 #include "battle/playback/battle_play_mgr.h"
+#include "cards/card.h"
 #include "cards/cards_mgr.h"
 #include "cards/combination/card_combination_mgr.h"
 #include "cards/link/link_mgr.h"
@@ -102,11 +104,17 @@ Wait HomeAtRest() {
     return Wait::Until([] { return !UIPage::UnfixedPagesShowing(); });
 }
 
-/// The player's own crew comes to every battle.
-void ReadCrewFigures() {
+/// The player's own crew comes to every battle, and the ladder's next foes to the likeliest one.
+void ReadFigures() {
     for (const int id : Game::user->BattleTeam()) {
         const auto card = id > 0 ? Game::cardsMgr()->GetCardById(id) : nullptr;
         if (card) ResMgr::GetBattleSkeletonData(card->GetBattleResPath());
+    }
+    const auto next = Game::battleStage->GetBattleData();
+    for (const auto& foe : next ? next->rightCards : CardVoList()) {
+        if (!foe || foe->id <= 0) continue;
+        const Card card(foe->id);
+        if (card.IsValid()) ResMgr::GetBattleSkeletonData(card.GetBattleResPath());
     }
 }
 
@@ -117,7 +125,7 @@ void ReadCrewFigures() {
 constexpr std::array<void (*)(), 8> kBuiltAhead{
     [] { UIPage::GetPage("BattlePage"); },        // with the cells of its crew list
     [] { Game::battleMgr->BuildScene(); },        // the field
-    ReadCrewFigures,                              // the skeletons of the player's crew
+    ReadFigures,                                  // the skeletons of the crew and the next foes
     [] { UIPage::GetPage("BattleListPage"); },    // the ladder
     [] { UIPage::GetPage("CardsListPage"); },     // the captains
     [] { UIPage::GetPage("CardDetailDialog"); },  // one captain
