@@ -1,10 +1,17 @@
 #include "server/game/game_masters.h"
 
+#include "net/proto/account_code.h"
 #include "shell/const_define.h"
 
 namespace server {
 
 using namespace message;
+
+namespace {
+
+constexpr int kBanned = 1;
+
+}  // namespace
 
 GameMasters::GameMasters(World& world, Operations& operations, Players& players,
                          Mailboxes& mailboxes)
@@ -14,27 +21,27 @@ GameMasters::GameMasters(World& world, Operations& operations, Players& players,
     operations.Add(this, &GameMasters::SendMail);
 }
 
-void GameMasters::RequireMaster(PlayerId caller) const {
-    Require(std::ranges::count(world.options.gameMasters, caller) > 0, ServerCode::NO_PERMISSION,
-            "Only a game master may do that.");
-}
-
 GmChangeUserStat::Down GameMasters::ChangeStat(PlayerId caller, const GmChangeUserStat::Up& up) {
-    RequireMaster(caller);
+    RequireGameMaster(world, caller);
+    // A game master who banned themselves could not lift it: their own requests would be refused.
+    Require(up.stat() != kBanned || up.targetplayerid() != caller, ServerCode::NO_PERMISSION,
+            "A game master cannot ban themselves.");
     GmChangeUserStat::Down down;
     *down.mutable_playerinfo() = players.Profile(up.targetplayerid());
-    world.db.Run("UPDATE players SET banned = ? WHERE id = ?", up.stat() == 1, up.targetplayerid());
+    world.db.Run("UPDATE players SET banned = ? WHERE id = ?", up.stat() == kBanned,
+                 up.targetplayerid());
     return down;
 }
 
 GmGetAccountInfo::Down GameMasters::AccountInfo(PlayerId caller, const GmGetAccountInfo::Up& up) {
-    RequireMaster(caller);
+    RequireGameMaster(world, caller);
     players.RequireExists(up.targetplayerid());
     Rows account = world.db.Query("SELECT identifier, channel, banned FROM players WHERE id = ?",
                                   up.targetplayerid());
     account.Next();
     GmGetAccountInfo::Down down;
-    down.set_account(account.Text(0));
+    // The identifier logs in as the player, so not even a game master sees it whole.
+    down.set_account(AccountCode::Masked(account.Text(0)));
     down.set_channel(account.Text(1));
     down.set_status(account.Int(2));
     down.set_gameid(ConstDefine::GameId);
@@ -42,7 +49,7 @@ GmGetAccountInfo::Down GameMasters::AccountInfo(PlayerId caller, const GmGetAcco
 }
 
 void GameMasters::SendMail(PlayerId caller, const GmSendMail::Up& up) {
-    RequireMaster(caller);
+    RequireGameMaster(world, caller);
     RequireAtMost(up.targetplayerid(), kMaxIdsPerRequest);
     for (PlayerId player : up.targetplayerid()) {
         players.RequireExists(player);

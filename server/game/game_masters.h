@@ -12,8 +12,6 @@ public:
     GameMasters(World& world, Operations& operations, Players& players, Mailboxes& mailboxes);
 
 private:
-    void RequireMaster(PlayerId caller) const;
-
     message::GmChangeUserStat::Down ChangeStat(PlayerId caller,
                                                const message::GmChangeUserStat::Up& up);
     message::GmGetAccountInfo::Down AccountInfo(PlayerId caller,

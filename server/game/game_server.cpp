@@ -80,8 +80,12 @@ PlayerId GameServer::LogIn(const std::string& request, ResponseVo& answer) {
     const std::optional<PlayerId> known = players.Find(up.identifier());
     const PlayerId player = known ? *known : players.Create(up.identifier(), up.channel());
     Admit(player);
-    if (!known && world.options.sendsWelcomeMail) mailboxes.SendWelcome(player);
-    friendships.RecordInvitation(player, up.inviteid());
+    if (!known) {
+        if (world.options.sendsWelcomeMail) mailboxes.SendWelcome(player);
+        // An invitation is what brought a newcomer: a player who already has an account was
+        // not brought by it, however often they log in with the link.
+        friendships.RecordInvitation(player, up.inviteid());
+    }
     // The game loads its mailbox once, long before anyone enters the arena.
     arena.RollSeason(player);
 

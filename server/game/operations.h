@@ -43,6 +43,12 @@ struct World {
     /// Gifts go by the UTC day.
     int64_t Today() const { return Clock::UtcDayNumber(now); }
 
+    /// Only the players that the server was started with may use its game-master operations;
+    /// nobody is one unless named.
+    bool IsGameMaster(PlayerId player) const {
+        return std::ranges::count(options.gameMasters, player) > 0;
+    }
+
     /// Up to `count` of the candidates, by chance.
     std::vector<PlayerId> Draw(std::vector<PlayerId> candidates, size_t count) {
         const int size = static_cast<int>(candidates.size());
@@ -58,6 +64,12 @@ struct World {
     /// The instant of the request in hand.
     int64_t now = 0;
 };
+
+/// The one check of game-master rights, for every family of operations that has any.
+inline void RequireGameMaster(const World& world, PlayerId caller) {
+    Require(world.IsGameMaster(caller), ServerCode::NO_PERMISSION,
+            "Only a game master may do that.");
+}
 
 template <class Message>
 Message ParseRequest(const std::string& bytes) {

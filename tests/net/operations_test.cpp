@@ -3,6 +3,7 @@
 #include "modes/arena/pvp_rank_vo.h"
 #include "modes/arena/pvp_record_vo.h"
 #include "net/mail/mail_mgr.h"
+#include "net/proto/account_code.h"
 #include "net/proto/arena.pb.h"
 #include "net_fixture.h"
 
@@ -123,7 +124,8 @@ TEST_F(ClientOperations, AGameMasterBansLooksUpAndSendsMail) {
         Api().SetGmChangeUserStat(this, bob.id, ban, {});
         Api().GetGmAccountInfo(this, bob.id, Into(account, isBanned));
         Http::Settle();
-        EXPECT_EQ(std::tuple(account, isBanned), std::tuple("bob", ban));
+        EXPECT_EQ(std::tuple(account, isBanned),
+                  std::tuple("… (" + AccountCode::Of("bob") + ")", ban));
     }
 
     Api().SendGmMail(this, 11001, {bob.id, 42}, Note("unknown player"));

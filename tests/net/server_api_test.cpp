@@ -184,7 +184,10 @@ TEST_F(Session, TheIdentifierNeverReachesTheLog) {
 }
 
 TEST_F(Session, ABanEndsTheGameBehindADialog) {
-    Api().SetGmChangeUserStat(this, kMyId, true, {});
+    host.options.gameMasters = {kMyId + 1};
+    host.Start();
+    WirePlayer master = host.Join("master");
+    ASSERT_EQ(master.ActOn<message::GmChangeUserStat>(kMyId, "stat: 1"), ServerCode::OK);
     TipMgr::ShowLoading();
     Save();
     EXPECT_THAT(TakeHeard(), IsEmpty());

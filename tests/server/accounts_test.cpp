@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "net/proto/account_code.h"
 #include "net/proto/mail_templates.h"
 #include "server_fixture.h"
 
@@ -91,11 +92,33 @@ TEST_F(Accounts, OnlyAGameMasterBansLooksUpAndSendsMail) {
     EXPECT_EQ(master.ActOn<GmSendMail>(bob.id, "targetPlayerId: 42 mailId: 11001"), NOT_EXIST);
     EXPECT_THAT(bob.Call<MailLoad>().mails(), IsEmpty());
 
+    EXPECT_EQ(master.ActOn<GmChangeUserStat>(master.id, "stat: 1"), NO_PERMISSION);
+    EXPECT_EQ(master.Try<Tick>(), OK) << "a game master cannot ban themselves";
     master.ActOn<GmChangeUserStat>(bob.id, "stat: 1");
     EXPECT_EQ(bob.Try<Tick>(), STATE_ERROR);
     EXPECT_EQ(bob.LogIn(), STATE_ERROR);
     master.ActOn<GmChangeUserStat>(bob.id);
     EXPECT_EQ(bob.Try<Tick>(), OK);
+}
+
+TEST_F(Accounts, NobodyIsAGameMasterUnlessNamed) {
+    options.gameMasters.clear();
+    Start();
+    WirePlayer first = Join("first"), bob = Join("bob");
+    EXPECT_EQ(first.ActOn<GmGetAccountInfo>(bob.id), NO_PERMISSION);
+    EXPECT_EQ(first.ActOn<GmChangeUserStat>(bob.id, "stat: 1"), NO_PERMISSION);
+}
+
+TEST_F(Accounts, ALookUpShowsTheIdentifierMaskedWithTheCodeOfTheBanText) {
+    const std::string identifier = "8c1f0e52-d3a7-4b9e-a6f1-2e7d90c4b5aa";
+    WirePlayer master = Join("master"), bob = Join(identifier), tiny = Join("tiny");
+    const std::string code = AccountCode::Of(identifier);
+    EXPECT_EQ(code.size(), 8u);
+    EXPECT_NE(code, AccountCode::Of("tiny"));
+    EXPECT_EQ(master.Call<GmGetAccountInfo>(fmt::format("targetPlayerId: {}", bob.id)).account(),
+              "8c1…5aa (" + code + ")");
+    EXPECT_EQ(master.Call<GmGetAccountInfo>(fmt::format("targetPlayerId: {}", tiny.id)).account(),
+              "… (" + AccountCode::Of("tiny") + ")");
 }
 
 TEST_F(Accounts, AMailsStateOnlyRisesAndOnlyForItsOwner) {

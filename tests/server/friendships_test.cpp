@@ -109,13 +109,13 @@ TEST_F(Friendships, GiftsAreCollectedOnceAllOrNoneAndLastTheDay) {
     EXPECT_EQ(Gift(bob, "collectIds", {ann.id}), OK);
 }
 
-TEST_F(Friendships, InvitationsCountOnceAndKeepTheirOrder) {
-    WirePlayer cat = Join("cat", ann.id);
+TEST_F(Friendships, InvitationsCountOnlyForTheAccountsThatTheyBringAndKeepTheirOrder) {
+    WirePlayer cat = Join("cat", ann.id), dan = Join("dan", ann.id);
     bob.LogIn(bob.id);
-    bob.LogIn(ann.id);
+    bob.LogIn(ann.id);  // had an account before the link
     cat.LogIn(bob.id);
     EXPECT_THAT(ann.TakeEvents(), ElementsAre("FriendLoad"));
-    EXPECT_THAT(IdsOf(ann.Call<FriendLoad>().invitedfriends()), ElementsAre(cat.id, bob.id));
+    EXPECT_THAT(IdsOf(ann.Call<FriendLoad>().invitedfriends()), ElementsAre(cat.id, dan.id));
     EXPECT_THAT(bob.Call<FriendLoad>().invitedfriends(), IsEmpty());
     EXPECT_THAT(ann.Call<FriendLoad>().invitelink(), testing::EndsWith("100000001"));
 }

@@ -6,6 +6,7 @@
 #include "net/client/net_utils.h"
 #include "net/client/operation.h"
 #include "net/proto/account.pb.h"
+#include "net/proto/account_code.h"
 #include "net/proto/player.pb.h"
 #include "platform/platform.h"
 #include "shell/analytics.h"
@@ -29,10 +30,12 @@ struct ServerAPI::Request {
 
 namespace {
 
+/// The code that the player quotes is the one that a game master's look-up shows beside the
+/// account: the identifier itself would let whoever reads the quote log in as them.
 void ShowBanAndQuit() {
-    ConfirmDialog::ShowOnlyOkBtn(
-        fmt::format("{}({})", Localization::Get("server_tip_fobidaacount"), Game::user->GetId()),
-        [](bool) { Tools::Quit(); });
+    ConfirmDialog::ShowOnlyOkBtn(fmt::format("{}({})", Localization::Get("server_tip_fobidaacount"),
+                                             AccountCode::Of(Game::user->GetId())),
+                                 [](bool) { Tools::Quit(); });
 }
 
 }  // namespace

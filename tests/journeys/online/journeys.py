@@ -2,6 +2,7 @@
 """The journeys that need a server of their own, or two games at once. SALTWIND_DRIVE and
 SALTWIND_SERVER name the two programs."""
 
+import hashlib
 import tempfile
 import unittest
 from pathlib import Path
@@ -334,19 +335,22 @@ class Online(unittest.TestCase):
             tap PlayerDetailInfoDialog/closeBtn
         """)
         identifier = (bart.folder / "device.id").read_text().strip()
+        code = hashlib.md5(identifier.encode()).hexdigest().upper()[:8]
         master.play(f"""
             tap rowBody
             tap gameMasterBtn
             tap banBtn
             tap okBtn
             tap lookUpBtn
-            expect text {identifier} in accountText
+            expect text ({code}) in accountText
+            expect no text {identifier}
             expect text @PlayerDetailInfoDialog_gm_banned in stateText
         """)
         bart.play(f"""
             tap sendBtn
             expect text @server_tip_fobidaacount
-            expect text ({identifier})
+            expect text ({code})
+            expect no text {identifier}
             expect no control cancelBtn
             expect no shown loadingGo
             tap okBtn
