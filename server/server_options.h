@@ -24,8 +24,14 @@ struct Resident {
     int avatar = 1;
     int stage = 1;
     int64_t power = 0;
-    std::string cards;  ///< A team as a profile carries it.
-    int arenaScore = 0;
+    std::string cards;   ///< A team as a profile carries it.
+    int arenaScore = 0;  ///< On entering a season at its start.
+    /// The part of a season that passes before they enter it, from 0 to 1, so that a lone player
+    /// meets more of them as it goes on.
+    double joinsAfter = 0;
+    /// The team that they bring to a season once half of it has passed, and its power.
+    std::string lateCards;
+    int64_t latePower = 0;
 };
 
 /// What the game server takes from the game's own tables, so that the two always agree.
@@ -33,6 +39,8 @@ struct GameRules {
     std::vector<Season> seasons;
     /// The game has no robot to offer a player above this score.
     int maxArenaScore = 0;
+    /// The scores of the robots that a player in placement may beat.
+    std::vector<int> placementScores;
     std::vector<Resident> residents;
 
     /// Reads the loaded tables. Nobody resides on such a server until `GenerateResidents`.

@@ -1,6 +1,7 @@
 """Arena seasons, ranks and computer opponents. The game server reads the same seasons."""
 
 import cards
+import equipment
 import plan
 from common import Prop, Quality, along, windows
 
@@ -13,6 +14,7 @@ PASS_LEVELS = 20
 # arena score: the island whose planned crew a robot of that score has
 ROBOT_ISLANDS = {800: 6, START_SCORE: 11, 1600: 35, 2500: 80}
 UNREACHABLE_SCORE = 1_000_000
+SLOTS = 4
 
 
 def write_ranks(out):
@@ -35,9 +37,14 @@ def write_robots(out):
         island = along(ROBOT_ISLANDS, score)
         level, star = round(plan.level(island)), max(5, round(plan.stars(island)))
         power = plan.level_power(level) * plan.star_power(Quality.S, star)
+        # Robots wear the gear that players of their island have, once it is given out.
+        first_gear = min(equipment.FIRST_ISLAND.values())
+        gear = ([equipment.grade_on(island) * 100 + slot for slot in range(1, SLOTS + 1)]
+                if island >= first_gear else [])
         out.row("PvPRobotsCfg", ID=row_id, level=level, star=star, power=power,
                 score=UNREACHABLE_SCORE if score == scores[-1] else score,
-                hp=power * plan.HEALTH_PER_POWER, winScore=score, loasScore=score - 100)
+                hp=power * plan.HEALTH_PER_POWER, winScore=score, loasScore=score - 100,
+                equips1=gear, equips2=gear, equips3=gear)
     for score in (1200, 1600, 2000, UNREACHABLE_SCORE):
         island = round(along(ROBOT_ISLANDS, min(score, max(ROBOT_ISLANDS))))
         out.row("RobotSkinCfg", ID=score, RankList=[max(11, island - 15), island], frameIcon=1,

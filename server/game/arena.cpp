@@ -14,6 +14,8 @@ constexpr int kOpponentPool = 10;
 constexpr int kHistoryLength = 20;
 constexpr size_t kMaxReportBytes = 256 << 10;
 constexpr int kUnranked = -1;
+/// A new player's placement ends after as many wins as in the game.
+constexpr int kPlacementWins = 3;
 
 // Every fight is for the same stake, of which the underdog stands to win the larger share.
 constexpr int kStake = 32;
@@ -48,7 +50,7 @@ const Season* Arena::CurrentSeason() const {
 
 int Arena::OpenSeason() {
     const Season* season = CurrentSeason();
-    if (season) Residents::JoinSeason(world, season->id);
+    if (season && season->startTime <= world.now) Residents::JoinSeason(world, *season);
     return season ? season->id : 0;
 }
 
@@ -120,7 +122,8 @@ ArenaFightEnd::Down Arena::FightEnd(PlayerId caller, const ArenaFightEnd::Up& up
     const int enemyScore = isRobot ? statedScore : ScoreOf(enemy);
     const int points = AttackerPoints(up.win(), ownScore, enemyScore);
     // Winning a placement fight lifts the player straight to the opponent's score.
-    const bool isPlacing = up.win() && up.isdetermine();
+    const bool isPlacing =
+        up.win() && up.isdetermine() && IsPlacementWin(caller, enemy, statedScore);
     const Outcome attacker =
         Award(caller, ownScore, isPlacing ? std::max(1, statedScore - ownScore) : points);
     Record(caller, up, attacker, Award(enemy, enemyScore, -points));
@@ -129,6 +132,18 @@ ArenaFightEnd::Down Arena::FightEnd(PlayerId caller, const ArenaFightEnd::Up& up
     down.set_score(attacker.score);
     down.set_scorechange(attacker.change);
     return down;
+}
+
+bool Arena::IsPlacementWin(PlayerId caller, PlayerId enemy, int robotScore) {
+    // The game makes placement robots from its tables, so a score that none of them has, or a
+    // fourth placement, is an ordinary fight.
+    if (enemy >= 0 || std::ranges::count(world.rules.placementScores, robotScore) == 0)
+        return false;
+    const int64_t won =
+        db.Number("SELECT won FROM placements WHERE player = ?", caller).value_or(0);
+    if (won >= kPlacementWins) return false;
+    db.Run("INSERT OR REPLACE INTO placements VALUES (?, ?)", caller, won + 1);
+    return true;
 }
 
 Arena::Outcome Arena::Award(PlayerId player, int score, int points) {

@@ -30,6 +30,8 @@ private:
     int OpenSeason();
     void Enrol(PlayerId player);
     int ScoreOf(PlayerId player);
+    /// Counts a placement win, if it may count as one.
+    bool IsPlacementWin(PlayerId caller, PlayerId enemy, int robotScore);
     Outcome Award(PlayerId player, int score, int points);
     void Record(PlayerId caller, const message::ArenaFightEnd::Up& up, Outcome attacker,
                 Outcome defender);

@@ -6,6 +6,7 @@
 #include "config/card_tables.h"
 #include "modes/arena/player_profile_vo.h"
 #include "server/game/arena.h"
+#include "server/game/residents.h"
 #include "shell/const_define.h"
 
 namespace server {
@@ -24,6 +25,9 @@ constexpr uint64_t kResidentSeed = 0x5A17;
 constexpr int kTeamSize = 5;
 constexpr int kLowestStar = 5;
 constexpr int kLowestResidentScore = Arena::kInitialScore - 100;
+/// A third of the residents are there when a season opens; the rest come in over this part of it.
+constexpr int kFirstComers = 3;
+constexpr double kLastArrival = 0.7;
 
 template <class T>
 T AnyOf(const std::vector<T>& choices, RandomStream& random, T fallback) {
@@ -54,6 +58,15 @@ CardVoList MakeTeam(const PvPRobotsCfg& strength, RandomStream& random) {
     return team;
 }
 
+/// A team at the robots' strength of that score, and its power.
+std::pair<std::string, int64_t> MakeTeamFor(int score, RandomStream& random) {
+    const auto* strength =
+        RowAbove(PvPRobotsCfgMgr::Instance().Dict(), &PvPRobotsCfg::score, score);
+    if (!strength) return {};
+    const CardVoList team = MakeTeam(*strength, random);
+    return {ToJsonText(team), ToLong(static_cast<double>(strength->power) * team.size())};
+}
+
 Resident MakeResident(std::string name, int score, RandomStream& random) {
     Resident resident{.name = std::move(name), .arenaScore = score};
     if (const auto* look = RowAbove(RobotSkinCfgMgr::Instance().Dict(), &RobotSkinCfg::ID, score)) {
@@ -64,12 +77,7 @@ Resident MakeResident(std::string name, int score, RandomStream& random) {
         if (look->RankList.size() == 2)
             resident.stage = random.Range(look->RankList[0], look->RankList[1]);
     }
-    if (const auto* strength =
-            RowAbove(PvPRobotsCfgMgr::Instance().Dict(), &PvPRobotsCfg::score, score)) {
-        const CardVoList team = MakeTeam(*strength, random);
-        resident.cards = ToJsonText(team);
-        resident.power = ToLong(static_cast<double>(strength->power) * team.size());
-    }
+    std::tie(resident.cards, resident.power) = MakeTeamFor(score, random);
     return resident;
 }
 
@@ -80,8 +88,10 @@ GameRules GameRules::FromTables() {
     for (const PvPSessionsCfg& season : PvPSessionsCfgMgr::Instance().Dict())
         rules.seasons.push_back({season.ID, season.startTime, season.endTime});
     rules.maxArenaScore = Arena::kInitialScore;
-    for (const PvPRobotsCfg& robot : PvPRobotsCfgMgr::Instance().Dict())
+    for (const PvPRobotsCfg& robot : PvPRobotsCfgMgr::Instance().Dict()) {
         rules.maxArenaScore = std::max(rules.maxArenaScore, robot.score - 1);
+        rules.placementScores.push_back(robot.winScore);
+    }
     return rules;
 }
 
@@ -96,6 +106,14 @@ void GameRules::GenerateResidents() {
         const double standing = (residents.size() + random.Value()) / std::size(kResidentNames);
         residents.push_back(
             MakeResident(name, kLowestResidentScore + ToInt(span * standing * standing), random));
+    }
+    // Drawn apart from the rest, so that each resident keeps the face and crew that friends know.
+    RandomStream arrivals(kResidentSeed + 1);
+    for (size_t i = 0; i < residents.size(); ++i) {
+        Resident& resident = residents[i];
+        resident.joinsAfter = i % kFirstComers == 0 ? 0 : arrivals.Value() * kLastArrival;
+        std::tie(resident.lateCards, resident.latePower) =
+            MakeTeamFor(resident.arenaScore + Residents::kSeasonScoreRise, arrivals);
     }
 }
 

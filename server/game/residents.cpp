@@ -7,6 +7,7 @@ namespace {
 
 constexpr int64_t kVisitSeconds = 40 * Clock::kMinute;
 constexpr int64_t kLongestAbsenceHours = 11;
+constexpr double kStrongerTeamFrom = 0.5;
 
 // Event scores grow by multiples, so the residents are spread the same way.
 constexpr double kLowestBoardScore = 50;
@@ -29,19 +30,31 @@ int64_t Residents::LastSeen(PlayerId resident, int64_t now) {
 void Residents::MoveIn(World& world) {
     ForEachResident(world, [&](PlayerId id, const Resident& resident) {
         world.db.Run("INSERT OR IGNORE INTO players (id, name) VALUES (?, '')", id);
+        // The defence team is the season's, chosen when they enter it.
         world.db.Run(
-            "UPDATE players SET name = ?2, avatar = ?3, stage = ?4, power = ?5,"
-            " pvp_power = ?5, cards = ?6, pvp_cards = ?6 WHERE id = ?1",
+            "UPDATE players SET name = ?2, avatar = ?3, stage = ?4, power = ?5, cards = ?6,"
+            " pvp_power = iif(pvp_cards = '', ?5, pvp_power), pvp_cards = iif(pvp_cards = '', ?6,"
+            " pvp_cards) WHERE id = ?1",
             id, resident.name, resident.avatar, resident.stage, resident.power, resident.cards);
     });
 }
 
-void Residents::JoinSeason(World& world, int season) {
+void Residents::JoinSeason(World& world, const Season& season) {
+    const double length = std::max<int64_t>(1, season.endTime - season.startTime);
+    const double passed = std::clamp((world.now - season.startTime) / length, 0.0, 1.0);
+    const std::vector<PlayerId> entered =
+        world.db.Numbers("SELECT player FROM arena WHERE season = ? AND player >= ?", season.id,
+                         Players::kFirstResidentId);
     ForEachResident(world, [&](PlayerId id, const Resident& resident) {
+        if (resident.joinsAfter > passed || std::ranges::count(entered, id) > 0) return;
         world.db.Run(
             "INSERT INTO arena VALUES (?1, ?2, ?3)"
-            " ON CONFLICT DO UPDATE SET season = ?2, score = ?3 WHERE season != ?2",
-            id, season, resident.arenaScore);
+            " ON CONFLICT DO UPDATE SET season = ?2, score = ?3",
+            id, season.id, resident.arenaScore + std::lround(kSeasonScoreRise * passed));
+        const bool isLate = passed >= kStrongerTeamFrom && !resident.lateCards.empty();
+        world.db.Run("UPDATE players SET pvp_cards = ?2, pvp_power = ?3 WHERE id = ?1", id,
+                     isLate ? resident.lateCards : resident.cards,
+                     isLate ? resident.latePower : resident.power);
     });
 }
 

@@ -14,7 +14,10 @@ struct Residents {
 
     /// Creates the residents of the rules, or brings them up to date with newer tables.
     static void MoveIn(World& world);
-    static void JoinSeason(World& world, int season);
+    /// Enters those whose time in the season has come. The later they come, the higher they
+    /// start, by up to this much, and from half way on with their stronger team.
+    static constexpr int kSeasonScoreRise = 300;
+    static void JoinSeason(World& world, const Season& season);
     static void JoinBoard(World& world, const std::string& board);
 };
 

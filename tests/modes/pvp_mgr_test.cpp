@@ -1,11 +1,18 @@
 #include "modes/arena/pvp_mgr.h"
 
+#include <gmock/gmock.h>
+
 #include "base/clock.h"
 #include "battle/battle_data.h"
+#include "cards/card.h"
+#include "cards/cards_mgr.h"
 #include "config/arena_tables.h"
+#include "config/card_tables.h"
 #include "modes/arena/pvp_record_vo.h"
 #include "net/client/server_api.h"
+#include "net/proto/arena.pb.h"
 #include "support/game_test.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -18,7 +25,113 @@ struct Arena : GameTest {
     }
 };
 
+PvPRobotsCfg Robot(int winScore, float power, int star = 5, std::vector<int> equips = {}) {
+    return {.ID = winScore,
+            .score = winScore,
+            .level = 1,
+            .star = star,
+            .power = power,
+            .winScore = winScore,
+            .loasScore = winScore - 100,
+            .equips2 = equips,
+            .equips3 = equips,
+            .equips1 = equips};
+}
+
 }  // namespace
+
+TEST_F(Arena, PlacementMeetsOneRobotAsStrongAsTheCaptainsThatThePlayerHas) {
+    PvPMgr& arena = Enter();
+    Game::user->PvPVo().determineCount = 1;
+    Game::cardsMgr()->AddCard(ConstDefine::MaxCardId, 1);
+    CardList cards = Game::cardsMgr()->OwnedCards();
+    ASSERT_LT(cards.size(), 5u) << "the player has fewer captains than a team";
+    double power = 0;
+    for (const auto& card : cards) power += card->GetPower();
+    const double wanted = power / cards.size() * ConstDefine::PvpDetermineRobotArr[1];
+
+    auto& robots = PvPRobotsCfgMgr::Instance();
+    robots.Clear();
+    for (const PvPRobotsCfg& row :
+         {Robot(901, wanted * 0.99), Robot(902, wanted * 1.01), Robot(903, wanted * 2)})
+        robots.Add(row);
+    std::vector<PlayerProfileVo> opponents;
+    arena.GetChallengeList([&](auto list) { opponents = list; }, nullptr);
+    ASSERT_EQ(opponents.size(), 1u) << "at once, without asking the server";
+    EXPECT_EQ(opponents[0].areanScore, 902);
+    EXPECT_EQ(opponents[0].playerId, -1);
+    EXPECT_EQ(opponents[0].playerAvatarPack.avatarId, 55);
+    EXPECT_EQ(opponents[0].stage, 0);
+    EXPECT_EQ(opponents[0].cards.size(), 5u);
+
+    EXPECT_EQ(arena.GenerateEnermyByPower(wanted * 100).areanScore, 903) << "the strongest row";
+    EXPECT_EQ(PvPMgr::GetLostScore(902), 802);
+    EXPECT_EQ(PvPMgr::GetLostScore(555), 555);
+}
+
+TEST_F(Arena, RobotCaptainsAreSWithAtLeastFiveStarsAndGearOnlyFromAFullList) {
+    PvPMgr& arena = Enter();
+    const struct {
+        int star;
+        std::vector<int> equips;
+        int wantedStar;
+        bool isEquipped;
+    } cases[] = {{3, {101, 102, 103, 104}, 5, true},
+                 {7, {101, 102, 103}, 7, false},
+                 {5, {101, 102, 103, 104, 201}, 5, false}};
+    for (const auto& [star, equips, wantedStar, isEquipped] : cases) {
+        const PlayerProfileVo robot =
+            arena.GenerateEnemyByConfig(Robot(1000, 1, star, equips), false);
+        ASSERT_EQ(robot.cards.size(), 5u);
+        double power = 0;
+        for (const auto& card : robot.cards) {
+            EXPECT_EQ(CardCfgMgr::Instance().GetDataByID(card->id)->quality, 4);
+            EXPECT_LE(card->id, ConstDefine::MaxCardId);
+            EXPECT_EQ(card->star, wantedStar);
+            EXPECT_EQ(card->weapon != nullptr && card->necklace != nullptr, isEquipped);
+            if (isEquipped) {
+                EXPECT_EQ(card->ring->param, 103);
+            }
+            power += Card(card, true).GetPower();
+        }
+        EXPECT_DOUBLE_EQ(robot.power, power);
+    }
+}
+
+struct ArenaOnAServer : Arena {
+    ArenaOnAServer() {
+        options.offline = false;
+        options.serverUrl = server.url;
+    }
+    TestServer server;
+};
+
+TEST_F(ArenaOnAServer, TwoPlayersOnTheServerAreToppedUpWithThreeRobotsBelowTheScore) {
+    for (const char* name : {"ann", "bob"}) {
+        WirePlayer player = server.Join(name);
+        player.Call<message::ProfileSet>("info {pvpDefenceCards: '[{}]'}");
+        player.Call<message::ArenaLoad>();
+    }
+    PvPMgr& arena = Enter();
+    Game::user->PvPVo().determineCount = PvPMgr::DetermineCount;
+    arena.SetScore(1000);
+    std::vector<PlayerProfileVo> opponents;
+    arena.GetChallengeList([&](auto list) { opponents = list; }, nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return !opponents.empty(); }));
+
+    std::vector<int> scores;
+    std::vector<bool> isPlainRobot;
+    for (const PlayerProfileVo& opponent : opponents) {
+        scores.push_back(opponent.areanScore);
+        isPlainRobot.push_back(opponent.playerId == -1);
+    }
+    // Robot rows stand 50 apart, and a robot is the first row above the score that it aims at.
+    EXPECT_THAT(scores, testing::ElementsAre(1050, 1000, 1000, 1000, 950));
+    EXPECT_THAT(isPlainRobot, testing::ElementsAre(false, false, false, true, true));
+    EXPECT_LT(opponents[0].playerId, -121'100'000 + 1);
+    EXPECT_THAT(opponents[0].name, testing::MatchesRegex("Hero_[0-9]{5}"));
+    EXPECT_GT(opponents[1].playerId, 0);
+}
 
 TEST_F(Arena, ANewSeasonKeepsOnlyWhatWasBought) {
     PvPMgr& arena = Enter();

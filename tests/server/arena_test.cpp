@@ -37,6 +37,52 @@ TEST_F(Arena, RobotFightsPayByTheGapAndStayWithinTheRobotsReach) {
     EXPECT_EQ(history.at(19).fightreport(), "recent");
 }
 
+TEST_F(Arena, OnlyThreePlacementWinsOverRobotsOfTheTablesLiftAPlayer) {
+    const struct {
+        int64_t enemy;
+        const char* fight;
+        int change, score;
+    } fights[] = {
+        {-1, "score: 1234", 25, 1025},  // no robot has that score
+        {bob.id, "score: 2000", 15, 1040}, {-1, "score: 1500", 460, 1500},
+        {-1, "score: 2000", 500, 2000},    {-1, "score: 900", 1, 2001},
+        {-1, "score: 2000", 16, 2017},  // a fourth
+    };
+    bob.Call<ArenaLoad>();
+    for (const auto& [enemy, fight, change, score] : fights) {
+        const ArenaFightEnd::Down result =
+            Fight(ann, enemy, fmt::format("win: true isDetermine: true {}", fight));
+        EXPECT_EQ(result.scorechange(), change) << fight;
+        EXPECT_EQ(result.score(), score) << fight;
+    }
+}
+
+TEST_F(Arena, NoRequestSetsAScoreOrRankOrTouchesAnotherPlayersTeamOrHistory) {
+    bob.Call<ProfileSet>("info {pvpDefenceCards: '[{\"id\":1}]'}");
+    bob.Call<ArenaLoad>();
+    ann.Call<ArenaLoad>();
+    ann.Call<ProfileSet>(fmt::format(
+        "info {{playerId: {} arenaScore: 2900 rank: 80 pvpDefenceCards: '[{{}}]'}}", bob.id));
+    ann.Call<DataSet>(R"(data {key: "newPvpVo" value: '{"score":2900}'})");
+    EXPECT_EQ(ann.Call<ArenaLoad>().score(), 1000);
+    EXPECT_EQ(bob.Call<ProfileGet>(fmt::format("playerId: {} type: 0", bob.id))
+                  .msgplayerprofiledetail()
+                  .defencecards(),
+              "[{\"id\":1}]");
+    EXPECT_THAT(bob.Call<ArenaLoadFightHistory>().list(), IsEmpty());
+
+    // A fight with a made-up score for the defender is scored by the stored ones.
+    const ArenaFightEnd::Down won = Fight(ann, bob.id, "win: true isDetermine: true score: 2999");
+    EXPECT_EQ(won.scorechange(), 16);
+    EXPECT_EQ(bob.Call<ArenaLoadFightHistory>().list().at(0).score1(), 984);
+    EXPECT_EQ(bob.Call<ArenaLoadRankList>("rankStart: 1 rankEnd: 5").myrank(), 2);
+    // Revenge names a fight of someone else's: it stays theirs to avenge.
+    WirePlayer cat = Join("cat");
+    const std::string fightId = bob.Call<ArenaLoadFightHistory>().list().at(0).fightid();
+    Fight(cat, ann.id, fmt::format("win: true fightId: '{}'", fightId));
+    EXPECT_FALSE(bob.Call<ArenaLoadFightHistory>().list().at(0).revenge());
+}
+
 TEST_F(Arena, ADefenderLosesPointsAndKeepsTheFightUntilRevenged) {
     ann.Call<ArenaLoad>();
     bob.Call<ArenaLoad>();
@@ -95,6 +141,36 @@ TEST_F(Arena, ANewSeasonMailsTheResultOnceAtLoginAndResetsTheScore) {
     EXPECT_THAT(bob.Call<MailLoad>().mails(), IsEmpty()) << "he never entered";
     Clock::Advance(kSeasonLength);
     EXPECT_EQ(ann.Try<ArenaLoad>(), TOURNAMENT_OVER);
+}
+
+class ArenaResidents : public ServerFixture {
+protected:
+    ArenaResidents() {
+        for (double joinsAfter : {0.0, 0.4, 0.8})
+            rules.residents.push_back({.name = "Gull",
+                                       .cards = "[{}]",
+                                       .arenaScore = 1000,
+                                       .joinsAfter = joinsAfter,
+                                       .lateCards = "[{},{}]"});
+    }
+
+    std::vector<std::pair<int, std::string>> Opponents(WirePlayer& player) {
+        std::vector<std::pair<int, std::string>> met;
+        const ArenaRefreshEnemy::Down down = player.Call<ArenaRefreshEnemy>();
+        for (const auto& enemy : down.enemy())
+            met.emplace_back(enemy.arenascore(), enemy.defencecards());
+        std::ranges::sort(met);
+        return met;
+    }
+};
+
+TEST_F(ArenaResidents, ComeInOverTheSeasonAndStartHigherAndStrongerTheLaterTheyCome) {
+    WirePlayer ann = Join("ann");
+    EXPECT_THAT(Opponents(ann), ElementsAre(std::pair(1000, "[{}]")));
+    Clock::Advance(kSeasonLength / 2);
+    EXPECT_THAT(Opponents(ann), ElementsAre(std::pair(1000, "[{}]"), std::pair(1150, "[{},{}]")));
+    Clock::Advance(kSeasonLength / 2);
+    EXPECT_EQ(Opponents(ann).size(), 1u) << "a new season starts with the first comers again";
 }
 
 using EventBoards = Arena;

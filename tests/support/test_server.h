@@ -32,7 +32,8 @@ public:
     TemporaryFolder folder;
     server::GameRules rules{.seasons = {{1, kStart, kStart + kSeasonLength},
                                         {2, kStart + kSeasonLength, kStart + 2 * kSeasonLength}},
-                            .maxArenaScore = 2999};
+                            .maxArenaScore = 2999,
+                            .placementScores = {900, 1500, 2000, 2999}};
     server::ServerOptions options{.dataDir = folder.Path(),
                                   .contentDir = AssetsFolder() / "Server",
                                   .gameMasters = {kFirstPlayer},

@@ -42,6 +42,8 @@ REFERENCES = {
     "RecruitCfg.cardBagId1": "CardBagCfg", "RecruitCfg.cardBagId10": "CardBagCfg",
     "RecruitCfg.cardBagId_luck": "CardBagCfg", "RecruitCfg.propId": "PropCfg",
     "RecruitCfg.tokenId": "PropCfg", "RobotSkinCfg.headIcon": "AvatarCfg",
+    "PvPRobotsCfg.equips1": "EquipCfg", "PvPRobotsCfg.equips2": "EquipCfg",
+    "PvPRobotsCfg.equips3": "EquipCfg",
     "RobotSkinCfg.frameIcon": "AvatarFrameCfg", "SkillCfg.subId": "SkillCfg",
     "SpecialRecruitCfg.pirate": "CardCfg", "PvPScoreRewardCfg.rewardType": "PropCfg",
 }
@@ -246,6 +248,38 @@ def check_schedules(content):
                        "the scores have to ascend")
 
 
+def check_arena(content):
+    """What the arena's lookups take for granted: each walks a table once, in order."""
+    seasons = content.rows("PvPSessionsCfg")
+    for earlier, later in pairwise(seasons):
+        content.expect(earlier.int("endTime") == later.int("startTime"), later,
+                       "a season has to start as the one before it ends")
+    content.expect(all(row.int("endTime") < 2**31 for row in seasons), "PvPSessionsCfg",
+                   "a season has to end within the 32-bit clock")
+    ranks = content.rows("PvPRankCfg")
+    content.expect([row.int("ID") for row in ranks] == list(range(1, len(ranks) + 1)), "PvPRankCfg",
+                   "ranks have to be numbered from 1 without a gap")
+    content.expect(ranks and ranks[0].int("score") == 0, "PvPRankCfg", "the first rank starts at 0")
+    for rank, next_rank in zip(ranks, [*ranks[1:], None]):
+        for n in range(3 * rank.int("ID") - 2, 3 * rank.int("ID") + 1):
+            reward = content.need("PvPScoreRewardCfg", n, rank)
+            top = next_rank.int("score") if next_rank else float("inf")
+            content.expect(not reward or rank.int("score") <= reward.int("score") < top, reward,
+                           "a rank's score rewards lie between its start and the next rank's")
+    robots = content.rows("PvPRobotsCfg")
+    content.expect(ascending([float(row["power"]) for row in robots]), "PvPRobotsCfg",
+                   "the robots' power has to ascend")
+    content.expect(len({row["winScore"] for row in robots}) == len(robots), "PvPRobotsCfg",
+                   "a placement score names one robot")
+    for row in robots:
+        for column in ("equips1", "equips2", "equips3"):
+            content.expect(len(row.list(column)) in (0, 4), row,
+                           f"{column} names a piece for each of the four slots, or none")
+    for row in content.rows("RobotSkinCfg"):
+        content.expect(len(row.list("RankList")) == 2, row, "RankList is a range of two stages")
+    content.need("AvatarCfg", 55, "the arena's robots")
+
+
 def check_battles(content):
     ladder = [row for row in content.rows("BattleStagesCfg") if row.int("ID") < 100000]
     for rung, row in enumerate(ladder, 1):
@@ -329,7 +363,7 @@ def read_layouts(assets):
 
 def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
-                 check_boxes, check_recruitment, check_schedules, check_battles):
+                 check_boxes, check_recruitment, check_schedules, check_arena, check_battles):
         rule(content)
     check_islands(content, layouts)
 

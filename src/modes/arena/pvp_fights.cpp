@@ -63,12 +63,6 @@ std::shared_ptr<BattleData> PvPMgr::GetBattleData(const PlayerProfileVo& vo) con
     return battle;
 }
 
-int PvPMgr::GetLostScore(int winScore) {
-    const auto& robots = PvPRobotsCfgMgr::Instance().Dict();
-    const auto robot = std::ranges::find(robots, winScore, &PvPRobotsCfg::winScore);
-    return robot == robots.end() ? winScore : robot->loasScore;
-}
-
 void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randSeed) {
     SubOneChallengeCount();
     int opponentScore = vo.areanScore;

@@ -5,6 +5,7 @@
 #include "shell/model_base.h"
 
 struct BattleData;
+struct PvPRobotsCfg;
 
 /// The arena, where the player fights the recorded defence teams of others for a score that the
 /// server keeps. This follows the seasons and keeps what belongs to one: the day's challenges, the
@@ -92,6 +93,20 @@ public:
     int GetLastBattleScore() const { return lastScore; }
     int GetLastBattleScoreChanged() const { return lastChallengeScoreChanged; }
 
+    // Opponents. In placement, one robot sized by the player's best captains; afterwards the
+    // server's players, topped up to five with robots near the player's score, best first.
+    using OnOpponents = std::function<void(std::vector<PlayerProfileVo>)>;
+    /// In placement `cb` runs before this returns; otherwise when the server answers.
+    void GetChallengeList(OnOpponents cb, std::function<void()> failCb);
+    PlayerProfileVo GenerateEnermy() const;
+    PlayerProfileVo GenerateEnermyByPower(double power) const;
+    /// A score of 0 means the player's own.
+    PlayerProfileVo GenerateEnermyByScore(int score, bool isRandomCfg) const;
+    /// `isRandomCfg` gives the robot a name, face and stage of its own.
+    PlayerProfileVo GenerateEnemyByConfig(const PvPRobotsCfg& cfg, bool isRandomCfg) const;
+    /// What a lost placement fight against the robot of that placement score is sent with.
+    static int GetLostScore(int winScore);
+
     std::string RevegeReportId;  ///< The fight being avenged; empty for an ordinary one.
     bool IsPvpUploaded = false;  ///< The server has answered the last fight.
     int ServerSessionId = 0;
@@ -102,7 +117,6 @@ private:
     void SessionRefresh();
     void InitRewards();
     void OnStageChanged();
-    static int GetLostScore(int winScore);
 
     PvPVo* data = nullptr;
     PassLevels* pvpTokenRewards = nullptr;
