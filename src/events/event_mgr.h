@@ -10,6 +10,9 @@ struct RewardData;
 /// The limited-time events, each with an island of its own.
 class EventMgr : public ClosedFeature {
 public:
+    static constexpr Beats<EventMgr> beats{.second = &EventMgr::TickPerSecond,
+                                           .stageChange = &EventMgr::StageChange};
+
     struct Event {
         static constexpr EventKey QuitEvent = "QuitEvent";
     };

@@ -2,6 +2,7 @@
 
 #include "islands/stage_type.h"
 #include "islands/task/task_mgr.h"
+#include "shell/beats.h"
 
 class EventBase;
 class Island;
@@ -40,6 +41,7 @@ public:
     static std::vector<const BuildingInfoCfg*> GetBuildingInfoCfgs(int islandId);
     /// Buildings advance through their views, so there is nothing to do here.
     void Tick(float) {}
+    static constexpr Beats<IslandMgr> beats{.frame = &IslandMgr::Tick};
 
     void GotoNextIsland();
     void GotoNormalStage(bool isOpenNewWorld);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/rect.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 class Building;
@@ -23,6 +24,8 @@ public:
 
     void Init();
     void Tick(float dt);
+    static constexpr Beats<BuildingViewMgr> beats{.frame = &BuildingViewMgr::Tick};
+
     /// Takes the map down before another island is built.
     void Clear();
 

@@ -75,7 +75,8 @@ class Game {
 public:
     using BattleResult = std::function<void(bool isWin)>;
 
-    // The managers, in the order in which they are made. They live until the process ends.
+    // The managers. They are made, started and called on each beat in the order of the one list in
+    // game_managers.cpp, and live until the process ends.
     static inline ServerAPI* serverAPI = nullptr;
     static inline User* user = nullptr;
     static inline TimerMgr* timerMgr = nullptr;
@@ -148,7 +149,7 @@ public:
     static void EntryGame();
     /// One frame of the main loop.
     static void Update(float dt);
-    /// Tells the features that open with the stage that the player has sailed on.
+    /// Tells the managers that take the stage change that the player has sailed on.
     static void StageChange();
 
     /// Whole seconds played since the game was entered in this run.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 struct BattleData;
@@ -20,6 +21,7 @@ public:
 
     void Init(BattleStageVo& record);
     void Tick(float dt);
+    static constexpr Beats<BattleStage> beats{.frame = &BattleStage::Tick};
 
     /// The highest stage won.
     int GetCurId() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 class BattleLog;
@@ -29,6 +30,8 @@ public:
     /// Puts the units back as they entered the fight, and plays it. The log must stay as it is.
     void Play(const BattleLog& battleLog, std::function<void()> onFinish);
     void Tick(float dt);
+    static constexpr Beats<BattlePlayMgr> beats{.frame = &BattlePlayMgr::Tick};
+
     /// Ends the playback where it stands, and tells nobody.
     void Stop();
     bool IsPlaying() const { return isPlaying; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "islands/midas/midas.h"
+#include "shell/beats.h"
 
 /// Production doubling: whether it is open, whether it runs, and what it multiplies a batch by.
 /// It keeps the island's coins-per-second figure in step with the countdown.
@@ -15,6 +16,8 @@ public:
     /// Binds the player's own record, or an event's while its island is on screen.
     void Init(std::shared_ptr<MidasVo> midasVo);
     void TickPerSecond() { midas.SetLeftTime(midas.LeftTime() - 1); }
+    static constexpr Beats<MidasMgr> beats{.second = &MidasMgr::TickPerSecond};
+
     /// Back from the background: the clock knows how long we were away.
     void AddOfflineSum(double offlineTime);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 class AIAgentBase;
@@ -17,6 +18,8 @@ public:
     AIPath* GetAIPath(int buildingIndex) const;
 
     void Tick(float dt);
+    static constexpr Beats<AIWorldMgr> beats{.frame = &AIWorldMgr::Tick};
+
     void Clear();
 
 private:

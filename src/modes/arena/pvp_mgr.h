@@ -2,6 +2,7 @@
 
 #include "modes/arena/player_profile_vo.h"
 #include "modes/arena/pvp_vo.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 struct BattleData;
@@ -31,6 +32,7 @@ public:
 
     void Init(PvPVo& vo, PassLevels& pvpTokenRewardsVo);
     void Tick(float dt);
+    static constexpr Beats<PvPMgr> beats{.frame = &PvPMgr::Tick};
 
     // The season. The server's id and end replace ours whenever the arena is loaded.
     bool IsActive() const { return data->isActive; }

@@ -9,6 +9,8 @@ class Card;
 /// Island battles: a daily run of fights in which wounds last and treasures add up.
 class BattleIsland : public ClosedFeature {
 public:
+    static constexpr Beats<BattleIsland> beats{.frame = &BattleIsland::Tick};
+
     struct Event {
         static constexpr EventKey RedPointChanged = "RedPointChanged";
     };

@@ -9,6 +9,7 @@
 #include "base/ordered_map.h"
 #include "modes/arena/player_profile_vo.h"
 #include "net/proto/envelope.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 struct EventRankVo;
@@ -86,6 +87,8 @@ public:
     void LoginServer(Owner* owner, const std::string& userId, Callback<ServerCode, int64_t> cb,
                      int64_t inviteId = 0, const std::string& channel = kDeviceChannel);
     void Ticks(float dt);
+    static constexpr Beats<ServerAPI> beats{.frame = &ServerAPI::Ticks};
+
     void SendPingTick();
 
     /// `cb` gets every answer but a ban. A lost session is renewed and the request sent once more.

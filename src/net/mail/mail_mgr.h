@@ -5,6 +5,7 @@
 #include "engine/math/vec2.h"
 #include "net/mail/mail_vo.h"
 #include "net/proto/mail_templates.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 namespace message {
@@ -23,6 +24,8 @@ public:
     void Init(MailVo& vo);
     /// Drops the mails that have expired.
     void Tick(float dt);
+    static constexpr Beats<MailMgr> beats{.frame = &MailMgr::Tick};
+
     /// Asks the server for the mailbox and rebuilds the list from it.
     void LoadMail();
     MailItemVo ParseMail(const message::MsgMailItem& item) const;

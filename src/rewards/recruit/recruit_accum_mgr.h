@@ -3,6 +3,7 @@
 #include "activities/activity_state.h"
 #include "engine/math/vec2.h"
 #include "rewards/reward_data.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 struct RecruitAccumVo;
@@ -76,6 +77,9 @@ public:
     void Init();
     void StageChange() { recruitAccum.CheckInit(); }
     void TickPerSecond() { recruitAccum.TickPerSecond(); }
+    static constexpr Beats<RecruitAccumMgr> beats{.second = &RecruitAccumMgr::TickPerSecond,
+                                                  .stageChange = &RecruitAccumMgr::StageChange};
+
     bool HasActivity() const { return recruitAccum.IsOngoing(); }
     RecruitAccum& GetRecruitAccum() { return recruitAccum; }
 

@@ -2,6 +2,7 @@
 
 #include "base/ordered_map.h"
 #include "rewards/recruit/recruit.h"
+#include "shell/beats.h"
 
 using RecruitList = std::vector<std::shared_ptr<Recruit>>;
 
@@ -27,6 +28,9 @@ public:
     void Init(std::vector<std::shared_ptr<RecruitVo>>& list, int stage, const std::string& tag);
     void StageChange() { OpenMissingPools(); }
     void TickPerSecond();
+    static constexpr Beats<RecruitMgr> beats{.second = &RecruitMgr::TickPerSecond,
+                                             .stageChange = &RecruitMgr::StageChange};
+
     void AddOfflineSum(int64_t /*offlineTime*/) { TickPools(); }
 
     /// Null when there is no such pool.

@@ -2,6 +2,7 @@
 
 #include "base/ordered_map.h"
 #include "rewards/recruit/recruit.h"
+#include "shell/beats.h"
 
 struct RecruitMythCfg;
 
@@ -15,6 +16,7 @@ public:
 
     void Init();
     void StageChange() {}
+    static constexpr Beats<RecruitMythMgr> beats{.stageChange = &RecruitMythMgr::StageChange};
 
     bool HasMythChest() const;
     /// Lets the shop show it like the other pools.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 #include "shop/daily/daily_shop_vo.h"
 
@@ -44,6 +45,8 @@ public:
     void Init();
     void StageChange() { InitDailyShops(); }
     void TickPerSecond();
+    static constexpr Beats<DailyShopMgr> beats{.second = &DailyShopMgr::TickPerSecond,
+                                               .stageChange = &DailyShopMgr::StageChange};
 
     const std::vector<std::shared_ptr<DailyShop>>& GetDailyShops() const { return dailyShops; }
     int64_t GetRefreshCountDown() const;

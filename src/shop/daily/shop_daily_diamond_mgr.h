@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/beats.h"
 #include "shell/model_base.h"
 #include "shop/shop_mgr.h"
 
@@ -16,6 +17,8 @@ public:
 
     void Init();
     void TickPerSecond() { CheckClear(); }
+    static constexpr Beats<ShopDailyDiamondMgr> beats{.second =
+                                                          &ShopDailyDiamondMgr::TickPerSecond};
 
     int GetDailyDiamondBuyCount(const std::string& keyTag) const;
     void BuyDailyDiamondFinished(const std::string& keyTag);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "rewards/reward_data.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 struct SignInRewardCfg;
@@ -25,6 +26,8 @@ public:
 
     void Init(SignInVo& record);
     void TickPerSecond();
+    static constexpr Beats<SignInMgr> beats{.second = &SignInMgr::TickPerSecond};
+
     /// Counts a login, and the days that have begun since the last.
     void CalcSignIn();
     /// The next start counts its days from the last save, so every save asks for this first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 /// The one free day of VIP, and the day after it, on which the player is invited to subscribe.
@@ -15,6 +16,7 @@ public:
 
     void Init();
     void TickPerSecond();
+    static constexpr Beats<FreeTrialMgr> beats{.second = &FreeTrialMgr::TickPerSecond};
 
     /// For a player without VIP who has never had it.
     bool IsCanFreeTrial() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/beats.h"
 #include "shop/vip/vip.h"
 
 /// Holds the VIP and the super-VIP card. Each runs by itself, started by a subscription, by the
@@ -15,6 +16,8 @@ public:
 
     void Init();
     void TickPerSecond();
+    static constexpr Beats<VipMgr> beats{.second = &VipMgr::TickPerSecond};
+
     /// Takes the ends of subscriptions from the store, which knows of renewals and cancellations.
     void TrySyncVipSubscription();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/beats.h"
 #include "shell/model_base.h"
 
 struct PackDiamondVoucherCfg;
@@ -19,6 +20,8 @@ public:
 
     void Init();
     void TickPerSecond();
+    static constexpr Beats<PackDiamondMgr> beats{.second = &PackDiamondMgr::TickPerSecond};
+
     bool IsActive() const;
 
     bool HasVoucher() const;

@@ -9,6 +9,9 @@ struct RewardData;
 /// The new world: short islands that are played anew each day, with a purse of their own.
 class NewWorldMgr : public ClosedFeature {
 public:
+    static constexpr Beats<NewWorldMgr> beats{.second = &NewWorldMgr::TickPerSecond,
+                                              .stageChange = &NewWorldMgr::StageChange};
+
     struct Event {
         static constexpr EventKey CoinChange = "CoinChange";
         static constexpr EventKey AddCoin = "AddCoin";

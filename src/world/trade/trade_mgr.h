@@ -5,6 +5,9 @@
 /// Trade routes: crews of cards sail on orders and come back with rewards.
 class TradeMgr : public ClosedFeature {
 public:
+    static constexpr Beats<TradeMgr> beats{.second = &TradeMgr::TickPerSecond,
+                                           .stageChange = &TradeMgr::StageChange};
+
     struct Event {
         static constexpr EventKey ClaimRewardChange = "ClaimRewardChange";
     };
