@@ -66,6 +66,7 @@ void HomeBottomPage::OnBattleClicked() {
 
 void HomeBottomPage::OnPacksClicked() {
     OnGiftClicked(PackFuncType::None);
+    EventAnalyticsMgr::LogEventOnce("activity_click", "activity_type", "Pack");
 }
 
 void HomeBottomPage::OnGiftClicked(PackFuncType packFuncType) {

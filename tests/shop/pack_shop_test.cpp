@@ -1,0 +1,42 @@
+#include "islands/task/task_destination.h"
+#include "shop/packs/ui/pack_bottom_page.h"
+#include "shop/vip/ui/vip_page.h"
+#include "support/game_test.h"
+
+namespace {
+
+using PackShop = GameTest;
+
+PackBottomPage& OpenShop(PackFuncType type) {
+    PackTabs::Open(type);
+    return *UIPage::FindPage<PackBottomPage>();
+}
+
+TEST_F(PackShop, OpensOnTheTabAskedForAndClosesWithIt) {
+    UserVo record;
+    record.stage = 6;
+    Boot(record);
+    PackBottomPage& shop = OpenShop(PackFuncType::FirstPurchase);
+    EXPECT_TRUE(shop.isActived);
+    EXPECT_EQ(shop.Selected(), PackFuncType::Vip) << "a purchase reward has no tab of its own";
+    EXPECT_TRUE(UIPage::IsOpen("VipPage"));
+
+    shop.OnChangeSelect(PackFuncType::None);
+    EXPECT_EQ(shop.Selected(), PackFuncType::Vip);
+
+    UIPage::ClosePage<PackBottomPage>();
+    EXPECT_FALSE(UIPage::IsOpen("VipPage"));
+    EXPECT_EQ(shop.Selected(), PackFuncType::None);
+}
+
+TEST_F(PackShop, FallsBackToTheVipCardsWhenNoTabShows) {
+    Boot();
+    TaskDestination::Packs();  // where a task to buy something leads
+    PackBottomPage& shop = *UIPage::FindPage<PackBottomPage>();
+    EXPECT_TRUE(shop.isActived);
+    EXPECT_EQ(shop.GetFirstShowEntryFuncType(), PackFuncType::Vip);
+    EXPECT_EQ(shop.Selected(), PackFuncType::Vip);
+    EXPECT_FALSE(PackTabs::Find(PackFuncType::Vip)->IsShown()) << "the cards open on island 6";
+}
+
+}  // namespace
