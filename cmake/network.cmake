@@ -15,8 +15,9 @@ saltwind_library(protocol FROM src/net/proto USES base protobuf::libprotobuf)
 target_sources(protocol_objects PRIVATE ${message_sources} ${message_headers})
 target_include_directories(protocol_objects PUBLIC ${generated_root})
 
-saltwind_library(server FROM server/game server/web_server.cpp
-                 USES base config protocol PkgConfig::Stores PkgConfig::HttpLib)
+pkg_check_modules(Tls REQUIRED IMPORTED_TARGET libssl)
+saltwind_library(server FROM server/game server/web_server.cpp server/guarded_http.cpp
+                 USES base config protocol PkgConfig::Stores PkgConfig::HttpLib PkgConfig::Tls)
 target_include_directories(server_objects PUBLIC ${CMAKE_SOURCE_DIR})
 
 saltwind_program(saltwind-server FROM server/main.cpp USES server)

@@ -36,6 +36,12 @@ int main(int argc, char** argv) {
     app.add_option("--gm", options.gameMasters, "A player id that may ban, look up and send mail");
     app.add_option("--content-dir", options.contentDir, "The files to serve under /content/")
         ->check(CLI::ExistingDirectory);
+    auto* key = app.add_option("--tls-key", options.tlsKey, "The certificate's key, in PEM")
+                    ->check(CLI::ExistingFile);
+    app.add_option("--tls-cert", options.tlsCertificate,
+                   "Serve HTTPS only, with this certificate chain in PEM")
+        ->check(CLI::ExistingFile)
+        ->needs(key);
     CLI11_PARSE(app, argc, argv);
 
     try {

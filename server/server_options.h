@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,19 @@ struct GameRules {
     void GenerateResidents();
 };
 
+/// How long and how much a connection may take before the server drops it.
+struct ConnectionLimits {
+    /// From the moment that a connection is taken up to the last byte of its request.
+    std::chrono::milliseconds requestDeadline{10'000};
+    /// From then on, for the whole answer, however slowly it is read.
+    std::chrono::milliseconds answerDeadline{60'000};
+    /// A request line and this many header lines, in this many bytes all told.
+    size_t maxHeaderLines = 64;
+    size_t maxHeadBytes = 16 << 10;
+    /// Each connection in hand has a thread of its own, up to this many; later ones wait.
+    size_t maxConnections = 256;
+};
+
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  ///< 0 takes any free one.
@@ -63,6 +77,9 @@ struct ServerOptions {
     std::function<int64_t()> clock = &Clock::NowSeconds;
     /// Decides opponents and recommendations, never session ids.
     uint64_t seed = 0;
+    ConnectionLimits limits;
+    /// With both, the server speaks HTTPS only. Files in PEM.
+    std::filesystem::path tlsCertificate, tlsKey;
 };
 
 }  // namespace server

@@ -1,9 +1,11 @@
 #include "server/web_server.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 
 #include "server/game/game_server.h"
+#include "server/guarded_http.h"
 
 namespace server {
 namespace {
@@ -13,7 +15,6 @@ using httplib::Response;
 
 constexpr const char* kGamePath = "/game/handle";
 constexpr size_t kMaxBodyBytes = 4 << 20;
-constexpr size_t kThreads = 4;
 
 /// Turns away every body but the game's before it is read, since only that one is read with a
 /// limit. Ranges go too: a few thousand in one header would have the answer copied as many times.
@@ -46,17 +47,40 @@ void ReuseAddressOnly(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// Null for plain HTTP. TLS 1.2 is the oldest that the game's own client accepts.
+SSL_CTX* TlsContextFor(const ServerOptions& options) {
+    if (options.tlsCertificate.empty() && options.tlsKey.empty()) return nullptr;
+    if (options.tlsCertificate.empty() || options.tlsKey.empty())
+        throw std::runtime_error("HTTPS needs both a certificate and its key");
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_server_method()),
+                                                         &SSL_CTX_free);
+    if (!context) throw std::runtime_error("TLS cannot be set up");
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    const auto refuse = [](const std::filesystem::path& file, const char* what) {
+        throw std::runtime_error(fmt::format("{} {}: {}", what, file.string(),
+                                             ERR_reason_error_string(ERR_get_error())));
+    };
+    if (SSL_CTX_use_certificate_chain_file(context.get(), options.tlsCertificate.c_str()) != 1)
+        refuse(options.tlsCertificate, "cannot use the certificate");
+    if (SSL_CTX_use_PrivateKey_file(context.get(), options.tlsKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1)
+        refuse(options.tlsKey, "cannot use the key");
+    return context.release();
+}
+
 }  // namespace
 
 WebServer::WebServer(const ServerOptions& options)
-    : http(std::make_unique<httplib::Server>()), host(options.host), port(options.port) {
+    : http(std::make_unique<GuardedHttpServer>(options.limits, TlsContextFor(options))),
+      scheme(options.tlsCertificate.empty() ? "http" : "https"),
+      host(options.host),
+      port(options.port) {
     std::filesystem::create_directories(options.dataDir);
     game = std::make_unique<GameServer>(options);
 
-    http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http->set_socket_options(ReuseAddressOnly);
     http->set_tcp_nodelay(true);
-    // An idle connection would hold one of the threads, and games ask about once a minute.
+    // An idle connection would hold a thread, and games ask about once a minute.
     http->set_keep_alive_max_count(1);
     http->set_payload_max_length(kMaxBodyBytes);
     http->set_pre_routing_handler(RefuseStrayRequests);
@@ -72,18 +96,20 @@ WebServer::WebServer(const ServerOptions& options)
         port = -1;
     if (port < 0)
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, options.port));
+    http->WidenBacklog();
     listener = std::thread([this] { http->listen_after_bind(); });
     // A stop that came before the listener had started would be lost.
     while (!http->is_running()) std::this_thread::yield();
 }
 
 WebServer::~WebServer() {
+    http->Abandon();
     http->stop();
     listener.join();
 }
 
 std::string WebServer::Url() const {
-    return fmt::format("http://{}:{}", host, port);
+    return fmt::format("{}://{}:{}", scheme, host, port);
 }
 
 }  // namespace server

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
+#include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/platform_error.h"
 #include "shell/game.h"
@@ -96,6 +97,11 @@ int main(int argc, char** argv) try {
         ->default_str(Platform::DefaultDataFolder().string());
     program.add_option("--server", options.serverUrl, "Default: servers inside the game itself")
         ->excludes(program.add_flag("--offline", options.offline, "Play without any server"));
+    std::string serverCertificate;
+    program
+        .add_option("--server-ca", serverCertificate,
+                    "Trust only this certificate, in PEM, for an HTTPS server")
+        ->check(CLI::ExistingFile);
     program.add_option("--size", size, "Of the window, as WxH");
     program.add_option("--lang", options.language, "Replaces the stored language")
         ->check(CLI::IsMember({"en", "cn", "hk"}));
@@ -106,6 +112,7 @@ int main(int argc, char** argv) try {
     program.add_option("--store-page", options.storePageUrl, "Where the game is rated and updated");
     CLI11_PARSE(program, argc, argv);
 
+    if (!serverCertificate.empty()) Http::TrustOnly(serverCertificate);
     options.dataDir = SaveFolder(options);
     return Play(options, size.empty() ? Vec2{} : Window::ParseSize(size)) ? 0 : 1;
 } catch (const std::exception& error) {

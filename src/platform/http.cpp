@@ -27,8 +27,10 @@ struct HttpTransfer {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         // A proxy from the environment could never reach a server on this machine's loopback.
-        if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:"))
-            curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        for (const char* loopback : {"://127.0.0.1:", "://localhost:"})
+            if (url.starts_with(std::string("http") + loopback) ||
+                url.starts_with(std::string("https") + loopback))
+                curl_easy_setopt(easy, CURLOPT_PROXY, "");
     }
     HttpTransfer(const HttpTransfer&) = delete;
     ~HttpTransfer() {
@@ -91,6 +93,7 @@ public:
 
     bool lockstep = false;
     std::chrono::milliseconds timeOut = Http::kDefaultTimeOut;
+    std::string certificateAuthority;
 
 private:
     HttpClient() {
@@ -130,12 +133,22 @@ private:
     std::vector<std::unique_ptr<HttpTransfer>> running;
 };
 
+/// A transfer with the client's settings.
+std::unique_ptr<HttpTransfer> NewTransfer(Owner* owner, const std::string& url,
+                                          Http::Completion completion) {
+    HttpClient& client = HttpClient::Instance();
+    auto transfer =
+        std::make_unique<HttpTransfer>(owner, url, std::move(completion), client.timeOut);
+    if (!client.certificateAuthority.empty())
+        curl_easy_setopt(transfer->easy, CURLOPT_CAINFO, client.certificateAuthority.c_str());
+    return transfer;
+}
+
 }  // namespace
 
 void Http::Get(Owner* owner, const std::string& url, Completion completion) {
     HttpClient& client = HttpClient::Instance();
-    auto transfer =
-        std::make_unique<HttpTransfer>(owner, url, std::move(completion), client.timeOut);
+    auto transfer = NewTransfer(owner, url, std::move(completion));
     curl_easy_setopt(transfer->easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(transfer->easy, CURLOPT_MAXREDIRS, 5L);
     client.Begin(std::move(transfer));
@@ -144,8 +157,7 @@ void Http::Get(Owner* owner, const std::string& url, Completion completion) {
 void Http::Post(Owner* owner, const std::string& url, const std::string& body,
                 const std::vector<std::string>& headers, Completion completion) {
     HttpClient& client = HttpClient::Instance();
-    auto transfer =
-        std::make_unique<HttpTransfer>(owner, url, std::move(completion), client.timeOut);
+    auto transfer = NewTransfer(owner, url, std::move(completion));
     // Without this libcurl spends a round trip asking whether it may send a large body.
     transfer->headers = curl_slist_append(nullptr, "Expect:");
     for (const std::string& header : headers)
@@ -182,4 +194,8 @@ std::string Http::Escape(const std::string& text) {
     const std::unique_ptr<char, decltype(&curl_free)> escaped(
         curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
     return escaped ? escaped.get() : "";
+}
+
+void Http::TrustOnly(const std::string& certificateFile) {
+    HttpClient::Instance().certificateAuthority = certificateFile;
 }

@@ -35,6 +35,10 @@ public:
     static void SetLockstep(bool lockstep);
     /// How long, in real time, transfers begun from now on may take before they fail.
     static void SetTimeOut(std::chrono::milliseconds timeOut);
+    /// From now on an HTTPS server must show a certificate signed by one in this PEM file, such as
+    /// a friend's own, instead of one that the system trusts. Empty goes back to the system's.
+    /// The check itself is never switched off.
+    static void TrustOnly(const std::string& certificateFile);
 
     /// Percent-encodes a text for use in a query or a form.
     static std::string Escape(const std::string& text);

@@ -9,6 +9,7 @@
 #include "net_fixture.h"
 #include "platform/platform.h"
 #include "support/scripted_server.h"
+#include "support/throwaway_certificate.h"
 #include "ui/tip_mgr.h"
 
 namespace {
@@ -229,6 +230,45 @@ TEST_F(OfflineStart, ALaterLoginLendsThePlayerItsId) {
     Http::Settle();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_TRUE(rows[0].IsSelf());
+}
+
+/// The game against a server that speaks HTTPS only, with a certificate that the game is told to
+/// trust.
+class OverHttps : public NetFixture {
+protected:
+    OverHttps() : made(host.folder.Path()) {
+        host.options.tlsCertificate = made.certificate;
+        host.options.tlsKey = made.key;
+        host.Start();
+        options.serverUrl = host.url;
+        Http::TrustOnly(made.certificate);
+    }
+    ~OverHttps() override { Http::TrustOnly(""); }
+
+    ThrowawayCertificate made;
+};
+
+TEST_F(OverHttps, AGamePlaysAgainstItAndTrustsNoOtherCertificate) {
+    ASSERT_TRUE(host.url.starts_with("https://127.0.0.1:"));
+    EXPECT_TRUE(Api().IsOnline()) << "the start logged in";
+    EXPECT_EQ(Game::user->Uid(), kMyId);
+    ServerAPI::SaveFields loaded;
+    Api().SaveData(this, {{"stage", "7"}}, Note("saved"));
+    Api().LoadData(this, {"stage"}, [&](const ServerAPI::SaveFields& fields) { loaded = fields; },
+                   {});
+    EXPECT_THAT(TakeHeard(), ElementsAre("saved"));
+    ASSERT_TRUE(loaded.Find("stage"));
+    EXPECT_EQ(*loaded.Find("stage"), "7");
+
+    std::string plainUrl = host.url;
+    plainUrl.replace(0, 5, "http");
+    httplib::Client plain(plainUrl);
+    plain.set_read_timeout(2);
+    const httplib::Result answer = plain.Get("/content/version.json");
+    EXPECT_FALSE(answer && answer->status == 200) << "plain HTTP is not served";
+
+    Http::TrustOnly("");
+    EXPECT_NE(LogIn(), OK) << "nor is a certificate that nobody vouched for";
 }
 
 }  // namespace

@@ -1,0 +1,281 @@
+#include "server/guarded_http.h"
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <deque>
+#include <thread>
+
+#include <openssl/ssl.h>
+
+namespace server {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+/// How often a waiting connection looks up to see whether the server is stopping.
+constexpr milliseconds kStopCheck{100};
+/// A thread that has served a connection waits this long for the next before it ends.
+constexpr milliseconds kLinger{2000};
+constexpr size_t kReadChunk = 4096;
+
+/// A thread for each connection in hand, up to a bound, so that a connection that dawdles holds
+/// up nobody else's. Threads end when there is nothing to do, so an idle server has none.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    explicit ConnectionThreads(size_t most) : state(std::make_shared<State>()) {
+        state->most = most;
+    }
+
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(state->mutex);
+        state->waiting.push_back(std::move(task));
+        if (state->waiting.size() <= state->idle)
+            state->wake.notify_one();
+        else if (state->live < state->most)
+            Spawn();
+    }
+
+    void shutdown() override {
+        std::unique_lock lock(state->mutex);
+        state->stopping = true;
+        state->wake.notify_all();
+        state->done.wait(lock, [this] { return state->live == 0; });
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake, done;
+        std::deque<std::function<void()>> waiting;
+        size_t most = 0, live = 0, idle = 0;
+        bool stopping = false;
+    };
+
+    /// Each thread holds the state, which may outlive the queue by the moment that the last
+    /// thread takes to leave it.
+    void Spawn() {
+        ++state->live;
+        std::thread([state = state] {
+            std::unique_lock lock(state->mutex);
+            for (;;) {
+                if (state->waiting.empty()) {
+                    if (state->stopping) break;
+                    ++state->idle;
+                    const bool hasWork = state->wake.wait_for(
+                        lock, kLinger, [&] { return !state->waiting.empty() || state->stopping; });
+                    --state->idle;
+                    if (!hasWork) break;
+                    continue;
+                }
+                std::function<void()> task = std::move(state->waiting.front());
+                state->waiting.pop_front();
+                lock.unlock();
+                task();
+                lock.lock();
+            }
+            if (--state->live == 0) state->done.notify_all();
+        }).detach();
+    }
+
+    std::shared_ptr<State> state;
+};
+
+/// One connection, read and written under its deadlines. Until the blank line that ends the
+/// request's head, it counts lines and bytes, and fails once they pass their bounds.
+class GuardedStream : public httplib::Stream {
+public:
+    GuardedStream(int socket, SSL* tls, const ConnectionLimits& limits,
+                  const std::atomic<bool>& abandoned)
+        : sock(socket),
+          tls(tls),
+          limits(limits),
+          abandoned(abandoned),
+          requestEnd(SteadyClock::now() + limits.requestDeadline),
+          answerEnd(requestEnd + limits.answerDeadline) {}
+
+    bool Handshake() {
+        for (;;) {
+            const int result = SSL_accept(tls);
+            if (result == 1) return true;
+            if (!WaitFor(SSL_get_error(tls, result), requestEnd)) return false;
+        }
+    }
+
+    bool is_readable() const override { return next < filled || Wait(POLLIN, requestEnd); }
+    bool is_writable() const override { return Wait(POLLOUT, answerEnd); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (next == filled && !Fill()) return -1;
+        if (next == filled) return 0;
+        const size_t count = std::min(size, filled - next);
+        std::copy_n(buffer + next, count, bytes);
+        next += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        for (;;) {
+            if (IsPast(answerEnd)) return -1;
+            if (tls) {
+                const int written = SSL_write(tls, bytes, static_cast<int>(size));
+                if (written > 0) return written;
+                if (!WaitFor(SSL_get_error(tls, written), answerEnd)) return -1;
+            } else {
+                const ssize_t written = send(sock, bytes, size, MSG_NOSIGNAL);
+                if (written >= 0) return written;
+                if (!IsRetry() || !Wait(POLLOUT, answerEnd)) return -1;
+            }
+        }
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        NameOf(&getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        NameOf(&getsockname, ip, port);
+    }
+    socket_t socket() const override { return sock; }
+
+private:
+    /// Reads what has come, waiting for it until the request's deadline. False on a failure,
+    /// a deadline passed or a head that runs on; an end of the stream leaves the buffer empty.
+    bool Fill() {
+        next = filled = 0;
+        for (;;) {
+            // A client that sends a byte now and then always has one waiting.
+            if (IsPast(requestEnd)) return false;
+            ssize_t count;
+            if (tls) {
+                const int result = SSL_read(tls, buffer, sizeof buffer);
+                if (result > 0) {
+                    count = result;
+                } else {
+                    const int error = SSL_get_error(tls, result);
+                    if (error == SSL_ERROR_ZERO_RETURN) return true;
+                    if (!WaitFor(error, requestEnd)) return false;
+                    continue;
+                }
+            } else {
+                count = recv(sock, buffer, sizeof buffer, 0);
+                if (count == 0) return true;
+                if (count < 0) {
+                    if (!IsRetry() || !Wait(POLLIN, requestEnd)) return false;
+                    continue;
+                }
+            }
+            filled = static_cast<size_t>(count);
+            return IsHeadWithinBounds();
+        }
+    }
+
+    bool IsHeadWithinBounds() {
+        for (size_t i = next; i < filled && !isHeadDone; ++i) {
+            ++headBytes;
+            const char byte = buffer[i];
+            if (byte == '\n') {
+                isHeadDone = lineBytes == 0;
+                ++headLines;
+                lineBytes = 0;
+            } else if (byte != '\r') {
+                ++lineBytes;
+            }
+        }
+        // The request line is one of the lines too.
+        return headLines <= limits.maxHeaderLines + 1 && headBytes <= limits.maxHeadBytes;
+    }
+
+    bool IsPast(SteadyClock::time_point end) const {
+        return abandoned || SteadyClock::now() >= end;
+    }
+
+    static bool IsRetry() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+
+    /// Waits as TLS asks to, after a read or write that could not be done yet.
+    bool WaitFor(int tlsError, SteadyClock::time_point end) const {
+        if (tlsError == SSL_ERROR_WANT_READ) return Wait(POLLIN, end);
+        if (tlsError == SSL_ERROR_WANT_WRITE) return Wait(POLLOUT, end);
+        return false;
+    }
+
+    /// True once the socket is ready for `events`, or has failed, which the next call then says.
+    bool Wait(short events, SteadyClock::time_point end) const {
+        for (;;) {
+            const auto left = std::chrono::ceil<milliseconds>(end - SteadyClock::now());
+            if (IsPast(end)) return false;
+            pollfd ready{.fd = sock, .events = events, .revents = 0};
+            const int result =
+                poll(&ready, 1, static_cast<int>(std::min(left, kStopCheck).count()));
+            if (result > 0) return true;
+            if (result < 0 && errno != EINTR) return false;
+        }
+    }
+
+    void NameOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        char host[NI_MAXHOST];
+        char service[NI_MAXSERV];
+        if (name(sock, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, service,
+                        sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+            return;
+        ip = host;
+        port = std::atoi(service);
+    }
+
+    const int sock;
+    SSL* const tls;
+    const ConnectionLimits& limits;
+    const std::atomic<bool>& abandoned;
+    const SteadyClock::time_point requestEnd, answerEnd;
+
+    char buffer[kReadChunk];
+    size_t next = 0, filled = 0;
+    bool isHeadDone = false;
+    size_t headLines = 0, headBytes = 0, lineBytes = 0;
+};
+
+}  // namespace
+
+GuardedHttpServer::GuardedHttpServer(const ConnectionLimits& limits, SSL_CTX* context)
+    : limits(limits), tls(context, &SSL_CTX_free) {
+    new_task_queue = [most = limits.maxConnections] { return new ConnectionThreads(most); };
+}
+
+GuardedHttpServer::~GuardedHttpServer() = default;
+
+void GuardedHttpServer::WidenBacklog() {
+    // Listening again on a listening socket changes only its backlog.
+    ::listen(svr_sock_, SOMAXCONN);
+}
+
+bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
+    fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK);
+    SSL* connection = nullptr;
+    if (tls) {
+        connection = SSL_new(tls.get());
+        SSL_set_fd(connection, sock);
+        SSL_set_mode(connection, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    }
+    bool served = false;
+    {
+        GuardedStream stream(sock, connection, limits, abandoned);
+        if (!connection || stream.Handshake()) {
+            bool closed = false;
+            served = process_request(stream, true, closed, nullptr);
+        }
+    }
+    if (connection) {
+        SSL_shutdown(connection);
+        SSL_free(connection);
+    }
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return served;
+}
+
+}  // namespace server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include <httplib.h>
+
+#include "server/server_options.h"
+
+typedef struct ssl_ctx_st SSL_CTX;
+
+namespace server {
+
+/// An HTTP server that a slow or endless client cannot hold up: each connection gets a thread of
+/// its own and a deadline for its request, and a request head that runs on is cut off. With a
+/// TLS context it speaks HTTPS, under the same deadlines.
+class GuardedHttpServer : public httplib::Server {
+public:
+    /// Takes `tls` over; null means plain HTTP.
+    GuardedHttpServer(const ConnectionLimits& limits, SSL_CTX* tls);
+    ~GuardedHttpServer() override;
+
+    /// Lets the system hold many connections that are yet to be taken up: the library's own few
+    /// would turn honest clients away, to try again a second later, while a crowd comes in.
+    /// Call it after binding.
+    void WidenBacklog();
+
+    /// Ends the connections in hand at once, so that stopping waits for none of them.
+    void Abandon() { abandoned = true; }
+
+private:
+    bool process_and_close_socket(socket_t sock) override;
+
+    const ConnectionLimits limits;
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls;
+    std::atomic<bool> abandoned = false;
+};
+
+}  // namespace server

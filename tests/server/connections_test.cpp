@@ -1,0 +1,117 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "server_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+/// A raw connection to the server on loopback, for requests that no well-behaved client sends.
+class RawClient {
+public:
+    explicit RawClient(int port) : sock(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    RawClient(RawClient&& other) noexcept : sock(std::exchange(other.sock, -1)) {}
+    ~RawClient() {
+        if (sock >= 0) close(sock);
+    }
+
+    void Send(std::string_view bytes) { send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Whatever the server answers until it closes the connection, waiting `patience` at most.
+    std::string Answer(std::chrono::milliseconds patience = 3s) {
+        std::string answer;
+        const auto end = SteadyClock::now() + patience;
+        while (SteadyClock::now() < end) {
+            pollfd ready{.fd = sock, .events = POLLIN, .revents = 0};
+            if (poll(&ready, 1, 50) <= 0) continue;
+            char bytes[4096];
+            const ssize_t count = recv(sock, bytes, sizeof bytes, 0);
+            if (count <= 0) break;
+            answer.append(bytes, count);
+        }
+        return answer;
+    }
+
+    /// True once the server has hung up. Whatever it said before is passed over.
+    bool IsClosed() {
+        for (;;) {
+            char bytes[4096];
+            const ssize_t count = recv(sock, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (count == 0) return true;
+            if (count < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+        }
+    }
+
+private:
+    int sock;
+};
+
+constexpr std::string_view kStartOfPost = "POST /game/handle HTTP/1.1\r\nHost: harbour\r\n";
+
+std::string PingOf(const WirePlayer& player, std::string_view extraHead = "") {
+    const std::string body = player.Sign({"Tick", ""}).ToJson();
+    return fmt::format("{}{}Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+                       kStartOfPost, extraHead, body.size(), body);
+}
+
+using Connections = ServerFixture;
+
+TEST_F(Connections, SixtyFourSlowSocketsDoNotDelayAnHonestPing) {
+    WirePlayer ann = Join("ann");
+    std::vector<RawClient> slow;
+    for (int i = 0; i < 64; ++i) slow.emplace_back(options.port).Send(kStartOfPost);
+    for (int round = 0; round < 4; ++round) {
+        for (RawClient& client : slow) client.Send("X");
+        const auto start = SteadyClock::now();
+        EXPECT_EQ(ann.Try<Tick>(), OK);
+        EXPECT_LT(SteadyClock::now() - start, 1s) << "round " << round;
+        std::this_thread::sleep_for(300ms);
+    }
+}
+
+TEST_F(Connections, ARequestThatTricklesOnIsCutOffAtItsDeadline) {
+    options.limits.requestDeadline = 1s;
+    Start();
+    RawClient slow(options.port);
+    slow.Send(kStartOfPost);
+    const auto start = SteadyClock::now();
+    while (!slow.IsClosed() && SteadyClock::now() - start < 4s) {
+        slow.Send("X");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(slow.IsClosed());
+    EXPECT_GT(SteadyClock::now() - start, 900ms);
+}
+
+TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsCutOff) {
+    WirePlayer ann = Join("ann");
+    const auto lines = [](int count, size_t length) {
+        std::string head;
+        for (int i = 0; i < count; ++i)
+            head += fmt::format("X-Pad: {}\r\n", std::string(length, 'y'));
+        return head;
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {lines(60, 4), true},
+        {lines(2000, 4), false},
+        {lines(4, 6000), false},
+    };
+    for (const auto& [head, isServed] : cases) {
+        RawClient client(options.port);
+        client.Send(PingOf(ann, head));
+        EXPECT_EQ(client.Answer().starts_with("HTTP/1.1 200"), isServed) << head.size();
+    }
+    EXPECT_EQ(ann.Try<Tick>(), OK);
+}
+
+}  // namespace
