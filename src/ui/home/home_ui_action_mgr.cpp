@@ -23,8 +23,7 @@ void HomeUIActionMgr::ShowPageAction(bool isSkipAction) {
         if (!isSkipAction) MoveAction(group.Get(), -side * kOvershoot, 0);
     };
     for (const auto& group : {homeBottomBtns, taskPageTaskGroup}) bringIn(group, kFromLeft);
-    for (const auto& group : {coinCollectAll, taskActivitySideBar, taskOtherFuncs})
-        bringIn(group, kFromRight);
+    for (const auto& group : {coinCollectAll, taskOtherFuncs}) bringIn(group, kFromRight);
     if (isSkipAction && homeTopInfos) Place(homeTopInfos.Get(), 0);
 }
 

@@ -10,7 +10,6 @@ public:
     static inline Handle<Node> homeBottomBtns;
     static inline Handle<Node> taskPageTaskGroup;
     static inline Handle<Node> coinCollectAll;
-    static inline Handle<Node> taskActivitySideBar;
     static inline Handle<Node> taskOtherFuncs;
 
     static void ShowPageAction(bool isSkipAction);

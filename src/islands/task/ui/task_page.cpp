@@ -1,5 +1,6 @@
 #include "islands/task/ui/task_page.h"
 
+#include "activities/ui/activity_side_bar.h"
 #include "base/numbers.h"
 #include "engine/layout/layout_box.h"
 #include "engine/scene/scene.h"
@@ -26,7 +27,6 @@ constexpr float kFuncGridMargin = 150;
 void TaskPage::OnCreate() {
     HomeUIActionMgr::taskPageTaskGroup = rtTaskGroup.Get();
     HomeUIActionMgr::coinCollectAll = rtCollectAll.Get();
-    HomeUIActionMgr::taskActivitySideBar = rtActivitySideBar.Get();
     HomeUIActionMgr::taskOtherFuncs = rtOtherFuncs.Get();
 
     const float spareWidth = Scene::Canvas()->Size().x - Scene::kDesignSize.x - kFuncGridMargin;
@@ -44,12 +44,14 @@ void TaskPage::Active() {
     events.On(*Game::user, User::Event::StageChange, this, &TaskPage::OfferCollectAll);
     SetTasksVisible(true);
     taskItems->Show();
+    activitySideBar->Show();
     OfferCollectAll();
 }
 
 void TaskPage::Hide() {
     events.Clear();
     taskItems->Hide();
+    activitySideBar->Hide();
     UIPage::Hide();
 }
 

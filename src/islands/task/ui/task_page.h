@@ -3,6 +3,7 @@
 #include "shell/model_base.h"
 #include "ui/ui_page.h"
 
+class ActivitySideBar;
 class TaskItemGroupView;
 
 /// The island's part of the home screen: its tasks, the collect-all button and the grid of further
@@ -25,7 +26,7 @@ private:
     Bound<Node> otherFuncsGroup{this, "otherFuncsGroup"};
     Bound<Node> rtTaskGroup{this, "rtTaskGroup"};
     Bound<Node> rtCollectAll{this, "rtCollectAll"};
-    Bound<Node> rtActivitySideBar{this, "rtActivitySideBar"};
     Bound<Node> rtOtherFuncs{this, "rtOtherFuncs"};
+    Bound<ActivitySideBar> activitySideBar{this, "activitySideBar"};
     Subscriptions events;
 };

@@ -1,5 +1,6 @@
 // The buttons and marks that lead to the VIP cards. Layouts name them; no code does.
 
+#include "activities/ui/activity_side_bar.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shop/vip/free_trial_mgr.h"
@@ -91,6 +92,22 @@ class HomeShopVip : public RedPointBase {
 };
 
 }  // namespace
+
+// Both stand in the activities' column and show and hide themselves with the trial; the column
+// resizes when the trial or the card changes.
+static ActivitySideRegistration::Watches TrialChanges() {
+    return {{Game::freeTrialMgr, FreeTrialMgr::Event::FreeTrialStateChange},
+            {&Game::vipMgr->GetVip(), Vip::Event::VipStatusChange}};
+}
+
+ACTIVITY_SIDE_ENTRY(FreeTrial, {.order = ActivitySideEntry::kFreeTrial,
+                                .layout = "UI/FreeTrial/FreeTrialEntry",
+                                .running = ActivitySideRegistration::Always,
+                                .watch = TrialChanges});
+ACTIVITY_SIDE_ENTRY(Vip, {.order = ActivitySideEntry::kVip,
+                          .layout = "UI/FreeTrial/VipEntry",
+                          .running = ActivitySideRegistration::Always,
+                          .watch = TrialChanges});
 
 REGISTER_COMPONENT(BuyVipCardButton);
 REGISTER_COMPONENT(FreeTrialEntry);
