@@ -11,6 +11,7 @@
 #include "cards/cards_mgr.h"
 #include "engine/scene/scene.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/island_battle/battle_island.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
@@ -91,7 +92,8 @@ void BattleMgr::PlayBattle(float moveTime) {
 void BattleMgr::OnPlaybackFinished() {
     IsFighting = false;
     RestoreFinalHp();
-    if (IsIslandBattle()) {
+    // A challenge is fought for its prize alone: wounds neither side keeps.
+    if (IsIslandBattle() && !Game::battleIsland->IsChallenge(battleData)) {
         SaveCardHp();
         if (!isWin) SaveEnermyCardHp();
     }

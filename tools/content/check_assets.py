@@ -21,6 +21,7 @@ PICTURES = {
     "BuildingCfg": ["ResBuildingIcon/building{ID}"],
     "TaskTypeCfg": ["TaskIcon/{res}"],
     "PropCfg": ["PropIcon/{icon}"],
+    "IsLandTreasureCfg": ["ResTreasureIcon/{icon}"],
     "BoxPropCfg": ["OtherIcon/{icon}"],
     "AvatarFrameCfg": ["ResAvatarFrame/AvatarFrame{id}"],
     "ArtDieEffectCfg": ["ResDieEffectIcon/DieEffectIcon{id}"],
@@ -67,7 +68,7 @@ def check_skeletons(content, skeletons):
         skills = [content.find("SkillCfg", cell.split(",")[0]) for cell in card.list("skill")]
         need(card, "pirate_{battleRes}/pirate_{battleRes}_SkeletonData".format_map(card),
              FIGHTER_CLIPS + [skill["releaseSkillAnimation"] for skill in skills if skill])
-    for skill in content.rows("SkillCfg"):
+    for skill in content.rows("SkillCfg") + content.rows("IsLandTreasureCfg"):
         if skill["hitEffectRes"] and skill["hitEffectRes"] not in OVERLAY_EFFECTS:
             need(skill, "ResBattle/" + skill["hitEffectRes"], [skill["hitEffectAnimation"]])
 

@@ -10,6 +10,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 from content import Content
+from sources import LANGUAGES
 
 LAST_ISLAND = 80
 MAX_LEVEL = 1060
@@ -27,6 +28,8 @@ REQUIRED_ROWS = {
     "DailyShopCfg": [1], "RecruitCfg": [4], "SignInCfg": [22], "SeaAreaCfg": [1],
     "CardTalentSlotCfg": [1], "CardStarCfg": range(14005, 14031), "AvatarCfg": range(2, 28),
     "AvatarFrameCfg": [1], "ArtDieEffectCfg": [1], "ArtBattleScreenCfg": [1], "BattleStagesCfg": [1],
+    "IsLandBattleCfg": [difficulty * 1000 + stage for difficulty in range(1, 6) for stage in range(1, 21)],
+    "IsLandTreasureCfg": [1001, 1011],
 }
 
 # "table.column": the table in which each of the column's values, other than 0, is a key
@@ -46,6 +49,9 @@ REFERENCES = {
     "PvPRobotsCfg.equips3": "EquipCfg",
     "RobotSkinCfg.frameIcon": "AvatarFrameCfg", "SkillCfg.subId": "SkillCfg",
     "SpecialRecruitCfg.pirate": "CardCfg", "PvPScoreRewardCfg.rewardType": "PropCfg",
+    "IsLandBattleCfg.challengeId": "IsLandBattleCfg", "IsLandBattleCfg.rewardTicket": "PropCfg",
+    "IslandEnermyTeamCfg.cardIds": "CardCfg", "RewardTreasuresWeightCfg.ID": "IsLandTreasureCfg",
+    "AdTreasuresRewardWeightCfg.ID": "IsLandTreasureCfg",
 }
 
 TEXT_COLUMNS = {
@@ -55,6 +61,7 @@ TEXT_COLUMNS = {
     "IslandCfg": ["stageTitle"], "BattleStagesCfg": ["name"], "MapObjectPromptCfg": ["contentKey"],
     "PvPRankCfg": ["name"], "AvatarCfg": ["name"], "AvatarFrameCfg": ["name", "desc"],
     "ArtDieEffectCfg": ["name", "desc"], "ArtBattleScreenCfg": ["name", "desc"],
+    "IsLandBattleCfg": ["name"], "IsLandTreasureCfg": ["name", "description"],
 }
 # Keys that the game puts together from a row's cells.
 TEXT_PATTERNS = {
@@ -297,6 +304,49 @@ def check_battles(content):
                                f"card {card_id} cannot have star {star} and level {level}")
 
 
+# What the island battle's advert offer does with its two treasures, which it finds by id.
+ADVERT_TREASURES = {1001: 13, 1011: 12}
+PASSIVE_TREASURE_TYPES = {0, 11, 18, 19}
+IN_FIGHT_TREASURE_TYPES = {10, 11, 12, 14, 15, 17, 18}
+# Targets that need a caster, which a treasure never has.
+CASTER_TARGETS = {1, 7, 9, 20, 101, 107}
+SKIP_TITLE_SEPARATOR = "\uff0c"
+BAG_PROPS = {1004, 1006, 1007, *range(1101, 1107), *range(1201, 1210), *range(1301, 1311)}
+
+
+def check_island_battles(content):
+    for row in content.rows("IsLandBattleCfg"):
+        content.expect(float(row["challengeRate"] or 0) < 1, row, "a chance of 1 would keep a skip going for ever")
+        content.expect(row.int("rewardTicket") in BAG_PROPS | {0}, row, "a skip pays only bag props")
+        content.expect(len(row.list("levelRatials")) == 2 and len(row.list("starRatials")) == 2, row,
+                       "an enemy needs two power shares and two star offsets")
+        title = content.texts.get(row["name"])
+        for language in LANGUAGES if title else ():
+            content.expect(SKIP_TITLE_SEPARATOR not in title[language], row,
+                           f"a skip splits the titles of its fights at U+FF0C, which the {language} title holds")
+    for treasure_id, kind in ADVERT_TREASURES.items():
+        if row := content.find("IsLandTreasureCfg", treasure_id):
+            content.expect(row.int("type") == kind, row, f"the advert offer uses this as effect {kind}")
+    for row in content.rows("IsLandTreasureCfg"):
+        if row.int("ID") in ADVERT_TREASURES:
+            continue
+        passive = row.int("triggerType") == 0
+        content.expect(row.int("type") in (PASSIVE_TREASURE_TYPES if passive else IN_FIGHT_TREASURE_TYPES), row,
+                       "no fight and no rate reads this kind of treasure")
+        content.expect(passive or row.int("targetType") not in CASTER_TARGETS, row,
+                       "a treasure has no caster to aim from")
+    groups = {}
+    for weight in content.rows("RewardTreasuresWeightCfg"):
+        treasure = content.find("IsLandTreasureCfg", weight["ID"])
+        groups.setdefault(weight["group"], []).append(bool(treasure and treasure.int("isStack")))
+    for row in content.rows("IsLandBattleCfg"):
+        for group in row.list("rewardGroup"):
+            content.expect(not all(groups.get(group, [True])), row,
+                           f"group {group} needs a treasure that can be offered again")
+    for row in content.rows("IslandEnermyTeamCfg"):
+        content.expect(len(row.list("cardIds")) >= 5, row, "a crew has five captains")
+
+
 def check_layout(content, island, size, layouts):
     map_id = island.int("mapRes")
     cells = layouts.get(f"model_{map_id % 2}" if 51 <= map_id <= 80 else str(map_id), [])
@@ -363,7 +413,8 @@ def read_layouts(assets):
 
 def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
-                 check_boxes, check_recruitment, check_schedules, check_arena, check_battles):
+                 check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
+                 check_island_battles):
         rule(content)
     check_islands(content, layouts)
 

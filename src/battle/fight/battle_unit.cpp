@@ -37,7 +37,7 @@ BattleUnit::BattleUnit(Fight& fight, std::shared_ptr<Card> fighter, bool isMine,
       fight(fight),
       card(std::move(fighter)),
       isMine(isMine),
-      attack(card->GetPower()),
+      attack(card->GetPower() * PowerRate()),
       startMaxHp(card->GetHp()),
       startHp(fight.expedition ? card->GetSavedHp() : startMaxHp) {
     for (const auto& skill : card->GetAllUnlockedFightSkills(true)) {
@@ -52,8 +52,17 @@ std::string BattleUnit::GetName() const {
     return fmt::format("{}{}[{}]", isMine ? '#' : '@', IndexPos, card->GetName());
 }
 
+const Expedition* BattleUnit::OwnExpedition() const {
+    return isMine && fight.expedition ? &*fight.expedition : nullptr;
+}
+
+double BattleUnit::PowerRate() const {
+    const Expedition* expedition = OwnExpedition();
+    return expedition && expedition->powerRate ? expedition->powerRate(*card) : 1;
+}
+
 double BattleUnit::GetPower() const {
-    return card->GetBattlePower() * (fight.expedition ? fight.expedition->powerRate(*card) : 1);
+    return card->GetBattlePower() * PowerRate();
 }
 
 double BattleUnit::GetHp() {
@@ -193,8 +202,9 @@ double BattleUnit::GetSkillDamage(double damage) const {
 }
 
 double BattleUnit::GetDodgeRate() const {
+    const Expedition* expedition = OwnExpedition();
     return card->GetDodgeRate() + Bonus(BuffType::DodgeRate) +
-           (fight.expedition ? fight.expedition->dodgeRate : 0);
+           (expedition ? expedition->dodgeRate : 0);
 }
 
 double BattleUnit::GetHitRate() const {
@@ -202,7 +212,8 @@ double BattleUnit::GetHitRate() const {
 }
 
 double BattleUnit::GetCritRate() const {
-    return Bonus(BuffType::CritRate) + (fight.expedition ? fight.expedition->critRate : 0);
+    const Expedition* expedition = OwnExpedition();
+    return Bonus(BuffType::CritRate) + (expedition ? expedition->critRate : 0);
 }
 
 double BattleUnit::GetCritValue() const {

@@ -11,6 +11,7 @@ class BattleSkill;
 class Card;
 class CardSkill;
 class Fight;
+struct Expedition;
 struct BattleActionVo;
 
 enum class BattleDamageType {
@@ -106,6 +107,9 @@ private:
     void OnDodgedAttack(BattleUnit& attacker);
     void RemoveBuffsThat(bool (Buff::*test)() const);
     void RecalcMaxHp();
+    /// The rates of the player's expedition, which strengthen the player's units alone.
+    const Expedition* OwnExpedition() const;
+    double PowerRate() const;
 
     Fight& fight;
     std::shared_ptr<Card> card;

@@ -151,7 +151,7 @@ void Fight::OnRelease(const ReleaseTriggers& triggers, const BattleUnit& unit,
 
 void Fight::TriggerTreasures(SkillTriggerType trigger) {
     if (!expedition) return;
-    for (const BattleTreasure& treasure : expedition->battleTreasures) {
+    for (const TreasureHook& treasure : expedition->battleTreasures) {
         if (treasure.triggerType == trigger) treasure.AddTreasureEffect(*this);
     }
 }

@@ -13,17 +13,18 @@ class Fight;
 struct ReleaseTriggers;
 
 /// A relic that fights for the left side whenever its trigger comes.
-struct BattleTreasure {
+struct TreasureHook {
     SkillTriggerType triggerType;
     std::function<void(Fight&)> AddTreasureEffect;
 };
 
-/// What an island expedition changes about a fight. Its units also come with their wounds.
+/// What an island expedition changes about a fight. Its units, on both sides, come with their
+/// wounds; the rates and the relics are the player's, and help the left side alone.
 struct Expedition {
     double dodgeRate = 0;
     double critRate = 0;
     std::function<float(const Card&)> powerRate;
-    std::vector<BattleTreasure> battleTreasures;
+    std::vector<TreasureHook> battleTreasures;
 };
 
 /// Two sides of five slots, fought out in one call and written to a log. The same seed and the same

@@ -215,9 +215,11 @@ void BattlePlayMgr::PlaySkill(Step step) {
 
 void BattlePlayMgr::PlayTreasure(Step step) {
     const auto* treasure = IsLandTreasureCfgMgr::Instance().GetDataByID(step->skillId);
-    if (!treasure || step->skillType != SkillType::BattleHeal) return;
+    if (!treasure) return;
     ShowSkillEffect(step, treasure->hitEffectRes, treasure->hitEffectAnimation);
-    if (step->damage != 0) LandSkillLater(step);
+    const bool movesHp =
+        step->skillType == SkillType::BattleDamage || step->skillType == SkillType::BattleHeal;
+    if (movesHp && step->damage != 0) LandSkillLater(step);
     nextActionsLeftTime = kSkillGroupTime;
 }
 

@@ -17,10 +17,10 @@ struct BattleIslandVo {
     std::vector<int> FIELD(lastPassStages, std::vector<int>(7, 0));  ///< By difficulty.
     std::vector<int> FIELD(treasures);
     std::vector<int> FIELD(buyItemIndexes);
-    /// The next fight, with the hit points its enemies have left, and the pending challenge.
-    /// Where there is none, the battle is of no kind.
-    std::shared_ptr<BattleData> FIELD(battleData, std::make_shared<BattleData>());
-    std::shared_ptr<BattleData> FIELD(challengeBattleData, std::make_shared<BattleData>());
+    /// The next fight, with the hit points its enemies have left, and the pending challenge;
+    /// null where there is none. A saved null comes back as a fight of no kind, which means none.
+    std::shared_ptr<BattleData> FIELD(battleData);
+    std::shared_ptr<BattleData> FIELD(challengeBattleData);
     MouthTimeCounterVo FIELD(mouthTimeCounter);
     int FIELD(mouthIndex, -1);  ///< Position in the shop's monthly rotation of cards.
     std::vector<int> FIELD(battleTeam, EmptyTeam());

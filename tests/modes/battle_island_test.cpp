@@ -1,0 +1,222 @@
+#include "modes/island_battle/battle_island.h"
+
+#include "base/log.h"
+#include "base/record_json.h"
+#include "battle/battle_data.h"
+#include "cards/card_order.h"
+#include "cards/cards_mgr.h"
+#include "config/battle_tables.h"
+#include "config/card_tables.h"
+#include "shell/const_define.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kTabOne = 1;
+
+struct IslandBattles : GameTest {
+    BattleIsland& Enter(int stage = ConstDefine::UnlockEscapeSkipStage,
+                        std::vector<int> treasures = {}) {
+        UserVo record;
+        record.stage = stage;
+        record.battleIslandVo.treasures = std::move(treasures);
+        for (const auto& [id, star] : {std::pair{38, 5}, {39, 5}, {16, 3}, {17, 3}, {2, 1}, {3, 1}})
+            record.ownedCardVos.push_back(CardVo::Make(id, star, 40));
+        Boot(record);
+        return *Game::battleIsland;
+    }
+
+    static BattleIsland& Island() { return *Game::battleIsland; }
+    static BattleIslandVo& Record() { return Game::user->BattleIslandVo(); }
+
+    /// A stage row of the first difficulty, changed as the test needs.
+    static IsLandBattleCfg& Stage(int stage = 1) {
+        return const_cast<IsLandBattleCfg&>(
+            *IsLandBattleCfgMgr::Instance().GetDataByID(1000 + stage));
+    }
+};
+
+}  // namespace
+
+TEST_F(IslandBattles, ADayOpensARunThatKeepsWhatTheLastOneReachedUnderItsOwnDifficulty) {
+    BattleIsland& island = Enter();
+    EXPECT_TRUE(island.IsDailyRefresh());
+    EXPECT_EQ(island.MouthIndex(), 0);
+    EXPECT_TRUE(island.IsShowRed());
+
+    const int first = BattleIsland::DifficultyOfTab(kTabOne);
+    ASSERT_EQ(first, 1);
+    EXPECT_TRUE(island.Enter(first));
+    EXPECT_FALSE(island.Enter(first)) << "the same difficulty on the same day goes on with the run";
+    ASSERT_TRUE(island.GetBattleData());
+    EXPECT_EQ(island.GetBattleData()->rightCards.size(), 5u);
+    EXPECT_EQ(island.GetBattleData()->rewards.front().propType, PropType::IsLandCoin);
+    EXPECT_LE(island.GetBattleData()->rewardTreasureIds.size(), 3u);
+    EXPECT_FALSE(island.GetBattleData()->isBoss);
+
+    for (int won = 0; won < 6; ++won) island.PassStage();
+    EXPECT_EQ(island.CurStage(), 7);
+    island.Enter(3);
+    EXPECT_EQ(Record().lastPassStages[1], 7) << "the ended run counts for the difficulty it was on";
+    EXPECT_EQ(Record().lastPassStages[3], 0);
+    EXPECT_EQ(island.CurStage(), 1);
+    EXPECT_FALSE(island.Enter(3));
+
+    Away(island.LeftResetTimeInSeconds() + 1);
+    Play(0.1);
+    EXPECT_TRUE(island.IsDailyRefresh());
+    EXPECT_TRUE(island.Enter(3));
+}
+
+TEST_F(IslandBattles, EveryFifthStageIsABossAndTheLastWinEndsTheRun) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    Stage(5).challengeRate = 0;
+    for (int stage = 1; stage < 5; ++stage) island.PassStage();
+    EXPECT_TRUE(island.GetBattleData()->isBoss);
+    while (island.CurStage() <= BattleIsland::StageCount) island.PassStage();
+    EXPECT_EQ(island.CurStage(), 21);
+    EXPECT_EQ(island.GetBattleData(), nullptr);
+}
+
+TEST_F(IslandBattles, EnemiesCopyTheStrongestCaptainsAndBeyondEveryLevelTakeTheHighest) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    IsLandBattleCfg row = Stage();
+    row.levelRatials = {1e30f, 1e30f};
+    const auto battle = island.GenerateBattleByCfg(&row);
+    ASSERT_TRUE(battle);
+    int highest = 0;
+    for (const CardLevelCfg& level : CardLevelCfgMgr::Instance().Dict())
+        highest = std::max(highest, level.level);
+    for (const auto& enemy : battle->rightCards) {
+        ASSERT_TRUE(enemy);
+        EXPECT_EQ(enemy->level, highest);
+        EXPECT_GT(enemy->hp, 0) << "an enemy starts at its full hit points";
+    }
+}
+
+TEST_F(IslandBattles, AChallengeIsRaisedOnlyWhereThereIsOneToFight) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    Stage().challengeRate = 1;
+    Stage().challengeId = 999;
+    EXPECT_FALSE(island.CheckAndShowChallenge());
+    EXPECT_FALSE(island.HasChanlengeBattle());
+
+    Stage().challengeId = 1501;
+    EXPECT_TRUE(island.CheckAndShowChallenge());
+    ASSERT_TRUE(island.GetChallengeBattleData());
+    EXPECT_FALSE(island.GetChallengeBattleData()->isBoss);
+    EXPECT_FALSE(island.CheckAndShowChallenge()) << "one at a time";
+    EXPECT_TRUE(island.IsChallenge(island.GetChallengeBattleData()));
+    EXPECT_FALSE(island.IsChallenge(island.GetBattleData()));
+}
+
+TEST_F(IslandBattles, NoFightIsSavedAsNullAndReadBackAsNone) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    EXPECT_NE(ToJsonText(Record()).find("\"challengeBattleData\":null"), std::string::npos);
+
+    auto copy = FromJsonText<BattleIslandVo>(ToJsonText(Record())).value();
+    EXPECT_TRUE(copy.challengeBattleData) << "a null comes back as a fight of no kind";
+    island.Init(copy);
+    EXPECT_FALSE(island.HasChanlengeBattle());
+    EXPECT_TRUE(island.GetBattleData());
+}
+
+TEST_F(IslandBattles, ATreasureThatLeftTheTablesIsDroppedAtStart) {
+    Log::TakeErrors();
+    BattleIsland& island = Enter(10, {2001, 424242, 2001});
+    EXPECT_EQ(island.OwnedTeasures().size(), 2u);
+    EXPECT_EQ(Record().treasures, (std::vector<int>{2001, 2001}));
+    EXPECT_FLOAT_EQ(island.GetPowerRate(*Game::cardsMgr()->GetCardById(2)), 1.2f) << "both count";
+}
+
+TEST_F(IslandBattles, PassiveTreasuresAddUpUntilTheNextRun) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    const auto card = [](int id) { return Game::cardsMgr()->GetCardById(id); };
+    ASSERT_EQ(card(38)->GetContry(), Contry::UK);
+    ASSERT_EQ(card(38)->GetManagerType(), ManagerType::Economy);
+
+    for (int id : {2001, 2005, 2005, 2007, 2008, 2009, 2009}) island.AddTreasure(id);
+    EXPECT_FLOAT_EQ(island.GetPowerRate(*card(38)), 1.3f);
+    EXPECT_FLOAT_EQ(island.GetDodgeRate(), 0.05f);
+    EXPECT_FLOAT_EQ(island.GetCritRate(), 0.05f);
+    EXPECT_TRUE(island.GetAllBattleTreasure().empty()) << "passive ones never act in a fight";
+    EXPECT_FALSE(island.IsRunInProgress());
+
+    island.AddTreasure(3001);
+    EXPECT_EQ(island.GetAllBattleTreasure().size(), 1u);
+    EXPECT_TRUE(island.IsRunInProgress());
+
+    island.Refresh(1);
+    EXPECT_FLOAT_EQ(island.GetPowerRate(*card(38)), 1);
+    EXPECT_FLOAT_EQ(island.GetDodgeRate(), 0);
+    EXPECT_TRUE(island.OwnedTeasures().empty());
+    EXPECT_EQ(island.LeftTreasureCount(), BattleIsland::DailyRandomCount);
+}
+
+TEST_F(IslandBattles, OffersLeaveOutUniqueTreasuresOwnedAndRunShortWhenThePoolIsEmpty) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    auto& weights = RewardTreasuresWeightCfgMgr::Instance();
+    weights.Clear();
+    weights.Add({.ID = 3009, .group = 7, .weight = 10});  // unique
+    weights.Add({.ID = 3013, .group = 7, .weight = 10});  // unique
+    IsLandBattleCfg row = Stage();
+    row.rewardGroup = {7};
+
+    const std::vector<int> offer = island.GetTreasureRewards(row);
+    EXPECT_EQ(offer.size(), 2u);
+    EXPECT_NE(offer[0], offer[1]);
+    island.AddTreasure(3009);
+    island.AddTreasure(3013);
+    EXPECT_TRUE(island.GetTreasureRewards(row).empty());
+
+    auto& draws = AdTreasuresRewardWeightCfgMgr::Instance();
+    draws.Clear();
+    draws.Add({.ID = 3009, .weight = 5});
+    EXPECT_TRUE(island.GetRandomTreasureRewards().empty());
+    draws.Add({.ID = 2001, .weight = 5});
+    EXPECT_EQ(island.GetRandomTreasureRewards(), (std::vector<int>{2001, 2001, 2001}));
+}
+
+TEST_F(IslandBattles, TheSkipGoesFromTheLastRunOnTheSameDifficulty) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    struct Case {
+        int lastPass, curStage, skipped;
+    };
+    for (const Case& c :
+         {Case{21, 1, 15}, {12, 1, 7}, {0, 1, 5}, {14, 8, 8}, {0, 6, 0}, {0, 11, 5}}) {
+        Record().lastPassStages[1] = c.lastPass;
+        island.SetCurStage(c.curStage);
+        EXPECT_EQ(island.GetSkipStage(), c.skipped) << c.lastPass << " " << c.curStage;
+    }
+    island.SetSkipCount(1);
+    EXPECT_EQ(island.GetSkipStage(), 0);
+}
+
+TEST_F(IslandBattles, DescriptionsShowWhatAFactorAdds) {
+    Enter();
+    auto& rows = IsLandTreasureCfgMgr::Instance();
+    for (const auto& [value, shown] : {std::pair{1.35f, "35%"}, {0.05f, "5%"}, {0.2f, "20%"}}) {
+        IsLandTreasureCfg row = *rows.GetDataByID(3002);
+        row.value = value;
+        rows.Add(row);
+        EXPECT_NE(BattleTreasure(3002).GetDescription().find(shown), std::string::npos) << value;
+    }
+}
+
+TEST_F(IslandBattles, CaptainsAreRankedByTheirPowerNotItsWholePart) {
+    Enter();
+    CardList cards = Game::cardsMgr()->OwnedCards();
+    cards.resize(3);
+    const std::map<const Card*, double> powers = {
+        {cards[0].get(), 10.2}, {cards[1].get(), 10.7}, {cards[2].get(), 10.2}};
+    const CardList before = cards;
+    SortByPower(cards, [&](const Card& card) { return powers.at(&card); });
+    EXPECT_EQ(cards, (CardList{before[1], before[0], before[2]}));
+}

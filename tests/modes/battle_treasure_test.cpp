@@ -1,0 +1,122 @@
+#include "modes/island_battle/battle_treasure.h"
+
+#include "battle/fight/battle_unit.h"
+#include "cards/card_fixture.h"
+#include "config/battle_tables.h"
+
+namespace {
+
+using Trigger = SkillTriggerType;
+
+/// Fights of level-1 captains (10 power, 100 hit points) with the relics of an expedition.
+class TreasureFights : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        fight.expedition = Expedition{};
+    }
+
+    BattleUnit& Place(bool isMine, int slot, int level = 1) {
+        const auto card = std::make_shared<Card>(CardVo::Make(kUkEconomy, 5, level), true);
+        // On an expedition every captain comes with the hit points it kept.
+        card->ResetHp();
+        auto& place = (isMine ? fight.myUnits : fight.oppositeUnits)[slot];
+        place = std::make_shared<BattleUnit>(fight, card, isMine, slot);
+        return *place;
+    }
+
+    BattleTreasure Treasure(SkillType type, Trigger trigger, TargetType target, float value,
+                            float buffType = 0) {
+        IsLandTreasureCfgMgr::Instance().Add({.ID = ++lastId,
+                                              .type = static_cast<int>(type),
+                                              .triggerType = static_cast<int>(trigger),
+                                              .buffType = buffType,
+                                              .targetType = static_cast<int>(target),
+                                              .value = value});
+        BattleTreasure treasure(lastId);
+        fight.expedition->battleTreasures.push_back(treasure.Hook());
+        return treasure;
+    }
+
+    std::vector<BattleActionVo> TreasureActions(int id) const {
+        std::vector<BattleActionVo> found;
+        for (const auto& action : fight.log.GetAllActions()) {
+            if (action.actionType == BattleActionType::Treasure && action.skillId == id)
+                found.push_back(action);
+        }
+        return found;
+    }
+
+    Fight fight;
+    int lastId = 5000;
+};
+
+}  // namespace
+
+TEST_F(TreasureFights, TheRunsRatesStrengthenThePlayersCaptainsAlone) {
+    fight.expedition = Expedition{
+        .dodgeRate = 0.3, .critRate = 0.2, .powerRate = [](const Card&) { return 1.5f; }};
+    BattleUnit& ours = Place(true, 0);
+    BattleUnit& theirs = Place(false, 0);
+    EXPECT_DOUBLE_EQ(ours.GetDodgeRate() - theirs.GetDodgeRate(), 0.3);
+    EXPECT_DOUBLE_EQ(ours.GetCritRate() - theirs.GetCritRate(), 0.2);
+    EXPECT_DOUBLE_EQ(ours.GetPower(), 1.5 * theirs.GetPower());
+    EXPECT_DOUBLE_EQ(ours.GetNoramlAttack(), 1.5 * theirs.GetNoramlAttack());
+}
+
+TEST_F(TreasureFights, AnOpeningVolleyHitsEveryEnemyAndIsWrittenForThePlayback) {
+    const BattleTreasure volley =
+        Treasure(SkillType::BattleDamage, Trigger::BattleStart, TargetType::OppositeAll, 0.25f);
+    Place(true, 0, 50);
+    Place(false, 1);
+    Place(false, 3);
+    fight.StartFight(1, true);
+    const auto hits = TreasureActions(volley.GetId());
+    ASSERT_EQ(hits.size(), 2u);
+    for (const auto& hit : hits) {
+        EXPECT_FALSE(hit.targetIsLeft);
+        EXPECT_TRUE(hit.attackIsLeft);
+        EXPECT_EQ(hit.round, 0);
+        EXPECT_DOUBLE_EQ(hit.damage, 0.25 * hit.maxHp);
+        EXPECT_DOUBLE_EQ(hit.hp, 0.75 * hit.maxHp);
+        EXPECT_EQ(hit.skillType, SkillType::BattleDamage);
+    }
+    EXPECT_EQ(hits[0].targetIndex, 1);
+    EXPECT_EQ(hits[1].targetIndex, 3);
+}
+
+TEST_F(TreasureFights, AFallActsForTheSideThatFellAndAnEmptySideTakesNothing) {
+    const BattleTreasure onOurs =
+        Treasure(SkillType::BattleHeal, Trigger::SelfOneDeath, TargetType::SelfAll, 0.1f);
+    const BattleTreasure onTheirs =
+        Treasure(SkillType::BattleDodge, Trigger::OppositeOneDeath, TargetType::SelfAll, 0.1f);
+    const BattleTreasure atTheEnd =
+        Treasure(SkillType::BattleDamage, Trigger::BattleEnd, TargetType::OppositeAll, 0.1f);
+    Place(true, 0, 50);
+    Place(false, 0);
+    Place(false, 1);
+    EXPECT_TRUE(fight.StartFight(1, true));
+    EXPECT_TRUE(TreasureActions(onOurs.GetId()).empty());
+    EXPECT_EQ(TreasureActions(onTheirs.GetId()).size(), 2u);
+    EXPECT_TRUE(TreasureActions(atTheEnd.GetId()).empty()) << "no enemy is left to hit";
+}
+
+TEST_F(TreasureFights, AShieldFollowsPowerOnlyForAWholeKind) {
+    BattleUnit& ours = Place(true, 0);
+    for (const auto& [kind, base] : {std::pair{0.5f, ours.GetMaxHp()}, {1.f, ours.GetPower()}}) {
+        const double before = ours.GetShield();
+        Treasure(SkillType::BattleShield, Trigger::BattleStart, TargetType::SelfAll, 0.5f, kind)
+            .AddTreasureEffect(fight);
+        EXPECT_DOUBLE_EQ(ours.GetShield() - before, 0.5 * base) << kind;
+    }
+}
+
+TEST_F(TreasureFights, PassiveAndUnknownKindsDoNothingInAFight) {
+    Place(true, 0);
+    for (SkillType type : {SkillType::BattleCrit, SkillType::BattleHpSteal, SkillType::MaxHp}) {
+        Treasure(type, Trigger::BattleStart, TargetType::SelfAll, 0.5f).AddTreasureEffect(fight);
+    }
+    Treasure(SkillType::BattleDamage, Trigger::None, TargetType::SelfAll, 0.5f)
+        .AddTreasureEffect(fight);
+    EXPECT_TRUE(fight.log.GetAllActions().empty());
+}
