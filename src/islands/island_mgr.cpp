@@ -195,7 +195,7 @@ void IslandMgr::GotoEventStage(EventBase& eventBase, std::function<void()> callB
         LeaveIsland();
         if (callBack) callBack();
         MapSea::SetThemeIndex(event->GetSeaThemeIndex());
-        Game::midasMgr->Init(event->dataVo->midasVo);
+        Game::midasMgr->Init(event->GetDataVo().midasVo);
         InitIsland(event->GetIslandId(), StageType::EventType);
         ShowIsland();
         AudioMgr::PlayBackgroundMusic(event->GetMusicName());

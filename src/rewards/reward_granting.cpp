@@ -49,15 +49,7 @@ void PutInBag(const RewardData& reward) {
 }
 
 void GiveToEvent(const RewardData& reward) {
-    const bool isTicket = reward.propType == PropType::EventPeachCityRecruitTicket;
-    if ((isTicket || reward.propType == PropType::EventCasinoTrick) && !Game::IsEventStage()) {
-        Log::Error("Prop {} needs an event being played", static_cast<int>(reward.propType));
-    } else if (isTicket) {
-        Game::eventMgr->GetBagMgr()->AddBagProp(reward.propType, std::trunc(reward.propNum),
-                                                reward.param);
-    } else {
-        Game::eventMgr->ApplyReward(reward);
-    }
+    Game::eventMgr->ApplyReward(reward);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "islands/island.h"
 #include "islands/offline/offline_reward_mgr.h"
-#include "islands/small_world.h"
+#include "support/small_world.h"
 
 namespace {
 

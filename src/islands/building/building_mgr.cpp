@@ -4,6 +4,7 @@
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
 #include "config/island_tables.h"
+#include "events/event_building.h"
 #include "events/event_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_utils.h"
@@ -38,7 +39,8 @@ void BuildingMgr::InitBuildings(std::shared_ptr<Island> home, std::shared_ptr<Is
             Log::Error("Building {} is unknown or the second of its kind", vo->buildingId);
             continue;
         }
-        const auto building = std::make_shared<Building>();
+        const auto building =
+            Game::IsEventStage() ? std::make_shared<EventBuilding>() : std::make_shared<Building>();
         building->Init(vo, cfg, info, home, index);
         CheckUnlockSpecailBuilding(building);
         buildings.push_back(building);
@@ -54,7 +56,7 @@ void BuildingMgr::CheckUnlockSpecailBuilding(const std::shared_ptr<Building>& bu
         SetUnLockBuldingIndex(UnLockBuldingIndex() - 1);
     }
     building->MakeSpecailBuilding();
-    Game::eventMgr->specialBuilding = building;
+    Game::eventMgr->SetSpecialBuilding(building);
 }
 
 void BuildingMgr::Clear() {

@@ -1,7 +1,7 @@
 #include "islands/boost/boost_mgr.h"
 
 #include "config/reward_tables.h"
-#include "islands/small_world.h"
+#include "support/small_world.h"
 
 namespace {
 

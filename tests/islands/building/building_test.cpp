@@ -1,7 +1,7 @@
 #include "config/island_tables.h"
 #include "islands/building/building_utils.h"
 #include "islands/midas/midas_mgr.h"
-#include "islands/small_world.h"
+#include "support/small_world.h"
 
 using Buildings = SmallWorld;
 

@@ -1,7 +1,7 @@
 #include "islands/building/manager_candidates.h"
 
 #include "config/card_tables.h"
-#include "islands/small_world.h"
+#include "support/small_world.h"
 
 using Candidates = SmallWorld;
 

@@ -1,5 +1,5 @@
 #include "islands/midas/midas_mgr.h"
-#include "islands/small_world.h"
+#include "support/small_world.h"
 
 using Doubling = SmallWorld;
 

@@ -1,8 +1,8 @@
 #include "config/island_tables.h"
 #include "config/recruit_tables.h"
 #include "config/task_tables.h"
-#include "islands/small_world.h"
 #include "islands/task/kinds/accum_task.h"
+#include "support/small_world.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "islands/small_world.h"
+#include "support/small_world.h"
 
 #include "battle/ladder/battle_stage.h"
 #include "cards/combination/card_combination_mgr.h"

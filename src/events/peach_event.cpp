@@ -1,0 +1,10 @@
+#include "events/event_kind.h"
+
+/// The holiday island: buildings, captains and milestones, and nothing to gamble.
+class PeachEvent : public EventKind {
+public:
+    /// Its rum comes only from its special building, which the player can find unaided.
+    bool IsCanJumpToRum() const override { return false; }
+};
+
+REGISTER_EVENT_KIND(PeachEvent, "peach");
