@@ -78,6 +78,9 @@ struct ServerOptions {
     /// Decides opponents and recommendations, never session ids.
     uint64_t seed = 0;
     ConnectionLimits limits;
+    /// From one address, so that made-up identifiers cannot fill the server with accounts. A
+    /// household behind one router still has room for all its players.
+    int newAccountsPerHour = 20;
     /// With both, the server speaks HTTPS only. Files in PEM.
     std::filesystem::path tlsCertificate, tlsKey;
 };

@@ -28,14 +28,15 @@ httplib::Server::HandlerResponse RefuseStrayRequests(const Request& request, Res
 }
 
 /// Errors travel with status 200 too: the game would not read the message of any other.
-void ServeGame(GameServer& game, Response& response, const httplib::ContentReader& read) {
+void ServeGame(GameServer& game, const Request& request, Response& response,
+               const httplib::ContentReader& read) {
     std::string body;
     const bool isWhole = read([&](const char* bytes, size_t count) {
         body.append(bytes, count);
         return body.size() <= kMaxBodyBytes;
     });
     const ResponseVo answer =
-        isWhole ? game.Answer(body)
+        isWhole ? game.Answer(body, request.remote_addr)
                 : ResponseVo::Failure(ServerCode::PARAMETER_ERROR, "The request is too large.");
     response.status = 200;
     response.set_content(answer.ToJson(), "application/json");
@@ -85,10 +86,10 @@ WebServer::WebServer(const ServerOptions& options)
     http->set_payload_max_length(kMaxBodyBytes);
     http->set_pre_routing_handler(RefuseStrayRequests);
     http->set_mount_point("/content/", options.contentDir.string());
-    http->Post(kGamePath,
-               [this](const Request&, Response& response, const httplib::ContentReader& read) {
-                   ServeGame(*game, response, read);
-               });
+    http->Post(kGamePath, [this](const Request& request, Response& response,
+                                 const httplib::ContentReader& read) {
+        ServeGame(*game, request, response, read);
+    });
 
     if (port == 0)
         port = http->bind_to_any_port(host);

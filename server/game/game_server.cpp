@@ -23,7 +23,7 @@ void GameServer::LoadRules() {
     hasRules = true;
 }
 
-ResponseVo GameServer::Answer(std::string_view body) {
+ResponseVo GameServer::Answer(std::string_view body, const std::string& address) {
     const std::optional<RequestVo> request = RequestVo::FromJson(body);
     if (!request)
         return ResponseVo::Failure(ServerCode::PARAMETER_ERROR, "The request could not be read.");
@@ -34,7 +34,7 @@ ResponseVo GameServer::Answer(std::string_view body) {
     try {
         if (!hasRules) LoadRules();
         try {
-            world.db.Atomically([&] { answer = Serve(*request); });
+            world.db.Atomically([&] { answer = Serve(*request, address); });
         } catch (const Refusal& refusal) {
             answer = ResponseVo::Failure(refusal.code, refusal.message);
             if (refusal.event) players.Notify(request->userId, refusal.event);
@@ -48,7 +48,7 @@ ResponseVo GameServer::Answer(std::string_view body) {
     return answer;
 }
 
-ResponseVo GameServer::Serve(const RequestVo& request) {
+ResponseVo GameServer::Serve(const RequestVo& request, const std::string& address) {
     const std::optional<RequestFrame> frame = RequestFrame::FromBase64(request.data);
     Require(frame && request.gameId == ConstDefine::GameId, ServerCode::PARAMETER_ERROR,
             "The request could not be read.");
@@ -59,11 +59,15 @@ ResponseVo GameServer::Serve(const RequestVo& request) {
     PlayerId caller = request.userId;
     if (frame->method == "Login") {
         // A login carries the values of whichever session the game had last; they do not matter.
-        caller = LogIn(frame->message, answer);
+        caller = LogIn(frame->message, address, answer);
     } else {
         const Operations::Handler& handler = operations.Find(frame->method);
-        Require(sessions.IsOpen(caller, request.sessionId), ServerCode::NEED_LOGIN,
-                "Please log in again.");
+        // Every request of a game has a number of its own, a resend too, so a number that comes
+        // again is someone posting a request that they caught on its way.
+        const ServerCode session = sessions.Use(caller, request.sessionId, request.sid, world.now);
+        Require(session != ServerCode::NEED_LOGIN, ServerCode::NEED_LOGIN, "Please log in again.");
+        Require(session != ServerCode::REPEATED_MESSAGE, ServerCode::REPEATED_MESSAGE,
+                "This request has been answered already.");
         Admit(caller);
         answer.data = handler(caller, frame->message);
     }
@@ -71,14 +75,18 @@ ResponseVo GameServer::Serve(const RequestVo& request) {
     return answer;
 }
 
-PlayerId GameServer::LogIn(const std::string& request, ResponseVo& answer) {
+PlayerId GameServer::LogIn(const std::string& request, const std::string& address,
+                           ResponseVo& answer) {
     const auto up = ParseRequest<message::Login::Up>(request);
     Require(!up.identifier().empty(), ServerCode::PARAMETER_ERROR, "The login names no player.");
     RequireAtMost(up.identifier(), kMaxAccountBytes);
     RequireAtMost(up.channel(), kMaxAccountBytes);
 
     const std::optional<PlayerId> known = players.Find(up.identifier());
+    Require(known || newAccounts.MayCreate(address, world.now), ServerCode::OPERATE_FAIL,
+            "Too many new accounts have come from your address. Please try again in an hour.");
     const PlayerId player = known ? *known : players.Create(up.identifier(), up.channel());
+    if (!known) newAccounts.Created(address, world.now);
     Admit(player);
     if (!known) {
         if (world.options.sendsWelcomeMail) mailboxes.SendWelcome(player);
@@ -91,7 +99,7 @@ PlayerId GameServer::LogIn(const std::string& request, ResponseVo& answer) {
 
     message::Login::Down down;
     down.mutable_res()->set_userid(player);
-    down.mutable_res()->set_sessionid(sessions.Open(player));
+    down.mutable_res()->set_sessionid(sessions.Open(player, world.now));
     down.mutable_res()->set_channel(up.channel());
     down.mutable_res()->set_timestamp(static_cast<int>(world.now));
     answer.data = down.SerializeAsString();

@@ -7,6 +7,7 @@
 #include "server/game/event_boards.h"
 #include "server/game/friendships.h"
 #include "server/game/game_masters.h"
+#include "server/game/new_accounts.h"
 #include "server/game/sessions.h"
 
 namespace server {
@@ -17,19 +18,20 @@ class GameServer {
 public:
     explicit GameServer(ServerOptions options);
 
-    /// May be called from any thread.
-    ResponseVo Answer(std::string_view body);
+    /// May be called from any thread. `address` is the sender's, as the connection gives it.
+    ResponseVo Answer(std::string_view body, const std::string& address = "");
 
 private:
     void LoadRules();
-    ResponseVo Serve(const RequestVo& request);
-    PlayerId LogIn(const std::string& request, ResponseVo& answer);
+    ResponseVo Serve(const RequestVo& request, const std::string& address);
+    PlayerId LogIn(const std::string& request, const std::string& address, ResponseVo& answer);
     void Admit(PlayerId player);
 
     std::mutex mutex;
     World world;
     bool hasRules = false;
     Sessions sessions;
+    NewAccounts newAccounts{world.options.newAccountsPerHour};
     Operations operations;
     Players players{world, operations};
     Mailboxes mailboxes{world, operations};

@@ -15,7 +15,8 @@ constexpr int kOnlineNow = -1;
 
 constexpr size_t kMaxSaveKeys = 256;
 constexpr size_t kMaxSaveKeyBytes = 64;
-constexpr int64_t kMaxSaveBytes = 8 << 20;
+/// Many times a whole save late in the game, which the server holds field by field.
+constexpr int64_t kMaxSaveBytes = 1 << 20;
 constexpr size_t kMaxNameBytes = 96;
 constexpr size_t kMaxTeamBytes = 64 << 10;
 

@@ -1,6 +1,8 @@
 #include "base/json.h"
 #include "net/proto/account_code.h"
 #include "net/proto/mail_templates.h"
+#include "server/game/new_accounts.h"
+#include "server/game/sessions.h"
 #include "server_fixture.h"
 
 namespace {
@@ -38,7 +40,7 @@ TEST_F(Accounts, ASessionOutlivesANewLoginAndServesOnlyItsOwnPlayer) {
 TEST_F(Accounts, BadRequestsAreRefusedWithTheirOwnCode) {
     WirePlayer ann = Join("ann");
     RequestVo forged = ann.Sign({"Tick", ""}), truncated = forged;
-    forged.sid = 2;
+    forged.sid += 1;
     truncated.data = "AAmr";
     const std::pair<std::string, ServerCode> cases[] = {
         {"<html>", PARAMETER_ERROR},
@@ -143,6 +145,72 @@ TEST_F(Accounts, AMailsStateOnlyRisesAndOnlyForItsOwner) {
         << "a version update has its template's id";
     Clock::Advance(7 * Clock::kDay);
     EXPECT_THAT(bob.Call<MailLoad>().mails(), IsEmpty());
+}
+
+TEST_F(Accounts, ARequestIsServedOnceThoughItMayComeOutOfOrder) {
+    WirePlayer ann = Join("ann");
+    const RequestVo first = ann.Sign({"Tick", ""}), second = ann.Sign({"Tick", ""});
+    std::vector<RequestVo> later;
+    for (int i = 0; i < server::Sessions::kWindow; ++i) later.push_back(ann.Sign({"Tick", ""}));
+    const std::pair<const RequestVo*, ServerCode> cases[] = {
+        {&second, OK},
+        {&first, OK},  // overtaken on its way
+        {&first, REPEATED_MESSAGE},
+        {&second, REPEATED_MESSAGE},
+        {&later.back(), OK},
+        {&later.front(), OK},
+        {&first, REPEATED_MESSAGE},  // too far behind to tell
+    };
+    for (const auto& [request, code] : cases)
+        EXPECT_EQ(ann.Post(request->ToJson()).code, code) << request->sid;
+
+    ann.LogIn();
+    EXPECT_EQ(ann.Post(later.front().ToJson()).code, REPEATED_MESSAGE)
+        << "the old session is still open, and remembers";
+    EXPECT_EQ(ann.Try<Tick>(), OK);
+}
+
+TEST_F(Accounts, ASessionEndsAfterADayWithoutRequests) {
+    WirePlayer ann = Join("ann");
+    Clock::Advance(server::Sessions::kIdleSeconds);
+    EXPECT_EQ(ann.Try<Tick>(), OK);
+    Clock::Advance(server::Sessions::kIdleSeconds);
+    EXPECT_EQ(ann.Try<Tick>(), OK) << "each request keeps it open";
+    Clock::Advance(server::Sessions::kIdleSeconds + 1);
+    EXPECT_EQ(ann.Try<Tick>(), NEED_LOGIN);
+    EXPECT_EQ(ann.LogIn(), OK);
+    EXPECT_EQ(ann.Try<Tick>(), OK);
+}
+
+using Growth = ServerFixture;
+
+TEST_F(Growth, NewAccountsFromOneAddressAreBoundedByTheHour) {
+    options.newAccountsPerHour = 3;
+    Start();
+    WirePlayer ann = Join("ann"), bob = Join("bob"), cat = Join("cat"), dan(url, "dan");
+    EXPECT_EQ(dan.LogIn(), OPERATE_FAIL);
+    EXPECT_EQ(ann.LogIn(), OK) << "an account that is there logs in as ever";
+    Clock::Advance(server::NewAccounts::kPeriodSeconds);
+    EXPECT_EQ(dan.LogIn(), OK);
+}
+
+TEST_F(Growth, APlayersSaveAndTheNumberOfBoardsAreBounded) {
+    WirePlayer ann = Join("ann");
+    const auto store = [&](const char* key) {
+        return ann.Try<DataSet>(
+            fmt::format("data {{key: '{}' value: '{}'}}", key, std::string(600 << 10, 'x')));
+    };
+    EXPECT_EQ(store("a"), OK);
+    EXPECT_EQ(store("b"), PARAMETER_ERROR);
+    EXPECT_EQ(store("a"), OK) << "a field that is replaced counts once";
+    EXPECT_EQ(ann.Call<DataGet>("module: ['a', 'b']").data().size(), 1u);
+
+    const auto score = [&](int board) {
+        return ann.Try<ActivityRankUpdate>(fmt::format("type: 'race_{}' score: 1", board));
+    };
+    for (int board = 0; board < 64; ++board) ASSERT_EQ(score(board), OK) << board;
+    EXPECT_EQ(score(64), OPERATE_FAIL);
+    EXPECT_EQ(score(0), OK) << "a board that is there takes scores as ever";
 }
 
 using ContentServer = ServerFixture;

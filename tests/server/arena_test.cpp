@@ -122,7 +122,7 @@ TEST_F(Arena, RanksByScoreThenIdAndNeedsNoEnrolmentToBeRead) {
 
 TEST_F(Arena, ANewSeasonMailsTheResultOnceAtLoginAndResetsTheScore) {
     Fight(ann, -1, "win: true score: 1000");
-    Clock::Advance(kSeasonLength);
+    PlayOn(kSeasonLength, {&ann, &bob});
     Fight(ann, -1, "win: true");
     EXPECT_EQ(ann.code, TOURNAMENT_OVER);
 
@@ -139,7 +139,7 @@ TEST_F(Arena, ANewSeasonMailsTheResultOnceAtLoginAndResetsTheScore) {
 
     bob.LogIn();
     EXPECT_THAT(bob.Call<MailLoad>().mails(), IsEmpty()) << "he never entered";
-    Clock::Advance(kSeasonLength);
+    PlayOn(kSeasonLength, {&ann});
     EXPECT_EQ(ann.Try<ArenaLoad>(), TOURNAMENT_OVER);
 }
 
@@ -167,9 +167,9 @@ protected:
 TEST_F(ArenaResidents, ComeInOverTheSeasonAndStartHigherAndStrongerTheLaterTheyCome) {
     WirePlayer ann = Join("ann");
     EXPECT_THAT(Opponents(ann), ElementsAre(std::pair(1000, "[{}]")));
-    Clock::Advance(kSeasonLength / 2);
+    PlayOn(kSeasonLength / 2, {&ann});
     EXPECT_THAT(Opponents(ann), ElementsAre(std::pair(1000, "[{}]"), std::pair(1150, "[{},{}]")));
-    Clock::Advance(kSeasonLength / 2);
+    PlayOn(kSeasonLength / 2, {&ann});
     EXPECT_EQ(Opponents(ann).size(), 1u) << "a new season starts with the first comers again";
 }
 

@@ -5,7 +5,7 @@
 #include "support/wire_player.h"
 
 /// The real servers on a free port, with two arena seasons of ten days from `kStart`.
-/// The first player to log in is a game master.
+/// The first player to log in is a game master. Tests make accounts by the hundred, from loopback.
 class TestServer {
 public:
     static constexpr int64_t kStart = 1'800'057'600;  // a midnight
@@ -37,7 +37,8 @@ public:
     server::ServerOptions options{.dataDir = folder.Path(),
                                   .contentDir = AssetsFolder() / "Server",
                                   .gameMasters = {kFirstPlayer},
-                                  .loadRules = [this] { return rules; }};
+                                  .loadRules = [this] { return rules; },
+                                  .newAccountsPerHour = 1000};
     std::string url;
 
 private:

@@ -54,7 +54,7 @@ public:
         RequestVo request{.data = frame.ToBase64(),
                           .userId = id,
                           .sessionId = sessionId,
-                          .sid = 1,
+                          .sid = nextSid++,
                           .gameId = ConstDefine::GameId};
         request.sign = request.Signature();
         return request;
@@ -88,4 +88,7 @@ public:
 
 private:
     std::vector<std::string> events;
+    /// Each request has a number of its own, as a game's do: the server refuses one that it has
+    /// served.
+    mutable int64_t nextSid = 1;
 };

@@ -74,6 +74,8 @@ class WirePlayer:
 
     def __init__(self, server, identifier, invited_by=0):
         self.server, self.id, self.session = server, 0, ""
+        # Each request has a number of its own, as a game's do: the server refuses a repeat.
+        self.sid = 0
         answer = self.call("Login", f'identifier: "{identifier}" inviteId: {invited_by}')
         self.id = int(re.search(r"userId: (\d+)", answer)[1])
         self.session = re.search(r'sessionId: "(.+)"', answer)[1]
@@ -82,7 +84,8 @@ class WirePlayer:
         name = bytes(~byte & 0xFF for byte in operation.encode())
         message = protoc(f"--encode=message.{operation}.Up", request.encode())
         data = base64.b64encode(len(name).to_bytes(2, "big") + name + message).decode()
-        signed = {"data": data, "gameId": GAME_ID, "sessionId": self.session, "sid": 1,
+        self.sid += 1
+        signed = {"data": data, "gameId": GAME_ID, "sessionId": self.session, "sid": self.sid,
                   "userId": self.id}
         digest = hashlib.md5("".join(map(str, signed.values())).encode())
         signed["sign"] = digest.hexdigest().upper()
