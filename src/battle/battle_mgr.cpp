@@ -122,6 +122,23 @@ void BattleMgr::SelectTalents(Card& card) const {
         asInArena ? BattleFunctionType::PvpBattle : GetBattleFunctionType(), !IsEditTeam());
 }
 
+BattleMgr::Cards BattleMgr::CrewInListOrder() const {
+    Cards cards = Game::cardsMgr()->OwnedCards();
+    for (const auto& card : cards) SelectTalents(*card);
+    std::ranges::sort(cards, std::greater{}, [](const auto& card) {
+        return std::pair(card->GetBattlePower(), card->GetId());
+    });
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i]->CanLinkOther() || !cards[i]->IsLinked()) continue;
+        const auto partner = std::ranges::find(cards, cards[i]->GetLinkedId(), &Card::GetId);
+        if (partner == cards.end()) continue;
+        const auto moved = *partner;
+        cards.erase(partner);
+        cards.insert(cards.begin() + i, moved);
+    }
+    return cards;
+}
+
 bool BattleMgr::StartBattle(float moveTime) {
     if (!battleData) {
         Log::Error("There is no battle to start");

@@ -62,6 +62,9 @@ public:
     bool IsInTeam(int id) const { return GetPositionIndex(id) >= 0; }
     /// Switches one of the player's cards to its talents for this kind of battle.
     void SelectTalents(Card& card) const;
+    /// The player's cards as the list beside the battle offers them: each switched to its talents
+    /// for this battle, the strongest first, and each linked pair side by side.
+    Cards CrewInListOrder() const;
     /// Either slot may be empty.
     void SwapSlots(int first, int second);
     bool IsEditTeam() const { return !battleData; }

@@ -135,6 +135,9 @@ public:
     // What the card brings to a building.
     BigDouble GetProduce() const;
     BigDouble GetProduce(BuildingType buildingType) const;
+    /// What it brings to any building: its level, its equipment and its income talents, before
+    /// the building's own skills and the country's boost.
+    BigDouble GetOwnProduce() const;
     BigDouble GetEquipProduce() const;
     BigDouble GetSkillProduce(BuildingType buildingType) const;
     /// The building divides its upgrade cost by this.
@@ -150,6 +153,9 @@ public:
     ManagerType GetGoodAtManagerType() const;
 
     // What it brings to a battle, with the talent group last chosen by `ResetCardTalentAttribute`.
+    /// Chooses the group for stage battles and recounts the power, so that the card's figures read
+    /// as it fights on the ladder.
+    void UseStageTalents();
     double GetBossBattlePowerUp() const;
     double GetBossBattlePowerDown() const;
     double GetPvPBattlePowerUp() const;

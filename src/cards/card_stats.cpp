@@ -88,6 +88,15 @@ BigDouble Card::GetProduce(BuildingType buildingType) const {
            talentMgr->GetbuildingBooster().produce;
 }
 
+BigDouble Card::GetOwnProduce() const {
+    return GetProduce() * GetEquipProduce() * talentMgr->GetbuildingBooster().produce;
+}
+
+void Card::UseStageTalents() {
+    talentMgr->ResetCardTalentAttribute(BattleFunctionType::StageBattle, true);
+    UpdateBattlePower();
+}
+
 BigDouble Card::GetEquipProduce() const {
     BigDouble total = 1;
     for (const auto& equip : equips) {

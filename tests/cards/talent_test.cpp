@@ -37,6 +37,10 @@ TEST_F(TalentTest, EachKindOfBattleUsesItsOwnGroup) {
     talents->ResetCardTalentAttribute(BattleFunctionType::PvpBattle, false);
     EXPECT_EQ(card->GetBattlePower(), 10);
     EXPECT_EQ(card->GetCritRate(), 0.5) << "percentages take no multiple";
+
+    card->UseStageTalents();
+    EXPECT_EQ(card->GetBattlePower(), 423) << "the ladder fights with the first battle group";
+    EXPECT_EQ(card->GetCritRate(), 0);
 }
 
 TEST_F(TalentTest, OnlyTheIncomeGroupInUseBoostsTheBuilding) {
@@ -44,6 +48,7 @@ TEST_F(TalentTest, OnlyTheIncomeGroupInUseBoostsTheBuilding) {
     Fill(2, {Talent("T_Profit", 0.5)});
     EXPECT_EQ(card->GetBuildingTimeRate(BuildingType::Type1), 1 / (1 + 1.25 * 4));
     EXPECT_EQ(card->GetProduce(BuildingType::Type1), 2);
+    EXPECT_EQ(card->GetOwnProduce(), 2);
     EXPECT_EQ(talents->GetCardTalentGroupData(0)->GetGroupDataClassify().at(0).GetResutlDesc(),
               "+6");
 
@@ -51,6 +56,7 @@ TEST_F(TalentTest, OnlyTheIncomeGroupInUseBoostsTheBuilding) {
     const Card rebuilt(card->GetSaveData(), true);
     EXPECT_EQ(rebuilt.GetBuildingTimeRate(BuildingType::Type1), 1);
     EXPECT_EQ(rebuilt.GetProduce(BuildingType::Type1), 3);
+    EXPECT_EQ(rebuilt.GetOwnProduce(), 3);
 }
 
 TEST_F(TalentTest, ADraftIsNeverSaved) {
@@ -89,4 +95,33 @@ TEST_F(TalentTest, BagPlacesGetDearerBlockByBlock) {
     EXPECT_EQ(talents->GetBuyCapacityCostDiamond(100), 1750);
     talents->BuyBagCapacity(10);
     EXPECT_EQ(talents->GetBuyCapacityCostDiamond(5), 50);
+}
+
+TEST_F(TalentTest, CoinsAndBagPlacesAreSoldForTheDiamondsHeldWhenBuying) {
+    Game::user->SetAdCounter(449);
+    EXPECT_TRUE(TalentCoins::Buy({.rolls = 10, .diamonds = 400}));
+    EXPECT_EQ(TalentCoins::Held(), 1000);
+    EXPECT_FALSE(TalentCoins::Buy({.rolls = 1, .diamonds = 50})) << "49 diamonds are left";
+    EXPECT_EQ(std::pair(TalentCoins::Held(), Game::user->AdCounter()), std::pair(1000.0, 49));
+
+    Game::user->SetAdCounter(10'000);
+    for (const int places : {0, 3, 105}) EXPECT_FALSE(talents->BuyBagPlaces(places)) << places;
+    Game::user->SetAdCounter(80);
+    EXPECT_FALSE(talents->BuyBagPlaces(10)) << "two blocks cost 85";
+    EXPECT_TRUE(talents->BuyBagPlaces(5));
+    EXPECT_EQ(std::pair(talents->GetMaxBagCapacity(), Game::user->AdCounter()), std::pair(105, 40));
+}
+
+TEST_F(TalentTest, OnlyTalentsThatNoGroupHoldsAreThrownAwayForCoins) {
+    Fill(3, {Talent("T_Power", 1, 2)});
+    talents->AddNewCardTalentData(Talent("T_Power", 1, 0));
+    talents->AddNewCardTalentData(Talent("T_Crit", 0.1, 1));
+    const TalentList all = talents->GetCardTalentDatas();
+    const auto stranger = std::make_shared<CardTalentData>(Talent("T_Power", 1, 2));
+
+    TalentList offered = all;
+    offered.push_back(stranger);
+    EXPECT_EQ(talents->Discard(offered), 5 + 10);
+    EXPECT_EQ(TalentCoins::Held(), 15);
+    EXPECT_EQ(talents->GetCardTalentDatas(), TalentList{all.front()}) << "the group's stays";
 }

@@ -59,6 +59,23 @@ TEST_F(Absence, ABoughtBonusIsPaidOnceEvenIfTheGameIsLeftFirst) {
     EXPECT_EQ(building->IncomeCoin(), 4 * 200);
 }
 
+TEST_F(Absence, TheDiamondBonusIsSoldForTheDiamondsHeldWhenBuying) {
+    const auto building = OpenAutomatic();
+    Away(100);
+    Game::buildingMgr->RecordBuldingsOfflineReward();
+    Game::user->SetAdCounter(OfflineRewardMgr::DiamondExpend - 1);
+    EXPECT_FALSE(Game::offlineRewardMgr->BuyDiamondBonus());
+    Game::offlineRewardMgr->PayPendingBonus();
+    EXPECT_EQ(std::pair(building->IncomeCoin(), Game::user->AdCounter()),
+              std::pair(BigDouble(200), OfflineRewardMgr::DiamondExpend - 1));
+
+    Game::user->SetAdCounter(OfflineRewardMgr::DiamondExpend);
+    EXPECT_TRUE(Game::offlineRewardMgr->BuyDiamondBonus());
+    Game::offlineRewardMgr->PayPendingBonus();
+    EXPECT_EQ(std::pair(building->IncomeCoin(), Game::user->AdCounter()),
+              std::pair(BigDouble(200 + 200 * OfflineRewardMgr::DiamondMultiple), 0));
+}
+
 TEST_F(Absence, DeservesADialogFromTheSeventhIslandAndPastAMinute) {
     const auto isShownAfter = [](int stage, int seconds) {
         Land(stage);

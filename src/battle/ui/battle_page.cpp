@@ -4,13 +4,12 @@
 #include "battle/battle_data.h"
 #include "battle/battle_mgr.h"
 #include "battle/playback/battle_play_mgr.h"
+#include "battle/playback/battle_speed.h"
 #include "battle/scene/battle_effects.h"
 #include "battle/ui/battle_card_item.h"
 #include "battle/ui/team_item.h"
 #include "battle/ui/team_slots.h"
 #include "cards/cards_mgr.h"
-#include "cards/combination/card_combination.h"
-#include "cards/combination/card_combination_mgr.h"
 #include "engine/scene/time.h"
 #include "modes/arena/pvp_mgr.h"
 #include "profile/avatar/ui/player_avatar_item.h"
@@ -27,40 +26,10 @@ REGISTER_COMPONENT(BattlePage);
 
 namespace {
 
-constexpr int kNormalSpeed = 1;
-constexpr int kDoubleSpeed = 2;
-constexpr int kVipSpeed = 4;
-
 constexpr float kMoveTime = 0.3f;
 constexpr float kListAwayX = -1200;
 /// How far the two banners move apart once the card list has gone.
 constexpr float kBannerSpread = 100;
-
-/// Why the player may not have this speed yet; empty if they may.
-std::string LockOf(int speed) {
-    if (speed >= kVipSpeed && !Game::user->IsVip()) return Localization::Get("BattlePage_viptip");
-    const auto bond =
-        Game::cardCombinationMgr->GetCardCombinationById(CardCombination::BattleSpeedX2Id);
-    if (speed == kDoubleSpeed && bond && !bond->IsFinished()) {
-        return Localization::Format("BattlePage_tip", bond->GetName());
-    }
-    return {};
-}
-
-/// The strongest first, and each linked pair side by side.
-void SortForBattle(CardList& cards) {
-    std::ranges::sort(cards, std::greater{}, [](const auto& card) {
-        return std::pair(card->GetBattlePower(), card->GetId());
-    });
-    for (size_t i = 0; i < cards.size(); ++i) {
-        if (!cards[i]->CanLinkOther() || !cards[i]->IsLinked()) continue;
-        const auto partner = std::ranges::find(cards, cards[i]->GetLinkedId(), &Card::GetId);
-        if (partner == cards.end()) continue;
-        const auto moved = *partner;
-        cards.erase(partner);
-        cards.insert(cards.begin() + i, moved);
-    }
-}
 
 void ShowSlots(const Node& row, const BattleMgr::Cards& cards) {
     const std::vector<UnitItem*> items = row.GetAllInChildren<UnitItem>();
@@ -106,12 +75,12 @@ void BattlePage::Refresh() {
     ShowSlots(*otherUnits, Game::battleMgr->GetOppositeCards());
     SetAvatars();
 
-    x2LockGo->SetActive(!LockOf(kDoubleSpeed).empty());
-    x6LockGo->SetActive(!LockOf(kVipSpeed).empty());
-    skipLockGo->SetActive(!LockOf(BattlePlayMgr::kSkipSpeed).empty());
-    const int saved = Game::user->BattleSpeed();
-    const bool isFaster = saved == kDoubleSpeed || saved == kVipSpeed;
-    SetSpeed(isFaster && LockOf(saved).empty() ? saved : kNormalSpeed);
+    x2LockGo->SetActive(!BattleSpeed::IsOpen(BattleSpeed::kDouble));
+    x6LockGo->SetActive(!BattleSpeed::IsOpen(BattleSpeed::kVip));
+    skipLockGo->SetActive(!BattleSpeed::IsOpen(BattlePlayMgr::kSkipSpeed));
+    const int resumed = BattleSpeed::Resumed();
+    BattleSpeed::Choose(resumed);
+    speedTabsGo->SelectWithoutNotify(resumed);
     if (Game::battleMgr->IsReplay()) ShowBattleBeforeStart(0);
 }
 
@@ -164,10 +133,7 @@ void BattlePage::ShowList(bool ofTeams) {
 }
 
 void BattlePage::SortCardItems() {
-    CardList cards = Game::cardsMgr()->OwnedCards();
-    for (const auto& card : cards) Game::battleMgr->SelectTalents(*card);
-    SortForBattle(cards);
-    cardListGo->Fill<BattleCardItem>(cards);
+    cardListGo->Fill<BattleCardItem>(Game::battleMgr->CrewInListOrder());
     cardListGo->ScrollToStart();
 }
 
@@ -202,23 +168,14 @@ void BattlePage::OnBattleClicked() {
     Game::battleMgr->StartBattle(moveTime);
 }
 
-void BattlePage::SetSpeed(int speed) {
-    speedTabsGo->SelectWithoutNotify(speed);
-    Game::battlePlayMgr->SpeedRate = speed;
-    Game::user->SetBattleSpeed(speed);
-}
-
 void BattlePage::OnSpeedSelected(int speed) {
-    const std::string lock = LockOf(speed);
-    if (lock.empty()) return SetSpeed(speed);
-    TipMgr::Show(lock);
+    if (BattleSpeed::Choose(speed)) return;
+    TipMgr::Show(BattleSpeed::LockOf(speed));
     speedTabsGo->SelectWithoutNotify(Game::user->BattleSpeed());
 }
 
 void BattlePage::OnInstantClicked() {
-    const std::string lock = LockOf(BattlePlayMgr::kSkipSpeed);
-    if (!lock.empty()) return TipMgr::Show(lock);
-    Game::battlePlayMgr->SpeedRate = BattlePlayMgr::kSkipSpeed;
+    if (!BattleSpeed::Skip()) TipMgr::Show(BattleSpeed::LockOf(BattlePlayMgr::kSkipSpeed));
 }
 
 void BattlePage::OnCloseClicked() {

@@ -50,7 +50,6 @@ private:
     void ShowList(bool ofTeams);
     void SortCardItems();
     void SetAvatars();
-    void SetSpeed(int speed);
     void Leave();
 
     Bound<Node> leftTf{this, "leftTf"};

@@ -6,7 +6,9 @@
 #include "cards/talent/talent_coins.h"
 #include "config/card_tables.h"
 #include "config/localization.h"
+#include "shell/game.h"
 #include "shell/tools.h"
+#include "shell/user.h"
 #include "ui/tip_mgr.h"
 
 namespace {
@@ -150,6 +152,18 @@ void CardTalentMgr::RemoveCardTalentData(std::shared_ptr<CardTalentData> talentD
     Emit(Event::OwnCountChange);
 }
 
+int CardTalentMgr::Discard(const TalentList& talents) {
+    TalentList discarded;
+    for (const auto& talent : talents) {
+        const bool isHeld = std::ranges::count(cardTalentDatas, talent) > 0;
+        if (isHeld && !CheckCardTalentDataInUse(*talent)) discarded.push_back(talent);
+    }
+    for (const auto& talent : discarded) RemoveCardTalentData(talent);
+    const int coins = ReturnCountOf(discarded);
+    TalentCoins::Add(coins);
+    return coins;
+}
+
 int CardTalentMgr::GetTalentCountById(const std::string& id) const {
     return std::ranges::count(cardTalentDatas, id, &CardTalentData::GetId);
 }
@@ -196,6 +210,16 @@ int CardTalentMgr::GetBuyCapacityCostDiamond(int buyCount) const {
 void CardTalentMgr::BuyBagCapacity(int count) {
     talentMgrVo->buyBagCapacity += count;
     Emit(Event::BagCapacityChange);
+}
+
+bool CardTalentMgr::BuyBagPlaces(int places) {
+    const bool isForSale =
+        places > 0 && places % kCapacityBlock == 0 && places <= GetCanBuyCapacityCount();
+    const int price = GetBuyCapacityCostDiamond(places);
+    if (!isForSale || !Game::user->IsDiamondEnough(price)) return false;
+    Game::user->AddDiamond(-price, "talentBuyBagCapacity");
+    BuyBagCapacity(places);
+    return true;
 }
 
 std::string CardTalentMgr::GetCapacityDesc() const {

@@ -66,6 +66,9 @@ public:
     /// Rolls one when none is given. The caller checks that there is room.
     void AddNewCardTalentData(std::optional<CardTalentVo> talentVo = std::nullopt);
     void RemoveCardTalentData(std::shared_ptr<CardTalentData> talentData);
+    /// Throws away those of the talents that are in the bag and in no group, and pays their coins
+    /// back. Answers the coins paid.
+    int Discard(const TalentList& talents);
     int GetTalentCountById(const std::string& id) const;
     std::shared_ptr<CardTalentData> GetCardTalentDataByTagId(int tagId) const;
     TalentList GetCardTalentDatas(Quality quality = Quality::None, bool isSort = false) const;
@@ -79,6 +82,9 @@ public:
     int GetCanBuyCapacityCount() const { return MaxBuyBagCapacity - talentMgrVo->buyBagCapacity; }
     int GetBuyCapacityCostDiamond(int buyCount) const;
     void BuyBagCapacity(int count);
+    /// Whole blocks of places, up to what is still for sale, for diamonds counted at the moment of
+    /// buying. False, and nothing changes hands, otherwise.
+    bool BuyBagPlaces(int places);
     std::string GetCapacityDesc() const;
 
     // Groups. Both lookups answer null for a group that does not exist.

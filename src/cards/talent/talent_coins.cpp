@@ -4,6 +4,7 @@
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/game.h"
+#include "shell/user.h"
 
 namespace TalentCoins {
 
@@ -23,6 +24,13 @@ void Add(int coins) {
 bool PayForRolls(int rolls) {
     if (!CoverRolls(rolls)) return false;
     Add(-PriceOfRolls(rolls));
+    return true;
+}
+
+bool Buy(Offer offer) {
+    if (!Game::user->IsDiamondEnough(offer.diamonds)) return false;
+    Game::user->AddDiamond(-offer.diamonds, "buyTalentCoinProp");
+    Add(PriceOfRolls(offer.rolls));
     return true;
 }
 

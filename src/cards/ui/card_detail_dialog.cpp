@@ -40,10 +40,6 @@ namespace {
 /// A run of level-ups is reported once, this long after the last.
 constexpr float kReportDelay = 30;
 
-void UseStageTalents(const Card& card) {
-    card.GetTalentMgr()->ResetCardTalentAttribute(BattleFunctionType::StageBattle, true);
-}
-
 }  // namespace
 
 void CardDetailDialog::ShowFullLevelCardDetailById(int cardId) {
@@ -170,15 +166,16 @@ void CardDetailDialog::OnStarChanged() {
 
 void CardDetailDialog::ShowValues() {
     // Another player's card keeps the talent group that its owner's team fights with.
-    if (!card->IsViewInfo()) UseStageTalents(*card);
-    card->UpdateBattlePower();
-    const BigDouble produce = card->GetProduce() * card->GetEquipProduce() *
-                              card->GetTalentMgr()->GetbuildingBooster().produce;
+    if (card->IsViewInfo()) {
+        card->UpdateBattlePower();
+    } else {
+        card->UseStageTalents();
+    }
     const double powerRate = isWithTreasure ? Game::battleIsland->GetPowerRate(*card) : 1;
     const double hpRate = isWithTreasure ? Game::battleIsland->GetMaxHpRate() : 1;
 
     levelLine->SetValue(fmt::format("{}/{}", card->GetLevel(), card->GetMaxLevel()));
-    produceLine->SetValue("x" + Tools::ToDisplayUnit(produce));
+    produceLine->SetValue("x" + Tools::ToDisplayUnit(card->GetOwnProduce()));
     powerLine->SetValue(Tools::ToDisplayUnit(card->GetBattlePower() * powerRate));
     hpLine->SetValue(Tools::ToDisplayUnit(card->GetHp() * hpRate));
 }
@@ -283,7 +280,7 @@ void CardDetailDialog::OnResetLevelClicked() {
 }
 
 void CardDetailDialog::OnInfoClicked() {
-    UseStageTalents(*card);
+    card->UseStageTalents();
     ShowPage("CardInfoDescDialog", card);
 }
 

@@ -40,6 +40,13 @@ void OfflineRewardMgr::CheckShowOfflineRewardDialog(bool isShow) {
     isCanShowTag = false;
 }
 
+bool OfflineRewardMgr::BuyDiamondBonus() {
+    if (!Game::user->IsDiamondEnough(DiamondExpend, true)) return false;
+    Game::user->AddDiamond(-DiamondExpend, "Offline");
+    SetPendingBonus(DiamondMultiple);
+    return true;
+}
+
 void OfflineRewardMgr::PayPendingBonus() {
     if (pendingBonus > 0)
         Game::buildingMgr->AddOfflineRewardToBuilding(std::exchange(pendingBonus, 0));

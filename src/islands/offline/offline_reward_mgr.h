@@ -9,6 +9,9 @@ public:
     static constexpr int minOfflineTime = 60;
     static constexpr int minEnterBackgroundOfflineTime = 1800;
     static constexpr int UnLockStage = 7;
+    static constexpr int VideoMultiple = 3;
+    static constexpr int DiamondMultiple = 4;
+    static constexpr int DiamondExpend = 30;
 
     float LimitOfflineTime(float time);
     /// Also recounts the two sums below.
@@ -22,6 +25,9 @@ public:
     /// Notes a bought bonus of `multiple` times the recorded earnings. It is paid when the dialog
     /// closes, or sooner if the game is left.
     void SetPendingBonus(int multiple) { pendingBonus = multiple; }
+    /// The bonus for diamonds, counted at the moment of buying. False, and nothing changes hands,
+    /// when they do not cover it; the player is told so.
+    bool BuyDiamondBonus();
     void PayPendingBonus();
 
 private:

@@ -1,6 +1,6 @@
 #include "shop/ui/home_shop_red.h"
 
-#include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "shell/game.h"
@@ -36,7 +36,12 @@ void HomeShopRed::Bind() {
     if (type == RedType::All) allRed = this;
     Watch(*Game::dailyShopMgr, DailyShopMgr::Event::RefreshRedPoint);
     Watch(*Game::user, User::Event::StageChange);
-    if (Button* button = GetNode()->GetInParents<Button>()) {
+    // A tab lets its badge go when the player picks it, as a button does when tapped.
+    if (Toggle* tab = GetNode()->GetInParents<Toggle>()) {
+        tab->onValueChanged.Set(this, [this](bool isOn) {
+            if (isOn) OnButtonClicked();
+        });
+    } else if (Button* button = GetNode()->GetInParents<Button>()) {
         button->onClick.Set(this, [this] { OnButtonClicked(); });
     }
 }

@@ -1,15 +1,12 @@
 #include "shop/ui/shop_page.h"
 
 #include "rewards/recruit/recruit_accum_mgr.h"
-#include "rewards/recruit/recruit_mgr.h"
 #include "rewards/recruit/ui/recruit_accum_view.h"
 #include "rewards/recruit/ui/recruit_item_group.h"
 #include "shell/game.h"
 #include "shell/rating/rating_mgr.h"
-#include "shell/user.h"
 #include "shop/daily/daily_shop_mgr.h"
 #include "shop/daily/ui/daily_shop_item_group.h"
-#include "shop/shop_mgr.h"
 #include "shop/ui/exchange_coin_group.h"
 #include "shop/ui/home_shop_red.h"
 #include "shop/vip/ui/shop_vip_group.h"
@@ -18,31 +15,13 @@
 
 REGISTER_COMPONENT(ShopPage);
 
-namespace {
-
 using Group = ShopItemGroup;
-
-/// In the order of their buttons.
-constexpr Group kTabs[] = {Group::Recruit1, Group::Recruit2, Group::DailyShop, Group::ExchangeCoin,
-                           Group::ShopVip};
-
-int StageThatOpens(Group tab) {
-    switch (tab) {
-        case Group::Recruit2: return Game::recruitMgr->GetUnlockLevelSpecialChest();
-        case Group::DailyShop: return Game::dailyShopMgr->GetUnlockLevel();
-        case Group::ExchangeCoin: return ShopMgr::exchangeCoinUnlockStage;
-        case Group::ShopVip: return VipMgr::VipUnLockStage;
-        default: return 0;
-    }
-}
-
-}  // namespace
 
 void ShopPage::Active() {
     UIPage::Active();
     showAccumCount = 0;
     HideTabs();
-    OnTabChanged(Group::Recruit1);
+    OnTabClicked(Group::Recruit1);
 }
 
 void ShopPage::Hide() {
@@ -57,35 +36,27 @@ void ShopPage::OnCloseClicked() {
 }
 
 void ShopPage::ScrollToGroup(ShopItemGroup group) {
-    switch (group) {
-        case Group::None: return;
-        case Group::BuyDiamond: return OnTabClicked(Group::DailyShop);
-        case Group::ShopSVip: return OnTabClicked(Group::ShopVip);
-        default: return OnTabClicked(group);
-    }
+    if (group != Group::None) OnTabClicked(ShopTabs::TabOf(group));
 }
 
 bool ShopPage::IsCanChangeTab(ShopItemGroup group) const {
-    const User& user = *Game::user;
-    if (group == Group::DailyShop) return !Game::dailyShopMgr->GetDailyShops().empty();
-    // Whoever has come by a card early must be able to claim its rewards.
-    if (group == Group::ShopVip && (user.IsVip() || user.IsSVip())) return true;
-    return user.Stage() >= StageThatOpens(group);
+    return ShopTabs::IsOpen(group);
 }
 
 void ShopPage::OnTabClicked(ShopItemGroup tab) {
-    if (IsCanChangeTab(tab)) {
-        OnTabChanged(tab);
-    } else {
-        TipMgr::Show(Localization::Format("common_unlockTip", StageThatOpens(tab)));
+    if (!ShopTabs::IsOpen(tab)) {
+        TipMgr::Show(Localization::Format("common_unlockTip", ShopTabs::StageThatOpens(tab)));
+        tab = curType;
     }
+    btnChanges->SelectWithoutNotify(static_cast<int>(tab));
+    OnTabChanged(tab);
 }
 
 void ShopPage::OnTabChanged(ShopItemGroup type) {
     if (type == curType) return;
     HideTabs();
     curType = type;
-    ShowTabLooks();
+    ShowLocks();
     switch (type) {
         case Group::Recruit1: return ShowRecruitRow(*recruitItems1, 0);
         case Group::Recruit2: return ShowRecruitRow(*recruitItems2, 1);
@@ -114,11 +85,9 @@ void ShopPage::HideTabs() {
     curType = Group::None;
 }
 
-void ShopPage::ShowTabLooks() {
-    for (int i = 0; i < std::ssize(kTabs); ++i) {
-        const Node& button = *btnChanges->Child(i);
-        button.Find("off")->SetActive(kTabs[i] != curType);
-        button.Find("on")->SetActive(kTabs[i] == curType);
-        button.Find("tabLock")->SetActive(!IsCanChangeTab(kTabs[i]));
+void ShopPage::ShowLocks() {
+    for (const Toggle* tab : btnChanges->Toggles()) {
+        Node* lock = tab->GetNode()->Find("tabLock");
+        if (lock) lock->SetActive(!ShopTabs::IsOpen(static_cast<Group>(tab->Value())));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/model_base.h"
+#include "shop/shop_tabs.h"
 #include "ui/ui_page.h"
 
 class DailyShopItemGroup;
@@ -8,17 +9,7 @@ class ExchangeCoinGroup;
 class RecruitAccumView;
 class RecruitItemGroup;
 class ShopVipGroup;
-
-enum class ShopItemGroup {
-    Recruit1,
-    Recruit2,
-    DailyShop,
-    ExchangeCoin,
-    BuyDiamond,
-    ShopVip,
-    ShopSVip,
-    None,
-};
+class ToggleGroup;
 
 /// The market: two rows of recruitment pools, the daily shop, the coin exchange and the VIP cards,
 /// each behind a tab that opens with the player's stage.
@@ -38,9 +29,9 @@ private:
     void OnTabChanged(ShopItemGroup type);
     void ShowRecruitRow(RecruitItemGroup& row, int startIndex);
     void HideTabs();
-    void ShowTabLooks();
+    void ShowLocks();
 
-    Bound<Node> btnChanges{this, "btnChanges"};
+    Bound<ToggleGroup> btnChanges{this, "btnChanges"};
     Bound<RecruitAccumView> recruitAccumView{this, "recruitAccumView"};
     Bound<RecruitItemGroup> recruitItems1{this, "recruitItems1"};
     Bound<RecruitItemGroup> recruitItems2{this, "recruitItems2"};

@@ -7,36 +7,30 @@
 
 /// Sells talent coins for diamonds, by the draw.
 class BuyTalentCoinPropDialog : public UIPage {
-    struct Offer {
-        int draws;
-        int diamonds;
-    };
-    static constexpr Offer kOffers[] = {{1, 50}, {10, 400}};
+    using Offer = TalentCoins::Offer;
 
     void Refresh() override {
         textTitle->SetText(BagProp::Make(PropType::TalentCoin, 0)->GetName());
-        Layout::Fill<Node>(*offers, kOffers,
+        Layout::Fill<Node>(*offers, TalentCoins::kOffers,
                            [this](Node& cell, Offer offer) { ShowOffer(cell, offer); });
     }
 
     void ShowOffer(Node& cell, Offer offer) {
         cell.Find("textBuy")->Get<Text>()->SetText(
-            Localization::Format("common_buy_count", offer.draws));
+            Localization::Format("common_buy_count", offer.rolls));
         cell.Find("textCoins")
             ->Get<Text>()
-            ->SetText(std::to_string(TalentCoins::PriceOfRolls(offer.draws)));
+            ->SetText(std::to_string(TalentCoins::PriceOfRolls(offer.rolls)));
         auto& button = *cell.GetInChildren<ScaleButton>();
-        button.GetNode()->SetName(fmt::format("buy{}Btn", offer.draws));
+        button.GetNode()->SetName(fmt::format("buy{}Btn", offer.rolls));
         button.SetLabel(std::to_string(offer.diamonds));
         button.SetInteractableWithGray(Game::user->IsDiamondEnough(offer.diamonds));
         button.onClick.Set(this, [this, offer] { Buy(offer); });
     }
 
     void Buy(Offer offer) {
-        const int coins = TalentCoins::PriceOfRolls(offer.draws);
-        Game::user->AddDiamond(-offer.diamonds, "buyTalentCoinProp");
-        TalentCoins::Add(coins);
-        TalentRandomDialog::ShowFlyEffect(coins);
+        if (!TalentCoins::Buy(offer)) return Refresh();
+        TalentRandomDialog::ShowFlyEffect(TalentCoins::PriceOfRolls(offer.rolls));
         Close();
     }
 

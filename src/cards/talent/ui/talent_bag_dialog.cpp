@@ -1,5 +1,4 @@
 #include "cards/talent/card_talent_mgr.h"
-#include "cards/talent/talent_coins.h"
 #include "cards/talent/ui/talent_cell.h"
 #include "cards/ui/card_dialog.h"
 #include "rewards/ui/reward_fly_mgr.h"
@@ -97,10 +96,7 @@ void TalentBagDialog::OnRemoveClicked() {
 }
 
 void TalentBagDialog::RemoveSelected() {
-    const TalentList discarded = std::exchange(selected, {});
-    for (const auto& talent : discarded) Talents().RemoveCardTalentData(talent);
-    const int coins = ReturnCountOf(discarded);
-    TalentCoins::Add(coins);
+    const int coins = Talents().Discard(std::exchange(selected, {}));
     RewardFlyMgr::FlyReward(RewardData(PropType::TalentCoin, coins), *list->GetNode());
     TipMgr::Show(Localization::Get("TalentBagDialog_remove_tips"));
 }
@@ -181,8 +177,10 @@ void TalentBuyBagCapacityDialog::OnBuyClicked() {
     if (!Game::user->IsDiamondEnough(Price(), true)) return;
     PromptDialog::ShowTip(
         Localization::Format("TalentBuyBagCapacityDialog_prompt1", Price(), Places()), [this] {
-            Game::user->AddDiamond(-Price(), "talentBuyBagCapacity");
-            card->GetTalentMgr()->BuyBagCapacity(Places());
+            if (!card->GetTalentMgr()->BuyBagPlaces(Places())) {
+                Game::user->IsDiamondEnough(Price(), true);
+                return;
+            }
             TipMgr::Show(Localization::Get("TalentBuyBagCapacityDialog_prompt2"));
             Close();
         });

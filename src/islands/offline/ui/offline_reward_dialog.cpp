@@ -32,9 +32,9 @@ void OfflineRewardDialog::Refresh() {
     Game::buildingMgr->RecordBuldingsOfflineReward();
     ShowEarnings();
     ShowAbsence(Data<float>());
-    textVideo->SetText(Localization::Format("btn_collectX", VideoMultiple));
-    textMultiple->SetText(Localization::Format("btn_collectX", DiamondMultiple));
-    textDiamond->SetText(std::to_string(DiamondExpend));
+    textVideo->SetText(Localization::Format("btn_collectX", OfflineRewardMgr::VideoMultiple));
+    textMultiple->SetText(Localization::Format("btn_collectX", OfflineRewardMgr::DiamondMultiple));
+    textDiamond->SetText(std::to_string(OfflineRewardMgr::DiamondExpend));
     OfferBonus(true);
 }
 
@@ -81,17 +81,17 @@ void OfflineRewardDialog::OfferBonus(bool isOffered) {
 }
 
 void OfflineRewardDialog::OnVideoClicked() {
-    Tools::ShowVideoAd(this, "offline", [this] { SetMultiple(VideoMultiple); });
+    Tools::ShowVideoAd(this, "offline", [this] {
+        Game::offlineRewardMgr->SetPendingBonus(OfflineRewardMgr::VideoMultiple);
+        ShowMultiple(OfflineRewardMgr::VideoMultiple);
+    });
 }
 
 void OfflineRewardDialog::OnDiamondClicked() {
-    if (!Game::user->IsDiamondEnough(DiamondExpend, true, false)) return;
-    Game::user->AddDiamond(-DiamondExpend, "Offline");
-    SetMultiple(DiamondMultiple);
+    if (Game::offlineRewardMgr->BuyDiamondBonus()) ShowMultiple(OfflineRewardMgr::DiamondMultiple);
 }
 
-void OfflineRewardDialog::SetMultiple(int multiple) {
-    Game::offlineRewardMgr->SetPendingBonus(multiple);
+void OfflineRewardDialog::ShowMultiple(int multiple) {
     // An advert's reward may come in after the dialog has gone.
     if (!isActived) return Game::offlineRewardMgr->PayPendingBonus();
     OfferBonus(false);
@@ -106,7 +106,7 @@ void OfflineRewardMultipleDialog::ShowEarnings() {
     textCardCount->SetText(Localization::Get("OfflineRewardMultipleDialog_event_desc2"));
 }
 
-void OfflineRewardMultipleDialog::SetMultiple(int multiple) {
-    OfflineRewardDialog::SetMultiple(multiple);
+void OfflineRewardMultipleDialog::ShowMultiple(int multiple) {
+    OfflineRewardDialog::ShowMultiple(multiple);
     rum.Multiply(multiple);
 }

@@ -9,10 +9,6 @@ class ScrollNumber;
 /// for an advert or for diamonds, once per opening.
 class OfflineRewardDialog : public UIPage {
 public:
-    static constexpr int VideoMultiple = 3;
-    static constexpr int DiamondMultiple = 4;
-    static constexpr int DiamondExpend = 30;
-
     void Refresh() override;
     void Hide() override;
 
@@ -32,7 +28,8 @@ protected:
     };
 
     virtual void ShowEarnings();
-    virtual void SetMultiple(int multiple);
+    /// The bonus has been bought: the sums roll up to it.
+    virtual void ShowMultiple(int multiple);
 
     Bound<Text> textDesc{this, "textDesc"};
     Bound<Text> textCardCount{this, "textCardCount"};
@@ -61,7 +58,7 @@ private:
 class OfflineRewardMultipleDialog : public OfflineRewardDialog {
 private:
     void ShowEarnings() override;
-    void SetMultiple(int multiple) override;
+    void ShowMultiple(int multiple) override;
 
     Earnings rum{this, "textRewardCount1"};
     Bound<Image> iconImg1{this, "iconImg1"};
