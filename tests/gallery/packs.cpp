@@ -9,3 +9,13 @@ GALLERY_PAGE(VipPage) {
     Player::Tap("giftGo");
     Player::Tap("packTab1");
 }
+GALLERY_PAGE(PackNewPlayerPage) {
+    Player::Tap("giftGo");
+}
+GALLERY_PAGE(PackNewPlayerBuyDialog) {
+    Player::Tap("giftGo");
+    Player::Tap("packCell#3");
+}
+GALLERY_PAGE(FirstPurchaseDialog) {
+    UIPage::ShowPage("FirstPurchaseDialog");
+}

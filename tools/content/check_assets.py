@@ -23,6 +23,7 @@ PICTURES = {
     "PropCfg": ["PropIcon/{icon}"],
     "IsLandTreasureCfg": ["ResTreasureIcon/{icon}"],
     "BoxPropCfg": ["OtherIcon/{icon}"],
+    "PackNewPlayerCfg": ["PackIcon/{res}"],
     "AvatarFrameCfg": ["ResAvatarFrame/AvatarFrame{id}"],
     "ArtDieEffectCfg": ["ResDieEffectIcon/DieEffectIcon{id}"],
     "ArtBattleScreenCfg": ["BattleScreenIcon/BattleScreen{id}", "BattleSceneBg/BattleSceneBg{id}"],

@@ -62,6 +62,7 @@ TEXT_COLUMNS = {
     "PvPRankCfg": ["name"], "AvatarCfg": ["name"], "AvatarFrameCfg": ["name", "desc"],
     "ArtDieEffectCfg": ["name", "desc"], "ArtBattleScreenCfg": ["name", "desc"],
     "IsLandBattleCfg": ["name"], "IsLandTreasureCfg": ["name", "description"],
+    "PackNewPlayerCfg": ["name"],
 }
 # Keys that the game puts together from a row's cells.
 TEXT_PATTERNS = {
@@ -70,8 +71,11 @@ TEXT_PATTERNS = {
 }
 
 REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
-                 "RecruitActivityCfg", "RecruitMythCfg"]
+                 "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg"]
+FIRST_PURCHASE_CARDS = [50, 51, 52]
+SPECIAL_PACKS = 10
+PACK_TABLES = ["PackNewPlayerCfg"]
 # A player's look travels as one number, with two decimal digits for each of these four parts.
 LOOKS = ["AvatarCfg", "AvatarFrameCfg", "ArtDieEffectCfg", "ArtBattleScreenCfg"]
 
@@ -255,6 +259,23 @@ def check_schedules(content):
                        "the scores have to ascend")
 
 
+def check_packs(content):
+    """What the pack managers take for granted about their tables."""
+    for card in FIRST_PURCHASE_CARDS:
+        content.need("CardCfg", card, "the first purchase's gift")
+    groups = sorted({row.int("group") for row in content.rows("PackNewPlayerCfg")} - {SPECIAL_PACKS})
+    content.expect(groups == list(range(1, len(groups) + 1)) and len(groups) <= 9, "PackNewPlayerCfg",
+                   "the ladder's groups have to run from 1 to at most 9 without a gap")
+    products = {}
+    for table in PACK_TABLES:
+        for row in content.rows(table):
+            product = row["productId"]
+            content.expect(product and product not in products, row,
+                           f"the product {product} has to be new, and is in {products.get(product)}")
+            products[product] = table
+            content.expect(float(row["price"] or 0) > 0, row, "a pack has a price")
+
+
 def check_arena(content):
     """What the arena's lookups take for granted: each walks a table once, in order."""
     seasons = content.rows("PvPSessionsCfg")
@@ -414,7 +435,7 @@ def read_layouts(assets):
 def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
-                 check_island_battles):
+                 check_island_battles, check_packs):
         rule(content)
     check_islands(content, layouts)
 

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "platform/platform.h"
+#include "shop/packs/pack_products.h"
 #include "shop/purchase/iap_mgr.h"
 #include "shop/shop_mgr.h"
 #include "ui/ui.h"
@@ -24,6 +25,10 @@ std::vector<Product> Catalogue() {
     for (const PurchaseDiamond& pack : ShopMgr::purchaseDiamonds) {
         products.push_back(InDollars(pack.productId, Consumable, pack.Name(), pack.price));
     }
+    for (const PackProduct& pack : AllPackProducts()) {
+        products.push_back(
+            InDollars(pack.productId, Consumable, Localization::Get(pack.nameKey), pack.price));
+    }
     return products;
 }
 
@@ -38,7 +43,10 @@ void TestStorePage::Refresh() {
     isConfirmed = false;
 
     const bool isSubscription = product.type == Product::Type::Subscription;
-    productIcon->SetSprite(Theme::FindSprite(isSubscription ? "crown" : "diamond"));
+    const bool isDiamonds = product.id.starts_with("diamond");
+    productIcon->SetSprite(Theme::FindSprite(isSubscription ? "crown"
+                                             : isDiamonds   ? "diamond"
+                                                            : "gift"));
     productTitle->SetText(product.localizedTitle);
     productTerms->SetText(isSubscription ? Localization::Format("TestStorePage_subscription",
                                                                 TestStore::kSubscriptionDays)

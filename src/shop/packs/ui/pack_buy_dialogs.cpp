@@ -1,0 +1,74 @@
+#include "shop/packs/ui/pack_buy_dialogs.h"
+
+#include "cards/cards_mgr.h"
+#include "rewards/recruit/ui/recruit_show_animation_page.h"
+#include "rewards/ui/prop_item.h"
+#include "rewards/ui/reward_fly_mgr.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "shop/purchase/iap_mgr.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(PackNewPlayerBuyItem);
+REGISTER_COMPONENT(PackNewPlayerBuyDialog);
+
+void PackNewPlayerBuyItem::Init(const RewardData& reward) {
+    GetNode()->SetActive(true);
+    propItem->InitPropItem(reward.propType, reward.param);
+    propItem->SetPropNum(BigDouble(reward.propNum));
+    textName->SetText(propItem->GetName());
+    textCount->SetText("x" + Tools::ToDisplayUnit(reward.propNum));
+}
+
+void PackNewPlayerBuyItem::ShowFlyEffect() const {
+    propItem->ShowFlyEffect();
+}
+
+void PackNewPlayerBuyItem::ShowFlyEffectByRewards(const RewardList& rewards) const {
+    RewardFlyMgr::FlyRewards(rewards, *propItem->GetNode());
+}
+
+void PackBuyDialog::ShowPack(const std::string& name, float price, const RewardList& rewards) {
+    textTitle->SetText(name);
+    textPrice->SetText(IAPMgr::PriceText(price));
+    Layout::Fill<PackNewPlayerBuyItem>(
+        *items, rewards,
+        [](PackNewPlayerBuyItem& cell, const RewardData& reward) { cell.Init(reward); });
+}
+
+std::vector<PackNewPlayerBuyItem*> PackBuyDialog::ShownItems() const {
+    std::vector<PackNewPlayerBuyItem*> shown;
+    for (PackNewPlayerBuyItem* cell : items->GetAllInChildren<PackNewPlayerBuyItem>()) {
+        if (cell->GetNode()->IsActiveSelf()) shown.push_back(cell);
+    }
+    return shown;
+}
+
+void PackBuyDialog::FlyAndClose() {
+    for (const PackNewPlayerBuyItem* cell : ShownItems()) cell->ShowFlyEffect();
+    Close();
+}
+
+void PackNewPlayerBuyDialog::Refresh() {
+    const auto* shown = std::any_cast<PackNewPlayerData>(&data());
+    pack.reset();
+    if (!shown) return Log::Error("PackNewPlayerBuyDialog opened without a pack");
+    pack = *shown;
+    ShowPack(pack->GetName(), pack->GetPrice(), pack->GetRewardDatas());
+}
+
+void PackNewPlayerBuyDialog::OnBuyClicked() {
+    if (!pack || !pack->IsCanBuy()) return;
+    IAPMgr::Purchase(pack->GetProductId(), pack->GetPrice(),
+                     [this, bought = *pack](bool) { OnResult(bought); });
+}
+
+void PackNewPlayerBuyDialog::OnResult(const PackNewPlayerData& bought) {
+    const std::optional<RewardData> card = bought.GetRewardCard();
+    bought.BuySuccess();
+    if (card && Game::cardsMgr()->IsNewCard(card->param)) {
+        RecruitShowAnimationPage::ShowNewCard(card->param, [this] { FlyAndClose(); });
+    } else {
+        FlyAndClose();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "rewards/reward_data.h"
+#include "shop/packs/pack_new_player_mgr.h"
+#include "ui/ui_page.h"
+
+class PropItem;
+
+/// One reward of a pack in its purchase dialog: the picture, its name and amount. A tap explains
+/// the prop, or shows a card at its best.
+class PackNewPlayerBuyItem : public Component {
+public:
+    void Init(const RewardData& reward);
+    void ShowFlyEffect() const;
+    void ShowFlyEffectByRewards(const RewardList& rewards) const;
+
+private:
+    Bound<Text> textName{this, "textName"};
+    Bound<Text> textCount{this, "textCount"};
+    Bound<PropItem> propItem{this, "propItem"};
+};
+
+/// What the purchase dialogs of the packs share: the name, the price of the very product that is
+/// charged, and the rewards, which fly to their counters once the purchase is granted.
+class PackBuyDialog : public UIPage {
+protected:
+    void ShowPack(const std::string& name, float price, const RewardList& rewards);
+    /// Each reward that is shown flies home, and the dialog closes.
+    void FlyAndClose();
+    std::vector<PackNewPlayerBuyItem*> ShownItems() const;
+
+    Bound<Text> textTitle{this, "textTitle"};
+    Bound<Text> textPrice{this, "textPrice"};
+    Bound<Node> items{this, "items"};
+};
+
+/// Sells one pack of the new-player ladder. A card that the pack unlocks is revealed first.
+class PackNewPlayerBuyDialog : public PackBuyDialog {
+public:
+    void Refresh() override;
+
+private:
+    HANDLER(OnBuyClicked);
+    void OnResult(const PackNewPlayerData& bought);
+
+    std::optional<PackNewPlayerData> pack;
+};
