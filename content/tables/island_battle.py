@@ -11,9 +11,9 @@ BOSS_EVERY = 5
 CHALLENGE = 500  # a stage's challenge row is difficulty x 1000 + CHALLENGE + stage
 
 # share of the model captain's level power: at stage 1, gained per stage, per difficulty
-FIRST_SHARE = 0.45
-SHARE_PER_STAGE = 0.028
-SHARE_PER_DIFFICULTY = 0.15
+FIRST_SHARE = 0.4
+SHARE_PER_STAGE = 0.02
+SHARE_PER_DIFFICULTY = 0.12
 SHARE_SPREAD = 0.1
 BOSS_STRENGTH = 1.1
 CHALLENGE_STRENGTH = 1.15

@@ -31,7 +31,9 @@ class Kind(IntEnum):
     CollectRum = 1002
     UpgradeEquipment = 1008
     Exchange = 1010
+    IslandBattle = 1011
     Combination = 1013
+    IslandBattleCompletedAll = 1014
 
 
 class Task(NamedTuple):
@@ -122,8 +124,10 @@ TUTORIAL = {
 # what is done while it is shown.
 LESSONS = {
     7: [count(Kind.InstantBattle, 1), count(Kind.Combination, 1)],
+    8: [count(Kind.IslandBattle, 3)],
     9: [count(Kind.Exchange, 1)],
     15: [count(Kind.UpgradeEquipment, 3)],
+    40: [count(Kind.IslandBattleCompletedAll, 1)],
 }
 
 LADDER_SHARE = 0.65  # of the rungs that the plan climbs on an island

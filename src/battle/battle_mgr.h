@@ -53,6 +53,11 @@ public:
     void EndBattle(bool isWin);
     /// Ends the battle as a win, and grants its rewards.
     void CollectVictory();
+    /// After an island fight: the player's captains keep their wounds, and after a defeat the
+    /// enemies keep theirs for the next attempt. A challenge leaves both as they were.
+    void SettleIslandFight();
+    /// The advert's heal after an island fight: every living captain of the player's side.
+    void HealMyUnits(float share, const std::string& effectRes, const std::string& effectClip);
 
     // The left side while it is arranged. A slot is -1 when there is none.
     std::vector<int>* GetTeam() const { return team; }
@@ -114,6 +119,8 @@ private:
     void OnCardRemoveFromBattle(ModelBase& sender, const IEventParam* param);
     void PlayBattle(float moveTime);
     void OnPlaybackFinished();
+    /// After a won island fight: its treasures, then perhaps the advert's offer.
+    void OfferIslandTreasures();
     void RestoreFinalHp();
     void SaveCardHp();
     void SaveEnermyCardHp();

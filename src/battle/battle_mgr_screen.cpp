@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "modes/arena/pvp_mgr.h"
 #include "modes/island_battle/battle_island.h"
+#include "modes/island_battle/ui/treasure_dialogs.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
@@ -92,13 +93,43 @@ void BattleMgr::PlayBattle(float moveTime) {
 void BattleMgr::OnPlaybackFinished() {
     IsFighting = false;
     RestoreFinalHp();
-    // A challenge is fought for its prize alone: wounds neither side keeps.
-    if (IsIslandBattle() && !Game::battleIsland->IsChallenge(battleData)) {
-        SaveCardHp();
-        if (!isWin) SaveEnermyCardHp();
-    }
+    SettleIslandFight();
     for (BattleUnitView* winner : battleSceneView->ViewsOf(isWin)) winner->PlayCheer();
+    if (IsIslandBattle() && isWin && !battleData->rewardTreasureIds.empty()) {
+        return OfferIslandTreasures();
+    }
     ShowResult();
+}
+
+void BattleMgr::SettleIslandFight() {
+    // A challenge is fought for its prize alone: wounds neither side keeps.
+    if (!IsIslandBattle() || Game::battleIsland->IsChallenge(battleData)) return;
+    SaveCardHp();
+    if (!isWin) SaveEnermyCardHp();
+}
+
+void BattleMgr::OfferIslandTreasures() {
+    using Mode = TreasureSelectDialog::Mode;
+    const bool isChallenge = Game::battleIsland->IsChallenge(battleData);
+    TreasureSelectDialog::Open(Mode::StageReward, battleData->rewardTreasureIds,
+                               [this, isChallenge] {
+                                   if (isChallenge || !Game::battleIsland->CheckAndShowRecover())
+                                       return ShowResult();
+                                   TreasureSelectDialog::Open(Mode::AdReward, {}, [this] {
+                                       SaveCardHp();
+                                       ShowResult();
+                                   });
+                               });
+}
+
+void BattleMgr::HealMyUnits(float share, const std::string& effectRes,
+                            const std::string& effectClip) {
+    for (const auto& unit : fight.myUnits) {
+        if (!unit || !unit->IsAlive()) continue;
+        const double healed = unit->AddHp(unit->GetMaxHp() * share);
+        if (battleSceneView)
+            battleSceneView->ViewOf(*unit).ShowHealEffect(-healed, effectRes, effectClip);
+    }
 }
 
 void BattleMgr::ShowResult() {

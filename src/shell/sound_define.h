@@ -32,4 +32,7 @@ struct SoundDefine {
     static constexpr const char* MapOpen = "mapOpen";
     static constexpr const char* RankUp = "rankUp";
     static constexpr const char* PassStageReward2 = "reward2";
+    static constexpr const char* IslandStagePassed = "islandStagePassed";
+    static constexpr const char* TreasureTaken = "treasureTaken";
+    static constexpr const char* CardRevived = "cardRevived";
 };

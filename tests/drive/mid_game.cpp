@@ -69,6 +69,8 @@ UserVo PlainMidGame() {
     record.loginAccumDay = record.totalLoginDay = kDaysPlayed;
     record.loginCount = 3 * kDaysPlayed;
     record.battleStageVo.rumStageId = kLadderStagesWon;
+    // Weeks in, the player has long been shown the island battles.
+    record.recordStatus["BattleEscape"] = 1;
     HireCaptains(record);
     BuildIsland(record);
     FillBag(record);

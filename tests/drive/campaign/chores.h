@@ -54,6 +54,18 @@ bool ClaimMilestone();
 bool UseProp();
 }  // namespace ShopChores
 
+/// The island battles, on the first sea, with the captains still standing. A lost stage waits for
+/// the next visit, when the crew may have grown.
+class IslandBattleChores {
+public:
+    void BeginVisit() { stageDefeats = 0; }
+    bool FightStage();
+    static bool Shop();
+
+private:
+    int stageDefeats = 0;
+};
+
 /// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or
 /// on the next visit.
 class BattleChores {

@@ -71,6 +71,7 @@ private:
 
     void Visit(int64_t end) {
         battles.BeginVisit();
+        islandBattles.BeginVisit();
         for (double waited = 0; Clock::NowSeconds() < end && !IsOver();) {
             if (Tasks().IsCompletedAllTask()) {
                 SailOn();
@@ -169,6 +170,7 @@ private:
     double lastTap = 0;
     Stay stay;
     BattleChores battles;
+    IslandBattleChores islandBattles;
 
     /// In order of urgency.
     const std::vector<Chore> allChores{
@@ -188,6 +190,8 @@ private:
         {5, BattleChores::InstantBattle},
         {15, [this] { return battles.FightGuards(); }},
         {15, [this] { return battles.ClimbLadder(); }},
+        {20, [this] { return islandBattles.FightStage(); }},
+        {3, IslandBattleChores::Shop},
     };
 };
 

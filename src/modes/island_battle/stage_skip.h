@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rewards/reward_data.h"
+
+struct BattleData;
+
+/// The run's one skip: the stages from the current one up to the target pass without a fight,
+/// each paying its rewards and offering its treasures, and a challenge that one of them raises is
+/// taken the same way at once. The treasure choices come between the steps, so the skip goes one
+/// fight at a time.
+class StageSkip {
+public:
+    /// Uses up the run's skip; `stages` is what `GetSkipStage` allowed.
+    explicit StageSkip(int stages);
+
+    /// The stages that are skipped, for the page to show passing.
+    const std::vector<int>& Stages() const { return skipped; }
+    /// Takes the next fight's rewards, and answers the treasures it offers; false at the end.
+    bool TakeNext(std::vector<int>& offer);
+    /// After the fight's treasure has been chosen: a challenge, or the next stage.
+    void Advance();
+
+    /// What the skip gathered, merged by kind, in the order each kind first came.
+    RewardList StageRewards() const { return Merged(rewards); }
+    RewardList ChallengeRewards() const { return Merged(challengeRewards); }
+    /// The titles of the fights passed, between full-width commas.
+    const std::string& Titles() const { return titles; }
+    /// Grants everything `ratio` times: rum to the island, the rest straight into the bag.
+    static void Collect(const RewardList& gathered, int ratio);
+    /// The times the skip pays: once, once more with the slot bonus, once more for super VIP.
+    static int Ratio(bool isSlot);
+
+private:
+    static RewardList Merged(const RewardList& list);
+
+    std::vector<int> skipped;
+    int left;
+    std::shared_ptr<BattleData> battle;
+    bool isChallenge = false;
+    RewardList rewards;
+    RewardList challengeRewards;
+    std::string titles;
+};

@@ -1,0 +1,103 @@
+#include "modes/island_battle/island_shop.h"
+
+#include "cards/cards_mgr.h"
+#include "modes/island_battle/battle_island.h"
+#include "modes/island_battle/stage_skip.h"
+#include "modes/island_battle/ui/island_card_dialogs.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/bag_prop.h"
+#include "shell/const_define.h"
+#include "support/game_test.h"
+
+namespace {
+
+struct IslandRun : GameTest {
+    BattleIsland& Enter() {
+        UserVo record;
+        record.stage = ConstDefine::UnlockEscapeSkipStage;
+        for (const auto& [id, star] : {std::pair{38, 5}, {39, 5}, {16, 3}, {17, 3}, {2, 1}})
+            record.ownedCardVos.push_back(CardVo::Make(id, star, 40));
+        Boot(record);
+        Game::battleIsland->Enter(1);
+        return *Game::battleIsland;
+    }
+
+    static std::shared_ptr<BagProp> Coins() {
+        return Game::bagMgr->GetSinglePropByType(PropType::IsLandCoin);
+    }
+};
+
+}  // namespace
+
+TEST_F(IslandRun, ASlotSellsOnceARunForItsExactPrice) {
+    Enter();
+    const IslandShopData sack = IslandShop::Slots()[IslandShop::CardSlots + 4];
+    ASSERT_EQ(sack.rewardData.propType, PropType::Coin4Hour);
+    Coins()->SetCount(sack.costCoin - 1);
+    EXPECT_EQ(sack.Buy(), IslandShopData::Result::TooFewCoins);
+    EXPECT_FALSE(sack.IsBought());
+
+    Coins()->SetCount(sack.costCoin);
+    EXPECT_EQ(sack.Buy(), IslandShopData::Result::Bought);
+    EXPECT_EQ(Coins()->Count(), 0);
+    EXPECT_EQ(Game::bagMgr->GetSinglePropByType(PropType::Coin4Hour)->Count(), 1);
+    Coins()->SetCount(sack.costCoin);
+    EXPECT_EQ(sack.Buy(), IslandShopData::Result::AlreadyBought);
+    EXPECT_EQ(Coins()->Count(), sack.costCoin);
+
+    Game::battleIsland->Refresh(1);
+    EXPECT_FALSE(sack.IsBought());
+}
+
+TEST_F(IslandRun, ALockedCaptainIsUnlockedAndAnOwnedOneGainsACopy) {
+    BattleIsland& island = Enter();
+    island.SetMouthIndex(IslandShop::Months);
+    const auto slots = IslandShop::Slots();
+    EXPECT_EQ(island.MouthIndex(), 0) << "the rotation starts again";
+    ASSERT_EQ(slots[0].rewardData.param, 11);
+    Coins()->SetCount(2 * IslandShop::CardCost);
+    EXPECT_EQ(slots[0].Buy(), IslandShopData::Result::NewCard);
+    EXPECT_TRUE(Game::cardsMgr()->IsCardUnlocked(11));
+
+    island.Refresh(1);
+    EXPECT_EQ(IslandShop::Slots()[0].Buy(), IslandShopData::Result::Bought);
+    EXPECT_EQ(Game::cardsMgr()->GetCardById(11)->GetSaveData()->count, 1);
+}
+
+TEST_F(IslandRun, ASkipPassesItsStagesWithTheirRewardsMerged) {
+    BattleIsland& island = Enter();
+    ASSERT_EQ(island.GetSkipStage(), 5);
+    const double coins = island.GetBattleData()->rewards.front().propNum;
+    StageSkip skip(island.GetSkipStage());
+    EXPECT_EQ(skip.Stages(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(island.GetSkipStage(), 0);
+
+    int choices = 0;
+    for (std::vector<int> offer; skip.TakeNext(offer); ++choices) skip.Advance();
+    EXPECT_GE(choices, 5);
+    EXPECT_EQ(island.CurStage(), 6);
+    EXPECT_FALSE(island.HasChanlengeBattle()) << "a challenge raised on the way is taken at once";
+    const RewardList rewards = skip.StageRewards();
+    ASSERT_GE(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].propType, PropType::IsLandCoin);
+    EXPECT_EQ(rewards[1].propType, PropType::Rum);
+    EXPECT_GT(rewards[0].propNum, 4 * coins) << "five stages of coins in one reward";
+
+    StageSkip::Collect(rewards, 2);
+    EXPECT_EQ(Coins()->Count(), 2 * rewards[0].propNum);
+}
+
+TEST_F(IslandRun, AFallenCaptainComesBackForTenDiamonds) {
+    Enter();
+    const auto card = Game::cardsMgr()->GetCardById(38);
+    card->SaveHp(0);
+    Game::user->AddDiamond(CardReviveDialog::ReviveCost - 1 - Game::user->AdCounter(), "test");
+    EXPECT_FALSE(CardReviveDialog::Revive(*card));
+    EXPECT_TRUE(BattleIsland::IsDead(*card));
+
+    Game::user->AddDiamond(1, "test");
+    EXPECT_TRUE(CardReviveDialog::Revive(*card));
+    EXPECT_EQ(Game::user->AdCounter(), 0);
+    EXPECT_EQ(card->GetHpPercent(), 1);
+    EXPECT_FALSE(Game::battleIsland->IsInTeam(38)) << "a revived captain does not rejoin by itself";
+}
