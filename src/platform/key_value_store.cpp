@@ -86,6 +86,17 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, Flush flush)
 
 KeyValueStore::~KeyValueStore() = default;
 
+bool KeyValueStore::IsDamaged(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    if (status != SQLITE_OK) return false;
+    const Outcome check = Run(opened, "PRAGMA quick_check", {});
+    if (check.succeeded) return check.firstValue != "ok";
+    const int error = sqlite3_errcode(opened);
+    return error == SQLITE_NOTADB || error == SQLITE_CORRUPT;
+}
+
 bool KeyValueStore::HasKey(std::string_view key) const {
     const Outcome found = Run(database.get(), "SELECT 1 FROM entries WHERE key = ?", {key});
     return found.firstValue || !found.succeeded;

@@ -18,6 +18,10 @@ public:
 
     /// Throws a PlatformError, and leaves the file as it is, when it cannot be used.
     KeyValueStore(const std::filesystem::path& file, Flush flush);
+
+    /// Whether a store that cannot be used is itself at fault: it can be read, but is no sound
+    /// store. A full disk or a folder that cannot be written is not the file's fault.
+    static bool IsDamaged(const std::filesystem::path& file);
     virtual ~KeyValueStore();
 
     /// True also for an entry that is there but cannot be read.

@@ -7,6 +7,7 @@
 
 #include "base/codecs.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "platform/analytics_sink.h"
 #include "platform/device.h"
@@ -60,6 +61,25 @@ std::string LoadOrMakeDeviceId(const fs::path& file) {
     return id;
 }
 
+/// Settings are only settings: when their file is damaged it is set aside, with what SQLite
+/// keeps beside it, and the game starts with the defaults rather than not at all.
+std::unique_ptr<KeyValueStore> OpenSettings(const fs::path& file, KeyValueStore::Flush flush,
+                                            bool& wereReset) {
+    try {
+        return std::make_unique<KeyValueStore>(file, flush);
+    } catch (const PlatformError&) {
+        if (!KeyValueStore::IsDamaged(file)) throw;
+    }
+    for (const char* part : {"", "-wal", "-shm"}) {
+        const fs::path from = file.string() + part;
+        std::error_code missing;
+        fs::rename(from, from.string() + ".damaged", missing);
+    }
+    Log::Warn("{} is damaged; it has been set aside, and the settings start afresh", file.string());
+    wereReset = true;
+    return std::make_unique<KeyValueStore>(file, flush);
+}
+
 struct Services {
     Platform::Options options;
     const fs::path& folder = options.dataFolder;
@@ -68,11 +88,13 @@ struct Services {
 
     FolderLock lock{folder};
     std::string deviceId = LoadOrMakeDeviceId(folder / "device.id");
-    KeyValueStore plain{folder / "settings.db", flush};
+    bool wereSettingsReset = false;
+    std::unique_ptr<KeyValueStore> plain =
+        OpenSettings(folder / "settings.db", flush, wereSettingsReset);
     EncryptedStore secure{folder / "save.db", folder / "save.key", flush};
     std::unique_ptr<Device> device = options.headless ? MakeHeadlessDevice() : MakeDesktopDevice();
     std::unique_ptr<AnalyticsSink> analytics = MakeFileAnalyticsSink(folder / "analytics.jsonl");
-    std::unique_ptr<NotificationService> notifications = MakeNotificationSchedule(plain);
+    std::unique_ptr<NotificationService> notifications = MakeNotificationSchedule(*plain);
 };
 
 std::unique_ptr<Services> services;
@@ -115,7 +137,10 @@ const std::string& Platform::DeviceId() {
     return Opened().deviceId;
 }
 KeyValueStore& Platform::PlainStore() {
-    return Opened().plain;
+    return *Opened().plain;
+}
+bool Platform::WereSettingsReset() {
+    return Opened().wereSettingsReset;
 }
 KeyValueStore& Platform::SecureStore() {
     return Opened().secure;

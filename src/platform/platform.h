@@ -37,6 +37,8 @@ public:
 
     /// Settings and small flags.
     static KeyValueStore& PlainStore();
+    /// Whether their file was found damaged at the opening, and set aside as "settings.db.damaged".
+    static bool WereSettingsReset();
     /// The save record and what else must not be tampered with.
     static KeyValueStore& SecureStore();
     /// The system's name and release, as "Linux 6.1.0".

@@ -198,6 +198,17 @@ class FaultsTest(unittest.TestCase):
             store.write_bytes(damaged)
             self.assert_refused("save.db is damaged")
 
+    def test_damaged_settings_are_set_aside_and_told_to_the_player(self):
+        self.save_a_game()
+        (self.folder / "settings.db").write_bytes(b"x" * 5000)
+        game = Game(self.folder, "--offline")
+        self.assertEqual(game.ask("expect text @settings_reset\n"
+                                  "expect record diamond == 321\n"), ["ok\n", "ok\n"])
+        status, complaints = game.end()
+        self.assertEqual(status, 0)
+        self.assertIn("settings.db is damaged; it has been set aside", complaints)
+        self.assertEqual((self.folder / "settings.db.damaged").read_bytes(), b"x" * 5000)
+
     def test_a_save_that_cannot_be_read_is_told_to_the_player(self):
         self.save_a_game()
         (self.folder / "save.key").write_bytes(bytes(32))

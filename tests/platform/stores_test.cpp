@@ -66,6 +66,27 @@ TEST_F(Stores, ASecondGameAndADamagedStoreAreRefused) {
     EXPECT_EQ(ReadFile(folder.Path() / "save.db"), rubbish);
 }
 
+TEST_F(Stores, DamagedSettingsAreSetAsideAndStartAfresh) {
+    Open();
+    Platform::PlainStore().SetString("language", "cn");
+    Platform::SecureStore().SetString("player", "buried treasure");
+    EXPECT_FALSE(Platform::WereSettingsReset());
+    Platform::Close();
+
+    const std::string rubbish(5000, 'x');
+    WriteFileAtomically(folder.Path() / "settings.db", rubbish);
+    ASSERT_NO_THROW(Open());
+    EXPECT_TRUE(Platform::WereSettingsReset());
+    EXPECT_FALSE(Platform::PlainStore().Find("language"));
+    EXPECT_TRUE(Platform::PlainStore().SetString("language", "hk"));
+    EXPECT_EQ(ReadFile(folder.Path() / "settings.db.damaged"), rubbish);
+    EXPECT_EQ(Platform::SecureStore().Find("player"), "buried treasure");
+
+    Reopen();
+    EXPECT_FALSE(Platform::WereSettingsReset());
+    EXPECT_EQ(Platform::PlainStore().Find("language"), "hk");
+}
+
 TEST_F(Stores, TheAnalyticsFileIsBounded) {
     const fs::path file = folder.Path() / "analytics.jsonl";
     const auto sink = MakeFileAnalyticsSink(file, 1000);

@@ -97,6 +97,8 @@ Routine Loading::Start() {
     co_await Wait::NextFrame();
 
     co_await LoadPlayer();
+    if (Platform::WereSettingsReset())
+        ConfirmDialog::ShowOnlyOkBtn(Localization::Get("settings_reset"), {});
     screen->SetStatus("loading_resources");
     screen->SetProgress(kRecordDone);
     co_await Wait::Seconds(kBreath);
