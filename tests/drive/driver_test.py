@@ -2,6 +2,7 @@
 """Journeys prove something only if the driver can fail. The one argument is the driver."""
 
 import json
+import os
 import shutil
 import subprocess
 import sys
@@ -77,6 +78,26 @@ class DriverTest(unittest.TestCase):
             self.assertIn(flaw, result.stderr)
         self.assertIn("farButton is off the screen", result.stderr)
 
+
+    def test_a_start_sweeps_away_the_empty_folders_of_killed_runs(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            old_empty, new_empty, old_full = (scratch / f"saltwind-{name}"
+                                              for name in ("oldEmp", "newEmp", "oldFul"))
+            for folder in (old_empty, new_empty, old_full):
+                folder.mkdir()
+            (old_full / "save.db").write_text("kept")
+            for folder in (old_empty, old_full):
+                os.utime(folder, (0, 0))
+            command = [DRIVER, "--offline", "run", "-"]
+            result = subprocess.run(command, input="", capture_output=True, text=True,
+                                    env={**os.environ, "TMPDIR": str(scratch)})
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertFalse(old_empty.exists())
+            self.assertTrue(new_empty.exists(), "another run may have only just made it")
+            self.assertEqual((old_full / "save.db").read_text(), "kept")
+            self.assertEqual(sorted(path.name for path in scratch.iterdir()),
+                             ["saltwind-newEmp", "saltwind-oldFul"], "the run cleans up after itself")
 
 if __name__ == "__main__":
     unittest.main()

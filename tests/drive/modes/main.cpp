@@ -5,6 +5,27 @@
 #include "drive/mode.h"
 #include "engine/window/window.h"
 
+namespace {
+
+/// A run that is killed leaves its temporary folder behind. The next start removes those that are
+/// empty and have stood for a while: a folder that another run has only just made is not old yet,
+/// and one that holds anything is not removed.
+void SweepLeftoverFolders() {
+    constexpr auto kOldEnough = std::chrono::minutes(1);
+    std::error_code failed;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::temp_directory_path(failed), failed)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code ignored;
+        if (name.starts_with("saltwind-") && entry.is_directory(ignored) &&
+            now - entry.last_write_time(ignored) > kOldEnough)
+            std::filesystem::remove(entry.path(), ignored);  // only ever an empty one
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     CLI::App program("Plays Saltwind without a window, on a virtual clock. See docs/driver.md.");
     program.require_subcommand(1)->fallthrough();
@@ -33,6 +54,7 @@ int main(int argc, char** argv) try {
     }
     CLI11_PARSE(program, argc, argv);
 
+    SweepLeftoverFolders();
     setup.screenSize = Window::ParseSize(size);
     if (!from.empty()) launch.startRecord = ReadFile(from).value_or("");
     if (!from.empty() && launch.startRecord.empty()) throw Failure("{} holds no record", from);
