@@ -4,6 +4,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "base/clock.h"
 #include "base/codecs.h"
 #include "base/log.h"
@@ -245,6 +247,55 @@ TEST_F(StartUp, AReinstallThatMissesTheServersCopyNeverOverwritesIt) {
     Lose("");
     Boot();
     EXPECT_EQ(Game::user->AdCounter(), 500);
+}
+
+TEST_F(StartUp, AnotherPlayersLocalCopyIsSetAsideNotOverwritten) {
+    EarnInEarlierRun(500);
+    UserVo other;
+    other.uid = TestServer::kFirstPlayer + 8;
+    other.diamond = 7;
+    other.lastSavedTime = Clock::NowSeconds();
+    message::DataGet::Down down;
+    for (const auto& [key, value] : other.ToKeyValues()) (*down.mutable_data())[key] = value;
+    Forge("DataGet", down.SerializeAsString());
+    Boot();
+    EXPECT_EQ(Game::user->AdCounter(), 7);
+    Game::user->Save();
+
+    // The store keeps what it sets aside beyond the reach of any later write.
+    sqlite3* store = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2((folder.Path() / "save.db").c_str(), &store, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(store, "SELECT count(*) FROM set_aside WHERE key = ?", -1, &count, nullptr);
+    const std::string& key = Platform::DeviceId();
+    sqlite3_bind_blob(count, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1) << "the copy with 500 diamonds is still there";
+    sqlite3_finalize(count);
+    sqlite3_close(store);
+}
+
+TEST_F(StartUp, AStartFromTheBackupNeverSyncsOverTheServersCopy) {
+    EarnInEarlierRun(10);
+    EarnInEarlierRun(20);  // its start made the copy with 10 the backup
+    OnDevice([] { Platform::SecureStore().SetString(Platform::DeviceId(), R"({"stage":)"); });
+    Take("DataSet");
+
+    Lose("DataGet");
+    EarlierRun([this] {
+        Boot();
+        EXPECT_EQ(Game::user->AdCounter(), 10);
+        Game::user->SetAdCounter(11);
+        Game::user->Save();
+        Log::TakeErrors();
+    });
+    EXPECT_TRUE(Take("DataSet").empty()) << "the server's copy with 20 is newer";
+
+    Lose("");
+    Boot();
+    EXPECT_EQ(Game::user->AdCounter(), 20);
 }
 
 TEST_F(StartUp, TheLocalCopyWinsEvenWhenSavedInTheSecondOfTheSync) {
