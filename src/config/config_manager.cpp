@@ -4,8 +4,12 @@
 
 #include "base/codecs.h"
 #include "base/files.h"
+#include "config/card_tables.h"
 #include "config/dynamic_packet.h"
+#include "config/island_tables.h"
+#include "config/reward_tables.h"
 #include "config/table_schema.h"
+#include "config/task_tables.h"
 
 namespace {
 
@@ -31,6 +35,23 @@ void ConfigManager::LoadBytes(std::string_view file) {
     const std::string body = DecompressGzip(file.substr(sizeof length, length));
     DynamicPacket packet(body);
     Deserialize(packet);
+}
+
+std::optional<std::string> ConfigManager::MissingEssentials() {
+    constexpr int kFirstIsland = 1;
+    const std::pair<bool, const char*> essentials[] = {
+        {IslandCfgMgr::Instance().GetDataByID(kFirstIsland) != nullptr, "the first island"},
+        {BuildingCfgMgr::Instance().GetDataCount() > 0, "the buildings"},
+        {BuildingInfoCfgMgr::Instance().GetDataCount() > 0, "the buildings' levels"},
+        {IslandTaskCfgMgr::Instance().GetDataCount() > 0, "the islands' tasks"},
+        {CardCfgMgr::Instance().GetDataCount() > 0, "the captains"},
+        {CardLevelCfgMgr::Instance().GetDataCount() > 0, "the captains' levels"},
+        {PropCfgMgr::Instance().GetDataCount() > 0, "the items"},
+        {RewardCfgMgr::Instance().GetDataCount() > 0, "the rewards"},
+    };
+    for (const auto& [isThere, what] : essentials)
+        if (!isThere) return what;
+    return std::nullopt;
 }
 
 void ConfigManager::Clear() {

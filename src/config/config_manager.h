@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,12 @@ public:
     static void LoadCachedConfig(const std::string& path) { LoadConfig(path); }
     /// A whole file that is already in memory.
     static void LoadBytes(std::string_view file);
+
+    /// What a loaded configuration lacks of the rows that the game cannot be played without, or
+    /// none. A file can be well formed and still hold no islands, buildings or captains; a game
+    /// started on it would earn nothing and give blank rewards. A cheap subset of what the build's
+    /// content check knows.
+    static std::optional<std::string> MissingEssentials();
 
     /// Empties every table, after a failed load. No pointer to a row may be held across it.
     static void Clear();

@@ -11,7 +11,9 @@
 #include "base/log.h"
 #include "config/card_tables.h"
 #include "config/config_manager.h"
+#include "config/island_tables.h"
 #include "config/localization.h"
+#include "config/table_schema.h"
 #include "engine/scene/scene.h"
 #include "net/client/server_api.h"
 #include "net/proto/player.pb.h"
@@ -84,6 +86,17 @@ protected:
 
     static std::string PackagedConfig() {
         return ReadFile(AssetsFolder() / "Config/Config.data").value();
+    }
+    /// Well formed, with every table empty.
+    static std::string EmptyConfig() {
+        const auto int32 = [](uint32_t value) {
+            return std::string{char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+        };
+        std::string body;
+        for (const TableSchema& table : TableSchema::All())
+            for (int block = 0; block < table.blocks; ++block) body += int32(0);
+        const std::string packed = Gzip(body);
+        return int32(packed.size()) + packed;
     }
     static int ConfigInUse() { return Platform::SecureStore().GetInt(StoredKeys::UsingCfgVersion); }
 
@@ -211,6 +224,27 @@ TEST_F(StartUp, ADamagedCachedConfigurationGivesWayToThePackage) {
     Boot();
 
     EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion);
+    EXPECT_FALSE(Platform::SecureStore().HasKey(StoredKeys::CfgVersion));
+}
+
+TEST_F(StartUp, AConfigurationWithoutTheRowsThatThePlayNeedsIsRefusedAtDownloadAndLoad) {
+    Announce(5);
+    Serve("Config_5.data", PackagedConfig());
+    EarlierRun([this] { Boot(); });
+    Announce(6);
+    Serve("Config_6.data", EmptyConfig());
+    EarlierRun([this] {
+        Boot();
+        EXPECT_EQ(ConfigInUse(), 5) << "the last good download";
+        EXPECT_NE(IslandCfgMgr::Instance().GetDataByID(1), nullptr);
+    });
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Config_6.data"));
+
+    OnDevice([] { Platform::SecureStore().SetInt(StoredKeys::CfgVersion, 7); });
+    WriteFileAtomically(folder.Path() / "Config_7.data", EmptyConfig());
+    Announce(7);
+    Boot();
+    EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion) << "the packaged file";
     EXPECT_FALSE(Platform::SecureStore().HasKey(StoredKeys::CfgVersion));
 }
 

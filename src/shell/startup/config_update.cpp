@@ -62,6 +62,8 @@ bool TryLoad(const std::optional<std::string>& file, int version) {
     if (!file) return false;
     try {
         ConfigManager::LoadBytes(*file);
+        if (const auto missing = ConfigManager::MissingEssentials())
+            throw ConfigError("it has no rows for " + *missing);
     } catch (const ConfigError& error) {
         Log::Warn("Configuration {} is unusable: {}", version, error.what());
         ConfigManager::Clear();
@@ -102,7 +104,11 @@ Routine ConfigUpdate::Download(int version) {
     EventAnalyticsMgr::timeEvent("update_download_end");
     auto request = Fetch(this, FileName(version));
     const std::optional<std::string> file = co_await request;
-    if (!TryLoad(file, version)) co_return LoadPackaged();
+    // The last good download stays in use until a better one comes.
+    if (!TryLoad(file, version)) {
+        if (!LoadCached(CachedVersion())) LoadPackaged();
+        co_return;
+    }
 
     EventAnalyticsMgr::LogEvent("update_download_end");
     if (WriteFileAtomically(CachedFile(version), *file)) {
