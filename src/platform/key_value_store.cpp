@@ -124,6 +124,18 @@ bool KeyValueStore::SetInt(std::string_view key, int value) {
     return SetString(key, std::to_string(value));
 }
 
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database.get(), "SELECT key FROM entries", -1, &statement, nullptr);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        keys.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    return keys;
+}
+
 bool KeyValueStore::DeleteKey(std::string_view key) {
     return Run(database.get(), "DELETE FROM entries WHERE key = ?", {key}).succeeded;
 }

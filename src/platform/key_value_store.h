@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -30,6 +31,9 @@ public:
     std::optional<std::string> Find(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
+
+    /// The names of all entries, in no particular order.
+    std::vector<std::string> Keys() const;
 
     bool SetString(std::string_view key, std::string_view value);
     bool SetInt(std::string_view key, int value);

@@ -49,11 +49,29 @@ private:
     int file;
 };
 
+bool LooksLikeDeviceId(std::string_view key) {
+    return key.size() == 2 * kDeviceIdBytes && std::ranges::all_of(key, [](char c) {
+               return std::isdigit(c) || (c >= 'a' && c <= 'f');
+           });
+}
+
 /// The id has a file of its own, so that the server's copy can be reached when a store is lost.
-std::string LoadOrMakeDeviceId(const fs::path& file) {
+/// When the file is lost instead, the saves say whose device this is, since the game keeps its
+/// record under the id: one save is the player's own, and of several nobody can tell.
+std::string LoadOrMakeDeviceId(const fs::path& file, const KeyValueStore& saves,
+                               Platform::DeviceIdOrigin& origin) {
     std::error_code ignored;
     if (!fs::exists(file, ignored)) {
-        WriteFileAtomically(file, ToLower(ToHex(SecureRandomBytes(kDeviceIdBytes))));
+        std::vector<std::string> owners = saves.Keys();
+        std::erase_if(owners, [](const std::string& key) { return !LooksLikeDeviceId(key); });
+        const bool isRecovered = owners.size() == 1;
+        origin = isRecovered      ? Platform::DeviceIdOrigin::Recovered
+                 : owners.empty() ? Platform::DeviceIdOrigin::New
+                                  : Platform::DeviceIdOrigin::NewBesideOthers;
+        if (origin == Platform::DeviceIdOrigin::NewBesideOthers)
+            Log::Warn("{} is missing, and the saves cannot say whose this is", file.string());
+        WriteFileAtomically(
+            file, isRecovered ? owners.front() : ToLower(ToHex(SecureRandomBytes(kDeviceIdBytes))));
     }
     const std::string id(Trim(ReadFile(file).value_or("")));
     if (id.empty())
@@ -87,11 +105,12 @@ struct Services {
         options.headless ? KeyValueStore::Flush::Never : KeyValueStore::Flush::Always;
 
     FolderLock lock{folder};
-    std::string deviceId = LoadOrMakeDeviceId(folder / "device.id");
     bool wereSettingsReset = false;
     std::unique_ptr<KeyValueStore> plain =
         OpenSettings(folder / "settings.db", flush, wereSettingsReset);
     EncryptedStore secure{folder / "save.db", folder / "save.key", flush};
+    Platform::DeviceIdOrigin deviceIdOrigin = Platform::DeviceIdOrigin::File;
+    std::string deviceId = LoadOrMakeDeviceId(folder / "device.id", secure, deviceIdOrigin);
     std::unique_ptr<Device> device = options.headless ? MakeHeadlessDevice() : MakeDesktopDevice();
     std::unique_ptr<AnalyticsSink> analytics = MakeFileAnalyticsSink(folder / "analytics.jsonl");
     std::unique_ptr<NotificationService> notifications = MakeNotificationSchedule(*plain);
@@ -138,6 +157,9 @@ const std::string& Platform::DeviceId() {
 }
 KeyValueStore& Platform::PlainStore() {
     return *Opened().plain;
+}
+Platform::DeviceIdOrigin Platform::DeviceIdFrom() {
+    return Opened().deviceIdOrigin;
 }
 bool Platform::WereSettingsReset() {
     return Opened().wereSettingsReset;

@@ -34,6 +34,10 @@ public:
     static const std::filesystem::path& DataFolder() { return Settings().dataFolder; }
     /// Random, made at the first run. It logs the player in, so it is never logged or shown.
     static const std::string& DeviceId();
+    /// Where the device id came from at the opening. A folder whose "device.id" was lost has its
+    /// id back from the one save in it; beside several, a new one is made and the others are kept.
+    enum class DeviceIdOrigin { File, New, Recovered, NewBesideOthers };
+    static DeviceIdOrigin DeviceIdFrom();
 
     /// Settings and small flags.
     static KeyValueStore& PlainStore();

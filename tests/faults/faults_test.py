@@ -209,6 +209,11 @@ class FaultsTest(unittest.TestCase):
         self.assertIn("settings.db is damaged; it has been set aside", complaints)
         self.assertEqual((self.folder / "settings.db.damaged").read_bytes(), b"x" * 5000)
 
+    def test_a_lost_device_id_is_found_in_the_save(self):
+        self.save_a_game()
+        (self.folder / "device.id").unlink()
+        self.assert_the_game_is_whole()
+
     def test_a_save_that_cannot_be_read_is_told_to_the_player(self):
         self.save_a_game()
         (self.folder / "save.key").write_bytes(bytes(32))

@@ -87,6 +87,32 @@ TEST_F(Stores, DamagedSettingsAreSetAsideAndStartAfresh) {
     EXPECT_EQ(Platform::PlainStore().Find("language"), "hk");
 }
 
+TEST_F(Stores, ALostDeviceIdComesBackFromTheOneSaveBesideIt) {
+    Open();
+    EXPECT_EQ(Platform::DeviceIdFrom(), Platform::DeviceIdOrigin::New);
+    const std::string id = Platform::DeviceId();
+    Platform::SecureStore().SetString(id, "the record");
+    Platform::SecureStore().SetString(id + ".backup", "an older record");
+    Reopen();
+    EXPECT_EQ(Platform::DeviceIdFrom(), Platform::DeviceIdOrigin::File);
+
+    Platform::Close();
+    fs::remove(folder.Path() / "device.id");
+    Open();
+    EXPECT_EQ(Platform::DeviceIdFrom(), Platform::DeviceIdOrigin::Recovered);
+    EXPECT_EQ(Platform::DeviceId(), id);
+
+    const std::string other(32, 'a');
+    Platform::SecureStore().SetString(other, "someone else's record");
+    Platform::Close();
+    fs::remove(folder.Path() / "device.id");
+    Open();
+    EXPECT_EQ(Platform::DeviceIdFrom(), Platform::DeviceIdOrigin::NewBesideOthers);
+    EXPECT_NE(Platform::DeviceId(), id);
+    EXPECT_NE(Platform::DeviceId(), other);
+    EXPECT_EQ(Platform::SecureStore().Find(id), "the record");
+}
+
 TEST_F(Stores, TheAnalyticsFileIsBounded) {
     const fs::path file = folder.Path() / "analytics.jsonl";
     const auto sink = MakeFileAnalyticsSink(file, 1000);

@@ -99,6 +99,8 @@ Routine Loading::Start() {
     co_await LoadPlayer();
     if (Platform::WereSettingsReset())
         ConfirmDialog::ShowOnlyOkBtn(Localization::Get("settings_reset"), {});
+    if (Platform::DeviceIdFrom() == Platform::DeviceIdOrigin::NewBesideOthers)
+        ConfirmDialog::ShowOnlyOkBtn(Localization::Get("device_id_lost"), {});
     screen->SetStatus("loading_resources");
     screen->SetProgress(kRecordDone);
     co_await Wait::Seconds(kBreath);
