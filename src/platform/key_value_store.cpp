@@ -78,9 +78,19 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, Flush flush)
         run("CREATE TABLE IF NOT EXISTS set_aside(key BLOB, value BLOB, UNIQUE(key, value))")
             .succeeded;
     if (!usable) {
-        throw PlatformError(fmt::format(
-            "{} is damaged or cannot be written, or the disk is full. It has been left as it is.",
-            file.string()));
+        database.reset();
+        const std::string folder = file.parent_path().string();
+        // Which file, what became of it, and what the player can do.
+        throw PlatformError(
+            IsDamaged(file)
+                ? fmt::format("{} is damaged. It has been left as it is, so that nothing more of "
+                              "it is lost. Keep a copy of the folder {}; to play meanwhile, start "
+                              "the game with another folder (--data-dir).",
+                              file.string(), folder)
+                : fmt::format("{} cannot be written: the disk is full, or the folder {} cannot be "
+                              "written. It has been left as it is. Free some space on the disk, or "
+                              "let the folder be written, and start the game again.",
+                              file.string(), folder));
     }
 }
 

@@ -166,6 +166,7 @@ class FaultsTest(unittest.TestCase):
     def test_a_full_disk_stops_the_start(self):
         self.save_a_game()
         self.assert_refused("the disk is full", **limit_files_to(0))
+        self.assert_refused("Free some space on the disk", **limit_files_to(0))
         self.assert_the_game_is_whole()
 
     def test_a_disk_that_fills_up_in_play_is_told_to_the_player(self):
@@ -196,7 +197,8 @@ class FaultsTest(unittest.TestCase):
         whole = store.read_bytes()
         for damaged in [whole[:len(whole) // 2], whole[:4096] + b"x" * (len(whole) - 4096)]:
             store.write_bytes(damaged)
-            self.assert_refused("save.db is damaged")
+            self.assert_refused("save.db is damaged. It has been left as it is")
+            self.assert_refused("Keep a copy of the folder")
 
     def test_damaged_settings_are_set_aside_and_told_to_the_player(self):
         self.save_a_game()
