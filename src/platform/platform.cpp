@@ -79,12 +79,12 @@ std::string LoadOrMakeDeviceId(const fs::path& file, const KeyValueStore& saves,
     return id;
 }
 
-/// Settings are only settings: when their file is damaged it is set aside, with what SQLite
-/// keeps beside it, and the game starts with the defaults rather than not at all.
-std::unique_ptr<KeyValueStore> OpenSettings(const fs::path& file, KeyValueStore::Flush flush,
-                                            bool& wereReset) {
+/// Opens a store that the game can start without. When its file is damaged it is set aside, with
+/// what SQLite keeps beside it, and a fresh one takes its place rather than the start failing.
+template <class Open>
+std::unique_ptr<KeyValueStore> OpenOrSetAside(const fs::path& file, Open open, bool& wasSetAside) {
     try {
-        return std::make_unique<KeyValueStore>(file, flush);
+        return open();
     } catch (const PlatformError&) {
         if (!KeyValueStore::IsDamaged(file)) throw;
     }
@@ -93,9 +93,9 @@ std::unique_ptr<KeyValueStore> OpenSettings(const fs::path& file, KeyValueStore:
         std::error_code missing;
         fs::rename(from, from.string() + ".damaged", missing);
     }
-    Log::Warn("{} is damaged; it has been set aside, and the settings start afresh", file.string());
-    wereReset = true;
-    return std::make_unique<KeyValueStore>(file, flush);
+    Log::Warn("{} is damaged; it has been set aside, and starts afresh", file.string());
+    wasSetAside = true;
+    return open();
 }
 
 struct Services {
@@ -106,9 +106,19 @@ struct Services {
 
     FolderLock lock{folder};
     bool wereSettingsReset = false;
-    std::unique_ptr<KeyValueStore> plain =
-        OpenSettings(folder / "settings.db", flush, wereSettingsReset);
+    std::unique_ptr<KeyValueStore> plain = OpenOrSetAside(
+        folder / "settings.db",
+        [this] { return std::make_unique<KeyValueStore>(folder / "settings.db", flush); },
+        wereSettingsReset);
     EncryptedStore secure{folder / "save.db", folder / "save.key", flush};
+    bool wasBackupSetAside = false;
+    std::unique_ptr<KeyValueStore> backup = OpenOrSetAside(
+        folder / "backup.db",
+        [this] {
+            return std::make_unique<EncryptedStore>(folder / "backup.db", folder / "save.key",
+                                                    flush);
+        },
+        wasBackupSetAside);
     Platform::DeviceIdOrigin deviceIdOrigin = Platform::DeviceIdOrigin::File;
     std::string deviceId = LoadOrMakeDeviceId(folder / "device.id", secure, deviceIdOrigin);
     std::unique_ptr<Device> device = options.headless ? MakeHeadlessDevice() : MakeDesktopDevice();
@@ -160,6 +170,9 @@ KeyValueStore& Platform::PlainStore() {
 }
 Platform::DeviceIdOrigin Platform::DeviceIdFrom() {
     return Opened().deviceIdOrigin;
+}
+KeyValueStore& Platform::BackupStore() {
+    return *Opened().backup;
 }
 bool Platform::WereSettingsReset() {
     return Opened().wereSettingsReset;

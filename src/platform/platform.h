@@ -45,6 +45,9 @@ public:
     static bool WereSettingsReset();
     /// The save record and what else must not be tampered with.
     static KeyValueStore& SecureStore();
+    /// The last good record, in "backup.db" beside the other, so that no single damaged file
+    /// takes both. A damaged backup is set aside, and the game starts without one.
+    static KeyValueStore& BackupStore();
     /// The system's name and release, as "Linux 6.1.0".
     static std::string OperatingSystem();
 

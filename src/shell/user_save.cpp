@@ -36,8 +36,21 @@ void TellPlayer(const char* textKey) {
     ConfirmDialog::ShowOnlyOkBtn(Localization::Get(textKey), {});
 }
 
-std::string BackupKey(const std::string& saveKey) {
+/// Where the backup was kept before it had a file of its own.
+std::string OldBackupKey(const std::string& saveKey) {
     return saveKey + ".backup";
+}
+
+/// The newest backup: in its own file, or, from before there was one, beside the save.
+std::optional<UserVo> ReadBackup(const std::string& saveKey) {
+    if (auto backup = UserVo::FromText(Platform::BackupStore().GetString(saveKey))) return backup;
+    return UserVo::FromText(Platform::SecureStore().GetString(OldBackupKey(saveKey)));
+}
+
+/// What says that this folder has been played in: the stage that the settings keep, or a backup.
+bool HasBeenPlayedHere(const std::string& saveKey) {
+    return Platform::PlainStore().GetInt(StoredKeys::PlayerStage) > 0 ||
+           Platform::BackupStore().HasKey(saveKey);
 }
 
 /// Set once the clock has gone back: the local copy is newer than all that was stamped up to then.
@@ -77,7 +90,8 @@ std::optional<UserVo> ReadLocalCopy(const std::string& saveKey) {
     const std::string text = Platform::SecureStore().GetString(saveKey);
     std::optional<UserVo> copy = UserVo::FromText(text);
     if (copy) {
-        Platform::SecureStore().SetString(BackupKey(saveKey), text);
+        // The copy was read back whole from the save's own file, so it is down on disk by now.
+        Platform::BackupStore().SetString(saveKey, text);
         if (copy->avatar == "0") copy->avatar = "1";
     } else {
         Log::Error("The local save cannot be read and has been kept aside");
@@ -114,6 +128,7 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
 
 void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
     std::optional<UserVo> server;
+    const bool isSaveThere = Platform::SecureStore().HasKey(saveKey);
     std::optional<UserVo> local = ReadLocalCopy(saveKey);
     if (serverValues.ContainsKey("lastSavedTime")) {
         lastServerData = serverValues;
@@ -133,9 +148,10 @@ void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
         // That is another game, not an older state of this one, and may be all there is of it.
         if (local && local->uid != server->uid) Platform::SecureStore().SetAside(saveKey);
         *data = std::move(*server);
-    } else if (auto backup =
-                   UserVo::FromText(Platform::SecureStore().GetString(BackupKey(saveKey)))) {
+    } else if (auto backup = ReadBackup(saveKey)) {
         Log::Warn("Use Backup Data");
+        // A save that is simply not there, where a game has been played, was lost with its file.
+        if (!isSaveThere && HasBeenPlayedHere(saveKey)) TellPlayer("save_missing");
         *data = std::move(*backup);
         // A server that did not answer may hold a newer copy, which this one must not replace.
         data->uid = uid;
@@ -237,7 +253,8 @@ void User::RecoverDataFromClipboard() {
 void User::Clear() {
     isLoaded = false;
     Platform::SecureStore().DeleteKey(saveKey);
-    Platform::SecureStore().DeleteKey(BackupKey(saveKey));
+    Platform::SecureStore().DeleteKey(OldBackupKey(saveKey));
+    Platform::BackupStore().DeleteKey(saveKey);
     Platform::SecureStore().DeleteKey(OutdatedUpToKey(saveKey));
     TipMgr::ShowLoading();
     Game::serverAPI->SaveData(this, UserVo().ToKeyValues(), [] {

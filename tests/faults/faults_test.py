@@ -216,6 +216,19 @@ class FaultsTest(unittest.TestCase):
         (self.folder / "device.id").unlink()
         self.assert_the_game_is_whole()
 
+    def test_an_empty_save_file_gives_way_to_the_backup_in_a_file_of_its_own(self):
+        self.save_a_game()
+        game = Game(self.folder, "--offline")  # this start makes the game with 321 the backup
+        self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
+        self.assertEqual(game.end(), (0, ""))
+        for part in ["save.db-wal", "save.db-shm"]:
+            (self.folder / part).unlink(missing_ok=True)
+        (self.folder / "save.db").write_bytes(b"")
+        game = Game(self.folder, "--offline")
+        self.assertEqual(game.ask("expect text @save_missing\n"
+                                  "expect record diamond == 321\n"), ["ok\n", "ok\n"])
+        game.end()
+
     def test_a_save_that_cannot_be_read_is_told_to_the_player(self):
         self.save_a_game()
         (self.folder / "save.key").write_bytes(bytes(32))
