@@ -210,7 +210,8 @@ TEST_F(FightRules, AnEquipmentBlowIsLoggedAsItLands) {
                                  .targetType = static_cast<int>(TargetType::Opposite)});
     ours.AddSkill(std::make_shared<CardSkill>(kCutlassSkill, 40));
     Win();
-    const BattleActionVo& blow = Entries(BattleActionType::SkillAttack).at(0);
+    // A copy: the list of entries is a temporary.
+    const BattleActionVo blow = Entries(BattleActionType::SkillAttack).at(0);
     EXPECT_EQ(blow.target, &theirs);
     EXPECT_EQ(blow.damage, 40);
     EXPECT_EQ(blow.hp, 100 - 40);
