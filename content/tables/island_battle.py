@@ -185,6 +185,9 @@ def write_treasures(out):
                       texts) in TREASURES.items():
         out.text(f"island_treasure_{treasure_id}", *names)
         out.text(f"island_treasure_{treasure_id}_desc", *texts)
+        # A treasure that acts in a fight shows its own picture there; shields keep the unit's own sign.
+        if trigger != PASSIVE and kind not in (SHIELD, PROTECT):
+            effect = f"relics/{icon}"
         out.row("IsLandTreasureCfg", ID=treasure_id, name=f"island_treasure_{treasure_id}", quanlity=quality,
                 type=kind, triggerType=trigger, buffType=buff, targetType=target, hitEffectRes=effect,
                 hitEffectAnimation="animation" if effect else "", value=value,
