@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
 
@@ -18,4 +19,19 @@ GALLERY_PAGE(PackNewPlayerBuyDialog) {
 }
 GALLERY_PAGE(FirstPurchaseDialog) {
     UIPage::ShowPage("FirstPurchaseDialog");
+}
+
+// A voucher that has not been presented yet, from a window that has just closed.
+MID_GAME(Voucher) {
+    record.packDiamondVoucherVo.id = "183";
+    record.packDiamondVoucherVo.endTime = Clock::NowSeconds() + Clock::kDay;
+    record.packDiamondVoucherVo.voucherEndTime = Clock::NowSeconds() + Clock::kDay;
+}
+GALLERY_PAGE(PackDiamondVoucherDialog) {
+    Player::Tap("packDiamondEntry");
+}
+GALLERY_PAGE(PackDiamondPage) {
+    Player::Tap("packDiamondEntry");
+    Player::Tap("claimBtn");
+    Player::Wait(1);
 }

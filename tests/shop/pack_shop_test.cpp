@@ -29,14 +29,16 @@ TEST_F(PackShop, OpensOnTheTabAskedForAndClosesWithIt) {
     EXPECT_EQ(shop.Selected(), PackFuncType::None);
 }
 
-TEST_F(PackShop, FallsBackToTheVipCardsWhenNoTabShows) {
-    Boot();
-    TaskDestination::Packs();  // where a task to buy something leads
-    PackBottomPage& shop = *UIPage::FindPage<PackBottomPage>();
-    EXPECT_TRUE(shop.isActived);
+TEST_F(PackShop, FallsBackToTheFirstTabShownOrTheVipCards) {
+    Boot();  // on the first island nothing is on offer yet
+    PackBottomPage& shop = OpenShop(PackFuncType::None);
     EXPECT_EQ(shop.GetFirstShowEntryFuncType(), PackFuncType::Vip);
     EXPECT_EQ(shop.Selected(), PackFuncType::Vip);
     EXPECT_FALSE(PackTabs::Find(PackFuncType::Vip)->IsShown()) << "the cards open on island 6";
+
+    TaskDestination::Packs();  // a task to buy something leads to the diamonds, shown or not
+    EXPECT_EQ(shop.Selected(), PackFuncType::PackDiamond);
+    EXPECT_TRUE(UIPage::IsOpen("PackDiamondPage"));
 }
 
 }  // namespace
