@@ -20,20 +20,34 @@
 template <int Index>
 struct FieldIndex {};
 
-#define RECORD_EXTENDS(Type, Base)                         \
-    using RecordBase = Base;                               \
-    static constexpr std::string_view kRecordName = #Type; \
-    enum { kFirstField = __COUNTER__ + 1 };                \
+// Each field takes the next index by asking how many fields came before it: an overload of
+// FieldCount for every field so far, the latest chosen because its rank converts best. The
+// count is the class's own, so a record reads the same in every file that includes it.
+template <int N>
+struct FieldRank : FieldRank<N - 1> {};
+template <>
+struct FieldRank<0> {};
+
+inline constexpr int kMaxFields = 200;
+
+#define FIELDS_SO_FAR decltype(FieldCount(FieldRank<kMaxFields>{}))::value
+
+#define RECORD_EXTENDS(Type, Base)                                  \
+    using RecordBase = Base;                                        \
+    static constexpr std::string_view kRecordName = #Type;          \
+    static std::integral_constant<int, 0> FieldCount(FieldRank<0>); \
     static void VisitField()
 
 #define RECORD(Type) RECORD_EXTENDS(Type, void)
 
-#define FIELD(name, ...)                                                                        \
-    name __VA_OPT__(= __VA_ARGS__) FIELD_ZERO_UNLESS##__VA_OPT__(_GIVEN);                       \
-    template <class Self, class Visitor>                                                        \
-    static void VisitField(FieldIndex<__COUNTER__ - kFirstField>, Self& self, Visitor& visit) { \
-        visit(std::string_view(#name), self.name);                                              \
-    }                                                                                           \
+#define FIELD(name, ...)                                                            \
+    name __VA_OPT__(= __VA_ARGS__) FIELD_ZERO_UNLESS##__VA_OPT__(_GIVEN);           \
+    template <class Self, class Visitor>                                            \
+    static void VisitField(FieldIndex<FIELDS_SO_FAR>, Self& self, Visitor& visit) { \
+        visit(std::string_view(#name), self.name);                                  \
+    }                                                                               \
+    static std::integral_constant<int, FIELDS_SO_FAR + 1> FieldCount(               \
+        FieldRank<FIELDS_SO_FAR + 1>);                                              \
     static_assert(true)
 
 #define FIELD_ZERO_UNLESS \
