@@ -18,6 +18,9 @@ void HomeBottomPage::OnCreate() {
     const auto iconOf = [this](const char* entry) { return btns->Find(entry)->Find("funcIcon"); };
     RewardFlyMgr::HomeBottomShopTran = iconOf("shopGo");
     RewardFlyMgr::HomeBottomCardTran = iconOf("cardGo");
+    // Not slips: what is meant for the captain room lands in the bag, and an island battle's bag
+    // and shop, until its own page names their buttons, point at the captain room, which leads
+    // there.
     RewardFlyMgr::HomeBottomCaptainRoomTran = iconOf("bagGo");
     RewardFlyMgr::BattleIsLandBagTran = iconOf("CaptainRoomGo");
     RewardFlyMgr::BattleIsLandShopTran = iconOf("CaptainRoomGo");
