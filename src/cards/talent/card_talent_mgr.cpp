@@ -116,9 +116,14 @@ TalentSearch CardTalentMgr::Seek(const CardTalentData& targetData) {
         AddNewCardTalentData(search.last->GetDataVo());
         rolls.pop_back();
     }
-    search.coinsReturned = ReturnCountOf(rolls);
-    TalentCoins::Add(search.coinsReturned);
+    search.coinsReturned = GiveBack(rolls);
     return search;
+}
+
+int CardTalentMgr::GiveBack(const TalentList& rolls) {
+    const int coins = ReturnCountOf(rolls);
+    if (coins > 0) TalentCoins::Add(coins);
+    return coins;
 }
 
 TalentList CardTalentMgr::GetAllTalentDatas() {
@@ -159,9 +164,7 @@ int CardTalentMgr::Discard(const TalentList& talents) {
         if (isHeld && !CheckCardTalentDataInUse(*talent)) discarded.push_back(talent);
     }
     for (const auto& talent : discarded) RemoveCardTalentData(talent);
-    const int coins = ReturnCountOf(discarded);
-    TalentCoins::Add(coins);
-    return coins;
+    return GiveBack(discarded);
 }
 
 int CardTalentMgr::GetTalentCountById(const std::string& id) const {

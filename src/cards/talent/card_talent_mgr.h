@@ -58,6 +58,8 @@ public:
     TalentList RandomAssignTalent(const CardTalentData& targetData) const;
     /// The same, keeping the talent found and paying back all the others.
     TalentSearch Seek(const CardTalentData& targetData);
+    /// Pays back the coins of rolls that are not kept. Answers the coins paid.
+    static int GiveBack(const TalentList& rolls);
     /// Every kind that can be rolled, at each rarity.
     static TalentList GetAllTalentDatas();
     static bool IsDiscardId(const std::string& id);

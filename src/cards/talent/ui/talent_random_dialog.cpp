@@ -41,9 +41,7 @@ bool TalentDrawDialog::CanDraw() const {
 }
 
 int TalentDrawDialog::PayBackPending() {
-    const int coins = ReturnCountOf(std::exchange(pending, {}));
-    if (coins > 0) TalentCoins::Add(coins);
-    return coins;
+    return CardTalentMgr::GiveBack(std::exchange(pending, {}));
 }
 
 void TalentRandomDialog::ShowFlyEffect(int returnCount) {
