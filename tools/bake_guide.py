@@ -37,9 +37,11 @@ def check(script, source, assets):
 def main():
     source, assets = map(Path, sys.argv[1:])
     folder = source / "content/guide"
-    script = folder / "tutorial.xml"
-    mirror([script], folder, assets / "Guide")
-    sys.exit("\n".join(check(script, source, assets)) or None)
+    # The tutorial, and the tutorial of each type of event in Events/<type>.xml.
+    scripts = [folder / "tutorial.xml", *sorted((folder / "Events").glob("*.xml"))]
+    mirror(scripts, folder, assets / "Guide")
+    sys.exit("\n".join(problem for script in scripts
+                       for problem in check(script, source, assets)) or None)
 
 
 if __name__ == "__main__":

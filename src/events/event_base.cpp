@@ -8,8 +8,12 @@
 #include "cards/cards_mgr.h"
 #include "config/event_tables.h"
 #include "config/localization.h"
+#include "events/event_coin_shop_mgr.h"
+#include "events/event_guide_mgr.h"
 #include "events/event_kind.h"
 #include "events/event_mgr.h"
+#include "events/event_pack_mgr.h"
+#include "events/event_shop_mgr.h"
 #include "events/event_trick_mgr.h"
 #include "events/event_vo.h"
 #include "islands/boost/boost_mgr.h"
@@ -22,6 +26,7 @@
 #include "shell/res_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "shop/purchase/iap_mgr.h"
 #include "ui/ui_page.h"
 #include "world/surprise/suprise_reward_mgr.h"
 
@@ -64,6 +69,9 @@ EventBase::EventBase()
       bagMgr(std::make_unique<BagMgr>()),
       cardsMgr(std::make_unique<CardsMgr>()),
       eventTrickMgr(std::make_unique<EventTrickMgr>()),
+      eventShopMgr(std::make_unique<EevntShopMgr>()),
+      eventPackMgr(std::make_unique<EventPackMgr>()),
+      eventCoinShopMgr(std::make_unique<EventCoinShopMgr>()),
       dataVo(std::make_shared<EventVo>()),
       kind(&EventKind::Of("")) {
     bagMgr->Init(dataVo->bagPropVos);
@@ -86,7 +94,10 @@ void EventBase::Init(std::shared_ptr<EventVo> vo) {
         if (!key.empty()) desArr.push_back(Localization::Get(key));
     }
 
+    eventShopMgr->Init(dataVo->shopVo, eventConfigCfg->type);
+    eventPackMgr->Init(*this);
     eventTrickMgr->Init(*this);
+    eventCoinShopMgr->Init(*this);
     bagMgr->Init(dataVo->bagPropVos);
     boostMgr->Init(dataVo->boostVo, eventConfigCfg->type);
     if (dataVo->ownedCardVos.empty()) AddTypeCards();
@@ -120,6 +131,8 @@ void EventBase::RequestRank() {
 
 void EventBase::TickPerSecond() {
     if (!eventConfigCfg) return;
+    eventShopMgr->TickPerSecond();
+    eventCoinShopMgr->TickPerSecond();
     boostMgr->TickPerSecond();
     Emit(Event::EndCountdown);
     if (GetEndCountdown() > 0) return CheckAndSendMail();
@@ -132,9 +145,12 @@ void EventBase::TickPerSecond() {
 void EventBase::EntryBeforeInit() {
     ++dataVo->totalEntryNum;
     Game::supriseRewardMgr->Init(dataVo->supriseRewardVo);
+    if (!eventGuideMgr) eventGuideMgr = kind->MakeGuideMgr();
+    eventGuideMgr->LoadGuideCfgs(*this);
 }
 
 void EventBase::QuitEvent() {
+    if (eventGuideMgr) eventGuideMgr->Clear();
     Game::supriseRewardMgr->Init(Game::user->SupriseRewardVo());
 }
 
@@ -179,6 +195,8 @@ RewardList EventBase::ClaimEndRewards() {
 }
 
 void EventBase::EndEvent() {
+    eventShopMgr->Clear();
+    eventPackMgr->Clear();
     eventTrickMgr->Clear();
     if (eventConfigCfg) Game::user->islandVos().Remove(eventConfigCfg->islandId);
     Log::Info("The event {} has ended", GetId());
@@ -370,6 +388,16 @@ void EventBase::BuyAdv(const std::function<void()>& callBack) {
     if (callBack) callBack();
 }
 
+void EventBase::PurchaseAdv(std::function<void()> callBack) {
+    if (!eventConfigCfg || dataVo->isBuyAdv) return;
+    const Handle<EventBase> event(this);
+    IAPMgr::Purchase(GetProductId(), GetPrice(), [event, callBack](bool isPaid) {
+        if (!isPaid) return;
+        if (!event) return Log::Error("A milestone track was paid for after its event had ended");
+        event->BuyAdv(callBack);
+    });
+}
+
 void EventBase::CheckShowMilestoneRewardDialog() {
     UIPage::ShowPage(
         HasAdvMileStoneDatas() ? "EventMilestoneRewardDialog" : "EventMilestoneNormalRewardDialog",
@@ -493,6 +521,12 @@ int EventBase::GetSeaThemeIndex() const {
 
 std::string EventBase::GetCoinEffectColor() const {
     return kind->CoinEffectColor();
+}
+
+int64_t EventBase::GetFreeRecruitRefreshTime() const {
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    const int64_t start = dataCfg ? dataCfg->startTime : now;
+    return now - (now - start) % kDaySeconds + kDaySeconds;
 }
 
 const Sprite* EventBase::Picture(const std::string& suffix) const {

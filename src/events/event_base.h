@@ -11,7 +11,11 @@ class BagMgr;
 class BoostMgr;
 class CardsMgr;
 class EventBase;
+class EevntShopMgr;
+class EventCoinShopMgr;
+class EventGuideMgr;
 class EventKind;
+class EventPackMgr;
 class EventTrickMgr;
 class Sprite;
 struct EventCfg;
@@ -165,6 +169,10 @@ public:
     std::string GetMusicName() const;
     int GetSeaThemeIndex() const;
     std::string GetCoinEffectColor() const;
+    /// When the free boxes of its shop come back: its days count from its start.
+    int64_t GetFreeRecruitRefreshTime() const;
+    /// Opens the store for the advanced milestone track, which is granted once paid.
+    void PurchaseAdv(std::function<void()> callBack = {});
 
     // Its pictures, in a folder of its type. Null for the blank event.
     std::string GetResPath() const { return "Events/" + GetEventType(); }
@@ -191,6 +199,11 @@ public:
     const std::unique_ptr<BagMgr> bagMgr;
     const std::unique_ptr<CardsMgr> cardsMgr;
     const std::unique_ptr<EventTrickMgr> eventTrickMgr;
+    const std::unique_ptr<EevntShopMgr> eventShopMgr;
+    const std::unique_ptr<EventPackMgr> eventPackMgr;
+    const std::unique_ptr<EventCoinShopMgr> eventCoinShopMgr;
+    /// Made at the first visit in a run.
+    std::unique_ptr<EventGuideMgr> eventGuideMgr;
 
 private:
     void InitEventMileStoneDatas();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "events/event_guide_mgr.h"
 #include "islands/midas/midas_mgr.h"
 #include "shell/game.h"
 
@@ -22,6 +23,10 @@ const EventKind& EventKind::Of(std::string_view type) {
 
 void EventKind::Register(std::string type, std::unique_ptr<EventKind> kind) {
     Kinds()[std::move(type)] = std::move(kind);
+}
+
+std::unique_ptr<EventGuideMgr> EventKind::MakeGuideMgr() const {
+    return std::make_unique<EventGuideMgr>();
 }
 
 double EventKind::BuildingIncomeMultiple(const EventBase&) const {

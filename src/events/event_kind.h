@@ -7,6 +7,7 @@
 class Building;
 class Card;
 class EventBase;
+class EventGuideMgr;
 
 /// What sets one type of event apart. All events share the rules of `EventBase` and `EventMgr`:
 /// window, purse, cards, bag, boosts, milestones, mails, end. A type that needs more derives from
@@ -28,6 +29,8 @@ public:
     /// Called by the registration macro.
     static void Register(std::string type, std::unique_ptr<EventKind> kind);
 
+    /// The tutorial of the type's island: none by default.
+    virtual std::unique_ptr<EventGuideMgr> MakeGuideMgr() const;
     /// Whether the top bar may lead from the rum counter to where rum is earned.
     virtual bool IsCanJumpToRum() const { return true; }
     /// Whether a captain must also be good at a building to manage it, besides being of its type.

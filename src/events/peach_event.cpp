@@ -1,3 +1,4 @@
+#include "events/event_guide_mgr.h"
 #include "events/event_kind.h"
 
 /// The holiday island: buildings, captains and milestones, and nothing to gamble.
@@ -5,6 +6,9 @@ class PeachEvent : public EventKind {
 public:
     /// Its rum comes only from its special building, which the player can find unaided.
     bool IsCanJumpToRum() const override { return false; }
+    std::unique_ptr<EventGuideMgr> MakeGuideMgr() const override {
+        return std::make_unique<EventPeachGuideMgr>();
+    }
 };
 
 REGISTER_EVENT_KIND(PeachEvent, "peach");

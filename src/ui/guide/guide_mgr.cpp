@@ -15,6 +15,10 @@ bool GuideMgr::IsActive() {
     return Game::user->Stage() < GuideStageLimit;
 }
 
+bool GuideMgr::IsHeard() {
+    return IsActive() || Game::IsEventStage();
+}
+
 void GuideMgr::AddGuideTrigger(const std::string& key, GuideTrigger* trigger) {
     if (IsActive()) dictTrigger.emplace(key, trigger);
 }

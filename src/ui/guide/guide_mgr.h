@@ -61,10 +61,10 @@ public:
     /// Runs one step, unless someone is speaking.
     void CheckExcuteGuide();
 
-    /// Emits only while the player is on an island that has a guide.
+    /// Emits only while the player is on an island that has a guide: an early one, or an event's.
     template <class Payload>
     void EmitEvent(EventKey key, const Payload& payload) {
-        if (IsActive()) Emit(key, payload);
+        if (IsHeard()) Emit(key, payload);
     }
     void ShowGuideDialogShow() { Emit(Event::ShowGuideDialogShow); }
     void HideGuideDialogShow() { Emit(Event::HideGuideDialogShow); }
@@ -80,6 +80,7 @@ public:
 
 private:
     static bool IsActive();
+    static bool IsHeard();
 
     std::deque<GuideStep> guideSteps;
     std::map<std::string, Handle<GuideTrigger>, std::less<>> dictTrigger;

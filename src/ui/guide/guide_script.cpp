@@ -117,3 +117,25 @@ void GuideScript::Load(std::string_view xml) {
     }
     triggers->SetActive(true);
 }
+
+std::map<std::string, GuideStepCfg, std::less<>> GuideScript::LoadParts(const std::string& path) {
+    const auto xml = ReadFile(AssetsFolder() / path);
+    if (!xml) {
+        Log::Error("The guide's script {} is missing", path);
+        return {};
+    }
+    return ReadParts(*xml);
+}
+
+std::map<std::string, GuideStepCfg, std::less<>> GuideScript::ReadParts(std::string_view xml) {
+    std::map<std::string, GuideStepCfg, std::less<>> parts;
+    pugi::xml_document document;
+    if (const auto result = document.load_buffer(xml.data(), xml.size()); !result) {
+        Log::Error("The guide's script cannot be read: {}", result.description());
+        return parts;
+    }
+    for (const Element element : document.first_child().children("Part")) {
+        parts[TextOf(element, "name")] = ReadGroup(element);
+    }
+    return parts;
+}
