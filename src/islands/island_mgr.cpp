@@ -197,6 +197,9 @@ void IslandMgr::GotoEventStage(EventBase& eventBase, std::function<void()> callB
         MapSea::SetThemeIndex(event->GetSeaThemeIndex());
         Game::midasMgr->Init(event->GetDataVo().midasVo);
         InitIsland(event->GetIslandId(), StageType::EventType);
+        for (const char* page : {"EventTaskPage", "EventBottomPage", "EventTopPage"}) {
+            UIPage::ShowPage(page);
+        }
         ShowIsland();
         AudioMgr::PlayBackgroundMusic(event->GetMusicName());
     });

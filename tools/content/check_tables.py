@@ -72,7 +72,7 @@ TEXT_PATTERNS = {
 
 REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
                  "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg"]
-SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg"]
+SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
 SPECIAL_PACKS = 10
 PACK_TABLES = ["PackNewPlayerCfg"]
@@ -276,6 +276,53 @@ def check_packs(content):
             content.expect(float(row["price"] or 0) > 0, row, "a pack has a price")
 
 
+# What an event's milestones may pay: props of the main game alone, since they are claimed on
+# either island. Coins, rum and the event's own props would land wherever the player stands.
+EVENT_ONLY_PROPS = {1001, 1003, 1310, 1401, 1402, 4001, 4002, 4003, *range(5001, 5008)}
+# The strip shows one dot for each milestone; the eleventh would reopen the track's offer.
+MILESTONE_COUNTS = set(range(12, 21))
+EVENT_STAGE = 6
+
+
+def check_events(content):
+    for window in content.rows("EventCfg"):
+        content.need("EventTypesCfg", window["type"], window)
+    for kind in content.rows("EventTypesCfg"):
+        island = kind.int("islandId")
+        content.expect(island > LAST_ISLAND, kind, "an event's island lies outside the voyage")
+        content.need("IslandCfg", island, kind)
+        for card in kind.ints("cards"):
+            content.need("CardCfg", card, kind)
+        content.expect(len(kind.list("desc")) >= 4, kind, "the entry dialog has four lines to fill")
+        titles, bodies = kind.list("mailTitles"), kind.list("mailContents")
+        content.expect(len(titles) != 1 and len(titles) == len(bodies), kind,
+                       "daily mails come two or more, each with its text")
+        basic = check_milestones(content, kind, kind["milestone"])
+        if kind["advancedMilestone"]:
+            advanced = check_milestones(content, kind, kind["advancedMilestone"])
+            content.expect(len(advanced) == len(basic), kind, "the two tracks have the same length")
+    for good in content.rows("EventCoinShopCfg"):
+        content.expect(1401 not in good.ints("propId"), good, "a shop good of coins per second")
+        content.expect(all(float(num) < 2**31 for num in good.list("num")), good, "too large to count")
+    for pack in content.rows("EventPackageCfg"):
+        content.expect(pack.ints("propId").count(BOX + 1) <= 1, pack, "one box of event captains at most")
+
+
+def check_milestones(content, kind, group):
+    rows = content.rows("EventMileStoneCfg", group=group)
+    first = min((row.int("minStage") for row in rows), default=EVENT_STAGE + 1)
+    content.expect(first <= EVENT_STAGE, kind, f"milestones {group} need a track from stage {EVENT_STAGE}")
+    track = [row for row in rows if row.int("minStage") == first]
+    content.expect([row.int("level") for row in track] == list(range(1, len(track) + 1)), kind,
+                   f"milestones {group} are listed by level from 1")
+    content.expect(len(track) in MILESTONE_COUNTS, kind, f"milestones {group} have 12 to 20 levels")
+    content.expect(ascending([float(row["coin"]) for row in track]), kind,
+                   f"milestones {group} ask for more coins each")
+    for row in track:
+        content.expect(row.int("rewardType") not in EVENT_ONLY_PROPS, row, "pays a prop of the event")
+    return track
+
+
 def check_arena(content):
     """What the arena's lookups take for granted: each walks a table once, in order."""
     seasons = content.rows("PvPSessionsCfg")
@@ -385,8 +432,14 @@ def check_buildings(content, island):
     buildings = list(takewhile(bool, (content.find("BuildingInfoCfg", first + slot) for slot in count(1))))
     kinds = {building["buildingId"] for building in buildings}
     content.expect(0 < len(kinds) == len(buildings) <= 19, island, "has 1 to 19 buildings, all different")
+    # An event's island opens with its free special building, and its purse holds one coin.
+    is_event = island.int("ID") > LAST_ISLAND
     for slot, building in enumerate(buildings, 1):
         price = float(building["coins"] or 0)
+        if is_event:
+            content.expect((slot == 1) == (price == 0), building, "only the first stall of an event is free")
+            content.expect(slot != 2 or price <= 1, building, "the event's first coin has to buy this")
+            continue
         content.expect(slot > 1 or 0 < price <= 100, building, "the 100 starting coins have to buy this")
         content.expect(price or building.int("isBattle"), building, "can be neither bought nor won")
         if building.int("isBattle"):
@@ -417,6 +470,8 @@ def check_islands(content, layouts):
         buildings = check_buildings(content, island)
         check_layout(content, island, len(buildings), layouts)
         check_tasks(content, island, buildings)
+        if island.int("ID") > LAST_ISLAND:
+            continue  # An event's island is left, never sailed on from.
         if farewell := content.find("RewardCfg", island["rewardId"]):
             (prop, param), *more = rewards_of(farewell) or [(BOX, 0)]
             content.expect(not more and prop not in (1001, 1401, BOX) and (prop != CARD or param == FIRST_CAPTAIN),
@@ -435,7 +490,7 @@ def read_layouts(assets):
 def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
-                 check_island_battles, check_packs):
+                 check_island_battles, check_packs, check_events):
         rule(content)
     check_islands(content, layouts)
 
