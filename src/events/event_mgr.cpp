@@ -30,6 +30,7 @@ void EventMgr::Init() {
     curEvent.reset();
     removeEvents.clear();
     comingSoonInfo.reset();
+    isSendingHome = false;
     viewEvents.Clear();
     viewEvents.On(*Game::buildingViewMgr, BuildingViewMgr::Event::BuildingViewInitFinished, this,
                   &EventMgr::EventBuildingViewInitFinished);
@@ -176,7 +177,9 @@ void EventMgr::EndQueuedEvents() {
         // The island of an event is left before the event goes, so that nothing on screen still
         // reads it; the end then follows at the next tick after the return.
         if (*event == curEvent) {
-            if (Game::IsEventStage()) Game::islandMgr->GotoNormalStage(false);
+            // Once: the way home takes a curtain, which may outlast a second.
+            if (Game::IsEventStage() && !isSendingHome) Game::islandMgr->GotoNormalStage(false);
+            isSendingHome = true;
             removeEvents.push_back(*event);
             continue;
         }
@@ -207,6 +210,7 @@ void EventMgr::EntryEvent(const std::string& eventId) {
 }
 
 void EventMgr::QuitEvent() {
+    isSendingHome = false;
     Emit(Event::QuitEvent);
     if (curEvent) {
         curEvent->QuitEvent();

@@ -107,4 +107,5 @@ private:
     /// Answers for the current event on the normal island, where no caller should need one.
     std::unique_ptr<EventBase> defaultEvent;
     Subscriptions viewEvents;
+    bool isSendingHome = false;
 };
