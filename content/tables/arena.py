@@ -14,6 +14,8 @@ PASS_LEVELS = 20
 # arena score: the island whose planned crew a robot of that score has
 ROBOT_ISLANDS = {800: 6, START_SCORE: 11, 1600: 35, 2500: 80}
 UNREACHABLE_SCORE = 1_000_000
+# Robots stand this far apart, close enough that a placement robot is never much above its aim.
+ROBOT_SCORE_STEP = 10
 SLOTS = 4
 
 
@@ -32,7 +34,7 @@ def write_ranks(out):
 
 
 def write_robots(out):
-    scores = range(min(ROBOT_ISLANDS), max(ROBOT_ISLANDS) + 1, 50)
+    scores = range(min(ROBOT_ISLANDS), max(ROBOT_ISLANDS) + 1, ROBOT_SCORE_STEP)
     for row_id, score in enumerate(scores, 1):
         island = along(ROBOT_ISLANDS, score)
         level, star = round(plan.level(island)), max(5, round(plan.stars(island)))

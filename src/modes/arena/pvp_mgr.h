@@ -109,6 +109,24 @@ public:
     /// What a lost placement fight against the robot of that placement score is sent with.
     static int GetLostScore(int winScore);
 
+    // What the arena's buttons do, for the pages and for whoever plays without them.
+    static constexpr int ChallengesPerPurchase = 5;
+    /// Loads the season and the player's place from the server, logging in again when offline.
+    /// On a failure the player has been told, and `onFailed` runs.
+    void EnterArena(std::function<void()> onEntered, std::function<void()> onFailed = {});
+    /// Pages act only in the season that the server reported when the arena was entered.
+    bool IsSeasonCurrent() const {
+        return ServerSessionId != 0 && ServerSessionId == data->sessionId;
+    }
+    /// Today's next price of `ChallengesPerPurchase` challenges; 0 once the day's purchases are
+    /// made.
+    int NextChallengesPrice() const;
+    enum class Purchase { Bought, AtLimit, TooFewDiamonds };
+    Purchase BuyChallenges();
+    /// At the end of a fight's playback: takes the score from the server's answer and returns the
+    /// change, or nothing while no answer has come.
+    std::optional<int> TakeFightResult(bool isWin);
+
     std::string RevegeReportId;  ///< The fight being avenged; empty for an ordinary one.
     bool IsPvpUploaded = false;  ///< The server has answered the last fight.
     int ServerSessionId = 0;

@@ -1,5 +1,6 @@
 #include "battle/ladder/ui/battle_list_page.h"
 
+#include "modes/arena/pvp_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/rating/rating_mgr.h"
@@ -54,9 +55,22 @@ void BattleModeEntry::OnEnable() {
     stateGo->SetActive(isLocked || !exists);
     stateText->SetText(isLocked ? Localization::Format("common_unlockTip", UnlockStage())
                                 : Localization::Get("common_comingSoon"));
+    if (isArena && exists && !isLocked) ShowChallengesLeft();
+}
+
+void BattleModeEntry::ShowChallengesLeft() {
+    stateGo->SetActive(true);
+    stateText->SetText(fmt::format("{}/{}", Game::pvpMgr->GetLeftChallengeCount(),
+                                   PvPVo::DailyFreeChallengeCount));
 }
 
 void BattleModeEntry::OnClicked() {
     if (lockGo->IsActiveSelf()) return TipMgr::Show(stateText->GetText());
-    ShowPageOrComingSoon(PageOfMode(isArena));
+    if (!isArena || !HasPage(PageOfMode(isArena)))
+        return void(ShowPageOrComingSoon(PageOfMode(isArena)));
+    // The arena opens on the server's season and standing, over the pages that it hides.
+    Game::pvpMgr->EnterArena([] {
+        UIPage::PushAllPage();
+        UIPage::ShowPage("PvPPage")->OnPageClosed = UIPage::PopAllPage;
+    });
 }

@@ -28,6 +28,7 @@ public:
 private:
     HANDLER(OnClicked);
     int UnlockStage() const;
+    void ShowChallengesLeft();
 
     Bound<Node> lockGo{this, "lockGo"};
     Bound<Text> stateText{this, "stateText"};
