@@ -3,13 +3,13 @@
 import cards
 import equipment
 import plan
-from common import Prop, Quality, along, windows
+from common import Prop, Quality, Reward, along, windows
 
 SEASON_DAYS = 14
 START_SCORE = 1000
 SCORE_PER_RANK = 150
 RANKS = 10
-PASS_LEVELS = 20
+PASS_LEVELS = 100
 
 # arena score: the island whose planned crew a robot of that score has
 ROBOT_ISLANDS = {800: 6, START_SCORE: 11, 1600: 35, 2500: 80}
@@ -17,6 +17,18 @@ UNREACHABLE_SCORE = 1_000_000
 # Robots stand this far apart, close enough that a placement robot is never much above its aim.
 ROBOT_SCORE_STEP = 10
 SLOTS = 4
+
+
+def pass_rewards(level):
+    """A level's free reward and the pass holder's. Both go straight into the bag, so both are
+    bag props."""
+    if level % 10 == 0:
+        return Reward(Prop.PremiumTicket, 1), Reward(Prop.PremiumTicket, 3)
+    if level % 5 == 0:
+        return Reward(Prop.NormalTicket, 1), Reward(Prop.PremiumTicket, 1)
+    if level % 2 == 0:
+        return Reward(Prop.Coin1Hour, 1), Reward(Prop.Coin4Hour, 1)
+    return Reward(Prop.Rum1Hour, 1), Reward(Prop.Rum4Hour, 1)
 
 
 def write_ranks(out):
@@ -57,8 +69,9 @@ def generate(out):
     for number, window in windows(SEASON_DAYS):
         out.row("PvPSessionsCfg", ID=number, battlePassRewardGroup=1, **window)
     for level in range(1, PASS_LEVELS + 1):
-        prop, amount = (Prop.PremiumTicket, 1) if level % 5 == 0 else (Prop.Diamond, 20)
+        free, bought = pass_rewards(level)
         out.row("PvPTokenRewardCfg", ID=level, group=1, level=level, tokenScore=3 * level,
-                rewardType=prop, rewardCount=amount, tokenRewardType=prop, tokenRewardCount=4 * amount)
+                rewardType=free.prop, rewardCount=free.amount, tokenRewardType=bought.prop,
+                tokenRewardCount=bought.amount)
     write_ranks(out)
     write_robots(out)

@@ -11,6 +11,7 @@
 #include "cards/cards_mgr.h"
 #include "engine/scene/scene.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/arena/pvp_record_vo.h"
 #include "modes/island_battle/battle_island.h"
 #include "modes/island_battle/ui/treasure_dialogs.h"
 #include "rewards/reward_manager.h"
@@ -133,6 +134,9 @@ void BattleMgr::HealMyUnits(float share, const std::string& effectRes,
 }
 
 void BattleMgr::ShowResult() {
+    // A replay won or lost nothing: it shows how both sides stood after the recorded fight.
+    if (IsReplay() && battleData->pvpRecordVo)
+        return void(UIPage::ShowPage("PvPReplayResultDialog", *battleData->pvpRecordVo));
     UIPage::ShowPage(isWin ? "BattleSuccessDialog" : "BattleFailDialog",
                      BattleResultParam{fight.oppositeUnits, battleData, buildingType});
 }

@@ -1,5 +1,9 @@
+#include "config/arena_tables.h"
 #include "drive/gallery.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/arena/pvp_record_vo.h"
+#include "modes/arena/ui/pvp_record_dialog.h"
+#include "net/client/server_api.h"
 
 namespace {
 
@@ -39,4 +43,82 @@ GALLERY_PAGE(PvpChallengeDialog) {
     const std::vector<PlayerProfileVo> opponents = Opponents();
     Gallery::BeginOpening();
     UIPage::ShowPage("PvpChallengeDialog", opponents);
+}
+
+namespace {
+
+/// Two fights with residents of the built-in server, one won and one lost, as the server keeps
+/// them.
+std::vector<PvpRecordVo> Records() {
+    EnterArena();
+    Game::user->PvPVo().determineCount = PvPMgr::DetermineCount;
+    const std::vector<PlayerProfileVo> opponents = Opponents();
+    for (int i = 0; i < 2 && i < std::ssize(opponents); ++i) {
+        Game::pvpMgr->UploadBattleRecord(opponents[i], i == 0, 4242 + i);
+        Player::Wait(0.2);
+    }
+    std::vector<PvpRecordVo> records;
+    Game::serverAPI->GetRecordList(Game::pvpMgr, [&](auto list) { records = list; }, {});
+    Player::Wait(0.2);
+    return records;
+}
+
+}  // namespace
+
+GALLERY_PAGE(PvPRecordDialog) {
+    const std::vector<PvpRecordVo> records = Records();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("PvPRecordDialog", records);
+}
+
+GALLERY_PAGE(PvPRecordDialog_Empty) {
+    EnterArena();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("PvPRecordDialog", std::vector<PvpRecordVo>{});
+}
+
+GALLERY_PAGE(PvPReportDetailDialog) {
+    const std::vector<PvpRecordVo> records = Records();
+    Gallery::BeginOpening();
+    if (!records.empty()) PvPRecordDialog::ShowStatistics(records[0]);
+}
+
+GALLERY_PAGE(PvPReplayResultDialog) {
+    const std::vector<PvpRecordVo> records = Records();
+    Gallery::BeginOpening();
+    if (!records.empty()) UIPage::ShowPage("PvPReplayResultDialog", records[0]);
+}
+
+GALLERY_PAGE(PvpRankPage) {
+    EnterArena();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("PvpRankPage");
+}
+
+GALLERY_PAGE(PvPSessionRewardDialog) {
+    const auto& ranks = PvPRankCfgMgr::Instance().Dict();
+    UIPage::ShowPage("PvPSessionRewardDialog", &ranks[ranks.size() / 2]);
+}
+
+GALLERY_PAGE(PvPRewardShowDialog) {
+    UIPage::ShowPage("PvPRewardShowDialog", PvPMgr::GetSessionRewardByScore(1500));
+}
+
+GALLERY_PAGE(PvPTokenDialog) {
+    EnterArena();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("PvPTokenDialog");
+}
+
+GALLERY_PAGE(PvPTokenDialog_Bought) {
+    EnterArena();
+    Game::pvpMgr->ActiveToken();
+    Game::pvpMgr->CollectTokenReward(1, false);
+    UIPage::ShowPage("PvPTokenDialog");
+}
+
+GALLERY_PAGE(PvpTokenBuyDialog) {
+    EnterArena();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("PvpTokenBuyDialog");
 }

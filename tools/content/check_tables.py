@@ -353,6 +353,15 @@ def check_arena(content):
     for row in content.rows("RobotSkinCfg"):
         content.expect(len(row.list("RankList")) == 2, row, "RankList is a range of two stages")
     content.need("AvatarCfg", 55, "the arena's robots")
+    levels = {}
+    for row in content.rows("PvPTokenRewardCfg"):
+        levels.setdefault(row.int("group"), []).append(row.int("level"))
+        for column in ("rewardType", "tokenRewardType"):
+            content.expect(row.int(column) in BAG_PROPS, row,
+                           f"{column}: the pass pays into the bag, so only bag props will do")
+    for group, numbers in levels.items():
+        content.expect(numbers == list(range(1, len(numbers) + 1)), "PvPTokenRewardCfg",
+                       f"the levels of pass group {group} have to run from 1 without a gap")
 
 
 def check_battles(content):

@@ -1,4 +1,4 @@
-// Entering the arena, buying challenges, and taking a fight's result.
+// Entering the arena, buying challenges, taking a fight's result, and the pass's rewards.
 
 #include "base/log.h"
 #include "config/localization.h"
@@ -8,6 +8,7 @@
 #include "modes/arena/pvp_mgr.h"
 #include "modes/arena/pvp_rank_vo.h"
 #include "net/client/server_api.h"
+#include "rewards/bag/bag_mgr.h"
 #include "shell/analytics.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
@@ -86,4 +87,27 @@ std::optional<int> PvPMgr::TakeFightResult(bool isWin) {
     EventAnalyticsMgr::LogEvent("pvp_challenge", {{"score", Score()}, {"scoreChanged", change}});
     if (isWin) Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::BattleCompleted, 1);
     return change;
+}
+
+bool PvPMgr::CollectTokenReward(int level, bool isAdv) {
+    if (GetTokenRewardState(level, isAdv) != RewardState::CanCollect) return false;
+    const auto entry = std::ranges::find(*pvpTokenRewards, level, &PvPTokenRewardVo::level);
+    if (entry == pvpTokenRewards->end()) return false;
+    // The pass pays into the bag, which is why its table holds bag props only.
+    const RewardData& prize = isAdv ? (*entry)->advReward : (*entry)->normlReward;
+    Game::bagMgr->AddBagProp(prize.propType, prize.propNum, prize.param);
+    MarkTokenRewardCollected(level, isAdv);
+    Game::user->MarkDataDirty();
+    return true;
+}
+
+RewardList PvPMgr::CollectAllTokenRewards() {
+    RewardList taken;
+    for (const auto& entry : GetCanCollectedTokenRewards()) {
+        for (const bool isAdv : {false, true}) {
+            if (CollectTokenReward(entry->level, isAdv))
+                taken.push_back(isAdv ? entry->advReward : entry->normlReward);
+        }
+    }
+    return taken;
 }

@@ -27,6 +27,9 @@ public:
     using PassLevels = std::vector<std::shared_ptr<PvPTokenRewardVo>>;
 
     static constexpr int DailyTokenChallengeCount = 3;
+    /// The season pass in the store.
+    static constexpr const char* TokenProductId = "arean_token";
+    static constexpr float TokenPrice = 19.99f;
     /// The wins that end a new player's placement.
     static constexpr int DetermineCount = 3;
 
@@ -82,6 +85,10 @@ public:
     RewardState GetTokenRewardState(int level, bool isAdv) const;
     void MarkTokenRewardCollected(int level, bool isAdv);
     PassLevels GetCanCollectedTokenRewards() const;
+    /// Takes one pass reward into the bag, if it may be taken now.
+    bool CollectTokenReward(int level, bool isAdv);
+    /// Takes every pass reward that may be taken, and answers which.
+    RewardList CollectAllTokenRewards();
 
     // Fights.
     std::vector<int>& DefendeTeam() { return data->defendeTeam; }

@@ -4,6 +4,7 @@
 #include "cards/cards_mgr.h"
 #include "cards/combination/card_combination_mgr.h"
 #include "islands/midas/midas_mgr.h"
+#include "modes/arena/pvp_mgr.h"
 #include "modes/island_battle/battle_island.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
@@ -63,17 +64,17 @@ class HomeShopFree : public RedPointBase {
     }
 };
 
-/// A free instant battle, or news from one of the other battle modes. The arena stays out of it
-/// while it has no page, since nothing could put its dot out.
+/// A free instant battle, or news from one of the other battle modes.
 class HomeBattleRedPoint : public RedPointBase {
     void Bind() override {
         Watch(*Game::battleStage, BattleStage::Event::InstantBattleCountChange);
         Watch(*Game::battleIsland, BattleIsland::Event::RedPointChanged);
+        Watch(*Game::pvpMgr, PvPMgr::Event::RedPointChanged);
         Watch(*Game::user, User::Event::StageChange);
     }
     void UpdateShow() override {
         SetShowRedPoint(Game::battleStage->IsCanFreeInstantBattle() ||
-                        Game::battleIsland->IsShowRed());
+                        Game::battleIsland->IsShowRed() || Game::pvpMgr->IsShowRed());
     }
 };
 

@@ -82,6 +82,53 @@ class Online(unittest.TestCase):
         self.make_friends(anne, bart)
         return anne, bart
 
+    def test_two_players_meet_in_the_arena(self):
+        """Each finds the other among the opponents; a fight is in both histories with opposite
+        changes, and the leaderboard has them in order."""
+        placed = "given stage = 11\ngiven newPvpVo.determineCount = 3\ngiven newPvpVo.defendeTeam = [55,26,15,2,4]"
+        strong = "\n".join(f"given ownedCardVos[id={card}].level = 200" for card in (55, 26, 15, 2, 4))
+        anne = self.join("Anne", f"{placed}\n{strong}")
+        bart = self.join("Bart", placed)
+        enter = """
+            tap BattleGo
+            tap pvpGroup
+            wait until page PvPPage
+        """
+        bart.play(enter)
+        anne.play(f"""
+            {enter}
+            tap battleBtnTf
+            wait until page PvpChallengeDialog
+            tap text:"{bart.name}"
+            wait until page BattlePage
+            tap battleBtnGo
+            tap speed2
+            wait until page BattleSuccessDialog
+            tap BattleSuccessDialog/collectBtn
+            wait until top PvPPage
+            expect text "+" in tipScoreText
+            wait 3
+            repeat btnConfirm until top PvPPage
+            tap recordsBtn
+            wait until page PvPRecordDialog
+            expect text "{bart.name}" in PvPRecordDialog
+            expect text "+" in leftSide/changeText
+            expect text "-" in rightSide/changeText
+            expect disabled revengeBtn
+            tap PvPRecordDialog/closeBtn
+            tap rankBtn
+            wait until page PvpRankPage
+            expect text "{anne.name}" in list/nameText
+            expect text "{bart.name}" in list/nameText#2
+        """)
+        bart.play(f"""
+            tap recordsBtn
+            wait until page PvPRecordDialog
+            expect text "{anne.name}" in PvPRecordDialog
+            expect text "-" in leftSide/changeText
+            expect enabled revengeBtn
+        """)
+
     def test_cloud_save(self):
         game = self.join("Anne")
         game.play("""

@@ -1,6 +1,7 @@
 #include "battle/ladder/ui/battle_list_page.h"
 
 #include "modes/arena/pvp_mgr.h"
+#include "modes/arena/ui/pvp_season_dialogs.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/rating/rating_mgr.h"
@@ -69,6 +70,7 @@ void BattleModeEntry::OnClicked() {
     if (!isArena || !HasPage(PageOfMode(isArena)))
         return void(ShowPageOrComingSoon(PageOfMode(isArena)));
     // The arena opens on the server's season and standing, over the pages that it hides.
+    PvpRedPoint::OnEnterPvp();
     Game::pvpMgr->EnterArena([] {
         UIPage::PushAllPage();
         UIPage::ShowPage("PvPPage")->OnPageClosed = UIPage::PopAllPage;

@@ -62,6 +62,8 @@ void PvpChallengeItem::WithCurrentProfile(std::function<void(PlayerProfileVo)> t
 }
 
 void PvpChallengeItem::OnClicked() {
+    // The player's own row shows them; there is nobody to fight in it.
+    if (dataVo.IsSelf()) return;
     if (Arena().GetLeftChallengeCount() == 0) return PvpChallengeDialog::OnAddCountClicked();
     WithCurrentProfile(EnterBattle);
 }

@@ -6,8 +6,10 @@
 #include "islands/building/building_type.h"
 #include "islands/island_mgr.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/arena/pvp_record_vo.h"
 #include "modes/arena/pvp_track.h"
 #include "modes/arena/ui/pvp_page_item.h"
+#include "net/client/server_api.h"
 #include "profile/avatar/ui/player_avatar_item.h"
 #include "rewards/reward_manager.h"
 #include "rewards/ui/show_rewards_dialog.h"
@@ -240,7 +242,15 @@ void PvPPage::EditDefenceTeam() {
 }
 
 void PvPPage::OnRecoredsClicked() {
-    if (CheckSeason()) ShowPageOrComingSoon("PvPRecordDialog");
+    if (!CheckSeason()) return;
+    TipMgr::ShowLoading();
+    Game::serverAPI->GetRecordList(
+        this,
+        [](std::vector<PvpRecordVo> records) {
+            TipMgr::HideLoading();
+            ShowPage("PvPRecordDialog", std::move(records));
+        },
+        TipMgr::HideLoading);
 }
 
 void PvPPage::OnPvPTokenClicked() {

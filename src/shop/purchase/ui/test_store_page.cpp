@@ -1,6 +1,7 @@
 #include "shop/purchase/ui/test_store_page.h"
 
 #include "base/numbers.h"
+#include "modes/arena/pvp_mgr.h"
 #include "platform/platform.h"
 #include "shop/packs/pack_products.h"
 #include "shop/purchase/iap_mgr.h"
@@ -17,11 +18,12 @@ Product InDollars(std::string id, Product::Type type, std::string title, float p
 
 std::vector<Product> Catalogue() {
     using enum Product::Type;
-    std::vector<Product> products{
-        InDollars(IAPMgr::VipId, Subscription, Localization::Get("function_vip"),
-                  IAPMgr::kVipPrice),
-        InDollars(IAPMgr::SVipId, Subscription, Localization::Get("function_svip"),
-                  IAPMgr::kSVipPrice)};
+    std::vector<Product> products{InDollars(IAPMgr::VipId, Subscription,
+                                            Localization::Get("function_vip"), IAPMgr::kVipPrice),
+                                  InDollars(IAPMgr::SVipId, Subscription,
+                                            Localization::Get("function_svip"), IAPMgr::kSVipPrice),
+                                  InDollars(PvPMgr::TokenProductId, Consumable,
+                                            Localization::Get("PvpPage_pass"), PvPMgr::TokenPrice)};
     for (const PurchaseDiamond& pack : ShopMgr::purchaseDiamonds) {
         products.push_back(InDollars(pack.productId, Consumable, pack.Name(), pack.price));
     }

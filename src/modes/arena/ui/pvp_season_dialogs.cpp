@@ -1,0 +1,53 @@
+#include "modes/arena/ui/pvp_season_dialogs.h"
+
+#include "base/log.h"
+#include "config/arena_tables.h"
+#include "modes/arena/pvp_mgr.h"
+#include "rewards/reward_manager.h"
+#include "rewards/ui/reward_fly_mgr.h"
+#include "rewards/ui/reward_item.h"
+#include "shell/game.h"
+#include "ui/ui.h"
+
+REGISTER_COMPONENT(PvPSessionRewardDialog);
+REGISTER_COMPONENT(PvPRewardShowDialog);
+REGISTER_COMPONENT(PvpRedPoint);
+
+void PvPSessionRewardDialog::Active() {
+    UIPage::Active();
+    const PvPRankCfg* rank = Data<const PvPRankCfg*>();
+    if (!rank) return Log::Error("The season's rewards need a rank");
+    titleText->SetText(Localization::Get(rank->name) + " " + rank->title);
+    const RewardList prizes = PvPMgr::GetSessionRewardByScore(rank->score);
+    Layout::Fill<RewardItem>(*rewardItems, prizes, [](RewardItem& cell, const RewardData& prize) {
+        cell.preFix = "x";
+        cell.UpdateItem(prize);
+    });
+}
+
+void PvPRewardShowDialog::Active() {
+    UIPage::Active();
+    rewards = Data<RewardList>();
+    Layout::Fill<CollectRewardItem>(*items, rewards,
+                                    [](CollectRewardItem& cell, const RewardData& prize) {
+                                        cell.InitReward(prize, RewardState::Unlocked);
+                                    });
+}
+
+void PvPRewardShowDialog::OnCloseClicked() {
+    Close();
+    Game::rewardMgr->ApplyReward(rewards, "PvPRewardShow");
+    for (const RewardData& prize : rewards) RewardFlyMgr::FlyReward(prize, *GetNode());
+}
+
+void PvpRedPoint::Bind() {
+    Watch(*Game::pvpMgr, PvPMgr::Event::RedPointChanged);
+}
+
+void PvpRedPoint::UpdateShow() {
+    SetShowRedPoint(Game::pvpMgr->IsShowRed());
+}
+
+void PvpRedPoint::OnEnterPvp() {
+    if (Game::pvpMgr->IsShowRed()) Game::pvpMgr->SetIsShowRed(false);
+}

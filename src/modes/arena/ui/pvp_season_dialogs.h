@@ -1,0 +1,35 @@
+#pragma once
+
+#include "rewards/reward_data.h"
+#include "ui/badges/red_point_base.h"
+#include "ui/ui_page.h"
+
+/// What a rank pays when a season ends there. Its data is the `PvPRankCfg` row.
+class PvPSessionRewardDialog : public UIPage {
+public:
+    void Active() override;
+
+private:
+    Bound<Text> titleText{this, "titleText"};
+    Bound<Node> rewardItems{this, "rewardItems"};
+};
+
+/// Shows a list of rewards, and grants them when it closes. Its data is the `RewardList`.
+class PvPRewardShowDialog : public UIPage {
+public:
+    void Active() override;
+
+private:
+    HANDLER(OnCloseClicked);
+
+    Bound<Node> items{this, "items"};
+    RewardList rewards;
+};
+
+/// The dot on the arena's entry: a new day's challenges wait. Entering the arena puts it out.
+class PvpRedPoint : public RedPointBase {
+public:
+    void Bind() override;
+    void UpdateShow() override;
+    static void OnEnterPvp();
+};

@@ -1,0 +1,178 @@
+#include "modes/arena/ui/pvp_token_dialog.h"
+
+#include "engine/widgets/recycling_list.h"
+#include "modes/arena/pvp_mgr.h"
+#include "rewards/ui/reward_fly_mgr.h"
+#include "rewards/ui/reward_item.h"
+#include "shell/analytics.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "shop/purchase/iap_mgr.h"
+#include "ui/dialogs/func_details_dialog.h"
+#include "ui/ui.h"
+#include "ui/widgets/progress_bar.h"
+#include "ui/widgets/scale_button.h"
+
+REGISTER_COMPONENT(PvPTokenRewardItem);
+REGISTER_COMPONENT(PvPTokenRewardGroup);
+REGISTER_COMPONENT(PvPTokenDialog);
+REGISTER_COMPONENT(PvpTokenBuyDialog);
+
+namespace {
+
+constexpr int kPointsPerLevel = 3;
+/// The last level's bar stops half way, as it always has: there is no level after it to reach.
+constexpr int kLastLevel = 100;
+constexpr float kLastLevelFill = 0.5f;
+constexpr float kPulseScale = 1.08f;
+constexpr float kPulseSeconds = 0.5f;
+
+PvPMgr& Arena() {
+    return *Game::pvpMgr;
+}
+
+const RewardData& RewardOf(const PvPTokenRewardVo& level, bool isAdv) {
+    return isAdv ? level.advReward : level.normlReward;
+}
+
+}  // namespace
+
+void PvPTokenRewardItem::Configure(LayoutAttributes& attributes) {
+    attributes.Read("isAdv", isAdv);
+}
+
+void PvPTokenRewardItem::Init(const PvPTokenRewardVo& level) {
+    rewardVo = level;
+    rewardItem->preFix = "x";
+    rewardItem->UpdateItem(RewardOf(level, isAdv));
+    SetState(Arena().GetTokenRewardState(level.level, isAdv));
+}
+
+void PvPTokenRewardItem::SetState(RewardState value) {
+    state = value;
+    lockGo->SetActive(state == RewardState::Locked);
+    okGo->SetActive(state == RewardState::Collected);
+    Node* icon = rewardItem->GetNode();
+    Tweens::Kill(icon);
+    icon->SetScale(1);
+    if (state == RewardState::CanCollect)
+        Tweens::Scale(icon, kPulseScale, kPulseSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
+void PvPTokenRewardItem::OnClicked() {
+    if (state != RewardState::CanCollect) return RewardOf(rewardVo, isAdv).ShowRewardPropInfo();
+    if (!Arena().CollectTokenReward(rewardVo.level, isAdv)) return;
+    RewardFlyMgr::FlyReward(RewardOf(rewardVo, isAdv), *GetNode());
+    SetState(RewardState::Collected);
+    EventAnalyticsMgr::LogEvent("pvp_token_reward", {{"level", rewardVo.level}, {"is_adv", isAdv}});
+}
+
+void PvPTokenRewardGroup::OnCreate() {
+    Arena().On(PvPMgr::Event::TokenActived, this, &PvPTokenRewardGroup::Refresh);
+    Arena().On(PvPMgr::Event::TokenScoreChanged, this, &PvPTokenRewardGroup::Refresh);
+}
+
+void PvPTokenRewardGroup::OnDestroy() {
+    Arena().Off(PvPMgr::Event::TokenActived, this, &PvPTokenRewardGroup::Refresh);
+    Arena().Off(PvPMgr::Event::TokenScoreChanged, this, &PvPTokenRewardGroup::Refresh);
+}
+
+void PvPTokenRewardGroup::UpdateItem(const std::shared_ptr<PvPTokenRewardVo>& level) {
+    reward = level;
+    Refresh();
+}
+
+void PvPTokenRewardGroup::Refresh() {
+    if (!reward) return;
+    const int reached = Arena().GetTokenScoreLevel();
+    const int level = reward->level;
+    normalRewardItem->Init(*reward);
+    adbRewardItem->Init(*reward);
+    levelText->SetText(std::to_string(level));
+    liantiaoGo->SetActive(level == reached + 1);
+    maskGo->SetActive(level > reached);
+    levelLightGo->SetActive(level <= reached);
+    float fill = level <= reached ? 1
+                 : level == reached + 1
+                     ? static_cast<float>(Arena().TokenScore() % kPointsPerLevel) / kPointsPerLevel
+                     : 0;
+    if (level >= kLastLevel) fill = std::min(fill, kLastLevelFill);
+    progress->SetValue(fill);
+}
+
+void PvPTokenDialog::OnCreate() {
+    UIPage::OnCreate();
+    Arena().On(PvPMgr::Event::TokenScoreChanged, this, &PvPTokenDialog::RefreshHeader);
+    Arena().On(PvPMgr::Event::TokenActived, this, &PvPTokenDialog::RefreshHeader);
+    Arena().On(PvPMgr::Event::TokenRewardCollected, this, &PvPTokenDialog::RefreshCollectAll);
+}
+
+void PvPTokenDialog::Active() {
+    UIPage::Active();
+    // Filled on every showing: a new season brings levels of its own.
+    listAdapter->Fill<PvPTokenRewardGroup>(Arena().GetTokenRewards());
+    RefreshHeader();
+    TickPerSecond();
+    // The level just reached stands at the start, with the next ones to reach after it.
+    listAdapter->ScrollIndexToStart(std::max(0, Arena().GetTokenScoreLevel() - 1));
+}
+
+void PvPTokenDialog::RefreshHeader() {
+    const int progressScore = Arena().GetTokenProgressScore();
+    levelText->SetText(std::to_string(Arena().GetTokenScoreLevel()));
+    progress->SetValue(static_cast<double>(progressScore) / kPointsPerLevel);
+    progress->SetText(fmt::format("{}/{}", progressScore, kPointsPerLevel));
+    buyBtn->SetActive(!Arena().IsTokenActive());
+    RefreshCollectAll();
+}
+
+void PvPTokenDialog::RefreshCollectAll() {
+    collectAllBtn->SetInteractableWithGray(!Arena().GetCanCollectedTokenRewards().empty());
+}
+
+void PvPTokenDialog::TickPerSecond() {
+    timeText->SetText(Localization::Get("end_time") + ": " +
+                      Tools::FormatTimeDayMinuteSecDesc(
+                          std::max<int64_t>(0, Arena().ActivityLeftTimeInSeconds())));
+}
+
+void PvPTokenDialog::OnCollectAll() {
+    for (const RewardData& prize : Arena().CollectAllTokenRewards())
+        RewardFlyMgr::FlyReward(prize, *listAdapter->GetNode());
+    collectAllBtn->SetInteractableWithGray(false);
+    listAdapter->Refresh();
+}
+
+void PvPTokenDialog::OnBuyTokenClicked() {
+    ShowPage("PvpTokenBuyDialog");
+}
+
+void PvPTokenDialog::OnInfoTokenClicked() {
+    FuncDetailsDialog::Show(Localization::Get("PvPTokenDialog_title"),
+                            Localization::Get("PvPTokenDialog_tip"));
+}
+
+void PvpTokenBuyDialog::Active() {
+    UIPage::Active();
+    RewardList now, later;
+    for (const auto& level : Arena().GetTokenRewards())
+        (level->level <= Arena().GetTokenScoreLevel() ? now : later).push_back(level->advReward);
+    const auto fill = [](RewardItem& cell, const RewardData& prize) {
+        cell.preFix = "x";
+        cell.UpdateItem(prize);
+    };
+    Layout::Fill<RewardItem>(*listAdapter1, now, fill);
+    Layout::Fill<RewardItem>(*listAdapter2, later, fill);
+    desc1Go->SetActive(now.empty());
+    desc2Go->SetActive(!later.empty());
+    iapButton->SetActive(!Arena().IsTokenActive());
+    priceText->SetText(IAPMgr::PriceText(PvPMgr::TokenPrice));
+}
+
+void PvpTokenBuyDialog::OnBuyClicked() {
+    IAPMgr::Purchase(PvPMgr::TokenProductId, PvPMgr::TokenPrice, [this](bool) {
+        Arena().ActiveToken();
+        TipMgr::Show(Localization::Get("common_buy_success"));
+        iapButton->SetActive(false);
+    });
+}
