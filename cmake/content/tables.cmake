@@ -29,6 +29,7 @@ add_custom_command(OUTPUT ${ASSETS_DIR}/Localization/Localization.txt
     COMMAND ${run_python} ${CONTENT_TOOLS}/pack_texts.py ${ASSETS_DIR}/Localization ${TEXT_DIR}
             ${GENERATED_DIR}/text
     DEPENDS ${text_sources} ${GENERATED_DIR}/generated.stamp ${CONTENT_TOOLS}/pack_texts.py
+            ${CONTENT_TOOLS}/hong_kong.py
     COMMENT "Packing texts" VERBATIM)
 
 set(content_folders ${CMAKE_SOURCE_DIR}/content ${GENERATED_DIR} ${ASSETS_DIR})

@@ -9,6 +9,7 @@ import re
 import sys
 from pathlib import Path
 
+from hong_kong import slips
 from sources import LANGUAGES, Faults, read_texts
 
 
@@ -24,6 +25,8 @@ def check(key, row, faults):
             faults.add(row.place, f'"{key}" has no {language} text')
         elif placeholders(row[language]) != placeholders(row["en"]):
             faults.add(row.place, f'"{key}" has other placeholders in {language} than in en')
+    for found, better in slips(row["hk"]):
+        faults.add(row.place, f'"{key}" has "{found}" in hk, which Hong Kong does not write: write {better}')
 
 
 def main(output, *folders):
