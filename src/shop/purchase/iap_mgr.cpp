@@ -128,6 +128,21 @@ void IAPMgr::OnPayFail(PurchaseService::Failure) {
     HideLoading();
 }
 
+/// Made on first use: the features offer their goods from statics of their own.
+static std::vector<IAPMgr::Consumable>& Offered() {
+    static std::vector<IAPMgr::Consumable> offered;
+    return offered;
+}
+
+bool IAPMgr::OfferConsumable(Consumable consumable) {
+    Offered().push_back(std::move(consumable));
+    return true;
+}
+
+const std::vector<IAPMgr::Consumable>& IAPMgr::OfferedConsumables() {
+    return Offered();
+}
+
 int64_t IAPMgr::GetSubscriptionExpiredTime(const std::string& productId) {
     const std::optional<SubscriptionInfo> info = store->FindSubscription(productId);
     if (!info) return 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/purchase_service.h"
 
@@ -22,6 +23,13 @@ public:
     static constexpr const char* Diamond6 = "diamond6";
     static constexpr const char* Diamond7 = "diamond7";
 
+    /// A good that a feature sells once in a while, as the store lists it.
+    struct Consumable {
+        std::string productId;
+        std::string titleKey;
+        float priceDoller = 0;
+    };
+
     static constexpr float kVipPrice = 4.99f;
     static constexpr float kSVipPrice = 29.99f;
 
@@ -33,6 +41,10 @@ public:
     /// A whole purchase, from the press of a button. `OnResult` grants the goods: it runs once,
     /// after the books are done, and not at all for a purchase that fails or is cancelled.
     static void Purchase(const std::string& productId, float priceDoller, Result OnResult);
+
+    /// Lists a feature's good in the store. Called before the store starts, from a static.
+    static bool OfferConsumable(Consumable consumable);
+    static const std::vector<Consumable>& OfferedConsumables();
 
     /// The end of the running period; about now when it has run out, and 0 if there never was one.
     static int64_t GetSubscriptionExpiredTime(const std::string& productId);

@@ -31,6 +31,10 @@ std::vector<Product> Catalogue() {
         products.push_back(
             InDollars(pack.productId, Consumable, Localization::Get(pack.nameKey), pack.price));
     }
+    for (const IAPMgr::Consumable& good : IAPMgr::OfferedConsumables()) {
+        products.push_back(InDollars(good.productId, Consumable,
+                                     Localization::Get(good.titleKey), good.priceDoller));
+    }
     return products;
 }
 
