@@ -39,6 +39,7 @@ add_custom_command(OUTPUT ${GENERATED_DIR}/checked.stamp
     COMMAND ${CMAKE_COMMAND} -E touch ${GENERATED_DIR}/checked.stamp
     DEPENDS ${ASSETS_DIR}/Config/Config.data ${ASSETS_DIR}/Localization/Localization.txt
             ${CONTENT_TOOLS}/check_tables.py ${CONTENT_TOOLS}/content.py
+            ${CONTENT_TOOLS}/dungeon_solver.py
     COMMENT "Checking tables" VERBATIM)
 
 add_custom_target(tables DEPENDS ${GENERATED_DIR}/checked.stamp)

@@ -73,6 +73,8 @@ class TableCheck(unittest.TestCase):
             ("CardChanceCfg", 1, {"pirate": "1000000005"}, "no card fits"),
             ("BoxPropCfg", 1, {}, "contains itself"),
             ("ArtBattleScreenCfg", 21, {"id": "100"}, "from 1 to 99"),
+            ("ActivityDungeonStageCfg", "1_2", {"stageWalls": "sw=3-bandit=9"}, "cannot be won"),
+            ("ActivityDungeonStageCfg", "1_3", {"stageWalls": "sw=3;ghost=2"}, "row ghost"),
         ]
         content.find("BoxPropRewardCfg", 100).update(propId="140001", param="2")
         content.find("BoxPropRewardCfg", 200).update(propId="140001", param="1")

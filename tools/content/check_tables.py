@@ -5,10 +5,12 @@ Checks what the rules take for granted about the tables, and reports each fault 
 """
 
 import sys
+from collections import defaultdict
 from itertools import count, pairwise, takewhile
 from pathlib import Path
 from xml.etree import ElementTree
 
+import dungeon_solver
 from content import Content
 from sources import LANGUAGES
 
@@ -72,7 +74,8 @@ TEXT_PATTERNS = {
 
 REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
                  "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg"]
-SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg"]
+SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg",
+             "ActivityDungeonCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
 SPECIAL_PACKS = 10
 PACK_TABLES = ["PackNewPlayerCfg"]
@@ -364,6 +367,50 @@ def check_arena(content):
                        f"the levels of pass group {group} have to run from 1 without a gap")
 
 
+# The dungeon's scene has this many rooms, each with this many places for actors.
+DUNGEON_ROOMS, DUNGEON_SLOTS = 4, 3
+DUNGEON_ACTORS = {"key", "equip", "gear", "enemy", "trap"}
+# Level rewards are paid straight into the bag: no currencies, cards or event props.
+DUNGEON_PRIZES = {*range(1101, 1107), *range(1201, 1210), *range(1301, 1305), 1310, *range(100001, 110003)}
+
+
+def check_dungeon_level(content, row, kinds):
+    rooms = row["stageWalls"].split("-")
+    content.expect(len(rooms) <= DUNGEON_ROOMS, row, f"the dungeon has only {DUNGEON_ROOMS} rooms")
+    for room in rooms:
+        _, slots = dungeon_solver.parse_room(room) if room else (False, [])
+        content.expect(0 < len(slots) <= DUNGEON_SLOTS, row,
+                       f"a room holds one to {DUNGEON_SLOTS} actors, and no value is negative")
+        for actor, value in slots:
+            content.need("ActivityDungeonActorCfg", actor, row)
+            content.expect(kinds.get(actor) == "key" or value > 0, row, f"{actor} needs a value")
+    for column in ("propId", "propIdAdv"):
+        content.expect(row.int(column) in DUNGEON_PRIZES, row, f"{column} has to be a prop of the bag")
+    content.expect(dungeon_solver.solve(row.int("playerScore"), row["stageWalls"], kinds) is not None,
+                   row, "the level cannot be won in any order of its rooms")
+
+
+def check_dungeon(content):
+    actors = content.rows("ActivityDungeonActorCfg")
+    for actor in actors:
+        content.expect(actor["type"] in DUNGEON_ACTORS, actor, "an actor is a key, equip, gear, enemy or trap")
+        content.expect(not actor["id"].startswith("l") and not actor["id"].endswith("l"), actor,
+                       'an id that starts or ends with "l" reads as the mark of a locked room')
+    kinds = {actor["id"]: actor["type"] for actor in actors}
+    groups = defaultdict(list)
+    for row in content.rows("ActivityDungeonStageCfg"):
+        groups[row.int("group")].append(row)
+        try:
+            check_dungeon_level(content, row, kinds)
+        except ValueError:
+            content.expect(False, row, "an actor's value is not a number")
+    for group, rows in groups.items():
+        content.expect([row.int("level") for row in rows] == list(range(1, len(rows) + 1)), rows[0],
+                       f"the levels of group {group} count up from 1")
+    for window in content.rows("ActivityDungeonCfg"):
+        content.expect(window.int("levelGroup") in groups, window, "a window needs levels")
+
+
 def check_battles(content):
     ladder = [row for row in content.rows("BattleStagesCfg") if row.int("ID") < 100000]
     for rung, row in enumerate(ladder, 1):
@@ -499,7 +546,7 @@ def read_layouts(assets):
 def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
-                 check_island_battles, check_packs, check_events):
+                 check_island_battles, check_packs, check_events, check_dungeon):
         rule(content)
     check_islands(content, layouts)
 

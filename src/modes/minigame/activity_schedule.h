@@ -6,15 +6,17 @@
 
 /// The two timed mini-games (the dungeon and the conquest) share this ground:
 /// - `ActivitySchedule`: when a window of the game runs, from the clock and the record alone;
-/// - `MiniGameEntry` (`mini_game_entry.h`): its button on the home screen, shown while a window runs;
-/// - `MiniGameScene` (`mini_game_scene.h`): its full-screen scene, made once and then shown or hidden;
+/// - `MiniGameEntry` (`mini_game_entry.h`): its button on the home screen, shown while a window
+/// runs;
+/// - `MiniGameScene` (`mini_game_scene.h`): its full-screen scene, made once and then shown or
+/// hidden;
 /// - `MiniGameTokenDialog` (`ui/mini_game_token_dialog.h`): the dialog that sells a window's token.
 ///
 /// To plug a game in: give its record the four window fields and hand them to a schedule as a
 /// `WindowRecord`; tick it every frame and, on `Started`, reset the window's progress (never on
-/// `Resumed`). Derive the entry, the scene's page and the token dialog from the bases above, put
-/// the entry's layout beside `DungeonEntry` on the home screen (`TaskPage`), and give the game
-/// information texts of its own: the dungeon's are "KnifeChallenge_title" and
+/// `Resumed`). Derive the entry, the scene's page and the token dialog from the bases above,
+/// register the entry in the activities' column at `MiniGameEntry::kConquestOrder`, and give the
+/// game information texts of its own: the dungeon's are "KnifeChallenge_title" and
 /// "KnifeChallenge_des", the conquest's "OccupyChallenge_title" and "OccupyChallenge_des".
 
 /// One configured window, in UTC seconds: it runs from `startTime` up to, not including, `endTime`.

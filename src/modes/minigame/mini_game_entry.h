@@ -5,12 +5,17 @@
 #include "engine/layout/layout.h"
 #include "ui/ui_page.h"
 
-/// The home screen's button into a mini-game. It shows only while a window of the game runs, counts
+/// The home screen's button into a mini-game, in the activities' column (`ActivitySideBar`): each
+/// game registers its entry's layout there. It shows only while a window of the game runs, counts
 /// that window down, and wears a badge until it is first tapped in this run and whenever a reward
 /// waits. It does its work once a second and holds nothing else, since it stands on the home
 /// screen.
 class MiniGameEntry : public Component {
 public:
+    /// Where the mini-games stand in the activities' column, below the activities.
+    static constexpr int kDungeonOrder = 70;
+    static constexpr int kConquestOrder = 80;
+
     void OnCreate() override;
 
 protected:

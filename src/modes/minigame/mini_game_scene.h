@@ -5,7 +5,6 @@
 
 #include "engine/scene/node.h"
 
-
 /// The full-screen scene of a mini-game. It is made from its layout on the first entry and kept for
 /// the rest of the run, since a player who leaves soon comes back. While it shows, the island and
 /// every page that was open are put away and the island's music pauses; leaving gives all of it

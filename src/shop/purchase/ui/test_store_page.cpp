@@ -32,8 +32,8 @@ std::vector<Product> Catalogue() {
             InDollars(pack.productId, Consumable, Localization::Get(pack.nameKey), pack.price));
     }
     for (const IAPMgr::Consumable& good : IAPMgr::OfferedConsumables()) {
-        products.push_back(InDollars(good.productId, Consumable,
-                                     Localization::Get(good.titleKey), good.priceDoller));
+        products.push_back(InDollars(good.productId, Consumable, Localization::Get(good.titleKey),
+                                     good.priceDoller));
     }
     return products;
 }
