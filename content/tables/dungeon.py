@@ -1,11 +1,13 @@
-"""The dungeon: what stands in its rooms, and its levels.
+"""The dungeon: its weekly windows, what stands in its rooms, and its levels.
 
 A level is written as the hero meets things: rooms in any order the player chooses, and inside a
 room from the door onwards. `tools/content/dungeon_solver.py` proves each one can be won.
 """
 
-from common import Prop
+from common import Prop, windows
 
+EVERY_DAYS = 7
+OPEN_DAYS = 5
 GROUP = 1
 
 # id: (type, the skeleton of an enemy or trap, the icon of anything else)
@@ -73,6 +75,8 @@ def room_text(room):
 
 
 def generate(out):
+    for number_, window in windows(EVERY_DAYS, OPEN_DAYS):
+        out.row("ActivityDungeonCfg", ID=number_, levelGroup=GROUP, **window)
     for actor, (kind, skeleton, icon) in ACTORS.items():
         out.row("ActivityDungeonActorCfg", id=actor, type=kind, skeletonRes=skeleton, imgIcon=icon)
     for level, (score, rooms) in enumerate(LEVELS, 1):

@@ -33,6 +33,7 @@ class DungeonMgr;
 class EventMgr;
 class FreeTrialMgr;
 class FriendsMgr;
+class GameMain;
 class GrouthDiamonMgr;
 class IslandMgr;
 class LinkMgr;
@@ -136,6 +137,10 @@ public:
     static inline ShopDailyDiamondMgr* shopDailyDiamondMgr = nullptr;
     static inline PackLimitTimeMgr* packLimitTimeMgr = nullptr;
 
+    /// The dungeon's scene, made on the first entry into it.
+    static inline GameMain* dungeonMain = nullptr;
+    static inline bool isPlayingDungeon = false;
+
     /// The island camera's controller, once the map has made one.
     static inline SceneCameraController* cameraController = nullptr;
     /// Nothing ticks, and the background is ignored, until the home screen has been reached.
@@ -173,6 +178,13 @@ public:
     /// The fight that guards building `index` of an island.
     static void ShowBuildingBattleScene(int isLandId, int index, BuildingType buildingType,
                                         BattleResult result);
+
+    /// Takes the screen for the dungeon, and opens its ladder of levels.
+    static void EnterPlayDungeon();
+    /// Plays one of the window's levels in the dungeon's scene.
+    static void PlayDungeon(int stage);
+    /// Gives the screen back to the island.
+    static void ExitDungeon();
 
     /// Puts the island and every open page away, to make room for a full-screen page.
     static void HideGameIsland();

@@ -32,6 +32,8 @@ struct Dungeon : GameTest {
                         .propIdAdv = 1302,
                         .numAdv = level});
         }
+        // The calendar's own window may have opened already.
+        Game::user->DungeonVo() = DungeonVo{};
         DungeonMgr& dungeon = *Game::dungeonMgr;
         dungeon.Init(Game::user->DungeonVo());
         Play(0.1);

@@ -27,6 +27,7 @@ PICTURES = {
     "AvatarFrameCfg": ["ResAvatarFrame/AvatarFrame{id}"],
     "ArtDieEffectCfg": ["ResDieEffectIcon/DieEffectIcon{id}"],
     "ArtBattleScreenCfg": ["BattleScreenIcon/BattleScreen{id}", "BattleSceneBg/BattleSceneBg{id}"],
+    "ActivityDungeonActorCfg": ["{imgIcon}"],
 }
 LAYOUTS = {"BuildingCfg": ["Buildings/{res}"]}
 FIGHTER_CLIPS = ["zhandoudaiji", "gongji"]
@@ -69,6 +70,10 @@ def check_skeletons(content, skeletons):
         skills = [content.find("SkillCfg", cell.split(",")[0]) for cell in card.list("skill")]
         need(card, "pirate_{battleRes}/pirate_{battleRes}_SkeletonData".format_map(card),
              FIGHTER_CLIPS + [skill["releaseSkillAnimation"] for skill in skills if skill])
+    for actor in content.rows("ActivityDungeonActorCfg", type="enemy"):
+        need(actor, "{0}/{0}_SkeletonData".format(actor["skeletonRes"]), ["daiji", "gongji"])
+    for actor in content.rows("ActivityDungeonActorCfg", type="trap"):
+        need(actor, actor["skeletonRes"], ["daiji", "baozha" if actor["id"] != "sd" else ""])
     for skill in content.rows("SkillCfg") + content.rows("IsLandTreasureCfg"):
         if skill["hitEffectRes"] and skill["hitEffectRes"] not in OVERLAY_EFFECTS:
             need(skill, "ResBattle/" + skill["hitEffectRes"], [skill["hitEffectAnimation"]])

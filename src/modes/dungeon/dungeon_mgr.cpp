@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "modes/dungeon/dungeon_vo.h"
+#include "rewards/bag/bag_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
@@ -143,6 +144,19 @@ RewardState DungeonMgr::GetChallengeRewardState(int level, bool isAdv) const {
 void DungeonMgr::MarkChallengeRewardCollected(int level, bool isAdv) {
     data->challengeCollectedRewards.push_back(CollectedKey(level, isAdv));
     Game::user->MarkDataDirty();
+}
+
+std::optional<RewardData> DungeonMgr::CollectChallengeReward(int level, bool isAdv) {
+    if (GetChallengeRewardState(level, isAdv) != RewardState::CanCollect) return std::nullopt;
+    std::optional<RewardData> reward = GetChallengeReward(level, isAdv);
+    if (!reward) return std::nullopt;
+    const bool isDoubled = IsLevelRewardDoubled(level);
+    if (isDoubled) reward->propNum *= 2;
+    Game::bagMgr->AddBagProp(reward->propType, reward->propNum, 0);
+    MarkChallengeRewardCollected(level, isAdv);
+    EventAnalyticsMgr::LogEvent("dungeon_challenge_collect",
+                                {{"dungeon_stage", level}, {"is_doubled", isDoubled}});
+    return reward;
 }
 
 void DungeonMgr::MarkDoubleRewarded(int level) {

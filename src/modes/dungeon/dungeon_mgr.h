@@ -64,6 +64,9 @@ public:
 
     RewardState GetChallengeRewardState(int level, bool isAdv) const;
     void MarkChallengeRewardCollected(int level, bool isAdv);
+    /// Pays a level's reward into the bag, doubled if the level's rewards are, when it can be
+    /// collected now; nothing otherwise. What a tap on a collectable reward does.
+    std::optional<RewardData> CollectChallengeReward(int level, bool isAdv);
     void MarkDoubleRewarded(int level);
     bool IsLevelRewardDoubled(int level) const;
 

@@ -66,6 +66,13 @@ private:
     int stageDefeats = 0;
 };
 
+namespace DungeonChores {
+/// Plays the dungeon's next level while a window runs.
+bool PassLevel();
+/// The free rewards of the passed levels; the bot buys no pass.
+bool CollectRewards();
+}  // namespace DungeonChores
+
 /// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or
 /// on the next visit.
 class BattleChores {

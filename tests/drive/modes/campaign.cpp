@@ -188,6 +188,8 @@ private:
         {5, CrewChores::RaiseLevels},
         {1, CrewChores::Equip},
         {5, BattleChores::InstantBattle},
+        {60, DungeonChores::PassLevel},
+        {3, DungeonChores::CollectRewards},
         {15, [this] { return battles.FightGuards(); }},
         {15, [this] { return battles.ClimbLadder(); }},
         {20, [this] { return islandBattles.FightStage(); }},

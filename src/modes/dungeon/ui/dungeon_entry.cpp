@@ -1,8 +1,6 @@
 #include "activities/ui/activity_side_bar.h"
 #include "modes/dungeon/dungeon_mgr.h"
-#include "modes/dungeon/dungeon_scene.h"
 #include "modes/minigame/mini_game_entry.h"
-#include "modes/minigame/mini_game_scene.h"
 #include "shell/game.h"
 
 /// The home screen's way into the dungeon while a window runs.
@@ -16,7 +14,7 @@ class DungeonEntry : public MiniGameEntry {
         const DungeonMgr& dungeon = *Game::dungeonMgr;
         return dungeon.GetMaxChallengeLevel() < dungeon.CurLevel() && dungeon.IsTokenActive();
     }
-    void Enter() override { DungeonScene().Enter("DungeonChallengePage"); }
+    void Enter() override { Game::EnterPlayDungeon(); }
     const char* ActivityType() const override { return "Dungeon"; }
 };
 
