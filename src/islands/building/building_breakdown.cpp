@@ -114,7 +114,7 @@ std::vector<BreakdownRow> ReckonIncome(const Building& building) {
                       AsFloat(TalentsOf(*card).produce));
     }
     if (const BigDouble multiple = Game::islandMgr->GetIncomeMultiple(); multiple > 1) {
-        sum.Add({Stage, fmt::format("Stage {}", Game::user->Stage()),
+        sum.Add({Stage, Localization::Format("BuildingDetailDialog_stage", Game::user->Stage()),
                  "x" + Tools::ToDisplayUnit(multiple)});
     }
     const EventBase* event = Game::IsEventStage() ? Game::eventMgr->GetCurEvent() : nullptr;

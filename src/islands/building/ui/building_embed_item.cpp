@@ -5,6 +5,7 @@
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/ui/card_item.h"
 #include "config/island_tables.h"
+#include "config/localization.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/building/ui/auto_work_label.h"
@@ -84,7 +85,7 @@ void BuildingEmbedItem::RefreshInfo() {
         AutoWorkLabel::Show(*textAuto, building->CheckAutoWork(card->GetId()));
         textAutoTips->SetColor(textAuto->GetColor());
     } else {
-        textAuto->SetText("N/A");
+        textAuto->SetText(Localization::Get("BuildingEmbedItem_autoNone"));
         textAuto->SetColor({0.5f, 0.5f, 0.5f, 1});
         textAuto->SetOutlineColor(Color::White());
     }
