@@ -28,6 +28,7 @@ PICTURES = {
     "ArtDieEffectCfg": ["ResDieEffectIcon/DieEffectIcon{id}"],
     "ArtBattleScreenCfg": ["BattleScreenIcon/BattleScreen{id}", "BattleSceneBg/BattleSceneBg{id}"],
     "ActivityDungeonActorCfg": ["{imgIcon}"],
+    "ActivityCfg": ["ActivityIcon/{icon}"],
 }
 LAYOUTS = {"BuildingCfg": ["Buildings/{res}"]}
 FIGHTER_CLIPS = ["zhandoudaiji", "gongji"]

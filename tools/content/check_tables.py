@@ -49,7 +49,8 @@ REFERENCES = {
     "RecruitCfg.tokenId": "PropCfg", "RobotSkinCfg.headIcon": "AvatarCfg",
     "PvPRobotsCfg.equips1": "EquipCfg", "PvPRobotsCfg.equips2": "EquipCfg",
     "PvPRobotsCfg.equips3": "EquipCfg",
-    "RobotSkinCfg.frameIcon": "AvatarFrameCfg", "SkillCfg.subId": "SkillCfg",
+    "RobotSkinCfg.frameIcon": "AvatarFrameCfg", "ActivityTaskCfg.task": "TaskTypeCfg",
+    "ActivityTaskCfg.task_reward": "RewardCfg", "SkillCfg.subId": "SkillCfg",
     "SpecialRecruitCfg.pirate": "CardCfg", "PvPScoreRewardCfg.rewardType": "PropCfg",
     "IsLandBattleCfg.challengeId": "IsLandBattleCfg", "IsLandBattleCfg.rewardTicket": "PropCfg",
     "IslandEnermyTeamCfg.cardIds": "CardCfg", "RewardTreasuresWeightCfg.ID": "IsLandTreasureCfg",
@@ -65,6 +66,7 @@ TEXT_COLUMNS = {
     "ArtDieEffectCfg": ["name", "desc"], "ArtBattleScreenCfg": ["name", "desc"],
     "IsLandBattleCfg": ["name"], "IsLandTreasureCfg": ["name", "description"],
     "PackNewPlayerCfg": ["name"],
+    "ActivityCfg": ["name"],
 }
 # Keys that the game puts together from a row's cells.
 TEXT_PATTERNS = {
@@ -326,6 +328,20 @@ def check_milestones(content, kind, group):
     return track
 
 
+def check_activities(content):
+    ids = [row["id"] for row in content.rows("ActivityCfg")]
+    content.expect(len(ids) == len(set(ids)), "ActivityCfg", "activity ids repeat")
+    for row in content.rows("ActivityCfg", type="beginner"):
+        # Before the fourth island none opens, and a line of order 8 never does.
+        content.expect(row.int("maxStage") >= 4, row, "a beginner activity must reach island 4")
+        content.expect(row.int("startTime") < row.int("endTime") < 2**31, row, "a window in 32 bits")
+        steps = content.rows("ActivityTaskCfg", group=row["group"])
+        content.expect(steps, row, "an activity without task lines")
+        for step in steps:
+            content.expect(step.int("order") != 8, step, "lines of order 8 never open")
+            content.expect(step.int("task_reward") > 0, step, "every step pays something")
+
+
 def check_arena(content):
     """What the arena's lookups take for granted: each walks a table once, in order."""
     seasons = content.rows("PvPSessionsCfg")
@@ -546,7 +562,8 @@ def read_layouts(assets):
 def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
-                 check_island_battles, check_packs, check_events, check_dungeon):
+                 check_island_battles, check_packs, check_events, check_dungeon,
+                 check_activities):
         rule(content)
     check_islands(content, layouts)
 

@@ -73,6 +73,11 @@ bool PassLevel();
 bool CollectRewards();
 }  // namespace DungeonChores
 
+namespace ActivityChores {
+/// The finished steps of the beginner's task lines, as the side bar's dialogs offer them.
+bool ClaimBeginnerSteps();
+}  // namespace ActivityChores
+
 /// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or
 /// on the next visit.
 class BattleChores {

@@ -181,6 +181,7 @@ private:
         {3, BattleChores::CollectRum},
         {6, ShopChores::Draw},
         {2, ShopChores::ClaimMilestone},
+        {3, ActivityChores::ClaimBeginnerSteps},
         {3, ShopChores::UseProp},
         {5, CrewChores::RaiseStar},
         {5, CrewChores::Exchange},
