@@ -1,8 +1,8 @@
-"""The activities: the beginner task lines, with their windows and the rewards of their steps."""
+"""The activities: the beginner task lines and the jigsaw, with their windows and rewards."""
 
 from typing import NamedTuple
 
-from common import FIRST_MONDAY, LAST_SECOND, Prop, Reward, big
+from common import FIRST_MONDAY, LAST_SECOND, Prop, Reward, big, windows
 
 # Activities' own step rewards, numbered apart from the island tasks' rewards.
 FIRST_REWARD_ID = 90001
@@ -69,6 +69,52 @@ def write_beginners(out, reward_id):
                         task_param=big(step.amount), task_reward=reward_id(step.reward))
 
 
+# The jigsaw: a picture of six pieces bought with three kinds of props, which daily tasks pay.
+SHELL, PEARL, STARFISH = 1, 2, 3
+JIGSAW_EVERY_DAYS, JIGSAW_OPEN_DAYS = 14, 10
+LOGIN_DAYS = 43
+INSTANT_BATTLE = 1001
+
+# task kind, its parameter, the props it pays: (kind, number)
+JIGSAW_TASKS = [
+    (LOGIN_DAYS, 1, (SHELL, 10)),
+    (RECRUIT, 2, (SHELL, 15)),
+    (LADDER, 3, (PEARL, 15)),
+    (COLLECT_RUM, 2, (PEARL, 10)),
+    (INSTANT_BATTLE, 1, (STARFISH, 10)),
+]
+# piece: its price, in props of each kind; a full week of tasks buys the picture.
+JIGSAW_PIECES = {
+    1: {SHELL: 20},
+    2: {PEARL: 20},
+    3: {SHELL: 30, STARFISH: 10},
+    4: {PEARL: 30, STARFISH: 15},
+    5: {SHELL: 50, PEARL: 40, STARFISH: 20},
+    6: {SHELL: 80, PEARL: 90, STARFISH: 25},
+}
+# milestones 1 to 5, at 10, 30, 50, 80 and 100 percent of the picture
+JIGSAW_MILESTONES = [Reward(Prop.Rum2Hour, 1), Reward(Prop.Diamond, 50),
+                     Reward(Prop.PremiumTicket, 2), Reward(Prop.ShardBox, 2),
+                     Reward(Prop.SSShardBox, 5)]
+
+
+def write_jigsaw(out):
+    group = "jigsaw1"
+    for number, window in windows(JIGSAW_EVERY_DAYS, JIGSAW_OPEN_DAYS):
+        out.row("ActivityJigsawCfg", id=f"jigsaw{number}", dailyGroup=group, picGroup=group,
+                milestoneGroup=group, title="ActivityJigsaw_title1", desc="ActivityJigsaw_desc1",
+                resStyle=1, **window)
+    for index, (kind, amount, (prop, num)) in enumerate(JIGSAW_TASKS, 1):
+        out.row("ActivityJigsawTaskCfg", id=f"{group}_task{index}", group=group, index=index,
+                task0=kind, task0_param=big(amount), propId=[prop], num=[num], param=[prop])
+    for index, price in JIGSAW_PIECES.items():
+        out.row("ActivityJigsawPictureCfg", id=f"{group}_piece{index}", group=group, index=index,
+                propId=list(price), num=list(price.values()), param=list(price))
+    for index, reward in enumerate(JIGSAW_MILESTONES, 1):
+        out.row("ActivityJigsawRewardCfg", id=f"{group}_milestone{index}", group=group,
+                index=index, propId=[reward.prop], num=[big(reward.amount)], param=[reward.param])
+
+
 def generate(out):
     reward_ids = {}
 
@@ -79,3 +125,4 @@ def generate(out):
         return reward_ids[reward]
 
     write_beginners(out, reward_id)
+    write_jigsaw(out)

@@ -1,6 +1,8 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
+#include "activities/jigsaw/activity_jigsaw_mgr.h"
 #include "drive/gallery.h"
+#include "drive/player.h"
 #include "islands/task/task.h"
 #include "shell/game.h"
 #include "shop/vip/free_trial_mgr.h"
@@ -23,4 +25,23 @@ GALLERY_PAGE(BeginnerActivityDialog) {
     const auto activity = Game::activityMgr->Activities().front();
     Finish(activity->DictTasks().rbegin()->second);
     UIPage::ShowPage("BeginnerActivityDialog", activity);
+}
+
+GALLERY_PAGE(ActivityJigsawDialog) {
+    ActivityJigsawMgr& jigsaw = *Game::activityJigsawMgr;
+    jigsaw.AddProp(1, 40);
+    jigsaw.AddProp(2, 25);
+    for (int piece : {1, 2, 4}) jigsaw.AddPiece(piece);
+    UIPage::ShowPage("ActivityJigsawDialog");
+}
+GALLERY_PAGE(ActivityJigsawDialog_Whole) {
+    for (int piece = 1; piece <= ActivityJigsawMgr::PieceCount; ++piece) {
+        Game::activityJigsawMgr->AddPiece(piece);
+    }
+    UIPage::ShowPage("ActivityJigsawDialog");
+}
+GALLERY_PAGE(ActivityJigsawTaskDialog) {
+    Player::Wait(1.5);
+    Finish(Game::activityJigsawMgr->GetTaskDatas(false).at(1)->GetTask());
+    UIPage::ShowPage("ActivityJigsawTaskDialog");
 }

@@ -29,6 +29,9 @@ PICTURES = {
     "ArtBattleScreenCfg": ["BattleScreenIcon/BattleScreen{id}", "BattleSceneBg/BattleSceneBg{id}"],
     "ActivityDungeonActorCfg": ["{imgIcon}"],
     "ActivityCfg": ["ActivityIcon/{icon}"],
+    "ActivityJigsawCfg": ["ActivityJigsawIcon/res{resStyle}/" + name for name in (
+        "entryIcon", "resIcon", "activityTitle",
+        *(f"piece{n}" for n in range(1, 7)), *(f"piece{n}_1" for n in range(1, 7)))],
 }
 LAYOUTS = {"BuildingCfg": ["Buildings/{res}"]}
 FIGHTER_CLIPS = ["zhandoudaiji", "gongji"]

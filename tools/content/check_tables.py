@@ -340,6 +340,23 @@ def check_activities(content):
         for step in steps:
             content.expect(step.int("order") != 8, step, "lines of order 8 never open")
             content.expect(step.int("task_reward") > 0, step, "every step pays something")
+    for row in content.rows("ActivityJigsawCfg"):
+        content.expect(row.int("startTime") < row.int("endTime") < 2**31, row, "a window in 32 bits")
+        pieces = sorted(piece.int("index") for piece in content.rows("ActivityJigsawPictureCfg",
+                                                                       group=row["picGroup"]))
+        content.expect(pieces == list(range(1, 7)), row, "a picture has pieces 1 to 6")
+        milestones = sorted(milestone.int("index") for milestone in content.rows(
+            "ActivityJigsawRewardCfg", group=row["milestoneGroup"]))
+        content.expect(milestones == list(range(1, 6)), row, "a jigsaw has milestones 1 to 5")
+        kinds = [task.int("task0") for task in content.rows("ActivityJigsawTaskCfg",
+                                                            group=row["dailyGroup"])]
+        content.expect(kinds and len(kinds) == len(set(kinds)), row, "each task of a kind of its own")
+        for kind in kinds:
+            content.need("TaskTypeCfg", kind, row)
+    jigsaws = content.rows("ActivityJigsawCfg")
+    for earlier, later in pairwise(jigsaws):
+        content.expect(earlier.int("endTime") <= later.int("startTime"), later,
+                       "overlaps the window before it")
 
 
 def check_arena(content):

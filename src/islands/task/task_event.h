@@ -37,4 +37,5 @@ struct TaskEvent {
     static constexpr EventKey CompleteStageTask = "CompleteStageTask";
     static constexpr EventKey CollectTrickers = "CollectTrickers";  ///< Trick props gained.
     static constexpr EventKey Gambling = "Gambling";                ///< The spin's reward multiple.
+    static constexpr EventKey LoginDay = "LoginDay";  ///< The first play of a UTC day.
 };

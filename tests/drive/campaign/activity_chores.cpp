@@ -1,5 +1,6 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
+#include "activities/jigsaw/activity_jigsaw_mgr.h"
 #include "drive/campaign/chores.h"
 #include "islands/task/task.h"
 #include "shell/game.h"
@@ -14,4 +15,24 @@ bool ActivityChores::ClaimBeginnerSteps() {
         }
     }
     return hasClaimed;
+}
+
+bool ActivityChores::PlayJigsaw() {
+    ActivityJigsawMgr& jigsaw = *Game::activityJigsawMgr;
+    if (!jigsaw.HasActivity() || jigsaw.GetActivityState() != ActivityState::Ongoing) return false;
+    bool hasPlayed = false;
+    for (const auto& task : std::vector(jigsaw.GetTaskDatas(false))) {
+        if (!task->IsCanClaimReward()) continue;
+        task->ClaimProp();
+        hasPlayed = true;
+    }
+    for (ActivityJigsawPiece& piece : jigsaw.GetActivityJigsawPieceDatas()) {
+        if (!piece.IsCanClaim()) continue;
+        piece.Claim();
+        hasPlayed = true;
+    }
+    for (const ActivityJigsawProgressReward& milestone : jigsaw.GetProgressRewardDatas()) {
+        hasPlayed = jigsaw.ClaimMilestone(milestone.Index()).has_value() || hasPlayed;
+    }
+    return hasPlayed;
 }

@@ -182,6 +182,7 @@ private:
         {6, ShopChores::Draw},
         {2, ShopChores::ClaimMilestone},
         {3, ActivityChores::ClaimBeginnerSteps},
+        {4, ActivityChores::PlayJigsaw},
         {3, ShopChores::UseProp},
         {5, CrewChores::RaiseStar},
         {5, CrewChores::Exchange},

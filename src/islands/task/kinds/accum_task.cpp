@@ -31,8 +31,9 @@ constexpr EventKey kAccumEvents[] = {
     TaskEvent::CompleteStageTask,
     TaskEvent::CollectTrickers,
     TaskEvent::Gambling,
+    TaskEvent::LoginDay,
 };
-static_assert(std::size(kAccumEvents) == static_cast<size_t>(AccumTaskType::Gambling));
+static_assert(std::size(kAccumEvents) == static_cast<size_t>(AccumTaskType::LoginDay));
 
 std::optional<EventKey> EventOf(AccumTaskType kind) {
     const auto index = static_cast<size_t>(kind) - 1;

@@ -23,6 +23,7 @@ enum class AccumTaskType {
     CompleteStageTask,
     CollectTrickers,
     Gambling,
+    LoginDay,
 };
 
 /// Do something so many times: it adds up what one event of the task bus reports.

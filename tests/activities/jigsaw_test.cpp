@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "activities/jigsaw/activity_jigsaw_mgr.h"
+#include "activities/jigsaw/activity_jigsaw_vo.h"
+#include "base/clock.h"
+#include "islands/task/task.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/bag_prop.h"
+#include "support/game_test.h"
+#include "ui/ui_page.h"
+
+namespace {
+
+constexpr int64_t kDay = Clock::kDay;
+constexpr int kShell = 1;
+constexpr int kStarfish = 3;
+constexpr int kLoginDays = 43;
+
+/// The tables' jigsaw: ten days every two weeks, the one that holds at the start ending in two
+/// and a half days; a picture of six pieces bought with shells, pearls and starfish.
+class Jigsaw : public GameTest {
+protected:
+    void BootWith(UserVo record = {}) {
+        record.stage = 8;
+        Boot(record);
+    }
+
+    static ActivityJigsawMgr& Mgr() { return *Game::activityJigsawMgr; }
+    static ActivityJigsawVo& Vo() { return Game::user->ActivityJigsawVo(); }
+
+    static std::shared_ptr<ActivityJigsawTask> TaskOfKind(int kind) {
+        for (const auto& task : Mgr().GetTaskDatas(false)) {
+            if (task->GetTask()->GetTaskId() == kind) return task;
+        }
+        return nullptr;
+    }
+    static void Finish(const std::shared_ptr<Task>& task) {
+        task->DataVo()->progress = task->GetTarget();
+        task->Emit(Task::Event::TaskDataChanged);
+    }
+    /// A record of the jigsaw that ended a day ago, with these starfish left, which alone buy no
+    /// piece.
+    static UserVo Ended(int starfish) {
+        UserVo record;
+        record.activityJigsawVo.id = "jigsaw1";
+        record.activityJigsawVo.endTime = kStartTime - kDay;
+        record.activityJigsawVo.propRecord.Add(kStarfish, starfish);
+        return record;
+    }
+    static double PremiumTickets() {
+        return Game::bagMgr->GetSinglePropByType(PropType::PremiumRecruitTicket)->Count();
+    }
+};
+
+TEST_F(Jigsaw, TheMilestonesFollowTheShareOfThePictureThatIsLaid) {
+    BootWith();
+    ASSERT_TRUE(Mgr().HasActivity());
+    std::vector<std::vector<int>> claimable;
+    for (int piece = 1; piece <= 6; ++piece) {
+        Mgr().AddPiece(piece);
+        std::vector<int> ready;
+        for (const auto& milestone : Mgr().GetProgressRewardDatas()) {
+            if (milestone.IsCanClaimReward()) ready.push_back(milestone.Index());
+        }
+        claimable.push_back(ready);
+        for (int index : ready) Mgr().ClaimMilestone(index);
+    }
+    // 16.7, 33.3, 50, 66.7, 83.3 and 100 percent: three pieces reach 50 exactly.
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    EXPECT_THAT(claimable, ElementsAre(ElementsAre(1), ElementsAre(2), ElementsAre(3), IsEmpty(),
+                                       ElementsAre(4), ElementsAre(5)));
+    EXPECT_TRUE(Mgr().IsClaimdAllPiece());
+}
+
+TEST_F(Jigsaw, APieceIsBoughtOnlyWithEveryPriceCovered) {
+    BootWith();
+    auto& piece = Mgr().GetActivityJigsawPieceDatas().at(2);  // 30 shells and 10 starfish
+    Mgr().AddProp(kShell, 30);
+    EXPECT_FALSE(piece.IsCanClaim());
+    Mgr().AddProp(3, 12);
+    ASSERT_TRUE(piece.IsCanClaim());
+    piece.Claim();
+    EXPECT_TRUE(piece.IsUnLock());
+    EXPECT_FALSE(piece.IsCanClaim());
+    EXPECT_EQ(Mgr().GetPropNum(kShell), 0);
+    EXPECT_EQ(Mgr().GetPropNum(3), 2);
+}
+
+TEST_F(Jigsaw, AtMidnightTheTasksStartAgainButTheDaysAboardKeepCounting) {
+    BootWith();
+    Play(1.5);  // the first second of the day counts it
+    const auto login = TaskOfKind(kLoginDays);
+    const auto recruit = TaskOfKind(601);
+    ASSERT_TRUE(login && recruit);
+    EXPECT_EQ(login->GetState(), ActivityJigsawTaskState::Finished);
+    Finish(recruit->GetTask());
+    login->ClaimProp();
+    recruit->ClaimProp();
+    EXPECT_EQ(Mgr().GetPropNum(kShell), 25);
+    EXPECT_EQ(recruit->GetState(), ActivityJigsawTaskState::Claimed);
+
+    Away(double(Mgr().GetTaskRefreshCountDown()) + 2);
+    Play(1.5);
+    EXPECT_EQ(recruit->GetState(), ActivityJigsawTaskState::Doing);
+    EXPECT_EQ(login->GetState(), ActivityJigsawTaskState::Finished);
+}
+
+TEST_F(Jigsaw, AnEndedJigsawIsSettledAtStartUpAndShownOnce) {
+    BootWith(Ended(27));
+    EXPECT_FALSE(Mgr().HasActivity() && Vo().id == "jigsaw1");
+    EXPECT_EQ(PremiumTickets(), 2);  // ten props a ticket, the rest lost
+
+    bool calledBack = false;
+    Mgr().ShowLastActivityUnclaimedRewards([&calledBack] { calledBack = true; });
+    EXPECT_TRUE(UIPage::GetPage("ConfirmRewardDialog"));
+    Mgr().ShowLastActivityUnclaimedRewards(nullptr);  // shown once: nothing is left to show
+    EXPECT_TRUE(Mgr().LastActivityUnclaimedRewards().empty());
+}
+
+TEST_F(Jigsaw, FewerThanTenPropsLeftBuyNoTicket) {
+    BootWith(Ended(9));
+    EXPECT_EQ(PremiumTickets(), 0);
+    bool calledBack = false;
+    Mgr().ShowLastActivityUnclaimedRewards([&calledBack] { calledBack = true; });
+    EXPECT_TRUE(calledBack);
+}
+
+TEST_F(Jigsaw, ARecordOfAJigsawThatLeftTheTableMakesWayForTheRunningOne) {
+    UserVo record;
+    record.activityJigsawVo.id = "retired";
+    record.activityJigsawVo.endTime = kStartTime + kDay;
+    BootWith(record);
+    EXPECT_TRUE(Mgr().HasActivity());
+    EXPECT_NE(Vo().id, "retired");
+    EXPECT_GT(Mgr().GetCountDonw(), 0);
+}
+
+TEST_F(Jigsaw, TheNextJigsawStartsWithinASecondOfItsWindow) {
+    BootWith();
+    // Past the end of this one, and settled by the open dialog's check.
+    Away(double(Mgr().GetCountDonw()) + 2);
+    Play(1.5);
+    EXPECT_EQ(Mgr().GetActivityState(), ActivityState::Ended);
+    Mgr().CheckShowActivityEndPrompt(nullptr);
+    UIPage::CloseAllUnfixedPages();
+    EXPECT_FALSE(Mgr().HasActivity());
+    Mgr().StageChange();  // notes the coming one
+
+    int opened = 0;
+    Mgr().On(ActivityJigsawMgr::Event::OpenNewActivity,
+             EventHandler(&Mgr(), [&opened] { ++opened; }));
+    Away(7 * kDay);
+    Play(1.5);
+    EXPECT_TRUE(Mgr().HasActivity());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Mgr().GetActivityState(), ActivityState::Ongoing);
+}
+
+}  // namespace
