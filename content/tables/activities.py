@@ -4,8 +4,8 @@ from typing import NamedTuple
 
 from common import FIRST_MONDAY, LAST_SECOND, Prop, Reward, big, windows
 
-# Activities' own step rewards, numbered apart from the island tasks' rewards.
-FIRST_REWARD_ID = 90001
+# Activities' own step rewards, numbered apart from the island tasks' and the events'.
+FIRST_REWARD_ID = 95001
 
 # Task kinds of TaskTypeCfg.csv that the steps count.
 RECRUIT = 601
