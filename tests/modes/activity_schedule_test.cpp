@@ -6,7 +6,7 @@ namespace {
 
 using Change = ActivitySchedule::Change;
 
-struct Record {
+struct SavedWindow {
     int id = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -32,7 +32,7 @@ TEST(ActivitySchedule, TheRunningWindowOrElseTheSoonestIsNext) {
 }
 
 TEST(ActivitySchedule, WindowsOpenAndCloseByTheClockAlone) {
-    Record record;
+    SavedWindow record;
     ActivitySchedule schedule;
     schedule.Init({{1, 1000, 2000}, {2, 3000, 4000}}, record.View(), 500);
 
@@ -52,7 +52,7 @@ TEST(ActivitySchedule, WindowsOpenAndCloseByTheClockAlone) {
 }
 
 TEST(ActivitySchedule, AWindowWaitsForTheStageAndIsPassedOverOnceItIsOver) {
-    Record record;
+    SavedWindow record;
     ActivitySchedule schedule;
     schedule.Init({{1, 1000, 2000}, {2, 3000, 4000}}, record.View(), 500);
 
@@ -69,7 +69,7 @@ TEST(ActivitySchedule, AWindowWaitsForTheStageAndIsPassedOverOnceItIsOver) {
 }
 
 TEST(ActivitySchedule, TheSameWindowOpeningAgainKeepsItsProgress) {
-    Record record;
+    SavedWindow record;
     ActivitySchedule schedule;
     schedule.Init({{1, 1000, 2000}}, record.View(), 1500);
     EXPECT_EQ(schedule.Tick(record.View(), 1500, kStage), Change::Started);
