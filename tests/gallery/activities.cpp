@@ -5,6 +5,7 @@
 #include "drive/player.h"
 #include "islands/task/task.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shop/vip/free_trial_mgr.h"
 
 namespace {
@@ -12,6 +13,17 @@ namespace {
 void Finish(const std::shared_ptr<Task>& task) {
     task->DataVo()->progress = task->GetTarget();
     task->Emit(Task::Event::TaskDataChanged);
+}
+
+/// A beginner's activity to show. A player past the beginners' islands (the late game that the
+/// benchmarks start from) has none, so one is opened as on the first island that offers it.
+std::shared_ptr<Activity> ShownBeginnerActivity() {
+    ActivityMgr& activities = *Game::activityMgr;
+    if (activities.Activities().empty()) {
+        activities.CheckAddNewActivity(ActivityMgr::TaskStageLimit + 1,
+                                       Tools::GetSystemTimeInSeconds());
+    }
+    return activities.Activities().front();
 }
 
 }  // namespace
@@ -22,7 +34,7 @@ GALLERY_PAGE(TaskPage_SideBar) {
 }
 
 GALLERY_PAGE(BeginnerActivityDialog) {
-    const auto activity = Game::activityMgr->Activities().front();
+    const auto activity = ShownBeginnerActivity();
     Finish(activity->DictTasks().rbegin()->second);
     UIPage::ShowPage("BeginnerActivityDialog", activity);
 }
