@@ -157,6 +157,33 @@ TEST_F(Absence, AClockSetBackTakesNothingAway) {
     ExpectEarned(300);
 }
 
+TEST_F(Absence, ABatchHalfDoneByHandGoesOnWhereItStoodAfterARestart) {
+    // The fourth building's batch takes 5 s: long enough to stop half-way and tell that apart from
+    // a batch started again.
+    constexpr int kSlot = 4;
+    const auto building = [] { return Game::buildingMgr->GetBuildingByIndex(kSlot); };
+    EarlierRun([&] {
+        UserVo record;
+        record.stage = 3;
+        Boot(record);
+        building()->SetUnLockBuilding(true);
+        ASSERT_FALSE(building()->IsAutoWork());
+        Play(building()->Interval() / 2);
+        ASSERT_EQ(building()->IncomeCoin(), 0);
+    });
+    Boot();
+    const float interval = building()->Interval();
+    ASSERT_GE(interval, 4);
+
+    // The clock stood still between the runs, so the batch neither restarts nor is paid as an
+    // absence: what was done goes on from where it stood (plus the frames of the start itself).
+    EXPECT_GT(building()->TimeLift(), interval / 2 - 0.25f) << "of " << interval << " s";
+    EXPECT_LT(building()->TimeLift(), interval);
+    EXPECT_EQ(building()->IncomeCoin(), 0);
+    Play(interval / 2);
+    EXPECT_GT(building()->IncomeCoin(), 0);
+}
+
 TEST_F(GameTest, SwappedEquipmentTradesLevelsAndRefundsTheExcess) {
     Boot();
     Game::cardsMgr()->AddCard(2, 1);
