@@ -1,4 +1,5 @@
-"""The activities: the beginner task lines and the jigsaw, with their windows and rewards."""
+"""The activities: the beginner task lines, the jigsaw and the seven-day login, with their windows
+and rewards."""
 
 from typing import NamedTuple
 
@@ -115,6 +116,50 @@ def write_jigsaw(out):
                 index=index, propId=[reward.prop], num=[big(reward.amount)], param=[reward.param])
 
 
+# The seven-day login starts once, in whichever window holds when the player reaches island 6; the
+# windows follow one another, so every player gets it.
+SEVEN_LOGIN_WINDOW_DAYS = 28
+SEVEN_LOGIN_PRODUCT = "activity_seven_login_999"
+SEVEN_LOGIN_PRICE = 9.99
+# day: (the free gift, the chest's gifts). No boxes: a day shows what it pays.
+SEVEN_LOGIN_DAYS = {
+    # players who have never paid
+    2: {
+        1: (Reward(Prop.Diamond, 50), [Reward(Prop.Diamond, 150), Reward(Prop.Rum2Hour, 2)]),
+        2: (Reward(Prop.Rum1Hour, 2), [Reward(Prop.PremiumTicket, 2), Reward(Prop.Coin2Hour, 2)]),
+        3: (Reward(Prop.NormalTicket, 3), [Reward(Prop.Diamond, 200)]),
+        4: (Reward(Prop.Coin2Hour, 2), [Reward(Prop.SShard, 10), Reward(Prop.Rum4Hour, 2)]),
+        5: (Reward(Prop.Diamond, 80), [Reward(Prop.PremiumTicket, 3)]),
+        6: (Reward(Prop.Rum2Hour, 2), [Reward(Prop.Diamond, 250), Reward(Prop.Coin4Hour, 2)]),
+        7: (Reward(Prop.PremiumTicket, 2), [Reward(Prop.Card, 1, 44), Reward(Prop.Diamond, 300)]),
+    },
+    # players who have paid before
+    1: {
+        1: (Reward(Prop.Diamond, 80), [Reward(Prop.Diamond, 200), Reward(Prop.Rum2Hour, 3)]),
+        2: (Reward(Prop.Rum2Hour, 2), [Reward(Prop.PremiumTicket, 3), Reward(Prop.Coin2Hour, 3)]),
+        3: (Reward(Prop.PremiumTicket, 1), [Reward(Prop.Diamond, 250)]),
+        4: (Reward(Prop.Coin2Hour, 3), [Reward(Prop.SShard, 15), Reward(Prop.Rum4Hour, 3)]),
+        5: (Reward(Prop.Diamond, 120), [Reward(Prop.PremiumTicket, 4)]),
+        6: (Reward(Prop.Rum4Hour, 2), [Reward(Prop.Diamond, 300), Reward(Prop.Coin4Hour, 3)]),
+        7: (Reward(Prop.PremiumTicket, 3), [Reward(Prop.Card, 1, 49), Reward(Prop.Diamond, 400)]),
+    },
+}
+SEVEN_LOGIN_DAY_DIAMONDS = {1: 100, 2: 80}
+
+
+def write_seven_login(out):
+    for number, window in windows(SEVEN_LOGIN_WINDOW_DAYS):
+        out.row("ActivitySevenLoginCfg", ID=number, **window)
+    for group, days in sorted(SEVEN_LOGIN_DAYS.items()):
+        out.row("ActivitySevenLoginGroupCfg", group=group, productId=SEVEN_LOGIN_PRODUCT,
+                price=SEVEN_LOGIN_PRICE, diamondCost=SEVEN_LOGIN_DAY_DIAMONDS[group])
+        for day, (free, chest) in days.items():
+            out.row("ActivitySevenLoginRewardCfg", ID=group * 100 + day, day=day, group=group,
+                    propId=[free.prop], num=[big(free.amount)], param=[free.param],
+                    propIdAdv=[r.prop for r in chest], numAdv=[big(r.amount) for r in chest],
+                    paramAdv=[r.param for r in chest])
+
+
 def generate(out):
     reward_ids = {}
 
@@ -126,3 +171,4 @@ def generate(out):
 
     write_beginners(out, reward_id)
     write_jigsaw(out)
+    write_seven_login(out)

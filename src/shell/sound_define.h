@@ -35,4 +35,8 @@ struct SoundDefine {
     static constexpr const char* IslandStagePassed = "islandStagePassed";
     static constexpr const char* TreasureTaken = "treasureTaken";
     static constexpr const char* CardRevived = "cardRevived";
+    static constexpr const char* DayClaimed = "dayClaimed";
+    static constexpr const char* WheelTick = "wheelTick";
+    static constexpr const char* WheelStop = "wheelStop";
+    static constexpr const char* RaceRankUp = "raceRankUp";
 };

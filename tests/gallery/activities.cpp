@@ -1,6 +1,7 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
+#include "activities/seven_login/activity_seven_login_mgr.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
 #include "islands/task/task.h"
@@ -56,4 +57,18 @@ GALLERY_PAGE(ActivityJigsawTaskDialog) {
     Player::Wait(1.5);
     Finish(Game::activityJigsawMgr->GetTaskDatas(false).at(1)->GetTask());
     UIPage::ShowPage("ActivityJigsawTaskDialog");
+}
+
+GALLERY_PAGE(ActivitySevenLoginDialog) {
+    // Three days in, the first day's gift taken.
+    ActivitySevenLoginMgr& sevenDays = *Game::activitySevenLoginMgr;
+    while (sevenDays.LoginDay() < 3) sevenDays.BuyLoginDay();
+    sevenDays.SevenLoginDatas().front()->GetNormalLoginRewardDatas().front()->ClaimReward();
+    UIPage::ShowPage("ActivitySevenLoginDialog");
+}
+GALLERY_PAGE(ActivitySevenLoginDialog_Chest) {
+    ActivitySevenLoginMgr& sevenDays = *Game::activitySevenLoginMgr;
+    while (sevenDays.LoginDay() < 5) sevenDays.BuyLoginDay();
+    sevenDays.BuyAdvReward();
+    UIPage::ShowPage("ActivitySevenLoginDialog");
 }

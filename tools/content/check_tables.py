@@ -75,7 +75,8 @@ TEXT_PATTERNS = {
 }
 
 REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
-                 "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg"]
+                 "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg",
+                 "ActivitySevenLoginRewardCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg",
              "ActivityDungeonCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
@@ -357,6 +358,35 @@ def check_activities(content):
     for earlier, later in pairwise(jigsaws):
         content.expect(earlier.int("endTime") <= later.int("startTime"), later,
                        "overlaps the window before it")
+    check_seven_login(content)
+
+
+def check_seven_login(content):
+    """Two groups of seven days, each day one free gift and at most two in the chest, none a box
+    (a day shows what it pays); a window in 32 bits; and the chest's product."""
+    content.expect(content.rows("ActivitySevenLoginCfg"), "ActivitySevenLoginCfg", "no window")
+    for row in content.rows("ActivitySevenLoginCfg"):
+        content.expect(row.int("startTime") < row.int("endTime") < 2**31, row, "a window in 32 bits")
+    for group in (1, 2):
+        head = content.rows("ActivitySevenLoginGroupCfg", group=str(group))
+        content.expect(len(head) == 1, "ActivitySevenLoginGroupCfg", f"group {group} needs one row")
+        for row in head:
+            content.expect(row["productId"] == "activity_seven_login_999", row, "the chest's product")
+            content.expect(row.int("diamondCost") > 0, row, "a bought day has a price")
+        days = content.rows("ActivitySevenLoginRewardCfg", group=str(group))
+        content.expect(sorted(day.int("day") for day in days) == list(range(1, 8)),
+                       "ActivitySevenLoginRewardCfg", f"group {group} needs days 1 to 7")
+        for day in days:
+            chest = day.ints("propIdAdv")
+            content.expect(len(day.list("propId")) == 1 and 0 < len(chest) <= 2, day,
+                           "one free gift and one or two in the chest")
+            content.expect(len(chest) == len(day.list("numAdv")), day, "one amount for each prop")
+            params = day.ints("paramAdv") + [0] * len(chest)
+            for prop, param in [*rewards_of(day), *zip(chest, params)]:
+                content.expect(not 140001 <= prop <= 200002, day, "no boxes")
+                content.need("PropCfg", prop, day)
+                if prop == CARD:
+                    need_card(content, param, day)
 
 
 def check_arena(content):

@@ -14,7 +14,9 @@ class Content:
         for folder in (source / "tables", generated / "tables"):
             for path in sorted(Path(folder).glob("*.csv")):
                 for row in read_rows(path, self.faults):
-                    self.tables[path.name.split(".")[0]][row.get("ID") or row["id"]] = row
+                    # A table without an id column is keyed by its first one (a group, a stage).
+                    key = row.get("ID") or row.get("id") or next(iter(row.values()))
+                    self.tables[path.name.split(".")[0]][key] = row
 
     def rows(self, table, **cells):
         """The table's rows in packed order; with cells given, only the rows that hold them."""

@@ -54,6 +54,9 @@ public:
     static constexpr int kBeginner = 40;
     static constexpr int kJigsaw = 50;
     static constexpr int kEndlessTreasure = 60;
+    static constexpr int kSevenLogin = 70;
+    static constexpr int kPrizeWheel = 80;
+    static constexpr int kStageCompetition = 90;
 
     /// Once, just after the entry is made: the id that `running` named.
     virtual void Init(const std::string& id) { (void)id; }

@@ -1,6 +1,7 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
+#include "activities/seven_login/activity_seven_login_mgr.h"
 #include "drive/campaign/chores.h"
 #include "islands/task/task.h"
 #include "shell/game.h"
@@ -35,4 +36,14 @@ bool ActivityChores::PlayJigsaw() {
         hasPlayed = jigsaw.ClaimMilestone(milestone.Index()).has_value() || hasPlayed;
     }
     return hasPlayed;
+}
+
+bool ActivityChores::ClaimSevenLoginGifts() {
+    ActivitySevenLoginMgr& sevenDays = *Game::activitySevenLoginMgr;
+    if (!sevenDays.HasActivity() || !sevenDays.IsCanClaimReward()) return false;
+    // The last claim may end the activity, which keeps its days: claim from a copy of the list.
+    for (const auto& day : std::vector(sevenDays.SevenLoginDatas())) {
+        for (auto& reward : day->GetLoginRewardDatas()) reward.ClaimReward();
+    }
+    return true;
 }

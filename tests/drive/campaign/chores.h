@@ -76,6 +76,8 @@ bool CollectRewards();
 namespace ActivityChores {
 /// The finished steps of the beginner's task lines, as the side bar's dialogs offer them.
 bool ClaimBeginnerSteps();
+/// The seven-day login's gifts of the days reached; the chest is never bought.
+bool ClaimSevenLoginGifts();
 /// The jigsaw's ready tasks, the pieces that the props buy, and the milestones reached.
 bool PlayJigsaw();
 }  // namespace ActivityChores

@@ -183,6 +183,7 @@ private:
         {2, ShopChores::ClaimMilestone},
         {3, ActivityChores::ClaimBeginnerSteps},
         {4, ActivityChores::PlayJigsaw},
+        {3, ActivityChores::ClaimSevenLoginGifts},
         {3, ShopChores::UseProp},
         {5, CrewChores::RaiseStar},
         {5, CrewChores::Exchange},
