@@ -41,10 +41,12 @@ add_test(NAME Campaign
                  $<TARGET_FILE:saltwind-drive>)
 set_tests_properties(Campaign PROPERTIES TIMEOUT 3600 COST 1000)
 
-# Each language is tried on another shape of screen.
+# Each language is tried on another shape of screen. A gallery plays as many games at once as the
+# processors that it claims from ctest, so that a parallel run does not take the machine twice over.
 function(add_gallery language size)
     add_test(NAME Gallery.${language}
-             COMMAND saltwind-drive --lang ${language} --size ${size} gallery gallery/${language})
+             COMMAND saltwind-drive --lang ${language} --size ${size}
+                     gallery gallery/${language} --jobs 4)
     set_tests_properties(Gallery.${language} PROPERTIES PROCESSORS 4)
 endfunction()
 
