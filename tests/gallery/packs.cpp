@@ -35,3 +35,13 @@ GALLERY_PAGE(PackDiamondPage) {
     Player::Tap("claimBtn");
     Player::Wait(1);
 }
+
+GALLERY_PAGE(PackPeriodPage) {
+    Player::Tap("giftGo");
+    Player::Tap("packTab7");
+}
+GALLERY_PAGE(PackPeriodBuyDialog) {
+    Player::Tap("giftGo");
+    Player::Tap("packTab7");
+    Player::Tap("periodCell2");
+}

@@ -1,6 +1,8 @@
+#include "engine/layout/layout_box.h"
 #include "islands/task/task_destination.h"
 #include "shop/packs/ui/pack_bottom_page.h"
 #include "shop/vip/ui/vip_page.h"
+#include "shop/voucher/ui/pack_diamond_pages.h"
 #include "support/game_test.h"
 
 namespace {
@@ -39,6 +41,22 @@ TEST_F(PackShop, FallsBackToTheFirstTabShownOrTheVipCards) {
     TaskDestination::Packs();  // a task to buy something leads to the diamonds, shown or not
     EXPECT_EQ(shop.Selected(), PackFuncType::PackDiamond);
     EXPECT_TRUE(UIPage::IsOpen("PackDiamondPage"));
+}
+
+// The event shop shows the diamond page beside its own, narrower bar; the pack shop gets it back
+// as it was.
+TEST_F(PackShop, LendsTheDiamondPageToTheEventShop) {
+    UserVo record;
+    record.stage = 6;
+    Boot(record);
+    auto* page = UIPage::ShowPage("PackDiamondPage");
+    LayoutBox& body = *page->GetNode()->Find("tabBody")->Get<LayoutBox>();
+    const float beside = body.margin.left;
+    page->GetNode()->Get<PackDiamondPage>()->ShowFromEventShop();
+    EXPECT_LT(body.margin.left, beside);
+    UIPage::ClosePage(page);
+    PackTabs::Open(PackFuncType::PackDiamond);
+    EXPECT_EQ(body.margin.left, beside);
 }
 
 }  // namespace

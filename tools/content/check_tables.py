@@ -65,7 +65,7 @@ TEXT_COLUMNS = {
     "PvPRankCfg": ["name"], "AvatarCfg": ["name"], "AvatarFrameCfg": ["name", "desc"],
     "ArtDieEffectCfg": ["name", "desc"], "ArtBattleScreenCfg": ["name", "desc"],
     "IsLandBattleCfg": ["name"], "IsLandTreasureCfg": ["name", "description"],
-    "PackNewPlayerCfg": ["name"],
+    "PackNewPlayerCfg": ["name"], "PackPeriodCfg": ["name"],
     "ActivityCfg": ["name"],
 }
 # Keys that the game puts together from a row's cells.
@@ -75,13 +75,15 @@ TEXT_PATTERNS = {
 }
 
 REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
-                 "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg",
+                 "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg", "PackPeriodCfg",
                  "ActivitySevenLoginRewardCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg",
              "ActivityDungeonCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
 SPECIAL_PACKS = 10
-PACK_TABLES = ["PackNewPlayerCfg"]
+PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg"]
+# The periodic packs: three of each period, the day's first, and the richer variants in the same order.
+PERIOD_GROUPS = [1, 1, 1, 2, 2, 2, 3, 3, 3]
 # A player's look travels as one number, with two decimal digits for each of these four parts.
 LOOKS = ["AvatarCfg", "AvatarFrameCfg", "ArtDieEffectCfg", "ArtBattleScreenCfg"]
 
@@ -280,6 +282,16 @@ def check_packs(content):
                            f"the product {product} has to be new, and is in {products.get(product)}")
             products[product] = table
             content.expect(float(row["price"] or 0) > 0, row, "a pack has a price")
+    for variant in (0, 1):
+        rows = content.rows("PackPeriodCfg", ecpmHigh=variant)
+        content.expect([row.int("group") for row in rows] == PERIOD_GROUPS, "PackPeriodCfg",
+                       f"the packs of variant {variant} have to be three a day, a week and a month")
+    for pack_id in range(1, len(PERIOD_GROUPS) + 1):
+        content.need("PackPeriodCfg", pack_id, "the periodic packs on offer")
+    for group in set(PERIOD_GROUPS):
+        ranges = {(row.int("startStreet"), row.int("endStreet"))
+                  for row in content.rows("PackPeriodCfg", group=group)}
+        content.expect(len(ranges) == 1, "PackPeriodCfg", f"the period {group} has one range of islands")
 
 
 # What an event's milestones may pay: props of the main game alone, since they are claimed on

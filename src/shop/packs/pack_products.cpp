@@ -7,5 +7,8 @@ std::vector<PackProduct> AllPackProducts() {
     for (const PackNewPlayerCfg& row : PackNewPlayerCfgMgr::Instance().Dict()) {
         products.push_back({row.productId, row.name, row.price});
     }
+    for (const PackPeriodCfg& row : PackPeriodCfgMgr::Instance().Dict()) {
+        products.push_back({row.productId, row.name, row.price});
+    }
     return products;
 }

@@ -1,16 +1,19 @@
 #include "shop/packs/ui/pack_buy_dialogs.h"
 
 #include "cards/cards_mgr.h"
+#include "config/localization.h"
 #include "rewards/recruit/ui/recruit_show_animation_page.h"
 #include "rewards/ui/prop_item.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
+#include "shop/packs/pack_period_mgr.h"
 #include "shop/purchase/iap_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(PackNewPlayerBuyItem);
 REGISTER_COMPONENT(PackNewPlayerBuyDialog);
+REGISTER_COMPONENT(PackPeriodBuyDialog);
 
 void PackNewPlayerBuyItem::Init(const RewardData& reward) {
     GetNode()->SetActive(true);
@@ -71,4 +74,45 @@ void PackNewPlayerBuyDialog::OnResult(const PackNewPlayerData& bought) {
     } else {
         FlyAndClose();
     }
+}
+
+void PackPeriodBuyDialog::Refresh() {
+    events.Clear();
+    const auto* shown = std::any_cast<std::shared_ptr<PackPeriod>>(&data());
+    packPeriod = shown ? *shown : nullptr;
+    if (!packPeriod) return Log::Error("PackPeriodBuyDialog opened without a pack");
+    ShowPack(packPeriod->GetName(), packPeriod->GetPrice(), packPeriod->GetRewards());
+    textPrice1->SetText(IAPMgr::PriceText(packPeriod->GetPrice()));
+    events.On(*packPeriod, PackPeriod::Event::CountDonw, this, &PackPeriodBuyDialog::OnCountDown);
+    events.On(*packPeriod, PackPeriod::Event::BuyTimesRefresh, this,
+              &PackPeriodBuyDialog::OnBuyTimesRefresh);
+    OnCountDown(packPeriod->GetCountDown());
+    OnBuyTimesRefresh();
+}
+
+void PackPeriodBuyDialog::Hide() {
+    events.Clear();
+    UIPage::Hide();
+}
+
+void PackPeriodBuyDialog::OnCountDown(int64_t seconds) {
+    textTime->SetText(seconds < 0 ? "00:00:00"
+                                  : Localization::Get("common_package_countdown_time") + " " +
+                                        Tools::FormatTimeDayMinuteSecDesc(seconds));
+}
+
+void PackPeriodBuyDialog::OnBuyTimesRefresh() {
+    const bool isCanBuy = packPeriod->IsCanBuy();
+    textDesc->SetText(Localization::Format("common_available", packPeriod->GetCountDesc()));
+    descGo->SetActive(isCanBuy);
+    objPurchased->SetActive(!isCanBuy);
+    iapButton->SetActive(isCanBuy);
+    btnBuyGray->SetActive(!isCanBuy);
+}
+
+void PackPeriodBuyDialog::OnBuyClicked() {
+    if (!packPeriod || !packPeriod->IsCanBuy()) return;
+    IAPMgr::Purchase(
+        packPeriod->GetProductId(), packPeriod->GetPrice(),
+        [this, bought = packPeriod](bool) { bought->BuySuccess([this] { FlyAndClose(); }); });
 }

@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "rewards/reward_data.h"
+#include "shell/model_base.h"
 #include "shop/packs/pack_new_player_mgr.h"
 #include "ui/ui_page.h"
 
+class PackPeriod;
 class PropItem;
 
 /// One reward of a pack in its purchase dialog: the picture, its name and amount. A tap explains
@@ -46,4 +48,27 @@ private:
     void OnResult(const PackNewPlayerData& bought);
 
     std::optional<PackNewPlayerData> pack;
+};
+
+/// Sells one periodic pack, says how many are left this period and when the period turns over.
+/// It also opens for a pack that is sold out, with the mark of one bought.
+class PackPeriodBuyDialog : public PackBuyDialog {
+public:
+    void Refresh() override;
+    void Hide() override;
+
+private:
+    HANDLER(OnBuyClicked);
+    void OnCountDown(int64_t seconds);
+    void OnBuyTimesRefresh();
+
+    Bound<Text> textTime{this, "textTime"};
+    Bound<Text> textPrice1{this, "textPrice1"};
+    Bound<Text> textDesc{this, "textDesc"};
+    Bound<Node> descGo{this, "descGo"};
+    Bound<Node> objPurchased{this, "objPurchased"};
+    Bound<Node> iapButton{this, "iapButton"};
+    Bound<Node> btnBuyGray{this, "btnBuyGray"};
+    std::shared_ptr<PackPeriod> packPeriod;
+    Subscriptions events;
 };

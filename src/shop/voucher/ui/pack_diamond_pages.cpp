@@ -1,6 +1,7 @@
 #include "shop/voucher/ui/pack_diamond_pages.h"
 
 #include "base/random.h"
+#include "engine/layout/layout_box.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -30,6 +31,9 @@ REGISTER_PACK_TAB({.type = PackFuncType::PackDiamond,
                    .after = [] { Game::packDiamondMgr->CheckShowVoucherDialog(); }});
 
 namespace {
+
+/// The room that the event shop leaves beside its own bar.
+constexpr float kEventShopInset = 62;
 
 /// The cells' strips unroll one after another, each after its own short wait.
 constexpr float kFirstUnroll = 0.1f;
@@ -75,6 +79,12 @@ void PackDiamondVoucherDialog::OnClaimVoucherClicked() {
 
 void PackDiamondPage::OnCreate() {
     comingSoonInfo = {0, PackDiamondMgr::UnlockStage};
+    packShopInset = scrollViewGo->margin.left;
+}
+
+void PackDiamondPage::ShowFromEventShop() {
+    scrollViewGo->margin.left = kEventShopInset;
+    Layout::Rebuild(*GetNode());
 }
 
 void PackDiamondPage::Refresh() {
@@ -85,6 +95,10 @@ void PackDiamondPage::Refresh() {
         comingSoonPrompt->Show(comingSoonInfo);
     }
     infoGo->SetActive(isOpen);
+    if (scrollViewGo->margin.left != packShopInset) {
+        scrollViewGo->margin.left = packShopInset;
+        Layout::Rebuild(*GetNode());
+    }
     events.Clear();
     PackDiamondMgr& voucher = *Game::packDiamondMgr;
     events.On(voucher, PackDiamondMgr::Event::ClaimVoucher, this,

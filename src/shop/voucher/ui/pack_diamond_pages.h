@@ -7,6 +7,7 @@
 #include "shop/packs/ui/pack_tab_page.h"
 
 class ComingSoonPrompt;
+class LayoutBox;
 class ImagePropertyIntSync;
 class PurchaseDiamondItem;
 
@@ -37,6 +38,10 @@ public:
     void Refresh() override;
     void Hide() override;
 
+    /// For the event shop, which shows this page as a tab of its own after opening it: the page
+    /// moves into the room beside that shop's bar, which is narrower than the pack shop's.
+    void ShowFromEventShop();
+
 private:
     void RefreshItems(bool acticonTag);
     void OnVoucherClaimed() { RefreshItems(true); }
@@ -49,7 +54,9 @@ private:
     Bound<Text> textVoucherValue{this, "textVoucherValue"};
     Bound<Text> textTime{this, "textVoucherTime"};
     Bound<ComingSoonPrompt> comingSoonPrompt{this, "comingSoonPrompt"};
+    Bound<LayoutBox> scrollViewGo{this, "tabBody"};
     ComingSoonInfo comingSoonInfo;
+    float packShopInset = 0;
     Subscriptions events;
 };
 
