@@ -57,6 +57,12 @@ void BehindCurtain(std::function<void()> whenCovered, std::function<void()> when
     TransitionEffectMgr::Instance().ShowEnterEffect(std::move(whenCovered), std::move(whenGone));
 }
 
+/// Each step in a frame of its own, all behind the curtain: an island and its pages together would
+/// stall one frame.
+void BehindCurtain(std::vector<std::function<void()>> steps) {
+    TransitionEffectMgr::Instance().ShowEnterEffect(std::move(steps));
+}
+
 }  // namespace
 
 void IslandMgr::LoadDatas() {
@@ -141,6 +147,7 @@ void IslandMgr::GotoNextIsland() {
     island->DataVo().taskGroupVo->taskCompletedCount = 0;
     Game::user->GotoNextStage();
 
+    Game::buildingViewMgr->PrepareViews(Game::user->Stage());
     BehindCurtain([this, selectMax = island->SelectMax()] { ArriveAtNextIsland(selectMax); },
                   [] { UIPage::GetPage<StageMapDialog>()->MoveAction(); });
 }
@@ -163,7 +170,7 @@ void IslandMgr::LeaveIsland() {
 }
 
 void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
-    BehindCurtain([this, isOpenNewWorld] {
+    auto arrive = [this] {
         LeaveIsland();
         MapSea::SetThemeIndex(MapSea::kNormalTheme);
         Game::midasMgr->Init(Game::user->MidasVo());
@@ -171,11 +178,15 @@ void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
         if (IsNewWorldModel()) Game::newWorldMgr->QuitNewWorld();
         UIPage::CloseAllUnfixedPages();
         InitIsland(Game::user->Stage(), StageType::Normal);
+    };
+    auto showPages = [isOpenNewWorld] {
         for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"})
             UIPage::ShowPage(page);
         if (isOpenNewWorld) TaskDestination::CaptainRoom("StartNewWorld");
         AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
-    });
+    };
+    Game::buildingViewMgr->PrepareViews(Game::user->Stage());
+    BehindCurtain({std::move(arrive), std::move(showPages)});
 }
 
 void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> callBack) {
@@ -190,19 +201,25 @@ void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> ca
 }
 
 void IslandMgr::GotoEventStage(EventBase& eventBase, std::function<void()> callBack) {
-    BehindCurtain([this, callBack, event = Handle<EventBase>(&eventBase)] {
+    const Handle<EventBase> event(&eventBase);
+    auto arrive = [this, callBack, event] {
         if (!event) return;
         LeaveIsland();
         if (callBack) callBack();
         MapSea::SetThemeIndex(event->GetSeaThemeIndex());
         Game::midasMgr->Init(event->GetDataVo().midasVo);
         InitIsland(event->GetIslandId(), StageType::EventType);
+    };
+    auto showPages = [this, event] {
+        if (!event || !IsEventModel()) return;
         for (const char* page : {"EventTaskPage", "EventBottomPage", "EventTopPage"}) {
             UIPage::ShowPage(page);
         }
         ShowIsland();
         AudioMgr::PlayBackgroundMusic(event->GetMusicName());
-    });
+    };
+    Game::buildingViewMgr->PrepareViews(eventBase.GetIslandId());
+    BehindCurtain({std::move(arrive), std::move(showPages)});
 }
 
 void IslandMgr::OnEnterBackground() {

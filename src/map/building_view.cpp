@@ -58,6 +58,14 @@ BuildingView* BuildingView::CreateBuildingView(const std::shared_ptr<Building>& 
     return view;
 }
 
+void BuildingView::PrepareBuildingView(const BuildingCfg& kind) {
+    Handle<BuildingView>& kept = dictBuildings[kind.ID];
+    if (kept) return;
+    const Node* node =
+        ResMgr::GetBuildingView(kind.res).Instantiate(Game::islandMgr->IslandRoot(), false);
+    if (node) kept = node->Get<BuildingView>();
+}
+
 void BuildingView::InitBuildingView(const std::shared_ptr<Building>& building) {
     dataBuilding = building;
     isNewBuilding = false;

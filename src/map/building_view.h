@@ -7,6 +7,7 @@
 class AIAgentBase;
 class AIPath;
 class Building;
+struct BuildingCfg;
 class BuildingAnimation;
 class BuildingInfoView;
 class Islet;
@@ -23,6 +24,9 @@ public:
 
     /// Null if the kind has no template.
     static BuildingView* CreateBuildingView(const std::shared_ptr<Building>& building, Vec2 pos);
+    /// Makes a released view of a kind ahead, unless one is kept already; the caller knows that
+    /// no view of the kind is in use.
+    static void PrepareBuildingView(const BuildingCfg& kind);
     static void PlayBuildingUpgradeEffect(Vec2 pos);
     /// Opens the dialog of an unlocked building, with the other pages put away meanwhile.
     static void ShowUpgradeDialog(const std::shared_ptr<Building>& building);

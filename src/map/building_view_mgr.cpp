@@ -52,6 +52,7 @@ bool PlaceRock(Handle<Node>& rock, const char* res, int mapId, const std::vector
 }  // namespace
 
 void BuildingViewMgr::Init() {
+    preparing.Stop();
     MapSea::SetSeaArea(Game::islandMgr->GetIsland()->DataCfg()->seaAreaId);
     const std::vector<int> layout = ReadLayout();
     InitBuildings(layout);
@@ -69,6 +70,26 @@ void BuildingViewMgr::Init() {
                      &BuildingViewMgr::EventSelectBuildingChange);
     PlatformRaycast::OnPressEmptyDelayCall.Set(this, [this](bool isPress) { PressEmpty(isPress); });
     Emit(Event::BuildingViewInitFinished);
+}
+
+void BuildingViewMgr::PrepareViews(int islandId) {
+    preparing.Stop();
+    if (Game::islandMgr->IslandRoot())
+        preparing = Routines::Start(this, PrepareViewsOneAFrame(islandId));
+}
+
+Routine BuildingViewMgr::PrepareViewsOneAFrame(int islandId) {
+    for (const BuildingInfoCfg* info : IslandMgr::GetBuildingInfoCfgs(islandId)) {
+        const BuildingCfg* kind = BuildingCfgMgr::Instance().GetDataByID(info->buildingId);
+        // A kind on screen now is kept when the island is left, and serves again.
+        const bool isInUse = std::ranges::any_of(buildingViews, [&](const BuildingView* view) {
+            return view->GetdataBuilding()->GetId() == info->buildingId;
+        });
+        if (!kind || isInUse) continue;
+        // Not in the frame that asked, which has its own work.
+        co_await Wait::NextFrame();
+        BuildingView::PrepareBuildingView(*kind);
+    }
 }
 
 void BuildingViewMgr::Tick(float dt) {

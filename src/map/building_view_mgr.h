@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/routine.h"
 #include "engine/math/rect.h"
 #include "shell/beats.h"
 #include "shell/model_base.h"
@@ -23,6 +24,9 @@ public:
     static constexpr int StageCompetitionRockId = 24;
 
     void Init();
+    /// Makes ahead, one a frame, the views of an island's kinds that no view is kept for, so that
+    /// arriving there builds less in one frame. Stops at `Init`.
+    void PrepareViews(int islandId);
     void Tick(float dt);
     static constexpr Beats<BuildingViewMgr> beats{.frame = &BuildingViewMgr::Tick};
 
@@ -59,7 +63,10 @@ private:
     void Deselect();
     void PressEmpty(bool isPress);
 
+    Routine PrepareViewsOneAFrame(int islandId);
+
     std::vector<BuildingView*> buildingViews;
+    RoutineHandle preparing;
     Handle<IslandScenery> scenery;
     Subscriptions subscriptions;
 

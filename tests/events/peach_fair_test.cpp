@@ -5,8 +5,12 @@
 #include "events/event_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
+#include "islands/island_mgr.h"
+#include "map/building_view.h"
+#include "map/building_view_mgr.h"
 #include "shell/const_define.h"
 #include "support/game_test.h"
+#include "ui/ui_page.h"
 
 namespace {
 
@@ -54,4 +58,21 @@ TEST_F(PeachFair, OpensWithOneCoinWhichBuysTheFirstStall) {
     EXPECT_TRUE(Game::buildingMgr->GetBuildingByIndex(1)->IsSpecailBuilding());
     EXPECT_TRUE(Game::buildingMgr->GetBuildingByIndex(2)->Buy());
     EXPECT_EQ(Game::user->Coin(), 0);
+}
+
+TEST_F(PeachFair, GoingBackAndForthKeepsOneViewOfEachKindOfBuilding) {
+    const auto views = [] {
+        return Game::islandMgr->IslandRoot()->GetAllInChildren<BuildingView>();
+    };
+    const auto CountOnTheWay = [&] {
+        Game::islandMgr->GotoNormalStage(false);
+        EXPECT_TRUE(PlayUntil([] { return !Game::IsEventStage() && UIPage::IsOpen("TaskPage"); }));
+        Game::eventMgr->GotoEvent(event->GetId());
+        EXPECT_TRUE(PlayUntil([] { return UIPage::IsOpen("EventTaskPage"); }));
+        Play(3);
+        return views().size();
+    };
+    const size_t first = CountOnTheWay();
+    EXPECT_EQ(CountOnTheWay(), first);
+    EXPECT_EQ(Game::buildingViewMgr->BuildingViews().size(), Game::buildingMgr->Buildings().size());
 }

@@ -3,8 +3,10 @@
 #include "drive/gallery.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "islands/island_mgr.h"
 #include "shell/const_define.h"
 #include "shell/tools.h"
+#include "ui/effects/fades.h"
 
 namespace {
 
@@ -42,7 +44,15 @@ GALLERY_PAGE(EventTopPage) {
 GALLERY_PAGE(EventBottomPage) {
     OnTheFair();
 }
+/// The door is opened from the home screen, after a first visit.
 GALLERY_PAGE(EventEntryDialog) {
     EventBase& fair = OnTheFair();
+    Game::islandMgr->GotoNormalStage(false);
+    Player::WaitUntil(
+        [] {
+            return UIPage::IsOpen("HomeBottomPage") && !TransitionEffectMgr::Instance().IsShowing();
+        },
+        5);
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventEntryDialog", Handle<EventBase>(&fair));
 }

@@ -1,5 +1,6 @@
 #include "ui/effects/fades.h"
 
+#include "engine/animation/routine.h"
 #include "engine/animation/tween.h"
 #include "ui/overlay.h"
 
@@ -45,13 +46,36 @@ TransitionEffectMgr& TransitionEffectMgr::Instance() {
 
 void TransitionEffectMgr::ShowEnterEffect(std::function<void()> callBack,
                                           std::function<void()> hideCallBack) {
+    std::vector<std::function<void()>> steps;
+    if (callBack) steps.push_back(std::move(callBack));
+    ShowEnterEffect(std::move(steps), std::move(hideCallBack));
+}
+
+void TransitionEffectMgr::ShowEnterEffect(std::vector<std::function<void()>> steps,
+                                          std::function<void()> hideCallBack) {
     Node* cover = enterEffect;
     cover->SetActive(true);
     ++running;
-    const Sequence effect = Tweens::NewSequence(this);
-    effect.Append(Tweens::Fade(cover, 1, kCoverInSeconds));
-    if (callBack) effect.AppendCallback(std::move(callBack));
-    effect.AppendInterval(kCoverHoldSeconds)
+    Tweens::NewSequence(this)
+        .Append(Tweens::Fade(cover, 1, kCoverInSeconds))
+        .AppendCallback([this, steps = std::move(steps), hideCallBack]() mutable {
+            Routines::Start(this, RunSteps(std::move(steps), std::move(hideCallBack)));
+        });
+}
+
+Routine TransitionEffectMgr::RunSteps(std::vector<std::function<void()>> steps,
+                                      std::function<void()> hideCallBack) {
+    for (size_t step = 0; step < steps.size(); ++step) {
+        if (step > 0) co_await Wait::NextFrame();
+        steps[step]();
+    }
+    Uncover(std::move(hideCallBack));
+}
+
+void TransitionEffectMgr::Uncover(std::function<void()> hideCallBack) {
+    Node* cover = enterEffect;
+    Tweens::NewSequence(this)
+        .AppendInterval(kCoverHoldSeconds)
         .Append(Tweens::Fade(cover, 0, kCoverOutSeconds))
         .OnComplete([this, cover, hideCallBack] {
             if (hideCallBack) hideCallBack();

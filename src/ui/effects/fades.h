@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "engine/animation/routine.h"
 #include "engine/layout/layout.h"
 
 /// Makes its node appear or leave with an overshooting scale and a fade.
@@ -31,9 +35,16 @@ public:
 
     /// `callBack` runs when all is covered, `hideCallBack` when the cover has gone again.
     void ShowEnterEffect(std::function<void()> callBack, std::function<void()> hideCallBack = {});
+    /// The same for a change that is too heavy for one frame: each step runs in a frame of its
+    /// own while all is covered, and the cover waits for the last.
+    void ShowEnterEffect(std::vector<std::function<void()>> steps,
+                         std::function<void()> hideCallBack = {});
     bool IsShowing() const { return running > 0; }
 
 private:
+    Routine RunSteps(std::vector<std::function<void()>> steps, std::function<void()> hideCallBack);
+    void Uncover(std::function<void()> hideCallBack);
+
     Bound<Node> enterEffect{this, "enterEffect"};
     int running = 0;
 };
