@@ -1,9 +1,95 @@
 #pragma once
 
-#include "shell/closed_feature.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
-/// The conquest mini-game and the windows in which it is open.
-class OccupyBattleMgr : public ClosedFeature {
+#include "config/world_tables.h"
+#include "modes/minigame/activity_schedule.h"
+#include "rewards/reward_data.h"
+#include "shell/beats.h"
+#include "shell/model_base.h"
+
+struct OccupyBattleVo;
+
+/// The conquest: a ladder of twenty castle-and-tank levels that opens in configured windows. Each
+/// passed level pays a free first-star reward; the second and third star need the window's token,
+/// and a boost doubles the player's troop growth. A new window starts all of it afresh.
+class OccupyBattleMgr : public ModelBase {
 public:
+    struct Event {
+        static constexpr EventKey ActivityStarted = "ActivityStarted";
+        static constexpr EventKey ActivityEnded = "ActivityEnded";
+        static constexpr EventKey RewardDoubled = "RewardDoubled";
+        static constexpr EventKey ClaimReward = "ClaimReward";
+        static constexpr EventKey TokenBuyed = "TokenBuyed";
+        static constexpr EventKey BoostBuyed = "BoostBuyed";
+        static constexpr EventKey LevelPassed = "LevelPassed";
+    };
+
+    static constexpr int UnLockStage = ActivitySchedule::kUnlockStage;
+    static constexpr int kMaxLevel = 20;
+    static constexpr const char* kTokenProductId = "occupy_token_999";
+    static constexpr float kTokenPrice = 9.99f;
+    static constexpr const char* kBoostProductId = "occupy_boostx2";
+    static constexpr float kBoostPrice = 4.99f;
+
+    void Init(OccupyBattleVo& vo);
+    /// Opens and closes windows by the clock; the frame time itself plays no part.
+    void Tick(float dt);
     static constexpr Beats<OccupyBattleMgr> beats{.frame = &OccupyBattleMgr::Tick};
+    /// Starts the record's window afresh: level 1, no stars, purchases or collected rewards.
+    void StartActive();
+
+    bool IsActive() const;
+    bool IsCanShowEntry() const { return IsActive() || IsCanClaimReward(); }
+    bool IsCanClaimReward() const;
+    const std::vector<OcupyStageCfg>& GetStages() const { return stageCfgs; }
+    /// Null for a level that the table does not have.
+    const OcupyStageCfg* GetStageCfg(int level) const;
+    /// Seconds until the window ends; negative once it has.
+    int64_t ActivityEndCountDown() const;
+    /// The window that opens next, while none runs.
+    const std::optional<ActivityWindow>& NextActivity() const { return schedule.Next(); }
+
+    int GetMaxLevel() const { return kMaxLevel; }
+    bool IsLevelUnlocked(int lv) const { return GetMaxUnlockedLevel() >= lv; }
+    int GetMaxUnlockedLevel() const;
+    int GetLevelStarCount(int lv) const;
+    int GetAllStarCount() const;
+    /// Stores a won level's stars: unlocks the next level and keeps the best result.
+    void SaveLevelStar(int lv, int star);
+
+    RewardState GetRewardState(int level, int star) const;
+    void MarkRewardCollected(int level, int star);
+    /// Pays a star's reward when the model says it can be collected now, and marks it; nothing
+    /// otherwise. What a tap on a collectable reward does.
+    std::optional<RewardData> CollectReward(int level, int star);
+    void MarkDoubleRewarded(int level);
+    bool IsLevelRewardDoubled(int level) const;
+    /// The rewards of the three stars, in star order.
+    static RewardList PraseRewards(const OcupyStageCfg& stageCfg);
+    /// The second- and third-star rewards of the passed levels into `list1`, of the levels ahead
+    /// into `list2`, each merged by kind.
+    void GetAdvRewards(RewardList& list1, RewardList& list2) const;
+
+    bool IsTokenActive() const;
+    std::string GetTokenProduceId() const { return kTokenProductId; }
+    float GetTokenPrice() const { return kTokenPrice; }
+    void MarkTokenBuyed();
+    bool IsBoostActive() const;
+    std::string GetBoostProduceId() const { return kBoostProductId; }
+    float GetBoostPrice() const { return kBoostPrice; }
+    void MarkBoostBuyed();
+
+    /// Set by the developer panel: every level can be played.
+    bool IsDebug = false;
+
+private:
+    WindowRecord Window() const;
+
+    OccupyBattleVo* data = nullptr;
+    ActivitySchedule schedule;
+    std::vector<OcupyStageCfg> stageCfgs;
 };
