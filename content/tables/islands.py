@@ -157,6 +157,8 @@ def write_layouts(out):
     layouts |= {"model_0": layout(plan.LAST_ISLAND), "model_1": layout(plan.LAST_ISLAND - 1)}
     import events  # The events' islands lie on the same chart, past the voyage's own.
     layouts |= events.layouts()
+    import new_world
+    layouts |= new_world.layouts()
     lines = [f'  <layout layer="0" name="{name}">{cells}</layout>' for name, cells in layouts.items()]
     out.asset("Sea/maps.xml", "\n".join(["<map>", f'  <grid size="{GRID}"/>', *lines, "</map>", ""]))
 

@@ -222,6 +222,12 @@ void IslandMgr::GotoEventStage(EventBase& eventBase, std::function<void()> callB
     BehindCurtain({std::move(arrive), std::move(showPages)});
 }
 
+void IslandMgr::HaltIsland() {
+    Game::buildingMgr->Clear();
+    Game::buildingViewMgr->Clear();
+    taskManager->Clear();
+}
+
 void IslandMgr::OnEnterBackground() {
     if (!island) return;
     // The game may never come back to close the dialog in which the bonus was bought.

@@ -47,6 +47,8 @@ public:
     void GotoNormalStage(bool isOpenNewWorld);
     void GotoNewWorldStage(int newWorldIslandId, std::function<void()> callBack);
     void GotoEventStage(EventBase& eventBase, std::function<void()> callBack);
+    /// Stops the island on screen, whose record has just been dropped, from earning on into it.
+    void HaltIsland();
     void OnEnterBackground();
     void OnEnterForeground();
 

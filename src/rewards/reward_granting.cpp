@@ -59,7 +59,9 @@ void RewardManager::ApplyReward(const RewardList& rewards, const std::string& fr
 }
 
 void RewardManager::ApplyReward(const RewardData& reward, const std::string& from) {
-    if (Game::islandMgr->IsNewWorldModel()) return Game::newWorldMgr->AddTaskReward(reward);
+    if (Game::islandMgr->IsNewWorldModel() && NewWorldMgr::IsStageReward(from)) {
+        return Game::newWorldMgr->AddTaskReward(reward);
+    }
     if (GoesToBag(reward.propType)) return PutInBag(reward);
     if (BelongsToEvents(reward.propType)) return GiveToEvent(reward);
 

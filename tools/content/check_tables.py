@@ -449,6 +449,53 @@ DUNGEON_ACTORS = {"key", "equip", "gear", "enemy", "trap"}
 DUNGEON_PRIZES = {*range(1101, 1107), *range(1201, 1210), *range(1301, 1305), 1310, *range(100001, 110003)}
 
 
+# What the new world's rules take for granted of its tables.
+NEW_WORLD_FIRST = 2001
+NEW_WORLD_COINS = 50
+NEW_WORLD_KEY_POINTS = 9
+NEW_WORLD_TALENT_ROWS = 5  # rows on the talent page
+# Parsed when the game starts, before any island earns: they would be worth nothing.
+NEW_WORLD_UNPARSED = {1401, 1402}
+TALENT_POINT = 1005
+
+
+def check_new_world(content):
+    stages = content.rows("NewWolrdCfg")
+    content.expect([row.int("ID") for row in stages] == list(range(NEW_WORLD_FIRST, NEW_WORLD_FIRST + len(stages))),
+                   "NewWolrdCfg", f"stage ids run from {NEW_WORLD_FIRST} without a gap")
+    content.expect(len(stages) >= 3, "NewWolrdCfg", "at least three stages, to show the two in play")
+    for stage in stages:
+        island = content.need("IslandCfg", stage["ID"], stage)
+        thresholds = stage.ints("taskFinishCount")
+        content.expect(len(thresholds) == NEW_WORLD_KEY_POINTS and ascending(thresholds)
+                       and len(set(thresholds)) == len(thresholds), stage, "nine rising key points")
+        if island:
+            content.expect(thresholds and thresholds[-1] == island.int("taskCount"), stage,
+                           "the last key point is the island's last task")
+        prizes = stage.ints("propId")
+        content.expect(len(prizes) == NEW_WORLD_KEY_POINTS == len(stage.list("num")), stage,
+                       "a reward for each key point")
+        content.expect(not NEW_WORLD_UNPARSED & set(prizes), stage, "a key point pays coins or rum by the time")
+        points = 0
+        for step in content.rows("IslandTaskCfg", islandId=stage["ID"]):
+            for n in range(3):
+                if reward := content.find("RewardCfg", step[f"task{n}_reward"]):
+                    points += sum(1 for prop, _ in rewards_of(reward) if prop == TALENT_POINT)
+        content.expect(points >= NEW_WORLD_TALENT_ROWS, stage, "its tasks pay a talent point for every row")
+    groups = content.rows("NewWolrdTalentGroupCfg")
+    content.expect([row.int("ID") for row in groups] == list(range(1, NEW_WORLD_TALENT_ROWS + 1)),
+                   "NewWolrdTalentGroupCfg", f"rows 1 to {NEW_WORLD_TALENT_ROWS}, one for each on the page")
+    for group in groups:
+        boosts = content.rows("NewWolrdTalentBoostCfg", group=group["group1"])
+        content.expect(len(boosts) >= 2, group, "offers two boosts")
+    for boost in content.rows("NewWolrdTalentBoostCfg"):
+        content.expect(not (boost.int("country") and boost.int("managerType")), boost,
+                       "names a flag or a kind of manager, not both")
+        content.expect(boost.int("weight") > 0, boost, "can be drawn")
+        content.need_text(f"talenCellItemDesc{boost['ID']}", boost)
+        content.need_text(f"talenCellItemValue{boost['ID']}", boost)
+
+
 def check_dungeon_level(content, row, kinds):
     rooms = row["stageWalls"].split("-")
     content.expect(len(rooms) <= DUNGEON_ROOMS, row, f"the dungeon has only {DUNGEON_ROOMS} rooms")
@@ -564,14 +611,16 @@ def check_buildings(content, island):
     kinds = {building["buildingId"] for building in buildings}
     content.expect(0 < len(kinds) == len(buildings) <= 19, island, "has 1 to 19 buildings, all different")
     # An event's island opens with its free special building, and its purse holds one coin.
-    is_event = island.int("ID") > LAST_ISLAND
+    is_event = island.int("ID") in {kind.int("islandId") for kind in content.rows("EventTypesCfg")}
+    start_coins = NEW_WORLD_COINS if content.find("NewWolrdCfg", island["ID"]) else 100
     for slot, building in enumerate(buildings, 1):
         price = float(building["coins"] or 0)
         if is_event:
             content.expect((slot == 1) == (price == 0), building, "only the first stall of an event is free")
             content.expect(slot != 2 or price <= 1, building, "the event's first coin has to buy this")
             continue
-        content.expect(slot > 1 or 0 < price <= 100, building, "the 100 starting coins have to buy this")
+        content.expect(slot > 1 or 0 < price <= start_coins, building,
+                       f"the {start_coins} starting coins have to buy this")
         content.expect(price or building.int("isBattle"), building, "can be neither bought nor won")
         if building.int("isBattle"):
             content.need("BattleStagesCfg", island.int("ID") * 100000 + slot, building)
@@ -602,7 +651,7 @@ def check_islands(content, layouts):
         check_layout(content, island, len(buildings), layouts)
         check_tasks(content, island, buildings)
         if island.int("ID") > LAST_ISLAND:
-            continue  # An event's island is left, never sailed on from.
+            continue  # An event's or the new world's island is left, never sailed on from.
         if farewell := content.find("RewardCfg", island["rewardId"]):
             (prop, param), *more = rewards_of(farewell) or [(BOX, 0)]
             content.expect(not more and prop not in (1001, 1401, BOX) and (prop != CARD or param == FIRST_CAPTAIN),
@@ -622,7 +671,7 @@ def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
                  check_island_battles, check_packs, check_events, check_dungeon,
-                 check_activities):
+                 check_activities, check_new_world):
         rule(content)
     check_islands(content, layouts)
 

@@ -12,6 +12,7 @@
 #include "islands/island_vo.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "world/new_world/new_world_building.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ constexpr float kCollectStagger = 0.1f;
 
 bool AreManagerTasksClaimed() {
     return Game::islandMgr->taskManager->TaskCompletedCount() >= kManagerTaskCount;
+}
+
+std::shared_ptr<Building> MakeBuilding() {
+    if (Game::IsEventStage()) return std::make_shared<EventBuilding>();
+    if (Game::islandMgr->IsNewWorldModel()) return std::make_shared<NewWorldBuilding>();
+    return std::make_shared<Building>();
 }
 
 }  // namespace
@@ -39,8 +46,7 @@ void BuildingMgr::InitBuildings(std::shared_ptr<Island> home, std::shared_ptr<Is
             Log::Error("Building {} is unknown or the second of its kind", vo->buildingId);
             continue;
         }
-        const auto building =
-            Game::IsEventStage() ? std::make_shared<EventBuilding>() : std::make_shared<Building>();
+        const auto building = MakeBuilding();
         building->Init(vo, cfg, info, home, index);
         CheckUnlockSpecailBuilding(building);
         buildings.push_back(building);
