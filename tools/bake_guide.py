@@ -37,8 +37,9 @@ def check(script, source, assets):
 def main():
     source, assets = map(Path, sys.argv[1:])
     folder = source / "content/guide"
-    # The tutorial, and the tutorial of each type of event in Events/<type>.xml.
-    scripts = [folder / "tutorial.xml", *sorted((folder / "Events").glob("*.xml"))]
+    # The tutorial, the tutorial of each type of event in Events/<type>.xml, and the new world's.
+    scripts = [folder / "tutorial.xml", *sorted((folder / "Events").glob("*.xml")),
+               *sorted((folder / "NewWorld").glob("*.xml"))]
     mirror(scripts, folder, assets / "Guide")
     sys.exit("\n".join(problem for script in scripts
                        for problem in check(script, source, assets)) or None)

@@ -38,13 +38,14 @@ TALENT_POINT = 1005
 # upgrades (cost). Rows: (flag, manager, produce, interval, cost, weight).
 ANY = 0
 TALENT_GROUPS = [
-    [(ANY, ANY, 2, 0, 0, 10), (ANY, ANY, 0, 2, 0, 10), (ANY, ANY, 0, 0, 2, 10)],
+    # The first row always doubles what the island makes, so the first point shows at once.
+    [(ANY, ANY, 2, 0, 0, 10), (ANY, ANY, 0, 2, 0, 10)],
     [(Country.UK, ANY, 3, 0, 0, 10), (Country.Spain, ANY, 3, 0, 0, 10),
      (Country.Netherlands, ANY, 3, 0, 0, 10)],
     [(ANY, Manager.Function, 3, 0, 0, 10), (ANY, Manager.Economy, 3, 0, 0, 10),
      (ANY, Manager.Military, 3, 0, 0, 10)],
     [(ANY, Manager.Function, 0, 2, 0, 10), (ANY, Manager.Economy, 0, 2, 0, 10),
-     (ANY, Manager.Military, 0, 2, 0, 10), (ANY, ANY, 0, 0, 3, 10)],
+     (ANY, Manager.Military, 0, 2, 0, 10), (ANY, ANY, 0, 0, 2, 10)],
     [(ANY, ANY, 4, 0, 0, 10), (ANY, ANY, 0, 0, 5, 10), (ANY, ANY, 0, 3, 0, 5)],
 ]
 
@@ -126,7 +127,8 @@ def task_prizes():
     small = [Reward(Prop.Diamond, 3), Reward(Prop.TalentCoin, 20), Reward(Prop.EquipExp, 50)]
     prizes = []
     for n in range(2 * TASKS_PER_LINE):
-        prizes.append(point if n % 3 != 2 and prizes.count(point) < len(TALENT_GROUPS) else small[n % 3])
+        is_point = n % 3 != 2 and prizes.count(point) < len(TALENT_GROUPS)
+        prizes.append(point if is_point else small[(n // 3) % len(small)])
     return prizes
 
 
@@ -175,6 +177,9 @@ def talent_desc(country, manager, produce, interval):
         ("{0} buildings", "{0}类建筑", "{0}類建築") if manager else ("Every building", "所有建筑", "所有建築")
     what = ("earn", "收入", "收入") if produce else ("work faster", "生产加速", "生產加速") if interval else \
         ("cost less to raise", "升级更便宜", "升級更便宜")
+    if not country and not manager:  # "every building" takes the verb's other form
+        what = (what[0].replace("earn", "earns").replace("work ", "works ").replace("cost ", "costs "),
+                *what[1:])
     return [f"{whose[0]} {what[0]}", f"{whose[1]}{what[1]}", f"{whose[2]}{what[2]}"]
 
 

@@ -17,6 +17,7 @@
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
+#include "shell/user.h"
 
 void BattleMgr::BuildScene() {
     if (battleSceneView) return;
@@ -150,8 +151,10 @@ void BattleMgr::EndBattle(bool won) {
 void BattleMgr::CollectVictory() {
     // Whoever hears of the win may set the next battle up at once.
     const RewardList rewards = battleData->rewards;
+    // A super-VIP is shown an island battle's rewards twice, and so is paid them twice.
+    const int copies = IsIslandBattle() && Game::user->IsSVip() ? 2 : 1;
     EndBattle(true);
-    Game::rewardMgr->ApplyReward(rewards, kRewardSource);
+    for (int copy = 0; copy < copies; ++copy) Game::rewardMgr->ApplyReward(rewards, kRewardSource);
 }
 
 void BattleMgr::RetryBattle() {

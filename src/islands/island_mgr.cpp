@@ -182,7 +182,11 @@ void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
     auto showPages = [isOpenNewWorld] {
         for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"})
             UIPage::ShowPage(page);
-        if (isOpenNewWorld) TaskDestination::CaptainRoom("StartNewWorld");
+        if (isOpenNewWorld) {
+            // Back in the captain room, with the stages open where the player left them.
+            TaskDestination::CaptainRoom("");
+            UIPage::ShowPage("NewWorldDialog");
+        }
         AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
     };
     Game::buildingViewMgr->PrepareViews(Game::user->Stage());
@@ -196,6 +200,13 @@ void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> ca
         LeaveIsland();
         MapSea::SetThemeIndex(MapSea::kNormalTheme);
         InitIsland(newWorldIslandId, StageType::NewWorld);
+        // The home bars give way to the new world's.
+        for (const char* page : {"HomeTopPage", "HomeBottomPage", "TaskPage"}) {
+            if (UIPage::IsOpen(page)) UIPage::ClosePage(page);
+        }
+        for (const char* page : {"NewWorldBottomPage", "NewWorldTaskPage", "NewWorldTopPage"}) {
+            UIPage::ShowPage(page);
+        }
         ShowIsland();
     });
 }

@@ -92,3 +92,22 @@ TEST_F(Battles, AnotherPlayersLineUpIsCutOrPaddedToFiveAndStrangersStayAway) {
         }
     }
 }
+
+TEST_F(Battles, ASuperVipIsPaidAnIslandBattlesRewardsTwiceAsTheyAreShown) {
+    Boot();
+    for (const bool isSVip : {false, true}) {
+        Game::user->Data().sVip.isGmOpen = isSVip;
+        for (const auto purpose : {BattleFunctionType::IslandBattle, BattleFunctionType::None}) {
+            const auto battle = std::make_shared<BattleData>();
+            battle->battleFunctionType = purpose;
+            battle->rewards = {{PropType::Diamond, 5.0}};
+            std::vector<int> team{55, 0, 0, 0, 0};
+            Game::battleMgr->Init(team, battle);
+            ASSERT_TRUE(Game::battleMgr->StartBattle()) << "nobody to fight";
+            const int before = Game::user->AdCounter();
+            Game::battleMgr->CollectVictory();
+            const bool isDoubled = isSVip && purpose == BattleFunctionType::IslandBattle;
+            EXPECT_EQ(Game::user->AdCounter(), before + (isDoubled ? 10 : 5)) << isSVip;
+        }
+    }
+}

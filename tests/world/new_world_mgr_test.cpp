@@ -127,9 +127,10 @@ TEST_F(NewWorld, HoldsWhatTheStagePaysAndPaysItOnceAtHome) {
 
     Stage(kFirst).ClaimRewards();
     Stage(kFirst).ClaimRewards();
-    EXPECT_EQ(Diamonds(), diamonds + 4 + 7 + (keyPoint.propType == PropType::Diamond
-                                                  ? static_cast<int>(keyPoint.propNum)
-                                                  : 0));
+    EXPECT_EQ(
+        Diamonds(),
+        diamonds + 4 + 7 +
+            (keyPoint.propType == PropType::Diamond ? static_cast<int>(keyPoint.propNum) : 0));
     EXPECT_TRUE(Stage(kFirst).GetTaskRewards().empty());
     EXPECT_EQ(Stage(kFirst).GetState(), NewWorldStageState::ClaimRewared) << "claimed the same day";
     EXPECT_EQ(Record(kFirst).keyPointProgress, 1);
@@ -214,7 +215,10 @@ TEST_F(NewWorld, ChosenTalentsChangeProductionAtOnce) {
     const auto building = Game::buildingMgr->GetBuildingByIndex(1);
     building->SetUnLockBuilding(true);
     const BigDouble before = building->GetIncomeCoin();
+    const BigDouble perSecond = Game::buildingMgr->PerSecondCoins();
     for (int id : {1, 2, 3, 4, 5}) world.UpgradeTalent(*talents[id - 1], id);
+    EXPECT_GT(Game::buildingMgr->PerSecondCoins(), perSecond) << "the island's income at once";
+    EXPECT_EQ(Game::buildingMgr->PerSecondCoins(), building->CalcPerSecondCoins());
     EXPECT_EQ(Record(kFirst).talentPoint, 1);
 
     const Card british(55);  // any card will do for the question; its flag decides

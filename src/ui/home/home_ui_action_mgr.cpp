@@ -14,13 +14,24 @@ void Place(Node* group, float x) {
     group->SetAnchoredPosition({x, 0});
 }
 
+void BringIn(const Handle<Node>& group, float side, bool isSkipAction) {
+    if (!group) return;
+    Place(group.Get(), isSkipAction ? 0 : side * kSlideDistance);
+    if (!isSkipAction) HomeUIActionMgr::MoveAction(group.Get(), -side * kOvershoot, 0);
+}
+
 }  // namespace
+
+void HomeUIActionMgr::ShowNewWorldPageAction(bool isSkipAction) {
+    for (const auto& group : {newWorldButtom, newWorldTaskGroup})
+        BringIn(group, kFromLeft, isSkipAction);
+    for (const auto& group : {newWorldRightInfos, newWorldCoinCollectAll})
+        BringIn(group, kFromRight, isSkipAction);
+}
 
 void HomeUIActionMgr::ShowPageAction(bool isSkipAction) {
     const auto bringIn = [isSkipAction](const Handle<Node>& group, float side) {
-        if (!group) return;
-        Place(group.Get(), isSkipAction ? 0 : side * kSlideDistance);
-        if (!isSkipAction) MoveAction(group.Get(), -side * kOvershoot, 0);
+        BringIn(group, side, isSkipAction);
     };
     for (const auto& group : {homeBottomBtns, taskPageTaskGroup}) bringIn(group, kFromLeft);
     for (const auto& group : {coinCollectAll, taskOtherFuncs}) bringIn(group, kFromRight);

@@ -11,8 +11,14 @@ public:
     static inline Handle<Node> taskPageTaskGroup;
     static inline Handle<Node> coinCollectAll;
     static inline Handle<Node> taskOtherFuncs;
+    static inline Handle<Node> newWorldButtom;
+    static inline Handle<Node> newWorldTaskGroup;
+    static inline Handle<Node> newWorldRightInfos;
+    static inline Handle<Node> newWorldCoinCollectAll;
 
     static void ShowPageAction(bool isSkipAction);
+    /// The same for the bars of a new-world island.
+    static void ShowNewWorldPageAction(bool isSkipAction);
     /// Overshoots to (x, y) and settles at rest.
     static void MoveAction(Node* group, float x, float y);
 };

@@ -7,6 +7,7 @@
 #include "config/localization.h"
 #include "config/task_tables.h"
 #include "config/world_tables.h"
+#include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task_mgr.h"
 #include "rewards/reward_manager.h"
@@ -51,10 +52,9 @@ void NewWorldMgr::TickPerSecond() {
     if (!IsOpen()) return;
     if (Vo().leftTime - Tools::GetSystemTimeInSeconds() < 0) {
         if (Game::islandMgr->IsNewWorldModel()) {
+            const auto goHome = [] { Game::islandMgr->GotoNormalStage(true); };
             PromptDialog::isShowCancelBtn = false;
-            PromptDialog::clickConfirmCallBack = [] { Game::islandMgr->GotoNormalStage(true); };
-            PromptDialog::clickCancelCallBack = PromptDialog::clickConfirmCallBack;
-            UIPage::ShowPage<PromptDialog>(Localization::Get("NewWorld_des1"));
+            PromptDialog::ShowTip(Localization::Get("NewWorld_des1"), goHome, goHome);
         }
         HandlerDateDaySpan();
     }
@@ -102,9 +102,8 @@ bool NewWorldMgr::IsShowRedPoint() const {
     if (!IsOpen()) return false;
     const auto& records = Vo().dicRecord;
     const auto any = [&](auto test) {
-        return std::ranges::any_of(records, [&](const auto& entry) {
-            return entry.second && test(*entry.second);
-        });
+        return std::ranges::any_of(
+            records, [&](const auto& entry) { return entry.second && test(*entry.second); });
     };
     if (any([](const NewWorldStageVo& s) { return s.state == NewWorldStageState::Finished; }))
         return true;
@@ -148,6 +147,8 @@ void NewWorldMgr::UpgradeTalent(NewWorldTalent& talent, int selectTalentId) {
     AddTalentPoint(-1);
     Game::user->MarkDataDirty();
     Emit(Event::TalentLevelChange);
+    // The buildings have taken their new factors: the island's income shows them at once.
+    Game::buildingMgr->UpdatePerSecondCoins();
 }
 
 void NewWorldMgr::UpdateKeyPointProgress() {
@@ -158,7 +159,8 @@ void NewWorldMgr::UpdateKeyPointProgress() {
     const auto& thresholds = curStage->GetDataCfg()->taskFinishCount;
     const int before = vo->keyPointProgress;
     for (int i = 0; i < std::ssize(thresholds); ++i) {
-        if (completed >= thresholds[i]) vo->keyPointProgress = std::max(vo->keyPointProgress, i + 1);
+        if (completed >= thresholds[i])
+            vo->keyPointProgress = std::max(vo->keyPointProgress, i + 1);
     }
     if (vo->keyPointProgress != before) {
         flyKeyPointRewards = curStage->AddKeyPointReward();
@@ -172,8 +174,8 @@ int NewWorldMgr::GetTaskPprogressTarget() const {
     const NewWolrdCfg* row = curStage ? curStage->GetDataCfg() : nullptr;
     if (!row || row->taskFinishCount.empty()) return 0;
     const int completed = Game::islandMgr->taskManager->TaskCompletedCount();
-    const auto reached = std::ranges::count_if(row->taskFinishCount,
-                                               [&](int threshold) { return completed >= threshold; });
+    const auto reached = std::ranges::count_if(
+        row->taskFinishCount, [&](int threshold) { return completed >= threshold; });
     const auto last = std::ssize(row->taskFinishCount) - 1;
     return row->taskFinishCount[std::min<std::ptrdiff_t>(reached, last)];
 }
@@ -231,9 +233,9 @@ void NewWorldMgr::GmImmediateEnd() {
     NewWorldStageVo* vo = curStage ? curStage->GetDataStageVo() : nullptr;
     if (!vo || !Game::islandMgr->IsNewWorldModel()) return;
     for (const IslandTaskCfg* row : TaskMgr::GetIslandTaskCfgs(curStage->Id())) {
-        for (const auto& [task, rewardId] : {std::pair{row->task0, row->task0_reward},
-                                             std::pair{row->task1, row->task1_reward},
-                                             std::pair{row->task2, row->task2_reward}}) {
+        for (const auto& [task, rewardId] :
+             {std::pair{row->task0, row->task0_reward}, std::pair{row->task1, row->task1_reward},
+              std::pair{row->task2, row->task2_reward}}) {
             if (task == 0) continue;
             const auto rewards = Game::rewardMgr->ParseReward(rewardId, true);
             if (!rewards.empty())

@@ -167,7 +167,8 @@ std::vector<RewardData> NewWorldStage::AddKeyPointReward() {
     }
     const int param = k < std::ssize(row->param) ? row->param[k] : 0;
     std::vector<RewardData> taken;
-    const auto single = Game::rewardMgr->ParseSingleReward(row->propId[k], row->num[k], param, true);
+    const auto single =
+        Game::rewardMgr->ParseSingleReward(row->propId[k], row->num[k], param, true);
     if (single && single->propType == PropType::BoxRandomProp) {
         const int boxes = static_cast<int>(BigDouble::Parse(row->num[k]).ToDouble());
         taken = Game::rewardMgr->GetBoxPropRandomReward(param, boxes);
