@@ -34,6 +34,7 @@ class Kind(IntEnum):
     IslandBattle = 1011
     Combination = 1013
     IslandBattleCompletedAll = 1014
+    SkyGift = 1016
 
 
 class Task(NamedTuple):

@@ -21,6 +21,7 @@
 #include "map/walkers/ai_world_mgr.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
+#include "world/surprise/carriers.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr Vec2 kRockOffset{0, 0.5f};
 /// The view rectangle lies this far inside the outermost buildings, which keeps them in sight.
 constexpr Vec2 kViewInset{4.5f, 2.5f};
 constexpr float kSelectSeconds = 0.2f;
+/// How far beyond the outermost buildings the flying boat appears and vanishes.
+constexpr float kBoatMargin = 4;
 
 std::shared_ptr<Building> BuildingOfSlot(int value) {
     const bool isRock = value == BuildingViewMgr::PvpRankRockMapId ||
@@ -60,6 +63,7 @@ void BuildingViewMgr::Init() {
     FrameBuildings();
     InitAIWorld();
     InitScenery(layout);
+    SetCarrierRoutes();
     for (BuildingView* view : buildingViews) {
         if (!view->GetdataBuilding()->IsLocked()) SendOutPeople(*view);
     }
@@ -189,6 +193,21 @@ void BuildingViewMgr::InitScenery(const std::vector<int>& layout) {
     const auto cells = cellsByValue | std::views::values;
     scenery = Game::islandMgr->IslandRoot()->AddChild("scenery")->Add<IslandScenery>();
     scenery->Populate(Game::islandMgr->GetIslandId(), {cells.begin(), cells.end()});
+}
+
+void BuildingViewMgr::SetCarrierRoutes() {
+    const Vec2 first = buildingViews.empty() ? Vec2{} : buildingViews.front()->Position();
+    Rect extent{first, first};
+    for (const BuildingView* view : buildingViews) extent = extent.Including(view->Position());
+    const Vec2 size = extent.max - extent.min;
+    Carriage::SetCenterPoint({}, size.x, size.y);
+    if (scenery) {
+        Node* roads = ResMgr::GetMapObject("CarriageRoads").Instantiate(scenery->GetNode());
+        if (roads) roads->Get<CarriageRoads>()->Lay(Carriage::Paths());
+    }
+    const Vec2 middle = (extent.min + extent.max) / 2;
+    const float reach = std::max(size.x, size.y) / 2 + kBoatMargin;
+    FlyBoart::SetBoartPath(middle - Vec2{reach, reach}, middle + Vec2{reach, reach});
 }
 
 void BuildingViewMgr::SendOutPeople(BuildingView& view) {

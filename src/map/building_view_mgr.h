@@ -55,6 +55,8 @@ private:
     void FrameBuildings() const;
     void InitAIWorld();
     void InitScenery(const std::vector<int>& layout);
+    /// The surprise gifts' ways over this island: the carriage's roads and the boat's diagonal.
+    void SetCarrierRoutes();
     /// Brings out the people of a building that stands.
     void SendOutPeople(BuildingView& view);
 

@@ -26,7 +26,8 @@ FEWEST_TASKS = {1: 3, 2: 6, 3: 6}
 
 REQUIRED_ROWS = {
     "CardCfg": CAPTAIN_IDS, "IslandCfg": range(1, LAST_ISLAND + 1), "BuildingCfg": range(1, 22),
-    "CombinationsCfg": range(1, 12), "ExchangeCardCfg": range(1, 9), "BoxPropCfg": [1],
+    "CombinationsCfg": range(1, 12), "ExchangeCardCfg": range(1, 9),
+    "BoxPropCfg": [1, 1000024, 1000309, 1000043],
     "DailyShopCfg": [1], "RecruitCfg": [4], "SignInCfg": [22], "SeaAreaCfg": [1],
     "CardTalentSlotCfg": [1], "CardStarCfg": range(14005, 14031), "AvatarCfg": range(2, 28),
     "AvatarFrameCfg": [1], "ArtDieEffectCfg": [1], "ArtBattleScreenCfg": [1], "BattleStagesCfg": [1],

@@ -1,11 +1,102 @@
 #pragma once
 
-#include "shell/closed_feature.h"
+#include <optional>
+#include <string>
 
-/// Surprise gifts that drift across the map now and then.
-class SupriseRewardMgr : public ClosedFeature {
+#include "rewards/reward_data.h"
+#include "shell/beats.h"
+#include "shell/model_base.h"
+
+struct SupriseRewardVo;
+class Sprite;
+
+enum class SupriseRewardType { None = 0, Coins = 1, Rum = 2, SkillPoint = 3, HighValue = 4 };
+
+/// The daily counts of the surprise gifts in one record: the player's own, or an event's, whose
+/// island keeps counts of its own.
+class SupriseReward {
 public:
+    /// Lets go of the record bound before, so that its counters no longer reset from here.
+    void Init(SupriseRewardVo& vo);
+    void Clear();
+
+    int GetRecordRewardCount(SupriseRewardType rewardType) const;
+    void AddRecordRewardCount(SupriseRewardType rewardType);
+
+private:
+    SupriseRewardVo* dataVo = nullptr;
+};
+
+/// Surprise gifts on the island map. Once a minute without a gift out it rolls for one among the
+/// kinds still under their daily limits: coins come by carriage along the road, a box of rum or
+/// skill points by flying boat over the sea. A tap on the carrier collects it, at once or through
+/// a dialog; a carrier that ends its route untapped takes its gift away. The gift out lives only
+/// in memory, so it never survives an island switch or a restart.
+class SupriseRewardMgr : public ModelBase {
+public:
+    struct Event {
+        static constexpr EventKey SupriseRewardStatusChange = "SupriseRewardStatusChange";
+    };
+
+    static constexpr int UnLockStage = 7;
+    static constexpr int RewardIntervalSec = 60;
+    static constexpr int BoxPropRumId = 1000024;
+    static constexpr int BoxPropSkillPointId = 1000309;
+    static constexpr int BoxPropHighValueId = 1000043;
+    static constexpr int CoinsLimit = 1000;
+    static constexpr int RumLimit = 40;
+    static constexpr int SkillPointLimit = 10;
+    static constexpr int HighValueLimit = 5;
+    /// The carriage's coins, in seconds of the island's production.
+    static constexpr const char* RewardNum = "20";
+    /// The rum that an event's boat brings, in seconds of the event island's production.
+    static constexpr double RewardRumTime = 720;
+    static constexpr double kLeastCoins = 500;
+
+    void Init(SupriseRewardVo& vo);
+    void TickPerSecond();
     static constexpr Beats<SupriseRewardMgr> beats{.second = &SupriseRewardMgr::TickPerSecond};
 
-    void HideSupriseReward() {}
+    SupriseReward& GetSupriseReward() { return supriseReward; }
+    bool IsOpenFunc() const;
+    void CheckNoramlStage();
+    void CheckEventStage();
+    SupriseRewardType RandomSupriseRewardType() const;
+    SupriseRewardType RandomSupriseRewardTypeByEvent() const;
+
+    bool IsCanShowSupriseReward() const { return supriseRewardType != SupriseRewardType::None; }
+    SupriseRewardType GetSupriseRewardType() const { return supriseRewardType; }
+    void ShowSupriseRewardDialog() const;
+    /// What the flying boat carries; none, with a logged error, when it carries nothing.
+    std::optional<RewardData> GetRewardData() const;
+    /// The carriage's coins: twenty seconds of production, and never less than 500.
+    RewardData GetCarriageReward() const;
+    /// Pays the carriage's coins without a dialog. Such a tap does not count towards the limit.
+    void CollectCarriageRewards();
+    /// Takes the gift out off the map, carrier and all.
+    void HideSupriseReward();
+
+    int GetRemainingCount(SupriseRewardType rewardType) const;
+    void AddRecordRewardCount(SupriseRewardType rewardType);
+    /// What the diamond claim of a rum or skill-point box multiplies by, and costs.
+    int GetDiamondMultiple() const;
+    int GetSpendDiamond() const;
+    /// An event island shows the gift in its own colours; elsewhere none, and the dialogs keep
+    /// their own picture.
+    const Sprite* GetShowIcon() const;
+
+    /// The analytics source of a gift's payment.
+    static std::string SourceOf(const RewardData& reward);
+
+    /// Sends a gift of this kind out on a normal island, with its box if it has one.
+    void SendOut(SupriseRewardType type);
+
+private:
+    /// Puts the gift out and starts its carrier.
+    void SetOff(SupriseRewardType type);
+
+    int totalSec = 0;
+    SupriseReward supriseReward;
+    SupriseRewardType supriseRewardType = SupriseRewardType::None;
+    RewardList rewardDatas;
 };

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "rewards/reward_data.h"
+#include "ui/ui_page.h"
+#include "world/surprise/suprise_reward_mgr.h"
+
+class PropItem;
+class ScaleButton;
+
+/// The carriage's coins, for a tap or ten times over for an advert.
+class SupriseRewardCoinsDialog : public UIPage {
+public:
+    static constexpr int VideoMultiple = 10;
+
+    void Refresh() override;
+
+private:
+    HANDLER(OnVideoClicked);
+    HANDLER(OnClaimClicked);
+    HANDLER(OnNoAdClicked);
+    void Claim(double multiple);
+
+    Bound<Text> textDesc{this, "textDesc"};
+    Bound<Text> textCoins{this, "textCoins"};
+    Bound<Text> textVideoMultiple{this, "textVideoMultiple"};
+    Bound<Image> imgIcon{this, "imgIcon"};
+    RewardData curReward;
+};
+
+/// A flying boat's box: once for an advert, or several times over for diamonds. The box is read
+/// when the dialog opens, so a boat that flies off meanwhile still leaves its box to claim.
+class SupriseRewardBoxDialog : public UIPage {
+public:
+    void Refresh() override;
+
+protected:
+    /// The multiple and the price of the diamond claim for this box.
+    virtual void ChoosePrice() = 0;
+    virtual std::string VideoName() const = 0;
+    virtual bool HasOwnIcon() const { return false; }
+
+    RewardData curReward;
+    int curDiamondMultiple = 1;
+    int curSpendDiamond = 0;
+    SupriseRewardType curRewardType = SupriseRewardType::None;
+
+private:
+    HANDLER(OnVideoClicked);
+    HANDLER(OnClaimClicked);
+    HANDLER(OnNoAdClicked);
+    void Claim(int multiple);
+
+    Bound<Text> textDesc{this, "textDesc"};
+    Bound<Text> textRewardCount{this, "textRewardCount"};
+    Bound<Text> textMultiple{this, "textMultiple"};
+    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<PropItem> propItem{this, "propItem"};
+    Bound<ScaleButton> btnClaim{this, "btnClaim"};
+    Bound<Image> imgIcon{this, "imgIcon"};
+};
+
+/// Rum, or skill points, from the flying boat.
+class SupriseRewardRumDialog : public SupriseRewardBoxDialog {
+public:
+    static constexpr int DiamondMultiple = 3;
+    static constexpr int SpendDiamond = 10;
+    static constexpr int DiamondMultipleSkillPoint = 2;
+    static constexpr int SpendDiamondSkillPoint = 20;
+
+private:
+    void ChoosePrice() override;
+    std::string VideoName() const override;
+};
+
+/// The rare box. A VIP gets three times the premium tickets for the same diamonds.
+class SupriseRewardHighValueDialog : public SupriseRewardBoxDialog {
+public:
+    static constexpr int DiamondMultiple = 1;
+    static constexpr int DiamondVipMultiple = 3;
+    static constexpr int SpendDiamond = 10;
+
+private:
+    void ChoosePrice() override;
+    std::string VideoName() const override { return "supriseReward"; }
+    bool HasOwnIcon() const override { return true; }
+};

@@ -1,0 +1,55 @@
+#include "drive/gallery.h"
+#include "map/camera/scene_camera_controller.h"
+#include "shell/game.h"
+#include "world/surprise/carriers.h"
+#include "world/surprise/suprise_reward_mgr.h"
+
+namespace {
+
+/// A gift of this kind sets off, and the camera follows its carrier for a while.
+void Follow(SupriseRewardType type, Component* (*carrier)(), double seconds) {
+    Game::supriseRewardMgr->SendOut(type);
+    Player::Wait(seconds);
+    if (Component* found = carrier()) {
+        Game::cameraController->MoveToPosition(found->GetNode()->WorldPosition(), 0);
+    }
+    Player::Wait(0.2);
+}
+
+Component* TheCarriage() {
+    return Carriage::Find();
+}
+
+Component* TheBoat() {
+    return FlyBoart::Find();
+}
+
+}  // namespace
+
+GALLERY_SCENE(Island_Carriage) {
+    Follow(SupriseRewardType::Coins, TheCarriage, 9);
+}
+
+GALLERY_SCENE(Island_FlyBoart) {
+    Follow(SupriseRewardType::Rum, TheBoat, 16);
+}
+
+GALLERY_PAGE(SupriseRewardCoinsDialog) {
+    Game::supriseRewardMgr->SendOut(SupriseRewardType::Coins);
+    UIPage::ShowPage("SupriseRewardCoinsDialog");
+}
+
+GALLERY_PAGE(SupriseRewardRumDialog) {
+    Game::supriseRewardMgr->SendOut(SupriseRewardType::Rum);
+    UIPage::ShowPage("SupriseRewardRumDialog");
+}
+
+GALLERY_PAGE(SupriseRewardRumDialog_SkillPoints) {
+    Game::supriseRewardMgr->SendOut(SupriseRewardType::SkillPoint);
+    UIPage::ShowPage("SupriseRewardRumDialog");
+}
+
+GALLERY_PAGE(SupriseRewardHighValueDialog) {
+    Game::supriseRewardMgr->SendOut(SupriseRewardType::HighValue);
+    UIPage::ShowPage("SupriseRewardHighValueDialog");
+}

@@ -1,0 +1,125 @@
+#include "world/surprise/suprise_reward_mgr.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "islands/island_mgr.h"
+#include "support/game_test.h"
+#include "world/surprise/carriers.h"
+#include "world/surprise/suprise_reward_vo.h"
+
+namespace {
+
+using enum SupriseRewardType;
+
+/// A booted game on the first island that has surprise gifts.
+struct Surprise : GameTest {
+    SupriseRewardMgr& Enter(int stage = SupriseRewardMgr::UnLockStage) {
+        UserVo record;
+        record.stage = stage;
+        Boot(record);
+        return *Game::supriseRewardMgr;
+    }
+
+    static void FillUp(SupriseRewardMgr& surprise, SupriseRewardType type, int count) {
+        for (int i = 0; i < count; ++i) surprise.AddRecordRewardCount(type);
+    }
+
+    /// Plays until a gift comes, at most as long as the longest wait between two.
+    static bool WaitForGift(SupriseRewardMgr& surprise) {
+        return PlayUntil([&] { return surprise.IsCanShowSupriseReward(); },
+                         SupriseRewardMgr::RewardIntervalSec + 2);
+    }
+};
+
+}  // namespace
+
+TEST_F(Surprise, NothingComesBeforeTheSeventhIsland) {
+    SupriseRewardMgr& surprise = Enter(SupriseRewardMgr::UnLockStage - 1);
+    EXPECT_FALSE(surprise.IsOpenFunc());
+    Play(3 * SupriseRewardMgr::RewardIntervalSec);
+    EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+}
+
+TEST_F(Surprise, AGiftComesEveryMinuteWithoutOneOutAndItsCarrierRuns) {
+    SupriseRewardMgr& surprise = Enter();
+    ASSERT_TRUE(WaitForGift(surprise));
+    if (surprise.GetSupriseRewardType() == Coins) {
+        ASSERT_TRUE(Carriage::Find());
+        EXPECT_TRUE(Carriage::Find()->IsRunning());
+    } else {
+        EXPECT_TRUE(FlyBoart::IsShowing());
+        EXPECT_TRUE(surprise.GetRewardData().has_value());
+    }
+    // One at a time: while it is out, no other roll comes.
+    const SupriseRewardType out = surprise.GetSupriseRewardType();
+    Play(10);
+    EXPECT_EQ(surprise.GetSupriseRewardType(), out);
+
+    surprise.HideSupriseReward();
+    EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+    EXPECT_FALSE(FlyBoart::IsShowing());
+    if (Carriage* carriage = Carriage::Find()) {
+        EXPECT_FALSE(carriage->IsRunning());
+    }
+}
+
+TEST_F(Surprise, TheRollSkipsTheKindsAtTheirDailyLimits) {
+    SupriseRewardMgr& surprise = Enter();
+    FillUp(surprise, Rum, SupriseRewardMgr::RumLimit);
+    FillUp(surprise, SkillPoint, SupriseRewardMgr::SkillPointLimit);
+    for (int roll = 0; roll < 20; ++roll) EXPECT_EQ(surprise.RandomSupriseRewardType(), Coins);
+    EXPECT_EQ(surprise.GetRemainingCount(Rum), 0);
+    EXPECT_EQ(surprise.GetRemainingCount(Coins), SupriseRewardMgr::CoinsLimit);
+
+    FillUp(surprise, Coins, SupriseRewardMgr::CoinsLimit);
+    EXPECT_EQ(surprise.RandomSupriseRewardType(), None);
+    Play(2 * SupriseRewardMgr::RewardIntervalSec);
+    EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+}
+
+TEST_F(Surprise, ADirectCarriageTapPaysAtLeastTheFloorAndCountsNothing) {
+    SupriseRewardMgr& surprise = Enter();
+    const BigDouble before = Game::user->Coin();
+    EXPECT_GE(surprise.GetCarriageReward().propNum, SupriseRewardMgr::kLeastCoins);
+    surprise.CollectCarriageRewards();
+    EXPECT_GE((Game::user->Coin() - before).ToDouble(), SupriseRewardMgr::kLeastCoins);
+    EXPECT_EQ(surprise.GetRemainingCount(Coins), SupriseRewardMgr::CoinsLimit);
+}
+
+TEST_F(Surprise, AnotherRecordKeepsItsOwnCountsWhichClearAtMidnight) {
+    SupriseRewardMgr& surprise = Enter();
+    FillUp(surprise, Rum, 3);
+    SupriseRewardVo eventRecord;
+    surprise.Init(eventRecord);
+    EXPECT_EQ(surprise.GetRemainingCount(Rum), SupriseRewardMgr::RumLimit);
+    FillUp(surprise, Rum, 1);
+    surprise.Init(Game::user->SupriseRewardVo());
+    EXPECT_EQ(surprise.GetRemainingCount(Rum), SupriseRewardMgr::RumLimit - 3);
+    EXPECT_EQ(eventRecord.dictDailyTimeCounters.Get(int(Rum))->Count(), 1);
+
+    // A kind's first claim of the day makes its counter, which clears at midnight in play too.
+    FillUp(surprise, SkillPoint, 1);
+    const int64_t untilMidnight = Clock::kDay - Clock::NowSeconds() % Clock::kDay;
+    Away(double(untilMidnight));
+    Play(2);
+    EXPECT_EQ(surprise.GetRemainingCount(SkillPoint), SupriseRewardMgr::SkillPointLimit);
+    EXPECT_EQ(surprise.GetRemainingCount(Rum), SupriseRewardMgr::RumLimit);
+}
+
+TEST_F(Surprise, AGiftNeverOutlivesAnIslandSwitch) {
+    SupriseRewardMgr& surprise = Enter();
+    ASSERT_TRUE(WaitForGift(surprise));
+    Game::islandMgr->GotoNormalStage(false);
+    PlayUntil([&] { return !surprise.IsCanShowSupriseReward(); }, 5);
+    EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+}
+
+TEST_F(Surprise, ACarriageWithoutARoadTakesItsGiftBack) {
+    SupriseRewardMgr& surprise = Enter();
+    FillUp(surprise, Rum, SupriseRewardMgr::RumLimit);
+    FillUp(surprise, SkillPoint, SupriseRewardMgr::SkillPointLimit);
+    Carriage::ClearPaths();
+    surprise.CheckNoramlStage();
+    // Otherwise the gift would stay out for ever, and block every later roll.
+    EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+}
