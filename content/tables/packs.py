@@ -116,6 +116,161 @@ def write_period(out):
                          grand[1] + word[1] + picture[1], grand[2] + word[2] + picture[2])
 
 
+# The limited-time packs: each offered for a while from the arrival at its stretch of islands
+# (first and last both included), up to its limit. One hour is 3600 seconds.
+HOUR = 3600
+LIMITED = [
+    # id, islands, price, hours, limit, worth, goods, names
+    (1, (3, 6), 1.99, 48, 2, 6, [Reward(Prop.Diamond, 200), Reward(Prop.Box, 1, 2), Reward(Prop.EquipExp, 500)],
+     ("Low-Tide Bundle", "退潮礼包", "退潮禮包")),
+    (2, (3, 6), 4.99, 48, 1, 8, [Reward(Prop.Diamond, 500), Reward(Prop.PremiumTicket, 3), Reward(Prop.SShard, 10)],
+     ("High-Tide Bundle", "涨潮礼包", "漲潮禮包")),
+    (3, (7, 12), 2.99, 48, 2, 7, [Reward(Prop.EquipExp, 800), Reward(Prop.Diamond, 300), Reward(Prop.Rum4Hour, 2)],
+     ("Squall Bundle", "暴风礼包", "暴風禮包")),
+    (4, (7, 12), 9.99, 48, 1, 9, [Reward(Prop.Diamond, 1000), Reward(Prop.SelectTicket, 2), Reward(Prop.Box, 2, 2)],
+     ("Tempest Bundle", "风暴礼包", "風暴禮包")),
+    (5, (13, 25), 4.99, 72, 2, 7, [Reward(Prop.Diamond, 500), Reward(Prop.Coin4Hour, 3), Reward(Prop.PremiumTicket, 2)],
+     ("Reef Bundle", "珊瑚礁礼包", "珊瑚礁禮包")),
+    (6, (13, 25), 19.99, 72, 1, 10, [Reward(Prop.Diamond, 2100), Reward(Prop.ShardBox, 2), Reward(Prop.SShard, 40)],
+     ("Deep-Sea Bundle", "深海礼包", "深海禮包")),
+    (7, (26, 60), 9.99, 72, 2, 8, [Reward(Prop.Diamond, 1100), Reward(Prop.Rum8Hour, 3), Reward(Prop.SelectTicket, 2)],
+     ("Kraken Bundle", "海怪礼包", "海怪禮包")),
+    (8, (26, 60), 49.99, 72, 1, 12, [Reward(Prop.Diamond, 5800), Reward(Prop.SSShardBox, 2), Reward(Prop.SShard, 80)],
+     ("Leviathan Bundle", "巨鲸礼包", "巨鯨禮包")),
+]
+
+
+def write_limited(out):
+    for pack_id, (first, last), price, hours, limit, value, rewards, names in LIMITED:
+        assert price in PRICES
+        key = f"PackName_limit_{pack_id}"
+        out.row("PackLimitTimeCfg", id=pack_id, price=price, value=value,
+                productId=product("limited", pack_id), name=key, startStage=first, endStage=last,
+                refreshTime=hours * HOUR, limit=limit, **goods(rewards))
+        out.text(key, *names)
+
+
+# The offers that open in windows of time come back every fortnight, each window open for so many
+# days, from the first Monday of 2026 until the tables' times run out in January 2038.
+DAY = 24 * HOUR
+FIRST_WINDOW = 1_767_571_200  # Monday, 5 January 2026, 00:00 UTC
+LAST_TIME = 2_145_916_800  # 1 January 2038
+WINDOW_EVERY = 14 * DAY
+
+
+def windows(open_days):
+    start = FIRST_WINDOW
+    while start + open_days * DAY < LAST_TIME:
+        yield start, start + open_days * DAY
+        start += WINDOW_EVERY
+
+
+# The login pack: offered for ten days of each fortnight from its island; bought, it pays at once,
+# then once a day for DAILY_CLAIMS days, and a last reward the day after. Two designs take turns.
+LOGIN_ISLAND = 5
+LOGIN_OPEN_DAYS = 10
+DAILY_CLAIMS = 5
+LOGIN_DESIGNS = [
+    (4.99, [Reward(Prop.Diamond, 300), Reward(Prop.PremiumTicket, 1)],
+     [Reward(Prop.Diamond, 80), Reward(Prop.Coin2Hour, 1)],
+     [Reward(Prop.SShard, 20), Reward(Prop.SelectTicket, 1)]),
+    (9.99, [Reward(Prop.Diamond, 600), Reward(Prop.PremiumTicket, 2)],
+     [Reward(Prop.Diamond, 150), Reward(Prop.Rum2Hour, 1)],
+     [Reward(Prop.ShardBox, 1), Reward(Prop.SelectTicket, 2)]),
+]
+
+
+def suffixed(rewards, suffix):
+    return {f"{column}{suffix}": cells for column, cells in goods(rewards).items()}
+
+
+def write_login(out):
+    for n, (start, end) in enumerate(windows(LOGIN_OPEN_DAYS), 1):
+        price, at_once, daily, last = LOGIN_DESIGNS[n % len(LOGIN_DESIGNS)]
+        out.row("PackLoginCfg", id=n, price=price, productId=product("login", n),
+                startStage=LOGIN_ISLAND, endStage=NO_LAST_ISLAND, startTime=start, endTime=end,
+                dailyReqDaily=DAILY_CLAIMS, dailyReqAccum=DAILY_CLAIMS + 1,
+                **goods(at_once), **suffixed(daily, 1), **suffixed(last, 2))
+
+
+# The grow-up gift: a week of each fortnight from its island, a ladder of packs for one S captain.
+# A reward of THE_CARD is a copy of the chosen captain. Each pack's group starts with a row for any
+# captain; the rows after it, for a flag or a trade, win over it.
+GROW_UP_ISLAND = 8
+GROW_UP_OPEN_DAYS = 7
+THE_CARD = 1_000_000_000
+UK, SPAIN, NETHERLANDS = 1, 2, 3
+ECONOMY = 2
+GROW_UP_PACKS = [
+    # id, island, buys, price, goods for any captain, then particular goods by (flag, trade)
+    (1, 8, 1, 0, [Reward(Prop.Rum2Hour, 2), Reward(Prop.Coin2Hour, 2)], {}),
+    (2, 8, 2, 4.99, [Reward(THE_CARD, 1), Reward(Prop.Diamond, 200)],
+     {(0, ECONOMY): [Reward(THE_CARD, 1), Reward(Prop.Diamond, 200), Reward(Prop.Coin4Hour, 2)]}),
+    (3, 12, 2, 9.99, [Reward(THE_CARD, 2), Reward(Prop.SShard, 20)],
+     {(UK, 0): [Reward(THE_CARD, 2), Reward(Prop.SShard, 20), Reward(Prop.Rum4Hour, 2)],
+      (SPAIN, 0): [Reward(THE_CARD, 2), Reward(Prop.SShard, 20), Reward(Prop.Coin4Hour, 2)],
+      (NETHERLANDS, 0): [Reward(THE_CARD, 2), Reward(Prop.SShard, 20), Reward(Prop.TalentCoin, 400)]}),
+    (4, 16, 1, 19.99, [Reward(THE_CARD, 4), Reward(Prop.SelectTicket, 2), Reward(Prop.Diamond, 800)], {}),
+]
+
+
+def write_grow_up(out):
+    reward_id = 0
+    for pack_id, island, buys, price, anyone, particular in GROW_UP_PACKS:
+        assert price == 0 or price in PRICES
+        out.row("PackGrowUpPackCfg", id=pack_id, rewardGroup=pack_id, stage=island, limitCount=buys,
+                price=price, productID=product("grow_up", pack_id) if price else "")
+        for (flag, trade), rewards in [((0, 0), anyone), *particular.items()]:
+            reward_id += 1
+            out.row("PackGrowUpRewardCfg", id=reward_id, packId=pack_id, contry=flag, type=trade,
+                    **goods(rewards))
+    pack_ids = [pack[0] for pack in GROW_UP_PACKS]
+    for n, (start, end) in enumerate(windows(GROW_UP_OPEN_DAYS), 1):
+        out.row("PackGrowUpCfg", id=n, packIds=pack_ids, startStage=GROW_UP_ISLAND,
+                endStage=NO_LAST_ISLAND, startTime=start, endTime=end)
+
+
+# The do-it-yourself gift: a week of each four from its island, three cells whose slots the player
+# fills. Each slot kind shows a picture (1 captains, 2 supplies, 3 shards) while it is empty, and
+# offers one list, or two behind tabs; a list of captains has no second list.
+DIY_ISLAND = 4
+DIY_OPEN_DAYS = 7
+DIY_EVERY = 28 * DAY
+S_CAPTAINS = [38, 41, 44, 47]
+DIY_SLOTS = {
+    1: (1, [Reward(Prop.Card, 1, captain) for captain in S_CAPTAINS], []),
+    2: (2, [Reward(Prop.PremiumTicket, 2), Reward(Prop.SelectTicket, 1)],
+        [Reward(Prop.Rum4Hour, 2), Reward(Prop.Coin4Hour, 2)]),
+    3: (3, [Reward(Prop.SShard, 20), Reward(Prop.AnyShard, 30)],
+        [Reward(Prop.TalentCoin, 500), Reward(Prop.EquipExp, 2000)]),
+}
+# Each cell: price (0 is free), diamonds and their picture, the slot kinds, and the purchases.
+DIY_CELLS = [
+    (0, 20, "pack_diy_1", [2], 1),
+    (4.99, 300, "pack_diy_3", [2, 3], 2),
+    (9.99, 600, "pack_diy_4", [1, 2, 3, 3], 2),
+]
+
+
+def write_diy(out):
+    for slot_id, (picture, first, second) in DIY_SLOTS.items():
+        out.row("PackDiyRewardCfg", id=slot_id, resType=picture, **goods(first), **suffixed(second, 1))
+    start, n = FIRST_WINDOW, 0
+    while start + DIY_OPEN_DAYS * DAY < LAST_TIME:
+        for price, diamonds, icon, slots, buys in DIY_CELLS:
+            n += 1
+            assert price == 0 or price in PRICES
+            out.row("PackDiyCfg", id=n, price=price, rewardFixed=diamonds, rewardFixedIcon=icon,
+                    productID=product("diy", n) if price else "", startStage=DIY_ISLAND,
+                    endStage=NO_LAST_ISLAND, startTime=start, endTime=start + DIY_OPEN_DAYS * DAY,
+                    rewardInfo=slots, limitCount=buys)
+        start += DIY_EVERY
+
+
 def generate(out):
     write_new_player(out)
     write_period(out)
+    write_limited(out)
+    write_login(out)
+    write_grow_up(out)
+    write_diy(out)

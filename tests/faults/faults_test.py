@@ -163,6 +163,28 @@ class FaultsTest(unittest.TestCase):
         self.assertEqual(answers, ["ok\n"] * len(answers))
         self.assertEqual(game.end(), (0, ""))
 
+    def test_a_pack_survives_a_kill_straight_after_the_store_confirms_it(self):
+        game = Game(self.folder, "--offline")
+        answers = game.ask("given stage = 6\n"
+                           "given diamond = 0\n"
+                           'given signInVo = {"curId":22,"day":2}\n'
+                           "open PackPeriodPage\n"
+                           "tap periodCell1\n"
+                           "tap iapButton\n"
+                           "tap storeConfirmBtn\n")
+        self.assertEqual(answers, ["ok\n"] * len(answers))
+        game.kill()
+        self.assertEqual(game.end(), (-signal.SIGKILL, ""))
+
+        # The goods are there, and only once: the store does not hand the order over again.
+        game = Game(self.folder, "--offline")
+        answers = game.ask("wait 3\n"
+                           "expect record diamond == 100\n"
+                           "expect record purchaseTimes == 1\n"
+                           "expect record packPeriodVo.datas[0].buyTimes == 1\n")
+        self.assertEqual(answers, ["ok\n"] * len(answers))
+        self.assertEqual(game.end(), (0, ""))
+
     def test_a_full_disk_stops_the_start(self):
         self.save_a_game()
         self.assert_refused("the disk is full", **limit_files_to(0))

@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
+#include "shop/packs/ui/pack_tabs.h"
 
 // A tab's page shows with the shop's bar around it, as the player sees it.
 GALLERY_PAGE(PackBottomPage) {
@@ -37,11 +38,35 @@ GALLERY_PAGE(PackDiamondPage) {
 }
 
 GALLERY_PAGE(PackPeriodPage) {
-    Player::Tap("giftGo");
-    Player::Tap("packTab7");
+    PackTabs::Open(PackFuncType::PackPeriod);
 }
 GALLERY_PAGE(PackPeriodBuyDialog) {
-    Player::Tap("giftGo");
-    Player::Tap("packTab7");
+    PackTabs::Open(PackFuncType::PackPeriod);
     Player::Tap("periodCell2");
+}
+
+GALLERY_PAGE(PackLimitTimePage) {
+    PackTabs::Open(PackFuncType::PackLimitTime);
+}
+GALLERY_PAGE(PackLimitTimeBuyDialog) {
+    PackTabs::Open(PackFuncType::PackLimitTime);
+    Player::Tap("OnInfoClicked#2");
+}
+
+GALLERY_PAGE(PackLoginPage) {
+    PackTabs::Open(PackFuncType::PackLogin);
+}
+GALLERY_PAGE(PackDiyPage) {
+    PackTabs::Open(PackFuncType::PackDiy);
+}
+GALLERY_PAGE(PackDiyChooseDialog) {
+    PackTabs::Open(PackFuncType::PackDiy);
+    Player::Tap("diyCell3/slotArea#2");
+}
+GALLERY_PAGE(PackGrowUpPage) {
+    PackTabs::Open(PackFuncType::CardGrowUp);
+}
+GALLERY_PAGE(PackGrowUpChooseCardDialog) {
+    PackTabs::Open(PackFuncType::CardGrowUp);
+    Player::Tap("btnChoose");
 }

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "engine/layout/layout_box.h"
 #include "islands/task/task_destination.h"
 #include "shop/packs/ui/pack_bottom_page.h"
@@ -32,7 +33,9 @@ TEST_F(PackShop, OpensOnTheTabAskedForAndClosesWithIt) {
 }
 
 TEST_F(PackShop, FallsBackToTheFirstTabShownOrTheVipCards) {
-    Boot();  // on the first island nothing is on offer yet
+    // On the first island, between the windows of the timed offers, nothing is on offer.
+    Clock::UseVirtual(kStartTime + 11 * Clock::kDay);
+    Boot();
     PackBottomPage& shop = OpenShop(PackFuncType::None);
     EXPECT_EQ(shop.GetFirstShowEntryFuncType(), PackFuncType::Vip);
     EXPECT_EQ(shop.Selected(), PackFuncType::Vip);

@@ -66,7 +66,7 @@ TEXT_COLUMNS = {
     "PvPRankCfg": ["name"], "AvatarCfg": ["name"], "AvatarFrameCfg": ["name", "desc"],
     "ArtDieEffectCfg": ["name", "desc"], "ArtBattleScreenCfg": ["name", "desc"],
     "IsLandBattleCfg": ["name"], "IsLandTreasureCfg": ["name", "description"],
-    "PackNewPlayerCfg": ["name"], "PackPeriodCfg": ["name"],
+    "PackNewPlayerCfg": ["name"], "PackPeriodCfg": ["name"], "PackLimitTimeCfg": ["name"],
     "ActivityCfg": ["name"],
 }
 # Keys that the game puts together from a row's cells.
@@ -77,12 +77,16 @@ TEXT_PATTERNS = {
 
 REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
                  "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg", "PackPeriodCfg",
-                 "ActivitySevenLoginRewardCfg"]
+                 "PackLimitTimeCfg", "ActivitySevenLoginRewardCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg",
              "ActivityDungeonCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
 SPECIAL_PACKS = 10
-PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg"]
+PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg", "PackLimitTimeCfg", "PackLoginCfg"]
+# Packs that may also be free, with their product column: a free one sells nothing.
+FREE_PACK_TABLES = {"PackGrowUpPackCfg": "productID", "PackDiyCfg": "productID"}
+GROW_UP_QUALITY = 4
+LAST_TIME = 2_145_916_800
 # The periodic packs: three of each period, the day's first, and the richer variants in the same order.
 PERIOD_GROUPS = [1, 1, 1, 2, 2, 2, 3, 3, 3]
 # A player's look travels as one number, with two decimal digits for each of these four parts.
@@ -287,6 +291,44 @@ def check_packs(content):
         rows = content.rows("PackPeriodCfg", ecpmHigh=variant)
         content.expect([row.int("group") for row in rows] == PERIOD_GROUPS, "PackPeriodCfg",
                        f"the packs of variant {variant} have to be three a day, a week and a month")
+    for table, column in FREE_PACK_TABLES.items():
+        for row in content.rows(table):
+            product = row[column]
+            is_free = float(row["price"] or 0) <= 0
+            content.expect(is_free == (not product), row, "a pack is free, or it has a product")
+            content.expect(is_free or product not in products, row,
+                           f"the product {product} has to be new, and is in {products.get(product)}")
+            if product:
+                products[product] = table
+    for row in content.rows("PackLoginCfg"):
+        content.expect(row.int("dailyReqAccum") == row.int("dailyReqDaily") + 1, row,
+                       "the last reward comes the day after the daily ones")
+    for table in ("PackLoginCfg", "PackGrowUpCfg", "PackDiyCfg"):
+        for row in content.rows(table):
+            content.expect(row.int("startTime") < row.int("endTime") <= LAST_TIME, row,
+                           "a window opens before it closes, and before 2038")
+    for row in content.rows("PackDiyCfg"):
+        content.expect(row.list("rewardInfo"), row, "a pack to build has a slot")
+        for slot in row.list("rewardInfo"):
+            content.need("PackDiyRewardCfg", slot, row)
+    for slot in content.rows("PackDiyRewardCfg"):
+        content.expect(slot.list("propId"), slot, "a slot has a first list")
+        if CARD in slot.ints("propId"):
+            content.expect(not slot.list("propId1"), slot, "a list of captains has no second list")
+        for prop, param in zip(slot.ints("propId"), slot.ints("param")):
+            if prop == CARD:
+                need_card(content, param, slot)
+    for gift in content.rows("PackGrowUpCfg"):
+        for pack in gift.list("packIds"):
+            content.need("PackGrowUpPackCfg", pack, gift)
+    for pack in content.rows("PackGrowUpPackCfg"):
+        rows = content.rows("PackGrowUpRewardCfg", packId=pack["rewardGroup"])
+        content.expect(rows and rows[0].int("contry") == 0 and rows[0].int("type") == 0, pack,
+                       "a pack's contents start with a row for any captain")
+    content.expect(content.rows("CardCfg", quality=GROW_UP_QUALITY), "CardCfg",
+                   "the grow-up gift needs captains of quality S")
+    for row in content.rows("PackLimitTimeCfg"):
+        content.expect(row["id"].isdigit(), row, "a limited-time pack's id is a number")
     for pack_id in range(1, len(PERIOD_GROUPS) + 1):
         content.need("PackPeriodCfg", pack_id, "the periodic packs on offer")
     for group in set(PERIOD_GROUPS):

@@ -1,10 +1,98 @@
 #pragma once
 
-#include "shell/closed_feature.h"
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
-/// The gift whose contents the player picks.
-class PackDiyMgr : public ClosedFeature {
+#include "rewards/reward_data.h"
+#include "shell/beats.h"
+#include "shell/model_base.h"
+#include "shop/packs/pack_mgr_base.h"
+
+struct PackDiyCellVo;
+struct PackDiyCfg;
+struct PackDiyVo;
+struct Sprite;
+
+/// One cell of the do-it-yourself gift: a price, a fixed heap of diamonds, and a slot for each
+/// reward that the player picks. The picks stay for the next purchase until they are changed.
+class PackDiyData : public ModelBase {
 public:
+    struct Event {
+        static constexpr EventKey ChooseReward = "ChooseReward";
+    };
+
+    PackDiyData(std::shared_ptr<PackDiyCellVo> dataVo, const PackDiyCfg& dataCfg)
+        : dataVo(std::move(dataVo)), dataCfg(&dataCfg) {}
+
+    RewardData GetFixedReward() const;
+    const Sprite* GetFixedRewardIcon() const;
+    /// The two lists to pick from for a slot; boxes are opened as they are drawn up.
+    std::array<RewardList, 2> GetChooseRewards(int index) const;
+    int GetRewardType(int index) const;
+    const RewardData* GetRewardData(int index) const;
+    const std::vector<int>& GetRewardInfo() const;
+    float GetPrice() const;
+    bool IsFree() const { return GetPrice() <= 0; }
+    const std::string& GetProductId() const;
+    const std::string& GetId() const;
+    std::string GetBuyCountDesc() const;
+    bool IsCanBuy() const;
+    bool IsScelectAll() const;
+    void ChooseReward(int index, const RewardData& rewardData);
+    /// The slot's pick is of that kind: for a card or equipment, that very one.
+    bool IsChoose(int chooseIndex, const RewardData& rewardData) const;
+    RewardList GetRewards() const;
+    /// Pays the picks and the diamonds, and counts it.
+    void ClaimRewards();
+
+private:
+    std::shared_ptr<PackDiyCellVo> dataVo;
+    const PackDiyCfg* dataCfg;
+};
+
+/// The do-it-yourself gift: for a while, a few cells, each a pack whose rewards the player picks
+/// slot by slot before buying it, or claiming it when it is free.
+class PackDiyMgr : public PackMgrBase {
+public:
+    struct Event {
+        static constexpr EventKey ClaimFreeReward = "ClaimFreeReward";
+        static constexpr EventKey DataChange = "DataChange";
+        static constexpr EventKey ChooseItemChanged = "ChooseItemChanged";
+    };
+
+    void Init();
+    void StageChange() { FindNewDiyGift(); }
+    void FindNewPack() override;
+    void FindNewDiyGift();
+    bool IsActive() const override { return HasDiyGift(); }
     static constexpr Beats<PackDiyMgr> beats{.second = &PackDiyMgr::TickPerSecond,
                                              .stageChange = &PackDiyMgr::StageChange};
+
+    bool HasDiyGift() const;
+    /// Past its end time, or past its end island: the gift still runs on that island itself.
+    bool IsEnded() const;
+    int64_t GetEndCountDown() const;
+    const std::vector<std::shared_ptr<PackDiyData>>& GetDatas() const { return cellDatas; }
+
+    /// The slot that the choose dialog is picking for.
+    void SetChooseInfo(std::shared_ptr<PackDiyData> data, int index);
+    const std::shared_ptr<PackDiyData>& GetPackDiyData() const { return packDiyData; }
+    int GetChooseIndex() const { return chooseIndex; }
+    void ClearChooseInfo();
+    void ChooseReward(const RewardData& rewardData);
+    void ChooseItem() { Emit(Event::ChooseItemChanged); }
+    void ClaimFreeReward() { Emit(Event::ClaimFreeReward); }
+    bool IsCanClaimFreeReward() const;
+
+private:
+    ComingSoonInfo FindNextComingSoonInfo() const;
+    void BuildCells();
+
+    PackDiyVo* packDiyVo = nullptr;
+    std::vector<std::shared_ptr<PackDiyData>> cellDatas;
+    std::shared_ptr<PackDiyData> freePackDiyData;
+    std::shared_ptr<PackDiyData> packDiyData;
+    int chooseIndex = -1;
 };

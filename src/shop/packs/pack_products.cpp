@@ -10,5 +10,18 @@ std::vector<PackProduct> AllPackProducts() {
     for (const PackPeriodCfg& row : PackPeriodCfgMgr::Instance().Dict()) {
         products.push_back({row.productId, row.name, row.price});
     }
+    for (const PackLimitTimeCfg& row : PackLimitTimeCfgMgr::Instance().Dict()) {
+        products.push_back({row.productId, row.name, row.price});
+    }
+    for (const PackLoginCfg& row : PackLoginCfgMgr::Instance().Dict()) {
+        products.push_back({row.productId, "PackLoginPage_title", row.price});
+    }
+    // Free packs are claimed, not sold.
+    for (const PackGrowUpPackCfg& row : PackGrowUpPackCfgMgr::Instance().Dict()) {
+        if (row.price > 0) products.push_back({row.productID, "PackGrowUpPage_title", row.price});
+    }
+    for (const PackDiyCfg& row : PackDiyCfgMgr::Instance().Dict()) {
+        if (row.price > 0) products.push_back({row.productID, "PackDiyPage_title", row.price});
+    }
     return products;
 }

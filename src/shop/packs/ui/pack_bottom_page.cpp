@@ -50,6 +50,9 @@ void PackBottomPage::OnCreate() {
 void PackBottomPage::Refresh() {
     const auto requested = Data<PackFuncType>(PackFuncType::None);
     CloseOther();
+    for (const PackTab& tab : PackTabs::All()) {
+        if (tab.shopShown) tab.shopShown();
+    }
     RefreshTabs();
     // The shop opens on the new-player packs unless it was asked for another tab.
     OnChangeSelect(requested == PackFuncType::None ? PackFuncType::PackNewPlayer : requested);

@@ -2,18 +2,23 @@
 
 #include "cards/cards_mgr.h"
 #include "config/localization.h"
+#include "config/shop_tables.h"
 #include "rewards/recruit/ui/recruit_show_animation_page.h"
 #include "rewards/ui/prop_item.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
+#include "shell/timer_mgr.h"
 #include "shell/tools.h"
+#include "shop/packs/pack_limit_time_mgr.h"
 #include "shop/packs/pack_period_mgr.h"
+#include "shop/packs/ui/pack_limit_time_page.h"
 #include "shop/purchase/iap_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(PackNewPlayerBuyItem);
 REGISTER_COMPONENT(PackNewPlayerBuyDialog);
 REGISTER_COMPONENT(PackPeriodBuyDialog);
+REGISTER_COMPONENT(PackLimitTimeBuyDialog);
 
 void PackNewPlayerBuyItem::Init(const RewardData& reward) {
     GetNode()->SetActive(true);
@@ -115,4 +120,47 @@ void PackPeriodBuyDialog::OnBuyClicked() {
     IAPMgr::Purchase(
         packPeriod->GetProductId(), packPeriod->GetPrice(),
         [this, bought = packPeriod](bool) { bought->BuySuccess([this] { FlyAndClose(); }); });
+}
+
+void PackLimitTimeBuyDialog::Refresh() {
+    events.Clear();
+    const auto* shown = std::any_cast<std::shared_ptr<PackLimitTimeData>>(&data());
+    pack = shown ? *shown : nullptr;
+    if (!pack) return Log::Error("PackLimitTimeBuyDialog opened without a pack");
+    ShowPack(pack->GetName(), pack->GetDataCfg().price, pack->GetRewardDatas());
+    events.On(*Game::timerMgr, TimerMgr::Event::TickPerSecond, this,
+              &PackLimitTimeBuyDialog::OnCountDown);
+    OnCountDown();
+}
+
+void PackLimitTimeBuyDialog::Hide() {
+    events.Clear();
+    UIPage::Hide();
+}
+
+void PackLimitTimeBuyDialog::OnCountDown() {
+    const int64_t left = pack->GetCountdown();
+    textCountdown->SetText(Localization::Get("common_package_countdown_time") + " " +
+                           (left < 0 ? "00:00:00" : Tools::FormatTimeDayMinuteSecDesc(left)));
+}
+
+void PackLimitTimeBuyDialog::OnBuyClicked() {
+    if (!pack || !pack->IsCanBuy()) return;
+    IAPMgr::Purchase(pack->GetDataCfg().productId, pack->GetDataCfg().price,
+                     [this, bought = pack](bool) {
+                         bought->BuySuccess();
+                         FlyRealRewardsAndClose();
+                         if (auto* list = UIPage::FindPage<PackLimitTimePage>())
+                             list->RefreshRows();
+                     });
+}
+
+void PackLimitTimeBuyDialog::FlyRealRewardsAndClose() {
+    const std::vector<PackNewPlayerBuyItem*> shown = ShownItems();
+    for (int i = 0; i < std::ssize(shown); ++i) {
+        if (const RewardList* paid = pack->GetRealRewardByIndex(i)) {
+            shown[i]->ShowFlyEffectByRewards(*paid);
+        }
+    }
+    Close();
 }

@@ -7,6 +7,7 @@
 #include "shop/packs/pack_new_player_mgr.h"
 #include "ui/ui_page.h"
 
+class PackLimitTimeData;
 class PackPeriod;
 class PropItem;
 
@@ -70,5 +71,22 @@ private:
     Bound<Node> iapButton{this, "iapButton"};
     Bound<Node> btnBuyGray{this, "btnBuyGray"};
     std::shared_ptr<PackPeriod> packPeriod;
+    Subscriptions events;
+};
+
+/// Sells one limited-time pack while its time lasts. A box in the pack is opened as it is paid,
+/// and the box's cell flies what it held.
+class PackLimitTimeBuyDialog : public PackBuyDialog {
+public:
+    void Refresh() override;
+    void Hide() override;
+
+private:
+    HANDLER(OnBuyClicked);
+    void OnCountDown();
+    void FlyRealRewardsAndClose();
+
+    Bound<Text> textCountdown{this, "textCountdown"};
+    std::shared_ptr<PackLimitTimeData> pack;
     Subscriptions events;
 };

@@ -39,6 +39,8 @@ struct PackTab {
     /// Called just before the page opens, and just after.
     std::function<void()> before;
     std::function<void()> after;
+    /// Called each time the shop opens, before it asks the tabs whether they show.
+    std::function<void()> shopShown;
 
     bool IsShown() const { return !isShown || isShown(); }
 };
