@@ -1,9 +1,9 @@
-"""The activities: the beginner task lines, the jigsaw and the seven-day login, with their windows
-and rewards."""
+"""The activities: the beginner task lines, the jigsaw, the seven-day login and the prize wheel,
+with their windows and rewards."""
 
 from typing import NamedTuple
 
-from common import FIRST_MONDAY, LAST_SECOND, Prop, Reward, big, windows
+from common import DAY, FIRST_MONDAY, LAST_SECOND, Prop, Reward, big, windows
 
 # Activities' own step rewards, numbered apart from the island tasks' and the events'.
 FIRST_REWARD_ID = 95001
@@ -160,6 +160,44 @@ def write_seven_login(out):
                     paramAdv=[r.param for r in chest])
 
 
+# The prize wheel: a week of spins every two weeks, its windows set apart from the jigsaw's start.
+WHEEL_EVERY_DAYS, WHEEL_OPEN_DAYS, WHEEL_OFFSET_DAYS = 14, 7, 4
+WHEEL_SPIN_DIAMONDS, WHEEL_TEN_DIAMONDS, WHEEL_SPIN_LIMIT = 60, 540, 100
+WHEEL_CAPTAINS = [45, 50, 55]
+GEAR_CHEST = 3
+# The slots clockwise from the grand prize, with their chances; the captain and the shards are
+# those of the chosen captain, and name the first until one is chosen.
+WHEEL_SLOTS = [
+    (Reward(Prop.Card, 1, WHEEL_CAPTAINS[0]), 0.01),
+    (Reward(Prop.CardShard, 5, WHEEL_CAPTAINS[0]), 0.09),
+    (Reward(Prop.Diamond, 50), 0.10),
+    (Reward(Prop.Rum2Hour, 2), 0.12),
+    (Reward(Prop.PremiumTicket, 1), 0.06),
+    (Reward(Prop.Coin2Hour, 2), 0.12),
+    (Reward(Prop.Box, 1, GEAR_CHEST), 0.05),
+    (Reward(Prop.NormalTicket, 2), 0.12),
+    (Reward(Prop.Diamond, 20), 0.12),
+    (Reward(Prop.Rum4Hour, 1), 0.06),
+    (Reward(Prop.SShard, 3), 0.05),
+    (Reward(Prop.EquipExp, 500), 0.10),
+]
+
+
+def write_prize_wheel(out):
+    group = 1
+    for number, window in windows(WHEEL_EVERY_DAYS, WHEEL_OPEN_DAYS):
+        start = window["startTime"] + WHEEL_OFFSET_DAYS * DAY
+        if start >= LAST_SECOND:
+            break
+        out.row("ActivityPrizeWheelCfg", id=f"wheel{number}", group=group,
+                diamond1=WHEEL_SPIN_DIAMONDS, diamond10=WHEEL_TEN_DIAMONDS, limit=WHEEL_SPIN_LIMIT,
+                startTime=start, endTime=min(window["endTime"] + WHEEL_OFFSET_DAYS * DAY, LAST_SECOND),
+                cards=";".join(map(str, WHEEL_CAPTAINS)))
+    for slot, (reward, rate) in enumerate(WHEEL_SLOTS):
+        out.row("ActivityPrizeWheelRewardCfg", id=f"wheel{group}_slot{slot}", group=group,
+                rate=rate, propId=[reward.prop], num=[big(reward.amount)], param=[reward.param])
+
+
 def generate(out):
     reward_ids = {}
 
@@ -172,3 +210,4 @@ def generate(out):
     write_beginners(out, reward_id)
     write_jigsaw(out)
     write_seven_login(out)
+    write_prize_wheel(out)

@@ -35,6 +35,7 @@ class Prop(IntEnum):
     SShard = 100001
     AnyShard = 100002
     AShard = 100009
+    CardShard = 110001
     SSShard = 110002
     Card = 120001
     Skin = 120002

@@ -1,6 +1,7 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
+#include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
@@ -71,4 +72,25 @@ GALLERY_PAGE(ActivitySevenLoginDialog_Chest) {
     while (sevenDays.LoginDay() < 5) sevenDays.BuyLoginDay();
     sevenDays.BuyAdvReward();
     UIPage::ShowPage("ActivitySevenLoginDialog");
+}
+
+GALLERY_PAGE(ActivityPrizeWheelChooseDialog) {
+    UIPage::ShowPage("ActivityPrizeWheelPage");
+    Player::Wait(0.5);
+    Player::Tap("pick2");
+}
+GALLERY_PAGE(ActivityPrizeWheelPage) {
+    ActivityPrizeWheelMgr& wheel = *Game::activityPrizeWheelMgr;
+    wheel.SetChooseIndex(1);
+    wheel.LuckAnyCount(13);
+    UIPage::ShowPage("ActivityPrizeWheelPage");
+}
+GALLERY_PAGE(ActivityPrizeWheelPage_Ticket) {
+    Game::activityPrizeWheelMgr->SetChooseIndex(0);
+    Game::activityPrizeWheelMgr->AddTicket(3);
+    UIPage::ShowPage("ActivityPrizeWheelPage");
+}
+GALLERY_PAGE(ActivityPrizeWheelDetailDialog) {
+    Game::activityPrizeWheelMgr->SetChooseIndex(1);
+    UIPage::ShowPage("ActivityPrizeWheelDetailDialog");
 }

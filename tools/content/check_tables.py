@@ -414,6 +414,7 @@ def check_activities(content):
         content.expect(earlier.int("endTime") <= later.int("startTime"), later,
                        "overlaps the window before it")
     check_seven_login(content)
+    check_prize_wheel(content)
 
 
 def check_seven_login(content):
@@ -442,6 +443,32 @@ def check_seven_login(content):
                 content.need("PropCfg", prop, day)
                 if prop == CARD:
                     need_card(content, param, day)
+
+
+def check_prize_wheel(content):
+    """Twelve slots a group, the grand prize first and a captain, chances adding up to one; three
+    captains to choose among; windows in 32 bits that do not overlap."""
+    wheels = content.rows("ActivityPrizeWheelCfg")
+    content.expect(wheels, "ActivityPrizeWheelCfg", "no wheel")
+    for wheel in wheels:
+        content.expect(wheel.int("startTime") < wheel.int("endTime") < 2**31, wheel,
+                       "a window in 32 bits")
+        content.expect(wheel.int("diamond1") > 0 and wheel.int("diamond10") > 0, wheel,
+                       "spins have prices")
+        content.expect(wheel.int("limit") >= 10, wheel, "room for a grand prize")
+        captains = [int(card) for card in wheel["cards"].split(";") if card]
+        content.expect(len(captains) == 3, wheel, "three captains to choose among")
+        for captain in captains:
+            need_card(content, captain, wheel)
+        slots = content.rows("ActivityPrizeWheelRewardCfg", group=wheel["group"])
+        content.expect(len(slots) == 12, wheel, "a wheel has twelve slots")
+        content.expect(slots and slots[0].ints("propId")[:1] == [CARD], wheel,
+                       "the first slot is the grand prize, a captain")
+        content.expect(abs(sum(float(slot["rate"]) for slot in slots) - 1) < 1e-6, wheel,
+                       "the chances add up to one")
+    for earlier, later in pairwise(wheels):
+        content.expect(earlier.int("endTime") <= later.int("startTime"), later,
+                       "overlaps the window before it")
 
 
 def check_arena(content):

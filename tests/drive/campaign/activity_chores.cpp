@@ -1,10 +1,12 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
+#include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "drive/campaign/chores.h"
 #include "islands/task/task.h"
 #include "shell/game.h"
+#include "shell/user.h"
 
 bool ActivityChores::ClaimBeginnerSteps() {
     bool hasClaimed = false;
@@ -46,4 +48,17 @@ bool ActivityChores::ClaimSevenLoginGifts() {
         for (auto& reward : day->GetLoginRewardDatas()) reward.ClaimReward();
     }
     return true;
+}
+
+bool ActivityChores::SpinPrizeWheel() {
+    // Diamonds beyond this many are spent ten spins at a time.
+    constexpr int kHoard = 2000;
+    ActivityPrizeWheelMgr& wheel = *Game::activityPrizeWheelMgr;
+    if (!wheel.IsOngoing()) return false;
+    if (!wheel.GetChooseCard()) wheel.SetChooseIndex(0);
+    if (wheel.GetTicketCount() > 0 && wheel.SpinOne(ActivityPrizeWheelMgr::Payment::Ticket)) {
+        return true;
+    }
+    return Game::user->AdCounter() >= wheel.GetCostDiamondTen() + kHoard && wheel.IsCanLuckyTen() &&
+           wheel.SpinTen();
 }

@@ -78,6 +78,9 @@ namespace ActivityChores {
 bool ClaimBeginnerSteps();
 /// The seven-day login's gifts of the days reached; the chest is never bought.
 bool ClaimSevenLoginGifts();
+/// The prize wheel: picks the first captain offered, spends its tickets, and spins ten with
+/// diamonds only from a hoard that the recruit draws leave untouched.
+bool SpinPrizeWheel();
 /// The jigsaw's ready tasks, the pieces that the props buy, and the milestones reached.
 bool PlayJigsaw();
 }  // namespace ActivityChores

@@ -184,6 +184,7 @@ private:
         {3, ActivityChores::ClaimBeginnerSteps},
         {4, ActivityChores::PlayJigsaw},
         {3, ActivityChores::ClaimSevenLoginGifts},
+        {5, ActivityChores::SpinPrizeWheel},
         {3, ShopChores::UseProp},
         {5, CrewChores::RaiseStar},
         {5, CrewChores::Exchange},

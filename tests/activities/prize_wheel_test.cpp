@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "activities/prize_wheel/activity_prize_wheel_mgr.h"
+#include "activities/prize_wheel/activity_prize_wheel_vo.h"
+#include "base/clock.h"
+#include "base/log.h"
+#include "cards/cards_mgr.h"
+#include "config/activity_tables.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/bag_prop.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kBoxSlot = 6;  // a chest of gear
+
+/// The tables' wheel: twelve slots, spins for 60 and ten for 540 diamonds, 100 spins a wheel; the
+/// one that holds at the start has days left.
+class PrizeWheel : public GameTest {
+protected:
+    void BootWith(UserVo record = {}) {
+        record.stage = 8;
+        Boot(record);
+    }
+    void BootChosen(int diamonds) {
+        UserVo record;
+        record.diamond = diamonds;
+        BootWith(record);
+        ASSERT_TRUE(Mgr().HasActivity());
+        Mgr().SetChooseIndex(1);
+    }
+
+    static ActivityPrizeWheelMgr& Mgr() { return *Game::activityPrizeWheelMgr; }
+    static ActivityPrizeWheelVo& Vo() { return Game::user->ActivityPrizeWheelVo(); }
+    static int ChosenId() { return Mgr().GetChooseCard()->GetId(); }
+};
+
+TEST_F(PrizeWheel, EveryTenthSpinLandsOnTheGrandPrize) {
+    BootChosen(0);
+    Vo().luckyCount = 3;
+    const std::vector<int> ten = Mgr().LuckAnyCount(10);
+    EXPECT_EQ(ten.at(6), ActivityPrizeWheelMgr::GrandPrizeSlot);  // the spin that makes ten
+    Vo().luckyCount = 90;
+    EXPECT_TRUE(Mgr().IsCanLuckyTen());
+    Vo().luckyCount = 91;
+    EXPECT_FALSE(Mgr().IsCanLuckyTen());
+    EXPECT_TRUE(Mgr().IsCanLuckyOne());
+}
+
+TEST_F(PrizeWheel, TenSpinsChargeOnceAndPayEachDrawExactlyOnce) {
+    BootChosen(600);
+    const bool wasOwned = Game::cardsMgr()->IsCardUnlocked(ChosenId());
+    const int sparesBefore = Game::cardsMgr()->GetCardById(ChosenId())->Count();
+    const auto spins = Mgr().SpinTen();
+    ASSERT_TRUE(spins);
+    ASSERT_EQ(spins->indexes.size(), 10u);
+    EXPECT_EQ(spins->indexes.back(), ActivityPrizeWheelMgr::GrandPrizeSlot);
+    EXPECT_EQ(Vo().luckyCount, 10);
+
+    double diamonds = 600 - 540;
+    int bought = 0;
+    for (const RewardData& reward : spins->rewards) {
+        if (reward.propType == PropType::Diamond) diamonds += reward.propNum;
+        if (reward.propType == PropType::Card) {
+            EXPECT_EQ(reward.param, ChosenId());
+            bought += 1;
+        }
+        EXPECT_NE(reward.propType, PropType::BoxRandomProp);
+    }
+    EXPECT_EQ(Game::user->AdCounter(), int(diamonds));
+    EXPECT_GE(bought, 1);
+    // The chosen captain joined, or came again as spare copies: once a draw, not once a sum.
+    const auto card = Game::cardsMgr()->GetCardById(ChosenId());
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Game::cardsMgr()->IsCardUnlocked(ChosenId()));
+    EXPECT_EQ(card->Count(), wasOwned ? sparesBefore + bought : bought - 1);
+
+    // Nothing is charged for what cannot be spun.
+    EXPECT_FALSE(Mgr().SpinTen());  // 540 diamonds are not there any more
+    EXPECT_EQ(Game::user->AdCounter(), int(diamonds));
+    EXPECT_EQ(Vo().luckyCount, 10);
+}
+
+TEST_F(PrizeWheel, ABoxSlotPaysWhatItsOpeningDrew) {
+    BootChosen(0);
+    ASSERT_EQ(Mgr().GetWheelRewards().at(kBoxSlot).propType, PropType::BoxRandomProp);
+    for (int draw = 0; draw < 5; ++draw) {
+        const RewardData gear = Mgr().DrawReward(kBoxSlot);
+        EXPECT_EQ(gear.propType, PropType::Equip);
+        EXPECT_NE(gear.param, Mgr().GetWheelRewards()[kBoxSlot].param);  // a piece, not the box
+    }
+}
+
+TEST_F(PrizeWheel, NoSpinWithoutAGrandPrizeOrBeyondTheLimit) {
+    UserVo record;
+    record.diamond = 5000;
+    record.activityPrizeWheelVo.ticketCount = 0;
+    BootWith(record);
+    EXPECT_FALSE(Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Diamond));
+    Mgr().SetChooseIndex(0);
+    EXPECT_FALSE(Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Ticket));  // no ticket held
+    Mgr().AddTicket(1);
+    EXPECT_TRUE(Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Ticket));
+    EXPECT_EQ(Mgr().GetTicketCount(), 0);
+    Vo().luckyCount = Mgr().GetLimitMaxCount();
+    EXPECT_FALSE(Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Diamond));
+    EXPECT_EQ(Game::user->AdCounter(), 5000);
+}
+
+TEST_F(PrizeWheel, ARecordOfAWheelThatLeftTheTableMakesWayForTheRunningOne) {
+    UserVo record;
+    record.activityPrizeWheelVo.id = "retired";
+    record.activityPrizeWheelVo.endTime = kStartTime + Clock::kDay;
+    record.activityPrizeWheelVo.ticketCount = 4;
+    BootWith(record);
+    EXPECT_TRUE(Mgr().HasActivity());
+    EXPECT_NE(Vo().id, "retired");
+    EXPECT_GT(Mgr().GetCountDonw(), 0);
+    EXPECT_EQ(Mgr().GetTicketCount(), 0);
+}
+
+}  // namespace
