@@ -49,8 +49,11 @@ TASK_DIAMONDS = 10
 
 
 def write_calendar(out):
-    for number, window in windows(EVERY_DAYS, OPEN_DAYS):
-        out.row("EventCfg", ID=f"{PEACH}_{number}", type=PEACH, **window)
+    import slot_event  # The casino's weeks fall between the fairs, on the one calendar.
+    rows = [(window["startTime"], f"{PEACH}_{number}", PEACH, window)
+            for number, window in windows(EVERY_DAYS, OPEN_DAYS)]
+    for _, row_id, kind, window in sorted([*rows, *slot_event.calendar()]):
+        out.row("EventCfg", ID=row_id, type=kind, **window)
 
 
 def write_type(out):

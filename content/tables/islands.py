@@ -156,7 +156,8 @@ def write_layouts(out):
     layouts = {layout_id(island): layout(island) for island in range(1, plan.LAST_ISLAND + 1)}
     layouts |= {"model_0": layout(plan.LAST_ISLAND), "model_1": layout(plan.LAST_ISLAND - 1)}
     import events  # The events' islands lie on the same chart, past the voyage's own.
-    layouts |= events.layouts()
+    import slot_event
+    layouts |= events.layouts() | slot_event.layouts()
     import new_world
     layouts |= new_world.layouts()
     lines = [f'  <layout layer="0" name="{name}">{cells}</layout>' for name, cells in layouts.items()]

@@ -23,7 +23,8 @@ protected:
         record.stage = EventMgr::LevelLimit;
         Boot(record);
         for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
-            if (window.startTime > kStartTime && !fair) fair = &window;
+            if (window.type == ConstDefine::EventPeach && window.startTime > kStartTime && !fair)
+                fair = &window;
         }
         ASSERT_NE(fair, nullptr);
         Clock::Advance(double(fair->startTime - kStartTime) + Clock::kHour);

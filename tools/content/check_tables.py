@@ -384,6 +384,52 @@ def check_milestones(content, kind, group):
     return track
 
 
+# What the slot machine takes for granted: faces 0 to N-1 and the triples 5, 6 and 7 of the first
+# three, an amount for each of the casino's key points, and tricks that the machine can draw.
+SLOT_FACES = range(3, 6)
+SLOT_TRIPLES = {5, 6, 7}
+SLOT_KEY_POINTS = 15
+SLOT_TRICKS = [str(n) for n in range(1, 8)]
+LAST_RANK = 10000
+
+
+def check_slot_machine(content):
+    slot = content.find("EventTypesCfg", "slot")
+    if not slot:
+        return
+    content.expect(slot["leaderboard"] and not slot["advancedMilestone"], slot,
+                   "the casino has a leaderboard and no pass")
+    free = [row for row in content.rows("BuildingInfoCfg")
+            if row.int("ID") // 1000 == slot.int("islandId") and float(row["coins"] or 0) == 0]
+    content.expect(len(free) == 1, slot, "the casino's island has exactly one free building")
+    for casino in free:
+        points = content.find("BuildingKeyPointCfg", casino["keyPointId"])
+        content.expect(points and len(points.list("keyPointArr")) == SLOT_KEY_POINTS, casino,
+                       f"the casino has {SLOT_KEY_POINTS} key points")
+    ids = {row.int("ID") for row in content.rows("EventGamblingCfg")}
+    faces = len(ids - SLOT_TRIPLES)
+    content.expect(faces in SLOT_FACES and ids == set(range(faces)) | SLOT_TRIPLES, "EventGamblingCfg",
+                   "the slot machine has faces 0 to N-1 (3 to 5 of them) and the triples 5, 6 and 7")
+    for row in content.rows("EventGamblingCfg"):
+        content.expect(len(row.ints("rewardCounts")) == SLOT_KEY_POINTS, row,
+                       f"a face pays {SLOT_KEY_POINTS} amounts, one for each key point")
+        content.expect(row.int("propType") != 4003 and row.int("weight") >= 0, row,
+                       "tricks are drawn through 4002, and weights are never negative")
+    tricks = content.rows("EventTrickCfg", eventTag="slot")
+    content.expect([row["id"] for row in tricks] == SLOT_TRICKS, "EventTrickCfg",
+                   "the casino's tricks are 1 to 7, which the machine draws")
+    for row in tricks:
+        content.expect(len(row.list("nextLevelExp")) == len(row.list("effectLevel")), row,
+                       "a trick needs props for each of its levels")
+    ranks = [row for row in content.rows("EventLeaderboardRewardCfg") if row["group"] == slot["leaderboard"]]
+    content.expect(ranks and ascending([row.int("rank") for row in ranks]) and ranks[-1].int("rank") < LAST_RANK,
+                   slot, f"the board's places rise, and end below {LAST_RANK}")
+    for row in ranks:
+        content.expect(len(row.ints("propId")) >= 2, row, "a row of the board pays at least two things")
+    stars = [good for good in content.rows("EventCoinShopCfg", eventTag="slot") if 4001 in good.ints("propId")]
+    content.expect(stars, slot, "the casino's shop sells lucky stars, where the spin sends the player")
+
+
 def check_activities(content):
     ids = [row["id"] for row in content.rows("ActivityCfg")]
     content.expect(len(ids) == len(set(ids)), "ActivityCfg", "activity ids repeat")
@@ -740,7 +786,7 @@ def read_layouts(assets):
 def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
-                 check_island_battles, check_packs, check_events, check_dungeon,
+                 check_island_battles, check_packs, check_events, check_slot_machine, check_dungeon,
                  check_activities, check_new_world):
         rule(content)
     check_islands(content, layouts)

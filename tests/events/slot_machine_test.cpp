@@ -1,0 +1,221 @@
+#include <map>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "cards/cards_mgr.h"
+#include "config/event_tables.h"
+#include "events/event_base.h"
+#include "events/event_mgr.h"
+#include "events/event_trick_mgr.h"
+#include "events/event_vo.h"
+#include "events/slot/slot_machine.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/bag_prop.h"
+#include "shell/const_define.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr auto kStar = PropType::EventCasinoLuckyStar;
+
+/// On the casino's island, an hour into its first week of 2027, at the island that opens events.
+class Casino : public GameTest {
+protected:
+    void SetUp() override { Enter(); }
+
+    void Enter() {
+        const EventCfg* week = nullptr;
+        UserVo record;
+        record.stage = EventMgr::LevelLimit;
+        Boot(record);
+        for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
+            if (window.type == ConstDefine::EventSlot && window.startTime > kStartTime && !week)
+                week = &window;
+        }
+        ASSERT_NE(week, nullptr);
+        Clock::Advance(double(week->startTime - kStartTime) + Clock::kHour);
+        Play(2);
+        event = Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot);
+        ASSERT_NE(event, nullptr);
+        Game::eventMgr->GotoEvent(event->GetId());
+        ASSERT_TRUE(PlayUntil([] { return Game::IsEventStage(); }));
+        Play(1);
+        // A hall of coins beside the casino's chips, so that every face pays something.
+        ASSERT_TRUE(Game::buildingMgr->GetBuildingByIndex(2)->Buy());
+        SlotConfig::RewardMul = 1;
+    }
+
+    static double Stars() {
+        return Game::eventMgr->GetBagMgr()->GetSinglePropByType(kStar)->Count();
+    }
+    static void SetStars(double count) {
+        Game::eventMgr->GetBagMgr()->GetSinglePropByType(kStar)->SetCount(count);
+    }
+    /// Only these rows are ever drawn, with these weights.
+    static void OnlyRows(const std::map<int, int>& weights) {
+        std::vector<EventGamblingCfg> rows(EventGamblingCfgMgr::Instance().Dict().begin(),
+                                           EventGamblingCfgMgr::Instance().Dict().end());
+        for (EventGamblingCfg& row : rows) {
+            row.weight = weights.contains(row.ID) ? weights.at(row.ID) : 0;
+            EventGamblingCfgMgr::Instance().Add(row);
+        }
+    }
+    static int TrickProps() {
+        int props = 0;
+        for (EventTrickData& trick : Game::eventMgr->GetEventTrickMgr().EventTrickDatas()) {
+            props += trick.GetOwnCount();
+        }
+        return props;
+    }
+
+    EventBase* event = nullptr;
+    SlotConfig machine;
+};
+
+}  // namespace
+
+TEST_F(Casino, TheCasinoIsTheFreeBuildingAndEveryHallHasACaptain) {
+    Building* casino = Game::eventMgr->GetSpecialBuilding();
+    ASSERT_NE(casino, nullptr);
+    EXPECT_EQ(casino->Index(), 1);
+    EXPECT_EQ(machine.GetItemCount(), 5);
+    for (const auto& hall : Game::buildingMgr->Buildings()) {
+        if (hall->IsSpecailBuilding()) continue;
+        bool isRun = false;
+        for (const auto& card : Game::cardsMgr()->OwnedCards()) {
+            isRun = isRun || hall->CheckCardIsCanManagerBuild(*card);
+        }
+        EXPECT_TRUE(isRun) << hall->GetName();
+    }
+}
+
+TEST_F(Casino, ASpinTakesItsStakeOrNothing) {
+    SetStars(4);
+    EXPECT_FALSE(machine.Spin());
+    EXPECT_EQ(Stars(), 4);
+
+    SlotConfig::RewardMul = 3;
+    SetStars(15);
+    OnlyRows({{0, 1}});  // coins alone, so that no stars come back
+    const auto spin = machine.Spin();
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_FALSE(machine.Spin());
+}
+
+TEST_F(Casino, TheOutcomeRowDecidesTheFaces) {
+    // Triples only through rows 3 and up; rows 5, 7 and 6 are three of faces 0, 1 and 2.
+    const std::vector<std::pair<int, std::vector<int>>> triples = {
+        {3, {3, 3, 3}}, {4, {4, 4, 4}}, {5, {0, 0, 0}}, {6, {2, 2, 2}}, {7, {1, 1, 1}}};
+    for (const auto& [row, faces] : triples) EXPECT_EQ(SlotConfig::FacesOf(row), faces) << row;
+    for (int draw = 0; draw < 30; ++draw) {
+        auto pairOfCoins = SlotConfig::FacesOf(0);
+        std::ranges::sort(pairOfCoins);
+        EXPECT_EQ(pairOfCoins, (std::vector<int>{0, 0, 2}));
+        auto pairOfChips = SlotConfig::FacesOf(2);
+        std::ranges::sort(pairOfChips);
+        EXPECT_EQ(pairOfChips, (std::vector<int>{0, 2, 2}));
+        const auto diamond = SlotConfig::FacesOf(1);
+        EXPECT_EQ(std::ranges::count(diamond, 1), 1);
+        EXPECT_FALSE(SlotSpin{.faces = diamond}.IsTriple());
+    }
+}
+
+TEST_F(Casino, SinglesPayTheirFacesAndTheRowsOfTheFirstThreeNeverMakeATriple) {
+    OnlyRows({{0, 50}, {1, 0}, {2, 20}, {5, 0}});
+    SetStars(5 * 40);
+    for (int spin = 0; spin < 40; ++spin) {
+        const auto result = machine.Spin();
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->IsTriple());
+        ASSERT_EQ(result->payouts.size(), 3u);
+        for (int reel = 0; reel < 3; ++reel) {
+            EXPECT_EQ(result->payouts[reel].reel, reel);
+            EXPECT_EQ(result->payouts[reel].reward.propNum,
+                      machine.GetCount(result->faces[reel], true));
+        }
+    }
+}
+
+TEST_F(Casino, DiamondFacesShowTwoHundredAStarWhileTriplesPayTheRow) {
+    EXPECT_EQ(machine.GetDisplayCount(1), "x200");
+    EXPECT_EQ(machine.GetCount(1, true), 200);
+    SlotConfig::RewardMul = 3;
+    EXPECT_EQ(machine.GetDisplayCount(1), "x200");  // read again only once refreshed
+    machine.OnRefresh();
+    EXPECT_EQ(machine.GetDisplayCount(1), "x600");
+    const double tripleRow = EventGamblingCfgMgr::Instance().GetDataByID(7)->rewardCounts[0];
+    EXPECT_EQ(machine.GetCount(7, false), 3 * tripleRow);
+
+    const int diamonds = Game::user->AdCounter();
+    OnlyRows({{7, 1}});
+    SetStars(15);
+    const auto spin = machine.Spin();
+    ASSERT_TRUE(spin && spin->IsTriple());
+    ASSERT_EQ(spin->payouts.size(), 1u);
+    EXPECT_EQ(Game::user->AdCounter(), diamonds + 3 * tripleRow);
+}
+
+TEST_F(Casino, TheCasinosKeyPointRaisesEveryAmount) {
+    Building& casino = *Game::eventMgr->GetSpecialBuilding();
+    const double before = machine.GetCount(3, false);
+    const std::string shown = machine.GetDisplayCount(2);
+    while (casino.GetKeyPointIndex() < 5) casino.UpdgradeBuilding(1);
+    EXPECT_GT(machine.GetCount(3, false), before);
+    EXPECT_EQ(machine.GetDisplayCount(2), shown);
+    machine.OnRefresh();
+    EXPECT_NE(machine.GetDisplayCount(2), shown);
+}
+
+TEST_F(Casino, ARandomTrickTriplePaysSingleTricksOfAnyKind) {
+    OnlyRows({{4, 1}});
+    SetStars(5);
+    const int props = TrickProps();
+    const auto spin = machine.Spin();
+    ASSERT_TRUE(spin);
+    const double amount = machine.GetCount(4, false);
+    ASSERT_EQ(spin->payouts.size(), static_cast<size_t>(std::ceil(amount)));
+    for (const auto& payout : spin->payouts) {
+        EXPECT_EQ(payout.reward.propType, PropType::EventCasinoTrick);
+        EXPECT_GE(payout.reward.param, 1);
+        EXPECT_LE(payout.reward.param, SlotConfig::kTrickIds);
+    }
+    EXPECT_EQ(TrickProps(), props + static_cast<int>(spin->payouts.size()));
+}
+
+TEST_F(Casino, TheTutorialsLastLineGivesTheFirstSpin) {
+    SetStars(0);
+    Game::eventMgr->EventGuideEnded();
+    EXPECT_EQ(Stars(), SlotConfig::SpinCost());
+}
+
+// A spin is paid the moment it is made: a game killed while the reels turn keeps both the stake
+// and the payout.
+class CasinoKilled : public Casino {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(CasinoKilled, ASpinIsPaidAndSavedBeforeTheReelsStop) {
+    const auto endTime = folder.Path() / "end_time";
+    EarlierRun([&] {
+        Enter();
+        OnlyRows({{3, 1}});  // three stars pay more stars
+        SetStars(5);
+        ASSERT_TRUE(machine.Spin());
+        WriteFileAtomically(endTime, std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    const auto& events = Game::user->EventMgrVo().eventVoDict;
+    ASSERT_EQ(events.Count(), 1);
+    double stars = 0;
+    for (const auto& prop : events.Values().front()->bagPropVos) {
+        if (prop->type == kStar) stars = prop->count;
+    }
+    const double paid = EventGamblingCfgMgr::Instance().GetDataByID(3)->rewardCounts[0];
+    EXPECT_EQ(stars, paid);
+}
