@@ -51,16 +51,16 @@ def gambling_rows():
     ]
 
 
-# Tricks: (what they serve, what they raise, effect per level). The seventh is the casino's own.
+# Tricks: (name, what they serve, what they raise, effect per level). The first is the casino's own.
 TRICK_LEVELS = [3, 6, 10, 15, 25]
 TRICKS = [
-    ({}, "produce", [1.5, 2, 3, 4, 6]),
-    ({"managerType": Manager.Economy}, "produce", [1.5, 2, 3, 4, 6]),
-    ({"managerType": Manager.Function}, "produce", [1.5, 2, 3, 4, 6]),
-    ({"managerType": Manager.Military}, "produce", [1.5, 2, 3, 4, 6]),
-    ({}, "cost", [1.2, 1.5, 2, 3, 4]),
-    ({}, "interval", [1.2, 1.4, 1.6, 1.8, 2]),
-    ({"buildingId": HALLS[0][0]}, "produce", [1.5, 2, 3, 4, 6]),
+    ("edge", {"buildingId": HALLS[0][0]}, "produce", [1.5, 2, 3, 4, 6]),
+    ("fullhouse", {}, "produce", [1.5, 2, 3, 4, 6]),
+    ("till", {"managerType": Manager.Economy}, "produce", [1.5, 2, 3, 4, 6]),
+    ("show", {"managerType": Manager.Function}, "produce", [1.5, 2, 3, 4, 6]),
+    ("door", {"managerType": Manager.Military}, "produce", [1.5, 2, 3, 4, 6]),
+    ("dice", {}, "cost", [1.2, 1.5, 2, 3, 4]),
+    ("hands", {}, "interval", [1.2, 1.4, 1.6, 1.8, 2]),
 ]
 
 # Milestones of coins earned over the five days; the casino has no pass.
@@ -88,6 +88,24 @@ SHOP = [
     ("stars_10", 40, Reward(LUCKY_STAR, 10), "luckyStar", 3),
     ("stars_60", 200, Reward(LUCKY_STAR, 60), "luckyStars", 4),
     ("coins", 60, Reward(COIN, 20_000), "coinProp", 3),
+]
+
+# The casino's recruit pools: a free crate, and a chest opened by ticket or for casino coins.
+# Their bags and chances take numbers of their own, clear of the voyage's pools.
+POOL_IDS, BAG_IDS, CHANCE_IDS = 9101, 9101, 90101
+FREE_POOL, PAID_POOL = 10, 11  # the recruit types of an event's two pools
+POOL_PRICE = 600  # casino coins a draw, the price of a few halls' upgrades
+RECRUIT_TICKET = 1310
+# Percent, by the captains' quality: the casino's B captains are rarer than its C ones.
+POOL_ODDS = {"B": 30, "C": 70}
+DRAWS_OF_TEN = 10
+
+# Packs sold for money once enough halls are open (the first from the start): (hall index, limit,
+# value %, icon, price, contents).
+PACKS = [
+    (0, 3, 500, "luckyStars", 1.99, [Reward(LUCKY_STAR, 60), Reward(RECRUIT_TICKET, 3)]),
+    (3, 2, 800, "coinProp", 4.99, [Reward(COIN, 200_000), Reward(LUCKY_STAR, 150),
+                                   Reward(RECRUIT_TICKET, 10)]),
 ]
 
 MAIL_DAYS = 3
@@ -135,10 +153,10 @@ def write_machine(out):
 
 
 def write_tricks(out):
-    for number, (serves, effect, levels) in enumerate(TRICKS, 1):
-        out.row("EventTrickCfg", id=str(number), eventTag=SLOT, icon=f"trick{number}",
-                name=f"event_slot_trick{number}", desc=f"event_slot_trick{number}_desc",
-                itemDesc=f"event_slot_trick{number}_item", weight=1, **serves, **{effect: 1},
+    for number, (name, serves, effect, levels) in enumerate(TRICKS, 1):
+        out.row("EventTrickCfg", id=str(number), eventTag=SLOT, icon=f"trick_{name}",
+                name=f"event_slot_trick_{name}", desc=f"event_slot_trick_{name}_desc",
+                itemDesc=f"event_slot_trick_{name}_item", weight=1, **serves, **{effect: 1},
                 effectLevel=levels, nextLevelExp=TRICK_LEVELS[:len(levels)])
 
 
@@ -155,6 +173,35 @@ def write_shop(out):
         out.row("EventCoinShopCfg", id=f"slot_{name}", eventTag=SLOT, title=f"event_slot_shop_{name}",
                 price=price, picRes=picture, propId=[int(reward.prop)], num=[big(reward.amount)],
                 param=[reward.param], bgQuality=quality)
+
+
+def write_pools(out):
+    import cards
+    grade = {int(row["id"]): row["quality"] for row in cards.CAPTAINS}
+    captains = [card for _, card in HALLS if card]
+    for n, card in enumerate(captains):
+        alike = sum(1 for other in captains if grade[other] == grade[card])
+        out.row("CardChanceCfg", ID=CHANCE_IDS + n, type="slot_pool", bag=1, pirate=card,
+                weight=round(POOL_ODDS[grade[card]] * 10 / alike))
+    one, ten = BAG_IDS, BAG_IDS + 1
+    out.row("CardBagCfg", ID=one, chanceType="slot_pool", chanceBag=[1])
+    out.row("CardBagCfg", ID=ten, chanceType="slot_pool", chanceBag=[1] * DRAWS_OF_TEN)
+    odds = "event_slot_pool_odds1;event_slot_pool_odds2"
+    out.row("RecruitCfg", ID=POOL_IDS, recruitType=FREE_POOL, eventType=SLOT, name="event_slot_pool_free",
+            desc="event_slot_pool_free_desc", freeInterval=7200, bgQuality=2, cardBagId1=one,
+            cardBagId10=ten, dropRateDesc=odds)
+    out.row("RecruitCfg", ID=POOL_IDS + 1, recruitType=PAID_POOL, eventType=SLOT, propId=COIN,
+            amount=POOL_PRICE, tokenId=RECRUIT_TICKET, name="event_slot_pool", desc="event_slot_pool_desc",
+            bgQuality=4, cardBagId1=one, cardBagId10=ten, dropRateDesc=odds)
+
+
+def write_packs(out):
+    for number, (hall, limit, value, icon, price, rewards) in enumerate(PACKS, 1):
+        out.row("EventPackageCfg", ID=f"slot_pack_{number}", type=SLOT,
+                name=["event_slot_pack_stars", "event_slot_pack_halls"][number - 1],
+                unlockBuidingIndex=hall, timeLimit=limit, offer=value, icon=icon, price=price,
+                productId=f"event_slot_pack_{number}", propId=[int(r.prop) for r in rewards],
+                num=[big(r.amount) for r in rewards], param=[r.param for r in rewards])
 
 
 def hall_price(slot):
@@ -220,4 +267,6 @@ def generate(out):
     write_tricks(out)
     write_board(out)
     write_shop(out)
+    write_pools(out)
+    write_packs(out)
     write_island(out)

@@ -187,6 +187,12 @@ RewardList EventBase::ClaimEndRewards() {
     for (const RewardData& reward : GetCanClaimAdvMilestoneRewards(false)) {
         rewards.push_back(reward);
     }
+    // And what the player's last known place on the board pays.
+    if (HasRank()) {
+        for (const RewardData& reward : GetRankRewards(static_cast<int32_t>(myRank))) {
+            rewards.push_back(reward);
+        }
+    }
     ChangeAllRewardClaimState();
     Game::rewardMgr->ApplyReward(rewards, GetEventKey());
     Game::eventMgr->AddRemoveEvent(*this);

@@ -89,8 +89,9 @@ public:
     void CheckAutoEnd();
     /// Whether the window is over and its end is now waiting for its rewards to be claimed.
     bool IsEnded() const { return GetEndCountdown() <= 0; }
-    /// After the end: grants what was reached (the advanced track only if bought) and asks the
-    /// manager to end the event. Answers what was granted; nothing before the end.
+    /// After the end: grants what was reached (the advanced track only if bought) and what the
+    /// player's place on the board pays, and asks the manager to end the event. Answers what was
+    /// granted; nothing before the end.
     RewardList ClaimEndRewards();
     /// Drops the island. The manager drops the record, with everything in it, right after.
     void EndEvent();

@@ -2,15 +2,18 @@
 
 #include "base/clock.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "cards/cards_mgr.h"
 #include "config/event_tables.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/event_shop_mgr.h"
 #include "events/event_trick_mgr.h"
 #include "events/event_vo.h"
 #include "events/slot/slot_machine.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
+#include "islands/island_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/const_define.h"
@@ -218,4 +221,38 @@ TEST_F(CasinoKilled, ASpinIsPaidAndSavedBeforeTheReelsStop) {
     }
     const double paid = EventGamblingCfgMgr::Instance().GetDataByID(3)->rewardCounts[0];
     EXPECT_EQ(stars, paid);
+}
+
+TEST_F(Casino, ADrawThatThePurseDoesNotCoverTakesNothing) {
+    const auto& pools = event->eventShopMgr->ShopRecruits();
+    ASSERT_EQ(pools.size(), 2u);
+    EevntShopRecruit& chest = *pools.back();
+    ASSERT_FALSE(chest.IsFree());
+    const RecruitInfo order = chest.SingleOrder();
+    ASSERT_EQ(order.propType, PropType::Coin);
+    const BigDouble coins = event->GetCoin();
+    const int drawn = chest.TotalNum();
+    EXPECT_FALSE(Recruit::CanPay(order));
+    chest.DoRecruit(order, 1);
+    EXPECT_EQ(event->GetCoin(), coins);
+    EXPECT_EQ(chest.TotalNum(), drawn);
+
+    event->AddCoin(order.expendCount);
+    chest.DoRecruit(order, 1);
+    EXPECT_EQ(event->GetCoin(), coins);
+    EXPECT_EQ(chest.TotalNum(), drawn + 1);
+    Log::TakeErrors();  // the reveal has no screen to open on
+}
+
+TEST_F(Casino, TheEndPaysThePlaceOnTheBoardWithTheMilestones) {
+    event->SetMyRank(2);
+    const auto second = event->GetRankRewards(2);
+    ASSERT_GE(second.size(), 2u);
+    Game::islandMgr->GotoNormalStage(false);
+    ASSERT_TRUE(PlayUntil([] { return !Game::IsEventStage(); }));
+    Clock::Advance(double(event->GetEndCountdown()) + 1);
+    const int diamonds = Game::user->AdCounter();
+    const RewardList paid = event->ClaimEndRewards();
+    EXPECT_EQ(paid.size(), second.size());
+    EXPECT_EQ(Game::user->AdCounter(), diamonds + second.front().propNum);
 }

@@ -82,7 +82,8 @@ SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "E
              "ActivityDungeonCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
 SPECIAL_PACKS = 10
-PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg", "PackLimitTimeCfg", "PackLoginCfg"]
+PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg", "PackLimitTimeCfg", "PackLoginCfg",
+               "EventPackageCfg"]
 # Packs that may also be free, with their product column: a free one sells nothing.
 FREE_PACK_TABLES = {"PackGrowUpPackCfg": "productID", "PackDiyCfg": "productID"}
 GROW_UP_QUALITY = 4
@@ -245,6 +246,11 @@ def check_recruitment(content):
         content.expect(len(pools) == 3 if kind in (3, 4) else pools, "RecruitCfg",
                        f"wrong number of pools of type {kind}")
     for pool in content.rows("RecruitCfg"):
+        if pool["eventType"]:
+            # An event's pools have no sure card, and are free exactly when they have no price.
+            content.expect((pool.int("amount") == 0) == (pool.int("propId") == 0), pool,
+                           "an event's pool is free or has a price")
+            continue
         need_card(content, pool.int("luckDraw"), pool)
         content.expect((pool.int("amount") == 0) == (pool.int("recruitType") == 0), pool,
                        "only the free pool is free")

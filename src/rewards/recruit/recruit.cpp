@@ -41,6 +41,9 @@ int DiamondPrice(const RecruitInfo& info) {
 void Pay(const RecruitInfo& info) {
     if (info.propType == PropType::Rum) {
         Game::user->AddRum(-info.expendCount);
+    } else if (info.propType == PropType::Coin) {
+        // On an event's island, its own coins.
+        Game::islandMgr->GetIsland()->AddCoin(-info.expendCount);
     } else if (const int diamonds = DiamondPrice(info)) {
         Game::user->AddDiamond(-diamonds, kSource);
     } else if (info.propType != PropType::Diamond && info.propType > PropType::None) {
@@ -211,8 +214,24 @@ bool Recruit::DrawForFree(int count) {
     return true;
 }
 
+bool Recruit::CanPay(const RecruitInfo& info, int drawCount) {
+    const double price = info.expendCount * std::max(drawCount, 0);
+    if (price <= 0 || info.propType <= PropType::None) return true;
+    switch (info.propType) {
+        case PropType::Rum: return Game::user->Rum() >= price;
+        case PropType::Diamond: return Game::user->IsDiamondEnough(ToInt(price));
+        case PropType::Coin: return Game::islandMgr->GetIsland()->IsCoinEnough(price);
+        default:
+            return IslandBag().GetSinglePropByType(info.propType)->Count() >= std::trunc(price);
+    }
+}
+
 void Recruit::DoRecruit(RecruitInfo info, int drawCount) {
     if (!HasCardBag(info.cardBagId)) return;
+    if (!CanPay(info, drawCount)) {
+        return Log::Warn("A draw at pool {} was refused: {} of prop {} are not held", GetId(),
+                         info.expendCount * drawCount, static_cast<int>(info.propType));
+    }
     RewardList rewards;
     for (int order = 0; order < drawCount; ++order) {
         std::ranges::copy(Game::recruitMgr->RandomRewardCards(*this, info),

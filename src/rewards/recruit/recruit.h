@@ -20,8 +20,8 @@ struct RecruitInfo {
     int cardBagId = 0;
 };
 
-/// A pool that captains are drawn from. It takes the price, grants the cards and opens the reveal;
-/// whether the player can afford the order is for the dialog to check first.
+/// A pool that captains are drawn from. It takes the price, grants the cards and opens the reveal.
+/// An order that the balance does not cover is refused whole: nothing is paid or drawn.
 class Recruit : public ModelBase, public std::enable_shared_from_this<Recruit> {
 public:
     struct Event {
@@ -51,6 +51,8 @@ public:
     /// Takes that many of the day's free draws, if one is due, and starts the wait for the next.
     bool DrawForFree(int count = 1);
     void DoRecruit(RecruitInfo info, int drawCount = 1);
+    /// Whether the balance of the island on screen covers that many of the order.
+    static bool CanPay(const RecruitInfo& info, int drawCount = 1);
     /// Spends every ticket held, ten at a time as far as they go.
     void DoRecruitMax();
 

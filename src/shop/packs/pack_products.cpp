@@ -1,5 +1,6 @@
 #include "shop/packs/pack_products.h"
 
+#include "config/event_tables.h"
 #include "config/shop_tables.h"
 
 std::vector<PackProduct> AllPackProducts() {
@@ -22,6 +23,9 @@ std::vector<PackProduct> AllPackProducts() {
     }
     for (const PackDiyCfg& row : PackDiyCfgMgr::Instance().Dict()) {
         if (row.price > 0) products.push_back({row.productID, "PackDiyPage_title", row.price});
+    }
+    for (const EventPackageCfg& row : EventPackageCfgMgr::Instance().Dict()) {
+        products.push_back({row.productId, row.name, row.price});
     }
     return products;
 }

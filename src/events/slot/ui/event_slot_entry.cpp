@@ -1,0 +1,165 @@
+// The casino's sign in the home screen's side bar, and its door: what it is and pays while it
+// runs, and what was reached, with the reward of the player's place, once it has closed.
+
+#include "activities/ui/activity_side_bar.h"
+#include "engine/widgets/recycling_list.h"
+#include "events/event_base.h"
+#include "events/event_mgr.h"
+#include "rewards/ui/reward_item.h"
+#include "rewards/ui/show_rewards_dialog.h"
+#include "shell/analytics.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "ui/ui.h"
+
+namespace {
+
+constexpr int kEventEntryOrder = 5;  // above every activity, as every event's sign
+constexpr const char* kAnalyticsType = "event_slot";
+constexpr int kDescLines = 4;
+
+class EventSlotEntry : public ActivitySideEntry {
+public:
+    void Init(const std::string& id) override { eventId = id; }
+    void Show() override {
+        events.Clear();
+        EventBase* event = Game::eventMgr->GetEventBase(eventId);
+        if (!event) return;
+        events.On(*event, EventBase::Event::EndCountdown, this, &EventSlotEntry::EventEndCountdown);
+        EventEndCountdown();
+        EventAnalyticsMgr::LogEventOnce("activity_show", "activity_type", kAnalyticsType);
+    }
+    void Hide() override { events.Clear(); }
+    bool IsShowRed() const override {
+        const EventBase* event = Game::eventMgr->GetEventBase(eventId);
+        return event && event->IsEnded();
+    }
+
+private:
+    void EventEndCountdown() {
+        const EventBase* event = Game::eventMgr->GetEventBase(eventId);
+        if (!event) return;
+        const int64_t countdown = event->GetEndCountdown();
+        textTime->SetText(countdown < 1 ? Localization::Get("common_activity_end")
+                                        : Tools::FormatTimeDayMinuteSecDesc(countdown));
+        objRedPoint->SetActive(countdown < 1);
+    }
+
+    HANDLER(OnEntryClicked);
+
+    Bound<Text> textTime{this, "textTime"};
+    Bound<Node> objRedPoint{this, "objRedPoint"};
+    std::string eventId;
+    Subscriptions events;
+};
+
+void EventSlotEntry::OnEntryClicked() {
+    EventBase* event = Game::eventMgr->GetEventBase(eventId);
+    if (!event) return;
+    EventAnalyticsMgr::LogEventOnce("activity_click", "activity_type", kAnalyticsType);
+    UIPage::ShowPage("EventSlotEntryDialog", Handle<EventBase>(event));
+}
+
+ActivitySideRegistration::Ids RunningSlotEvent() {
+    const EventBase* event = Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot);
+    return event ? ActivitySideRegistration::Ids{event->GetId()} : ActivitySideRegistration::Ids{};
+}
+
+ActivitySideRegistration::Watches EventChanges() {
+    return {{Game::eventMgr, EventMgr::Event::AddEventBase},
+            {Game::eventMgr, EventMgr::Event::RemoveEventBase}};
+}
+
+/// The casino's door.
+class EventSlotEntryDialog : public UIPage {
+public:
+    void Active() override {
+        UIPage::Active();
+        eventBase = Data<Handle<EventBase>>();
+        if (!eventBase) return ClosePage(this);
+        EventBase& event = *eventBase;
+        const bool isEnded = event.IsEnded();
+        nameText->SetText(isEnded ? Localization::Get("event_slot_reward_title") : event.GetName());
+        std::vector<std::string> lines = event.GetDes();
+        lines.resize(std::min<size_t>(lines.size(), kDescLines));
+        Layout::Fill<Text>(*desTexts, lines,
+                           [](Text& text, const std::string& line) { text.SetText(line); });
+        TickPerSecond();
+
+        RewardList milestones;
+        for (const auto& milestone : event.EventMileStoneDatas()) {
+            RewardData reward = milestone.GetReward();
+            if (isEnded) {
+                reward.SetState(milestone.IsFinished() ? RewardState::Collected
+                                                       : RewardState::Unlocked);
+            }
+            milestones.push_back(reward);
+        }
+        // While it runs, the grandest prize comes first.
+        if (!isEnded) std::ranges::reverse(milestones);
+        normalRewardsList->Fill<RewardItem>(milestones);
+
+        const RewardList rankRewards =
+            event.GetRankRewards(isEnded ? static_cast<int32_t>(event.MyRank()) : 1);
+        Layout::Fill<RewardItem>(*rankRewardsItem, rankRewards);
+        noRewardGo->SetActive(isEnded && rankRewards.empty());
+        enterBtnGo->SetActive(!isEnded);
+        claimBtnGo->SetActive(isEnded);
+        rankBtnGo->SetActive(isEnded);
+        rankRewardLText->SetText(Localization::Get(isEnded ? "event_leaderboard_reward"
+                                                           : "event_leaderboard_rank1_reward"));
+    }
+
+    void TickPerSecond() override {
+        if (!eventBase) return;
+        const int64_t countdown = eventBase->GetEndCountdown();
+        timerText->SetText(countdown < 1 ? Localization::Get("common_activity_end")
+                                         : Tools::FormatTime(countdown, false));
+    }
+
+private:
+    HANDLER(OnEntryClicked);
+    HANDLER(OnClaimClicked);
+    HANDLER(OnRankClicked);
+
+    Bound<RecyclingList> normalRewardsList{this, "normalRewardsList"};
+    Bound<Node> rankRewardsItem{this, "rankRewardsItem"};
+    Bound<Text> nameText{this, "nameText"};
+    Bound<Node> desTexts{this, "desTexts"};
+    Bound<Text> timerText{this, "timerText"};
+    Bound<Node> enterBtnGo{this, "enterBtnGo"};
+    Bound<Node> claimBtnGo{this, "claimBtnGo"};
+    Bound<Node> noRewardGo{this, "noRewardGo"};
+    Bound<Node> rankBtnGo{this, "rankBtnGo"};
+    Bound<Text> rankRewardLText{this, "rankRewardLText"};
+    Handle<EventBase> eventBase;
+};
+
+void EventSlotEntryDialog::OnEntryClicked() {
+    if (!eventBase) return;
+    const std::string id = eventBase->GetId();
+    ClosePage(this);
+    Game::eventMgr->GotoEvent(id);
+}
+
+void EventSlotEntryDialog::OnClaimClicked() {
+    if (!eventBase) return;
+    // From the event's own lists, milestones and place alike, however few cells show them.
+    const RewardList granted = eventBase->ClaimEndRewards();
+    ClosePage(this);
+    ShowRewardsDialog::ShowRewards(granted);
+}
+
+void EventSlotEntryDialog::OnRankClicked() {
+    if (eventBase) ShowPage("EventRankPage", eventBase);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(EventSlotEntry);
+REGISTER_COMPONENT(EventSlotEntryDialog);
+ACTIVITY_SIDE_ENTRY(EventSlot, {.order = kEventEntryOrder,
+                                .layout = "UI/Event/EventSlotEntry",
+                                .running = RunningSlotEvent,
+                                .watch = EventChanges});

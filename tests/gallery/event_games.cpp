@@ -1,0 +1,115 @@
+#include "base/clock.h"
+#include "config/event_tables.h"
+#include "drive/gallery.h"
+#include "events/event_base.h"
+#include "events/event_coin_shop_mgr.h"
+#include "events/event_mgr.h"
+#include "events/event_pack_mgr.h"
+#include "events/event_shop_mgr.h"
+#include "events/event_trick_mgr.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/bag_prop.h"
+#include "shell/const_define.h"
+#include "shell/tools.h"
+
+namespace {
+
+/// Opens the next casino week of the calendar, a day in, and lands on its key with a few halls
+/// open, stars to spin and tricks to raise. Its tutorial has been heard.
+EventBase& InTheCasino() {
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
+        if (window.type != ConstDefine::EventSlot || window.endTime <= now) continue;
+        if (window.startTime > now) Clock::Advance(double(window.startTime - now));
+        break;
+    }
+    Clock::Advance(Clock::kDay);
+    for (const char* heard :
+         {"event_RevidUrez_Guide_1", "event_RevidUrez_Guide_7", "event_RevidUrez_Guide_9"}) {
+        Game::user->AddRecordAccum(heard, 1);
+    }
+    Game::eventMgr->CheckNewEvent();
+    EventBase& casino = *Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot);
+    Game::eventMgr->GotoEvent(casino.GetId());
+    Player::WaitUntil([] { return UIPage::IsOpen("EventTaskPage"); }, 5);
+    casino.AddCoin(5000);
+    for (int hall = 2; hall <= 4; ++hall) Game::buildingMgr->GetBuildingByIndex(hall)->Buy();
+    casino.bagMgr->GetSinglePropByType(PropType::EventCasinoLuckyStar)->SetCount(35);
+    casino.bagMgr->GetSinglePropByType(PropType::EventPeachCityRecruitTicket)->SetCount(4);
+    casino.eventTrickMgr->AddTrickProp(1, 12);
+    casino.eventTrickMgr->AddTrickProp(3, 2);
+    Player::Wait(1);
+    return casino;
+}
+
+Handle<EventBase> Casino() {
+    return Handle<EventBase>(&InTheCasino());
+}
+
+}  // namespace
+
+GALLERY_PAGE(EventLuklySpinSlotPage) {
+    InTheCasino();
+    Game::eventMgr->OnTouchedSpecailBuilding();
+}
+GALLERY_PAGE(EventLuklySpinSlotPage_Spinning) {
+    InTheCasino();
+    Game::eventMgr->OnTouchedSpecailBuilding();
+    Player::Wait(1);
+    Player::Tap("startBtn");
+    Player::Wait(0.5);
+}
+GALLERY_PAGE(EventTrickDialog) {
+    InTheCasino();
+    UIPage::ShowPage("EventTrickDialog");
+}
+GALLERY_PAGE(EventSlotEntryDialog) {
+    UIPage::ShowPage("EventSlotEntryDialog", Casino());
+}
+GALLERY_PAGE(EventRankPage) {
+    UIPage::ShowPage("EventRankPage", Casino());
+}
+GALLERY_PAGE(EventRankRewrdsDialog) {
+    UIPage::ShowPage("EventRankRewrdsDialog", Casino());
+}
+GALLERY_PAGE(EventShopPage) {
+    InTheCasino();
+    UIPage::ShowPage("EventShopPage");
+}
+GALLERY_PAGE(EventShopPage_Coins) {
+    InTheCasino();
+    UIPage::ShowPage("EventShopPage");
+    Player::Tap("btnCoinGo");
+}
+GALLERY_PAGE(EventShopPage_Packs) {
+    InTheCasino();
+    UIPage::ShowPage("EventShopPage");
+    Player::Tap("btnPackGo");
+}
+GALLERY_PAGE(EventShopPage_Vip) {
+    InTheCasino();
+    UIPage::ShowPage("EventShopPage");
+    Player::Tap("btnVipGo");
+}
+GALLERY_PAGE(EventBuyCoinDialog) {
+    InTheCasino();
+    UIPage::ShowPage("EventBuyCoinDialog", 0);
+}
+GALLERY_PAGE(EventBuyCoinDialog_Diamonds) {
+    InTheCasino();
+    UIPage::ShowPage("EventBuyCoinDialog", 1);
+}
+GALLERY_PAGE(EventPackBuyDialog) {
+    EventBase& casino = InTheCasino();
+    UIPage::ShowPage("EventPackBuyDialog", casino.eventPackMgr->EventPackDatas().back());
+}
+GALLERY_PAGE(EventRecruitFreeDialog) {
+    EventBase& casino = InTheCasino();
+    UIPage::ShowPage("EventRecruitFreeDialog", casino.eventShopMgr->ShopRecruits().front());
+}
+GALLERY_PAGE(EventRecruitNormalDialog) {
+    EventBase& casino = InTheCasino();
+    UIPage::ShowPage("EventRecruitNormalDialog", casino.eventShopMgr->ShopRecruits().back());
+}
