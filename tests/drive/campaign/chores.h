@@ -85,6 +85,11 @@ bool SpinPrizeWheel();
 bool PlayJigsaw();
 }  // namespace ActivityChores
 
+namespace EventChores {
+/// What an event that has closed paid, claimed at its door; the next event cannot start before.
+bool ClaimEnded();
+}  // namespace EventChores
+
 /// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or
 /// on the next visit.
 class BattleChores {
