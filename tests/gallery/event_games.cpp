@@ -52,10 +52,12 @@ Handle<EventBase> Casino() {
 
 GALLERY_PAGE(EventLuklySpinSlotPage) {
     InTheCasino();
+    Gallery::BeginOpening();
     Game::eventMgr->OnTouchedSpecailBuilding();
 }
 GALLERY_PAGE(EventLuklySpinSlotPage_Spinning) {
     InTheCasino();
+    Gallery::BeginOpening();
     Game::eventMgr->OnTouchedSpecailBuilding();
     Player::Wait(1);
     Player::Tap("startBtn");
@@ -63,53 +65,69 @@ GALLERY_PAGE(EventLuklySpinSlotPage_Spinning) {
 }
 GALLERY_PAGE(EventTrickDialog) {
     InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventTrickDialog");
 }
 GALLERY_PAGE(EventSlotEntryDialog) {
-    UIPage::ShowPage("EventSlotEntryDialog", Casino());
+    const auto casino = Casino();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventSlotEntryDialog", casino);
 }
 GALLERY_PAGE(EventRankPage) {
-    UIPage::ShowPage("EventRankPage", Casino());
+    const auto casino = Casino();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventRankPage", casino);
 }
 GALLERY_PAGE(EventRankRewrdsDialog) {
-    UIPage::ShowPage("EventRankRewrdsDialog", Casino());
+    const auto casino = Casino();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventRankRewrdsDialog", casino);
 }
 GALLERY_PAGE(EventShopPage) {
     InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventShopPage");
 }
 GALLERY_PAGE(EventShopPage_Coins) {
     InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventShopPage");
     Player::Tap("btnCoinGo");
 }
 GALLERY_PAGE(EventShopPage_Packs) {
     InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventShopPage");
     Player::Tap("btnPackGo");
 }
 GALLERY_PAGE(EventShopPage_Vip) {
     InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventShopPage");
     Player::Tap("btnVipGo");
 }
 GALLERY_PAGE(EventBuyCoinDialog) {
     InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventBuyCoinDialog", 0);
 }
 GALLERY_PAGE(EventBuyCoinDialog_Diamonds) {
     InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventBuyCoinDialog", 1);
 }
 GALLERY_PAGE(EventPackBuyDialog) {
     EventBase& casino = InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventPackBuyDialog", casino.eventPackMgr->EventPackDatas().back());
 }
 GALLERY_PAGE(EventRecruitFreeDialog) {
     EventBase& casino = InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventRecruitFreeDialog", casino.eventShopMgr->ShopRecruits().front());
 }
 GALLERY_PAGE(EventRecruitNormalDialog) {
     EventBase& casino = InTheCasino();
+    Gallery::BeginOpening();
     UIPage::ShowPage("EventRecruitNormalDialog", casino.eventShopMgr->ShopRecruits().back());
 }
