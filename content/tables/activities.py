@@ -1,8 +1,9 @@
-"""The activities: the beginner task lines, the jigsaw, the seven-day login and the prize wheel,
-with their windows and rewards."""
+"""The activities: the beginner task lines, the jigsaw, the seven-day login, the prize wheel and
+the island race, with their windows and rewards."""
 
 from typing import NamedTuple
 
+import plan
 from common import DAY, FIRST_MONDAY, LAST_SECOND, Prop, Reward, big, windows
 
 # Activities' own step rewards, numbered apart from the island tasks' and the events'.
@@ -198,6 +199,57 @@ def write_prize_wheel(out):
                 rate=rate, propId=[reward.prop], num=[big(reward.amount)], param=[reward.param])
 
 
+# The island race: nineteen rivals and their pace. A rival at 100 per cent takes this many minutes
+# of counted time to finish a task of the island it is on; later islands take longer.
+RACE_FIRST_STAGE = 4
+RACE_MINUTES_PER_TASK, RACE_SLOWER_EACH_ISLAND = 3.0, 0.12
+# name, starting island, starting points, pace in per cent, the captains whose faces it wears on
+# days one, two and three
+RIVALS = [
+    ("Salty Meg", 6, 96, 120, (16, 22, 38)),
+    ("Bo Crane", 6, 84, 135, (17, 23, 39)),
+    ("Inkfinger", 5, 72, 110, (18, 24, 40)),
+    ("Red Orla", 5, 66, 125, (19, 29, 41)),
+    ("Gull Wick", 5, 58, 100, (20, 30, 42)),
+    ("Tam Barnacle", 5, 50, 115, (21, 31, 43)),
+    ("Nell Rope", 5, 44, 95, (2, 32, 44)),
+    ("Cap'n Pike", 4, 38, 130, (3, 33, 45)),
+    ("Willa Tide", 4, 32, 105, (4, 34, 46)),
+    ("Dab Hook", 4, 27, 90, (13, 35, 47)),
+    ("Juno Sprat", 4, 22, 120, (14, 36, 48)),
+    ("Old Fenn", 4, 18, 80, (15, 37, 49)),
+    ("Mags Keel", 4, 14, 110, (25, 16, 50)),
+    ("Perrin Oar", 4, 11, 95, (26, 17, 51)),
+    ("Coral Ann", 4, 8, 100, (27, 18, 52)),
+    ("Lug Wexley", 4, 6, 85, (5, 19, 53)),
+    ("Tess Brine", 4, 4, 115, (6, 20, 54)),
+    ("Squint", 4, 2, 75, (7, 21, 55)),
+    ("Pip Lantern", 4, 0, 90, (8, 22, 38)),
+]
+# places: (first, last, the prize)
+RACE_PRIZES = [
+    (1, 1, Reward(Prop.Diamond, 300)),
+    (2, 2, Reward(Prop.Diamond, 200)),
+    (3, 3, Reward(Prop.Diamond, 150)),
+    (4, 5, Reward(Prop.PremiumTicket, 3)),
+    (6, 10, Reward(Prop.PremiumTicket, 2)),
+    (11, 20, Reward(Prop.NormalTicket, 3)),
+    (21, 999, Reward(Prop.NormalTicket, 1)),
+]
+
+
+def write_stage_competition(out, last_island):
+    for number, (name, stage, score, pace, faces) in enumerate(RIVALS, 1):
+        out.row("ActivityStageCompetitionInitCfg", ID=number, name=name, HeadIcon_1=faces[0],
+                HeadIcon_2=faces[1], HeadIcon_3=faces[2], Score=score, Stage=stage, IQ=pace)
+    for stage in range(RACE_FIRST_STAGE, last_island + 1):
+        minutes = RACE_MINUTES_PER_TASK * (1 + RACE_SLOWER_EACH_ISLAND * (stage - RACE_FIRST_STAGE))
+        out.row("ActivityStageCompetitionTimeCfg", ID=stage, QuestBaseTime=round(minutes, 2))
+    for number, (first, last, prize) in enumerate(RACE_PRIZES, 1):
+        out.row("ActivityStageCompetitionRewardCfg", ID=number, rankMin=first, rankMax=last,
+                propId=prize.prop, propNum=int(prize.amount), propParam=prize.param)
+
+
 def generate(out):
     reward_ids = {}
 
@@ -211,3 +263,4 @@ def generate(out):
     write_jigsaw(out)
     write_seven_login(out)
     write_prize_wheel(out)
+    write_stage_competition(out, plan.LAST_ISLAND)

@@ -144,7 +144,24 @@ def layout(island):
                 and (row + down, column + right) not in path]
         path = path + [dice.choice(free)] if free else []
     cells = [divmod(cell, GRID) for cell in range(GRID * GRID)]
-    return ",".join(str(path.index(cell) + 1 if cell in path else 0) for cell in cells)
+    race = race_marker_cell(path, dice)
+    return ",".join(str(path.index(cell) + 1 if cell in path else RACE_MARKER if cell == race else 0)
+                    for cell in cells)
+
+
+# The island race's statue stands on a cay of its own among the buildings, one bridge's step from
+# one of them and as near their middle as there is room, where the camera looks.
+RACE_MARKER = 24
+
+
+def race_marker_cell(path, dice):
+    beside = sorted({(row + down, column + right) for row, column in path for down, right in BRIDGES
+                     if 0 <= row + down < GRID and 0 <= column + right < GRID} - set(path))
+    if not beside:
+        return None
+    middle = (sum(row for row, _ in path) / len(path), sum(column for _, column in path) / len(path))
+    dice.shuffle(beside)
+    return min(beside, key=lambda cell: (cell[0] - middle[0]) ** 2 + (cell[1] - middle[1]) ** 2)
 
 
 def layout_id(island):

@@ -1,6 +1,5 @@
 #include "map/building_view_mgr.h"
 
-#include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/strings.h"
@@ -158,15 +157,21 @@ void BuildingViewMgr::AddView(const std::shared_ptr<Building>& building, int slo
 void BuildingViewMgr::PlaceRocks(const std::vector<int>& layout) {
     const bool isNormal = Game::islandMgr->IsNormalModel();
     PlaceRock(pvpRankRock, "PvPRankRock", PvpRankRockMapId, layout, isNormal);
-    hasStageCompetitionRock = PlaceRock(
-        activityStageCompetitionRock, "ActivityStageCompetitionRock", StageCompetitionRockId,
-        layout, isNormal && Game::activityStageCompetitionMgr->HasActivity());
+    // The race's statue comes and goes with the race by itself, which may start on this island;
+    // it asks whether the island has its place as soon as it is shown.
+    hasStageCompetitionRock = std::ranges::find(layout, StageCompetitionRockId) != layout.end();
+    PlaceRock(activityStageCompetitionRock, "ActivityStageCompetitionRock", StageCompetitionRockId,
+              layout, isNormal);
 }
 
 void BuildingViewMgr::FrameBuildings() const {
     const Vec2 first = buildingViews.empty() ? Vec2{} : buildingViews.front()->Position();
     Rect extent{first, first};
     for (const BuildingView* view : buildingViews) extent = extent.Including(view->Position());
+    // The race's statue stands one step beside them, and the camera can go and look at it.
+    if (hasStageCompetitionRock && activityStageCompetitionRock) {
+        extent = extent.Including(activityStageCompetitionRock->WorldPosition());
+    }
     Game::cameraController->SetViewRect(extent.min + kViewInset, extent.max - kViewInset);
 }
 

@@ -3,6 +3,9 @@
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
+#include "activities/stage_competition/activity_stage_competition_mgr.h"
+#include "activities/stage_competition/stage_competition_vo.h"
+#include "base/clock.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
 #include "islands/task/task.h"
@@ -93,4 +96,29 @@ GALLERY_PAGE(ActivityPrizeWheelPage_Ticket) {
 GALLERY_PAGE(ActivityPrizeWheelDetailDialog) {
     Game::activityPrizeWheelMgr->SetChooseIndex(1);
     UIPage::ShowPage("ActivityPrizeWheelDetailDialog");
+}
+
+namespace {
+
+/// A race that began this long ago, its robots moved on and its heats recorded.
+void RaceFor(double days) {
+    ActivityStageCompetitionMgr& race = *Game::activityStageCompetitionMgr;
+    race.StartActivity();
+    Game::user->StageCompetitionVo().activeTime -= int64_t(days * Clock::kDay);
+    for (const auto& racer : Game::user->StageCompetitionVo().rankVos) {
+        racer->lastTime = Game::user->StageCompetitionVo().activeTime;
+    }
+    race.Init();
+}
+
+}  // namespace
+
+GALLERY_PAGE(ActivityStageCompetitionDialog) {
+    RaceFor(1.4);
+    UIPage::ShowPage("ActivityStageCompetitionDialog");
+}
+GALLERY_PAGE(ActivityStageCompetitionDialog_Over) {
+    RaceFor(3.5);
+    Game::activityStageCompetitionMgr->ClaimReward(1);
+    UIPage::ShowPage("ActivityStageCompetitionDialog");
 }

@@ -467,6 +467,7 @@ def check_activities(content):
                        "overlaps the window before it")
     check_seven_login(content)
     check_prize_wheel(content)
+    check_stage_competition(content)
 
 
 def check_seven_login(content):
@@ -521,6 +522,39 @@ def check_prize_wheel(content):
     for earlier, later in pairwise(wheels):
         content.expect(earlier.int("endTime") <= later.int("startTime"), later,
                        "overlaps the window before it")
+
+
+RACE_MARKER = 24
+
+
+def check_race_marker(content, island, layouts):
+    map_id = island.int("mapRes")
+    cells = layouts.get(f"model_{map_id % 2}" if 51 <= map_id <= 80 else str(map_id), [])
+    content.expect(cells.count(RACE_MARKER) == 1, island,
+                   f"layout {map_id} has to keep one place for the island race's statue")
+
+
+def check_stage_competition(content):
+    """Nineteen rivals or more, the first among them, each with three faces; a pace for every
+    island from the fourth; and a prize for every place of the twenty shown."""
+    rivals = content.rows("ActivityStageCompetitionInitCfg")
+    content.expect(len(rivals) >= 19, "ActivityStageCompetitionInitCfg", "nineteen rivals at least")
+    content.expect(content.find("ActivityStageCompetitionInitCfg", 1),
+                   "ActivityStageCompetitionInitCfg", "rival 1 stands in for unknown ones")
+    for rival in rivals:
+        for face in ("HeadIcon_1", "HeadIcon_2", "HeadIcon_3"):
+            content.need("AvatarCfg", rival[face], rival)
+        content.expect(rival.int("IQ") > 10, rival, "a pace that moves")
+    for stage in range(4, LAST_ISLAND + 1):
+        pace = content.find("ActivityStageCompetitionTimeCfg", stage)
+        content.expect(pace and float(pace["QuestBaseTime"]) > 0, "ActivityStageCompetitionTimeCfg",
+                       f"island {stage} needs a pace")
+    prizes = content.rows("ActivityStageCompetitionRewardCfg")
+    for rank in range(1, 21):
+        content.expect(any(row.int("rankMin") <= rank <= row.int("rankMax") for row in prizes),
+                       "ActivityStageCompetitionRewardCfg", f"place {rank} pays no prize")
+    for prize in prizes:
+        content.need("PropCfg", prize["propId"], prize)
 
 
 def check_arena(content):
@@ -774,6 +808,7 @@ def check_islands(content, layouts):
         check_tasks(content, island, buildings)
         if island.int("ID") > LAST_ISLAND:
             continue  # An event's or the new world's island is left, never sailed on from.
+        check_race_marker(content, island, layouts)
         if farewell := content.find("RewardCfg", island["rewardId"]):
             (prop, param), *more = rewards_of(farewell) or [(BOX, 0)]
             content.expect(not more and prop not in (1001, 1401, BOX) and (prop != CARD or param == FIRST_CAPTAIN),

@@ -3,6 +3,7 @@
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
+#include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "drive/campaign/chores.h"
 #include "islands/task/task.h"
 #include "shell/game.h"
@@ -61,4 +62,13 @@ bool ActivityChores::SpinPrizeWheel() {
     }
     return Game::user->AdCounter() >= wheel.GetCostDiamondTen() + kHoard && wheel.IsCanLuckyTen() &&
            wheel.SpinTen();
+}
+
+bool ActivityChores::ClaimRacePrizes() {
+    ActivityStageCompetitionMgr& race = *Game::activityStageCompetitionMgr;
+    bool hasClaimed = false;
+    for (int day = 1; day <= ActivityStageCompetitionMgr::HeatDays; ++day) {
+        hasClaimed = race.ClaimReward(day).has_value() || hasClaimed;
+    }
+    return hasClaimed;
 }

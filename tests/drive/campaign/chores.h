@@ -81,6 +81,8 @@ bool ClaimSevenLoginGifts();
 /// The prize wheel: picks the first captain offered, spends its tickets, and spins ten with
 /// diamonds only from a hoard that the recruit draws leave untouched.
 bool SpinPrizeWheel();
+/// The island race's prizes of the heats run.
+bool ClaimRacePrizes();
 /// The jigsaw's ready tasks, the pieces that the props buy, and the milestones reached.
 bool PlayJigsaw();
 }  // namespace ActivityChores

@@ -185,6 +185,7 @@ private:
         {4, ActivityChores::PlayJigsaw},
         {3, ActivityChores::ClaimSevenLoginGifts},
         {5, ActivityChores::SpinPrizeWheel},
+        {3, ActivityChores::ClaimRacePrizes},
         {3, EventChores::ClaimEnded},
         {3, ShopChores::UseProp},
         {5, CrewChores::RaiseStar},
