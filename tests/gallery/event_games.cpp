@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "config/event_tables.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "events/event_base.h"
 #include "events/event_coin_shop_mgr.h"
@@ -30,8 +31,15 @@ EventBase& InTheCasino() {
          {"event_RevidUrez_Guide_1", "event_RevidUrez_Guide_7", "event_RevidUrez_Guide_9"}) {
         Game::user->AddRecordAccum(heard, 1);
     }
+    // One event at a time: whatever else a save still holds gives way, as once claimed.
+    for (EventBase* other : Game::eventMgr->GetEventBases()) {
+        if (other->GetEventType() != ConstDefine::EventSlot) Game::eventMgr->AddRemoveEvent(*other);
+    }
+    Game::eventMgr->TickPerSecond();
     Game::eventMgr->CheckNewEvent();
-    EventBase& casino = *Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot);
+    EventBase* running = Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot);
+    if (!running) throw Failure("no casino week runs at {}", Tools::GetSystemTimeInSeconds());
+    EventBase& casino = *running;
     Game::eventMgr->GotoEvent(casino.GetId());
     Player::WaitUntil([] { return UIPage::IsOpen("EventTaskPage"); }, 5);
     casino.AddCoin(5000);
