@@ -115,6 +115,7 @@ TASK_REWARD_IDS = 90_011  # past the peach fair's
 TASK_COIN_SECONDS = 60
 TASK_STARS = 5
 TASK_DIAMONDS = 10
+SPIN_TASK, SPINS = 1019, 3  # the task of the slot machine, counted by stake
 
 
 def calendar():
@@ -237,9 +238,11 @@ def write_island(out):
 
 
 def tasks():
-    """Open every hall, then raise each, with a manager for the first ones."""
+    """Open every hall and spin the machine, then raise each hall, with a manager for the first ones."""
     from tasks import Kind, Task, automate, unlock, upgrade
     line = [unlock(slot) for slot in range(2, len(HALLS) + 1)]
+    # Once two halls pay, the casino's machine asks for a few spins.
+    line.insert(2, Task(SPIN_TASK, big(SPINS)))
     line += [upgrade(slot, GOAL_LEVEL) for slot in range(2, len(HALLS) + 1)]
     line += [automate(slot) for slot in range(2, 5)]
     line.append(Task(Kind.CollectRum, big(200)))

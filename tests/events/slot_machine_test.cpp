@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "cards/cards_mgr.h"
 #include "config/event_tables.h"
+#include "config/task_tables.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
 #include "events/event_shop_mgr.h"
@@ -14,6 +15,8 @@
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
+#include "islands/task/task_event.h"
+#include "islands/task/task_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/const_define.h"
@@ -255,4 +258,20 @@ TEST_F(Casino, TheEndPaysThePlaceOnTheBoardWithTheMilestones) {
     const RewardList paid = event->ClaimEndRewards();
     EXPECT_EQ(paid.size(), second.size());
     EXPECT_EQ(Game::user->AdCounter(), diamonds + second.front().propNum);
+}
+
+TEST_F(Casino, ASpinCountsItsStakeForTheKeysTask) {
+    // The key's task of spins counts what the machine reports: the stake of each spin.
+    BigDouble counted = 0;
+    Owner listener;
+    Game::islandMgr->taskManager->On(
+        TaskEvent::Gambling, EventHandler(&listener, [&](const IEventParam* param) {
+            if (const auto* stake = param ? param->As<BigDouble>() : nullptr) counted += *stake;
+        }));
+    SlotConfig::RewardMul = 3;
+    SetStars(15);
+    OnlyRows({{0, 1}});
+    ASSERT_TRUE(machine.Spin());
+    EXPECT_EQ(counted, 3);
+    EXPECT_TRUE(TaskTypeCfgMgr::Instance().GetDataByID(1019));
 }
