@@ -7,7 +7,10 @@
 #include "islands/building/building_mgr.h"
 #include "map/camera/scene_camera_controller.h"
 #include "map/map_grid.h"
+#include "modes/conquest/auto_player.h"
+#include "modes/conquest/ui/conquest_scene.h"
 #include "shell/game.h"
+#include "ui/ui_page.h"
 
 namespace {
 
@@ -81,4 +84,22 @@ MEASURE(BattlePicture) {
     Bench::GoHome(setup);
     Bench::ShowFight();
     return TimePictures();
+}
+
+// The conquest's fullest level, played by the bot: its tanks, shots, arrows and castles.
+MEASURE(ConquestFrame) {
+    Bench::GoHome(setup);
+    Game::EnterOccupyBattle();
+    UIPage::ClosePage("OccupyLevelPage");
+    Game::PlayOccupyBattle(20);
+    conquest::GameMgr* game = conquest::GameMgr::Instance();
+    game->ClosingGuides();
+    conquest::AutoPlayer player(game->Stars());
+    int frame = 0;
+    return TimeFrames([&] {
+        conquest::Battlefield* field = game->Field();
+        if (!field || !field->isPlaying) return false;
+        if (frame++ % conquest::AutoPlayer::kStepsPerThought == 0) player.Think(*field);
+        return true;
+    });
 }

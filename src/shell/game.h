@@ -140,6 +140,7 @@ public:
     /// The dungeon's scene, made on the first entry into it.
     static inline GameMain* dungeonMain = nullptr;
     static inline bool isPlayingDungeon = false;
+    static inline bool isPlayingOccupy = false;
 
     /// The island camera's controller, once the map has made one.
     static inline SceneCameraController* cameraController = nullptr;
@@ -185,6 +186,11 @@ public:
     static void PlayDungeon(int stage);
     /// Gives the screen back to the island.
     static void ExitDungeon();
+    /// Takes the screen for the conquest, and opens its list of levels.
+    static void EnterOccupyBattle();
+    /// Plays one of the conquest's levels in its scene.
+    static void PlayOccupyBattle(int stage);
+    static void ExitOccupyBattle();
 
     /// Puts the island and every open page away, to make room for a full-screen page.
     static void HideGameIsland();

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <optional>
+
+#include "config/world_tables.h"
+#include "modes/minigame/ui/mini_game_token_dialog.h"
+#include "rewards/reward_data.h"
+#include "ui/ui_page.h"
+
+class RewardItem;
+class StarRow;
+
+namespace conquest {
+
+class OccupyRewardItem;
+
+/// The twenty levels of the running window, each with its three star rewards, and the ways to the
+/// war chest (the token) and the war drums (the boost).
+class OccupyLevelPage : public UIPage {
+public:
+    void Active() override;
+    void TickPerSecond() override;
+    /// Opens a level's orders, while the window runs.
+    void PlayLevel(int level);
+
+    HANDLER(OnPlayClicked);
+
+private:
+    HANDLER(OnTokenClicked);
+    HANDLER(OnWarBannerClicked);
+    HANDLER(OnCloseClicked);
+    HANDLER(OnInfoClicked);
+
+    Bound<ScaleButton> playBtn{this, "playBtn"};
+    Bound<RecyclingList> listAdapter{this, "listAdapter"};
+    Bound<Node> leftTf{this, "leftTf"};
+    Bound<Node> rightTf{this, "rightTf"};
+    Bound<Node> warBannerGo{this, "warBannerGo"};
+    Bound<Text> timeText{this, "timeText"};
+    Bound<Text> starText{this, "starText"};
+};
+
+/// A level of the list: locked, to play, or passed with its stars.
+class OccupyLevelItem : public Component {
+public:
+    void OnCreate() override;
+    void UpdateItem(const OcupyStageCfg& row);
+    void UpdateShow();
+
+private:
+    HANDLER(OnClicked);
+    HANDLER(OnTokenClicked);
+    void OnLevelPassed(int level);
+
+    Bound<Text> stageText{this, "stageText"};
+    Bound<Image> iconImg{this, "iconImg"};
+    Bound<Node> maskGo{this, "maskGo"};
+    Bound<Node> curGo{this, "curGo"};
+    Bound<ScaleButton> playBtn{this, "playBtn"};
+    Bound<Node> passedGo{this, "passedGo"};
+    Bound<StarRow> starsRow{this, "starsRow"};
+    Bound<OccupyRewardItem> item1{this, "item1"};
+    Bound<OccupyRewardItem> item2{this, "item2"};
+    Bound<OccupyRewardItem> item3{this, "item3"};
+    std::optional<OcupyStageCfg> stageCfg;
+};
+
+/// One star's reward of a level: hidden behind a lock until earned; the first star's is free,
+/// the others wait for the war chest.
+class OccupyRewardItem : public Component {
+public:
+    void OnCreate() override;
+    void InitReward(const RewardData& reward, RewardState value);
+    void SetLevelStar(int levelValue, int starValue) {
+        level = levelValue;
+        star = starValue;
+    }
+    /// Pops the star in when it was earned since the item was filled, then calls `onFinish`.
+    void ShowStarAnimation(float starShowTime, std::function<void()> onFinish);
+
+    bool isTokenItem = false;
+    void Configure(LayoutAttributes& attributes) override;
+
+private:
+    HANDLER(OnClicked);
+    void OnRewardDoubled(int doubled);
+    void OnTokenBuyed();
+
+    Bound<RewardItem> rewardShowItem{this, "rewardShowItem"};
+    Bound<Image> starImg{this, "starImg"};
+    Bound<Node> okGo{this, "okGo"};
+    Bound<Node> redGo{this, "redGo"};
+    Bound<Node> lockGo{this, "lockGo"};
+    RewardData rewardData;
+    RewardState state = RewardState::Locked;
+    int level = 0;
+    int star = 1;
+};
+
+/// A level's orders before it starts: its three goals, and the way in.
+class MissionDialog : public UIPage {
+public:
+    void Active() override;
+
+private:
+    HANDLER(OnPlayClicked);
+
+    Bound<Text> titleText{this, "titleText"};
+    Bound<Node> starTexts{this, "starTexts"};
+    int level = 1;
+};
+
+/// The level stands still: go on, or retreat to the list without a result.
+class OccupyPauseDialog : public UIPage {
+public:
+    void Active() override;
+    void Hide() override;
+
+private:
+    HANDLER(OnPlayClicked);
+    HANDLER(OnExitClicked);
+
+    Bound<Node> starTexts{this, "starTexts"};
+};
+
+/// A won level: the goals met and missed, its stars, the first star's reward and the offer to
+/// double it. Closing stores the result.
+class OccupySuccessDialog : public UIPage {
+public:
+    void Active() override;
+
+private:
+    HANDLER(OnCloseClicked);
+    HANDLER(OnAdClick);
+    void DoubleReward();
+
+    Bound<StarRow> starsGo{this, "starsGo"};
+    Bound<Node> starTexts{this, "starTexts"};
+    Bound<RewardItem> rewardItem{this, "rewardItem"};
+    Bound<Node> normalGo{this, "normalGo"};
+    Bound<Node> doubleGo{this, "doubleGo"};
+    int level = 0;
+    int starCount = 0;
+    bool isClosed = false;
+};
+
+/// A lost level, and why.
+class OccupyFailDialog : public UIPage {
+public:
+    void Refresh() override;
+
+private:
+    HANDLER(OnCloseClicked);
+
+    Bound<Text> failText{this, "failText"};
+};
+
+/// Sells the window's war chest, which pays the second and third stars.
+class OccupyTokenBuyDialog : public MiniGameTokenDialog {
+    void GetAdvRewards(RewardList& passed, RewardList& ahead) const override;
+    bool IsTokenActive() const override;
+    std::string GetTokenProduceId() const override;
+    float GetTokenPrice() const override;
+    void MarkTokenBuyed() override;
+};
+
+/// Sells the war drums: the player's castles grow twice as fast for the rest of the window.
+class OccupyBoostBuyDialog : public UIPage {
+public:
+    void Refresh() override;
+
+private:
+    HANDLER(OnBuyClicked);
+
+    Bound<ScaleButton> iapButton{this, "iapButton"};
+    Bound<Node> activeGo{this, "activeGo"};
+};
+
+}  // namespace conquest
