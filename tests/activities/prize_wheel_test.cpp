@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/prize_wheel/activity_prize_wheel_vo.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "cards/cards_mgr.h"
 #include "config/activity_tables.h"
@@ -79,6 +83,22 @@ TEST_F(PrizeWheel, TenSpinsChargeOnceAndPayEachDrawExactlyOnce) {
     EXPECT_FALSE(Mgr().SpinTen());  // 540 diamonds are not there any more
     EXPECT_EQ(Game::user->AdCounter(), int(diamonds));
     EXPECT_EQ(Vo().luckyCount, 10);
+}
+
+TEST_F(PrizeWheel, TenSpinsOutlastAGameKilledWhileTheWheelStillTurns) {
+    EarlierRun([this] {
+        BootChosen(600);
+        ASSERT_TRUE(Mgr().SpinTen());
+        // Killed at once: no quit, and no save but the spin's own.
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(0);
+    });
+    Boot();
+    EXPECT_EQ(Vo().luckyCount, 10);
+    EXPECT_LT(Game::user->AdCounter(), 600);
+    ASSERT_TRUE(Mgr().GetChooseCard());
+    EXPECT_TRUE(Game::cardsMgr()->IsCardUnlocked(ChosenId()));
 }
 
 TEST_F(PrizeWheel, ABoxSlotPaysWhatItsOpeningDrew) {
