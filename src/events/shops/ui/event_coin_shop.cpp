@@ -101,7 +101,7 @@ EventCoinShopData* EventBuyCoinDialog::Good() const {
 }
 
 void EventBuyCoinDialog::Refresh() {
-    UIPage::Refresh();
+    EventUIPage::Refresh();
     goodIndex = Data<int>();
     const EventCoinShopData* good = Good();
     if (!good) return ClosePage(this);
@@ -116,7 +116,7 @@ void EventBuyCoinDialog::Refresh() {
 
 void EventBuyCoinDialog::Hide() {
     ticks.Clear();
-    UIPage::Hide();
+    EventUIPage::Hide();
 }
 
 void EventBuyCoinDialog::ReShow() {

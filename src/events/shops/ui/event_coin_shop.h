@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/ui/event_ui_page.h"
 #include "shell/model_base.h"
 #include "ui/ui_page.h"
 
@@ -49,7 +50,7 @@ private:
 
 /// Opens one good of the coin shop: for free, for diamonds, all the day's free ones at once with
 /// the VIP card, or after an advert that ends the wait.
-class EventBuyCoinDialog : public UIPage {
+class EventBuyCoinDialog : public EventUIPage {
 public:
     void OnCreate() override;
     void Refresh() override;

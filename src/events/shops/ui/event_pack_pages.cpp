@@ -118,7 +118,7 @@ void EventPackBuyDialog::Refresh() {
         cells[i]->GetNode()->SetActive(i < rewards.size());
         if (i < rewards.size()) cells[i]->Init(rewards[i], *dataPack);
     }
-    UIPage::Refresh();
+    EventUIPage::Refresh();
 }
 
 void EventPackBuyDialog::OnBuyClicked() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "events/ui/event_ui_page.h"
 #include "rewards/reward_data.h"
 #include "ui/ui_page.h"
 
@@ -62,7 +63,7 @@ private:
 };
 
 /// What a pack holds, and its purchase through the store.
-class EventPackBuyDialog : public UIPage {
+class EventPackBuyDialog : public EventUIPage {
 public:
     void Refresh() override;
 

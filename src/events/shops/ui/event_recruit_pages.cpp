@@ -212,7 +212,7 @@ void EventRecruitFreeDialog::OnCreate() {
 }
 
 void EventRecruitFreeDialog::Refresh() {
-    UIPage::Refresh();
+    EventUIPage::Refresh();
     recruit = Data<std::shared_ptr<EevntShopRecruit>>();
     if (!recruit) return ClosePage(this);
     eventRecruitCommonInfo->Init(*recruit);
@@ -224,7 +224,7 @@ void EventRecruitFreeDialog::Refresh() {
 
 void EventRecruitFreeDialog::Hide() {
     events.Clear();
-    UIPage::Hide();
+    EventUIPage::Hide();
 }
 
 void EventRecruitFreeDialog::RefreshStatus() {
@@ -290,7 +290,7 @@ void EventRecruitFreeDialog::OnVideoClicked() {
 // A paid pool
 
 void EventRecruitNormalDialog::Refresh() {
-    UIPage::Refresh();
+    EventUIPage::Refresh();
     recruit = Data<std::shared_ptr<EevntShopRecruit>>();
     if (!recruit) return ClosePage(this);
     eventRecruitCommonBtn->Init(*recruit);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "events/ui/event_ui_page.h"
 #include "rewards/recruit/recruit.h"
 #include "shell/model_base.h"
 #include "ui/ui_page.h"
@@ -103,7 +104,7 @@ private:
 
 /// A free pool: a free draw, the wait that an advert ends, and with the VIP card all the day's
 /// free draws at once.
-class EventRecruitFreeDialog : public UIPage {
+class EventRecruitFreeDialog : public EventUIPage {
 public:
     void OnCreate() override;
     void Refresh() override;
@@ -131,7 +132,7 @@ private:
 
 /// A paid pool: one draw or many, by ticket or at its price. An order that the balance does not
 /// cover is refused and takes nothing.
-class EventRecruitNormalDialog : public UIPage {
+class EventRecruitNormalDialog : public EventUIPage {
 public:
     void Refresh() override;
 

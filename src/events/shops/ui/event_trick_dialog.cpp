@@ -64,7 +64,7 @@ void EventTrickItem::OnClickedUpgrade() {
 // The dialog
 
 void EventTrickDialog::Refresh() {
-    UIPage::Refresh();
+    EventUIPage::Refresh();
     RefreshItems();
     events.Clear();
     if (EventTrickMgr* tricks = Tricks()) {
@@ -75,7 +75,7 @@ void EventTrickDialog::Refresh() {
 
 void EventTrickDialog::Hide() {
     events.Clear();
-    UIPage::Hide();
+    EventUIPage::Hide();
 }
 
 void EventTrickDialog::RefreshItems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/shops/ui/event_red_point.h"
+#include "events/ui/event_ui_page.h"
 #include "shell/model_base.h"
 #include "ui/ui_page.h"
 
@@ -37,7 +38,7 @@ private:
 };
 
 /// Every trick of the running event, with what it needs for its next level.
-class EventTrickDialog : public UIPage {
+class EventTrickDialog : public EventUIPage {
 public:
     void Refresh() override;
     void Hide() override;
