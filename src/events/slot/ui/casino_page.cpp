@@ -247,3 +247,7 @@ void EventLuklySpinSlotPage::OnClikedTrick() {
 void EventLuklySpinSlotPage::OnStartSpinClicked() {
     slot->OnStartSpinClicked();
 }
+
+void EventLuklySpinSlotPage::OnRankClicked() {
+    ShowPage("EventRankPage", Handle<EventBase>(Game::eventMgr->GetCurEvent()));
+}

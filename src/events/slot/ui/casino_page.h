@@ -49,6 +49,7 @@ private:
     HANDLER(OnClikedTaskEntry);
     HANDLER(OnClikedTrick);
     HANDLER(OnStartSpinClicked);
+    HANDLER(OnRankClicked);
 
     Bound<Slot> slot{this, "slot"};
     Bound<Text> textExpendCoin{this, "textExpendCoin"};
