@@ -132,7 +132,7 @@ void BuildingInfoView::Tick() {
 
 void BuildingInfoView::SetUnlcokStatus() {
     const bool isUnLock = !building->IsLocked();
-    isCanShow = isUnLock || building->Index() == Game::buildingMgr->UnLockBuldingIndex();
+    isCanShow = isUnLock || building->Index() == Game::buildingMgr->NextUnlockIndex();
     SetActive(isCanShow);
     objInfo->SetActive(isUnLock);
     objLock->SetActive(!isUnLock);

@@ -227,7 +227,7 @@ void BuildingView::OnClickBuilding() {
     if (dataBuilding->IsSpecailBuilding()) return Game::eventMgr->OnTouchedSpecailBuilding();
     if (UIPage::IsOpen(kUpgradeDialog)) return;
     const bool isLocked = dataBuilding->IsLocked();
-    if (isLocked && dataBuilding->Index() != Game::buildingMgr->UnLockBuldingIndex()) {
+    if (isLocked && dataBuilding->Index() != Game::buildingMgr->NextUnlockIndex()) {
         return Log::Info("需要开启前面的建筑这个才能点击!");
     }
     GuideMgr::Instance().EmitEvent(GuideMgr::Event::HideGuideArrow, dataBuilding);

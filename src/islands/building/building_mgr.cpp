@@ -109,12 +109,12 @@ std::shared_ptr<Building> BuildingMgr::GetSpecialBuilding() const {
 }
 
 std::shared_ptr<Building> BuildingMgr::GetPreBuilding(const Building& building) const {
-    return GetBuildingByIndex((building.Index() > 1 ? building.Index() : UnLockBuldingIndex()) - 1);
+    return GetBuildingByIndex((building.Index() > 1 ? building.Index() : NextUnlockIndex()) - 1);
 }
 
 std::shared_ptr<Building> BuildingMgr::GetNextBuilding(const Building& building) const {
     const int next = building.Index() + 1;
-    return GetBuildingByIndex(next < UnLockBuldingIndex() ? next : 1);
+    return GetBuildingByIndex(next < NextUnlockIndex() ? next : 1);
 }
 
 BuildingList BuildingMgr::GetBuildingsFilterLevel(int limit) const {
@@ -138,6 +138,15 @@ int BuildingMgr::GetAllBuildingLevel() const {
 
 bool BuildingMgr::IsInvalidRowCol(int row, int col) {
     return row < 0 || col < 0 || row >= kGridCount || col >= kGridCount;
+}
+
+int BuildingMgr::NextUnlockIndex() const {
+    int index = UnLockBuldingIndex();
+    // The special buildings that stand before it are skipped by the count.
+    for (const auto& building : buildings) {
+        if (building->IsSpecailBuilding() && building->Index() <= index) ++index;
+    }
+    return index;
 }
 
 int BuildingMgr::UnLockBuldingIndex() const {

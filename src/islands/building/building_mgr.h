@@ -46,7 +46,11 @@ public:
     static bool IsInvalidRowCol(int row, int col);
 
     /// The index of the one building that may be unlocked next.
+    /// How many buildings have been opened in order, plus one. An event's special building is
+    /// open from the start and not counted.
     int UnLockBuldingIndex() const;
+    /// The place of the building that may be opened next.
+    int NextUnlockIndex() const;
     void SetUnLockBuldingIndex(int index);
     void SetCurSelectBuilding(std::shared_ptr<Building> building);
 

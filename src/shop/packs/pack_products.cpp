@@ -27,5 +27,9 @@ std::vector<PackProduct> AllPackProducts() {
     for (const EventPackageCfg& row : EventPackageCfgMgr::Instance().Dict()) {
         products.push_back({row.productId, row.name, row.price});
     }
+    // An event's advanced milestone track is bought as a pack of its own.
+    for (const EventTypesCfg& row : EventTypesCfgMgr::Instance().Dict()) {
+        if (!row.productId.empty()) products.push_back({row.productId, row.name, row.price});
+    }
     return products;
 }

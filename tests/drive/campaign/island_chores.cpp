@@ -23,7 +23,7 @@ bool HasReached(int stage, int tasks) {
 }
 
 std::shared_ptr<Building> NextLockedBuilding() {
-    return Game::buildingMgr->GetBuildingByIndex(Game::buildingMgr->UnLockBuldingIndex(), true);
+    return Game::buildingMgr->GetBuildingByIndex(Game::buildingMgr->NextUnlockIndex(), true);
 }
 
 namespace {
