@@ -1,8 +1,10 @@
 #include "base/clock.h"
 #include "cards/cards_mgr.h"
 #include "config/event_tables.h"
+#include "engine/scene/scene.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/ui/event_milestone_view.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
@@ -57,6 +59,8 @@ TEST_F(PeachFair, EveryStallHasACaptainOfTheFairWhoCanRunIt) {
 TEST_F(PeachFair, OpensWithOneCoinWhichBuysTheFirstStall) {
     EXPECT_EQ(Game::user->Coin(), 1);
     EXPECT_TRUE(Game::buildingMgr->GetBuildingByIndex(1)->IsSpecailBuilding());
+    // The free stall stands first, so the first paid one is the next to open and offers itself.
+    EXPECT_EQ(Game::buildingMgr->NextUnlockIndex(), 2);
     EXPECT_TRUE(Game::buildingMgr->GetBuildingByIndex(2)->Buy());
     EXPECT_EQ(Game::user->Coin(), 0);
 }
@@ -76,4 +80,28 @@ TEST_F(PeachFair, GoingBackAndForthKeepsOneViewOfEachKindOfBuilding) {
     const size_t first = CountOnTheWay();
     EXPECT_EQ(CountOnTheWay(), first);
     EXPECT_EQ(Game::buildingViewMgr->BuildingViews().size(), Game::buildingMgr->Buildings().size());
+}
+
+TEST_F(PeachFair, TheStripHasADotForEachMilestoneAndOffersThePassOnceAtTheTenth) {
+    const auto* strip = Scene::Canvas()->GetInChildren<EventMilestoneView>();
+    ASSERT_NE(strip, nullptr);
+    const Node* dots = strip->GetNode()->GetInChildren<EventMilestoneDots>()->GetNode();
+    const auto& track = event->EventMileStoneDatas();
+    ASSERT_GE(dots->ChildCount(), static_cast<int>(track.size())) << "too few dots for the track";
+    int shown = 0;
+    for (int i = 0; i < dots->ChildCount(); ++i) shown += dots->Child(i)->IsActiveSelf();
+    EXPECT_EQ(shown, static_cast<int>(track.size()));
+
+    const auto earnUpTo = [&](int index) {
+        event->AddCoin(track[index].TargetCoin() - event->MileStoneCoin());
+        Play(1);
+    };
+    earnUpTo(EventMilestoneView::kOfferIndex - 2);
+    EXPECT_FALSE(UIPage::IsOpen("EventMilestoneBuyDialog"));
+    earnUpTo(EventMilestoneView::kOfferIndex - 1);
+    ASSERT_EQ(event->GetMileStoneIndex(), EventMilestoneView::kOfferIndex);
+    EXPECT_TRUE(UIPage::IsOpen("EventMilestoneBuyDialog"));
+    UIPage::ClosePage("EventMilestoneBuyDialog");
+    earnUpTo(EventMilestoneView::kOfferIndex);
+    EXPECT_FALSE(UIPage::IsOpen("EventMilestoneBuyDialog"));
 }

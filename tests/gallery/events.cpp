@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Long enough for the banner of a passed milestone to come and go.
+constexpr double kBannerSeconds = 3;
+
 /// Opens the next peach fair of the calendar, a day in, and lands on its island with a little
 /// earned. Its tutorial has been heard, so that it covers nothing.
 EventBase& OnTheFair() {
@@ -54,5 +57,56 @@ GALLERY_PAGE(EventEntryDialog) {
         },
         5);
     Gallery::BeginOpening();
+    UIPage::ShowPage("EventEntryDialog", Handle<EventBase>(&fair));
+}
+
+/// Three milestones in, with the first prize taken and the next two due.
+GALLERY_PAGE(EventMilestoneRewardDialog) {
+    EventBase& fair = OnTheFair();
+    fair.AddCoin(2500);
+    fair.ClaimReward(1, false);
+    Player::Wait(kBannerSeconds);
+    Gallery::BeginOpening();
+    fair.CheckShowMilestoneRewardDialog();
+}
+GALLERY_PAGE(EventMilestoneRewardDialog_Bought) {
+    EventBase& fair = OnTheFair();
+    fair.AddCoin(2500);
+    fair.BuyAdv();
+    Player::Wait(kBannerSeconds);
+    fair.CheckShowMilestoneRewardDialog();
+}
+GALLERY_PAGE(EventMilestoneNormalRewardDialog) {
+    EventBase& fair = OnTheFair();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventMilestoneNormalRewardDialog", Handle<EventBase>(&fair));
+}
+GALLERY_PAGE(EventMilestoneBuyDialog) {
+    EventBase& fair = OnTheFair();
+    fair.AddCoin(2500);
+    Player::Wait(kBannerSeconds);
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventMilestoneBuyDialog", Handle<EventBase>(&fair));
+}
+/// A milestone passed on the island: the banner drops in and the strip shows its new prize.
+GALLERY_PAGE(EventTaskPage_Milestone) {
+    EventBase& fair = OnTheFair();
+    fair.AddCoin(300);
+    Player::Wait(0.8);
+}
+/// The week is over, with prizes reached on both tracks and the pass not bought. The clock goes
+/// back to the fair before the gallery's day, so that the rest of the home screen stays as it is.
+GALLERY_PAGE(EventEntryDialog_Ended) {
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    const EventCfg* earlier = nullptr;
+    for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
+        if (window.type == ConstDefine::EventPeach && window.endTime <= now) earlier = &window;
+    }
+    Clock::Advance(double(earlier->startTime - now) + Clock::kDay);
+    Game::eventMgr->CheckNewEvent();
+    EventBase& fair = *Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventPeach);
+    fair.AddCoin(2500);
+    Clock::Advance(double(earlier->endTime - Tools::GetSystemTimeInSeconds()) + Clock::kHour);
+    Player::Wait(1.5);
     UIPage::ShowPage("EventEntryDialog", Handle<EventBase>(&fair));
 }

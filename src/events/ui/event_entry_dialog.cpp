@@ -93,7 +93,7 @@ void EventEntryDialog::ClaimAllRewards() {
 
 void EventEntryDialog::OnClickedBuyToken() {
     if (!eventBase || eventBase->IsTokenActive()) return;
-    eventBase->PurchaseAdv([] { TipMgr::Show(Localization::Get("common_buy_success")); });
+    ShowPage("EventMilestoneBuyDialog", eventBase);
 }
 
 void EventEntryDialog::OnEntryClicked() {

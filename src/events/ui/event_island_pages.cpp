@@ -4,17 +4,21 @@
 #include "events/event_guide_mgr.h"
 #include "events/event_mgr.h"
 #include "events/event_pack_mgr.h"
+#include "events/ui/event_milestone_view.h"
+#include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "islands/offline/offline_reward_mgr.h"
 #include "islands/task/ui/task_item_group_view.h"
-#include "rewards/ui/prop_item.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/guide/guide_mgr.h"
+#include "ui/home/home_ui_action_mgr.h"
 #include "ui/ui.h"
+#include "ui/widgets/scale_button.h"
 
 REGISTER_COMPONENT(EventTaskPage);
 REGISTER_COMPONENT(EventTopPage);
@@ -53,19 +57,16 @@ void EventUIPage::EventQuit() {
 
 void EventTaskPage::Refresh() {
     taskItems->Show();
+    eventMilestoneView->onMilestonePassed = [this] { eventMilestoneFinishItem->Show(); };
+    eventMilestoneView->Show();
     events.Clear();
     EventBase& event = Current();
-    events.On(event, EventBase::Event::MileStoneProgressChange, this,
-              &EventTaskPage::RefreshMilestone);
-    events.On(event, EventBase::Event::AddCoin, this, &EventTaskPage::RefreshMilestone);
     events.On(event, EventBase::Event::ShowEventEndDialog, this,
               &EventTaskPage::EventShowEventEndDialog);
     events.On(*Game::buildingMgr, BuildingMgr::Event::UnLockBuldingIndexChange, this,
               &EventTaskPage::EventUnLockBuldingIndexChange);
     events.On(GuideMgr::Instance(), GuideMgr::Event::HideGuideDialogShow, this,
               &EventTaskPage::EventHideGuideDialogShow);
-    RefreshMilestone();
-    guideLight->SetActive(false);
     Game::offlineRewardMgr->ShowOfflineRewardDialog();
     if (EventGuideMgr* guide = Guide()) guide->CheckGuideHomePage();
     EventUIPage::Refresh();
@@ -73,31 +74,9 @@ void EventTaskPage::Refresh() {
 
 void EventTaskPage::Hide() {
     taskItems->Hide();
+    eventMilestoneView->Hide();
     events.Clear();
     EventUIPage::Hide();
-}
-
-void EventTaskPage::RefreshMilestone() {
-    const EventBase& event = Current();
-    const int index = event.GetMileStoneIndex();
-    const bool isFinished = event.IsFinishedAllMileStone();
-    btnFinishedGo->SetActive(isFinished);
-    // An empty track shows neither progress nor a prize.
-    propItem->GetNode()->SetActive(index >= 0 && !isFinished);
-    if (index < 0) {
-        milestoneBar->SetValue(0);
-        textProgress->SetText("");
-        textLevel->SetText("");
-        return;
-    }
-    const auto& milestone = event.EventMileStoneDatas()[index];
-    const RewardData& reward = milestone.GetReward();
-    propItem->InitPropItem(static_cast<int>(reward.propType), reward.param);
-    propItem->SetPropNum(reward.propNum);
-    textLevel->SetText(std::to_string(event.GetMileStoneLevel()));
-    textProgress->SetText(Tools::ToDisplayUnit(event.MileStoneCoin()) + "/" +
-                          Tools::ToDisplayUnit(milestone.TargetCoin()));
-    milestoneBar->SetValue(event.GetProgressByIndex(index));
 }
 
 void EventTaskPage::EventShowEventEndDialog() {
@@ -142,6 +121,15 @@ void EventTopPage::Refresh() {
               &EventTopPage::OnGuidePosted);
     events.On(GuideMgr::Instance(), GuideMgr::Event::GuideClickedNextStep, this,
               &EventTopPage::OnGuideClicked);
+    events.On(event, EventBase::Event::RankChange, this, &EventTopPage::OnRankChanged);
+    const bool hasRank = event.HasRank();
+    rankGo->SetActive(hasRank);
+    playerHeadGo->SetActive(!hasRank);
+    stageGo->SetActive(!hasRank);
+    OnRankChanged();
+    const bool isCanJumpToRum = Game::eventMgr->IsCanJumpToRum();
+    rumAddGo->SetActive(isCanJumpToRum);
+    rumScaleButton->SetInteractable(isCanJumpToRum);
     ShowCoins(event.GetCoin());
     ShowRum(event.GetRum());
     ShowDiamonds(Game::user->AdCounter());
@@ -156,6 +144,35 @@ void EventTopPage::Refresh() {
 void EventTopPage::Hide() {
     events.Clear();
     EventUIPage::Hide();
+}
+
+void EventTopPage::OnEnable() {
+    RewardFlyToTargetMgr::CoinTargetPool.Push(coinIconGo);
+    RewardFlyToTargetMgr::RumTargetPool.Push(rumIconGo);
+    RewardFlyToTargetMgr::DiamondTargetPool.Push(diamondIconGo);
+}
+
+void EventTopPage::OnDisable() {
+    RewardFlyToTargetMgr::CoinTargetPool.Pop();
+    RewardFlyToTargetMgr::RumTargetPool.Pop();
+    RewardFlyToTargetMgr::DiamondTargetPool.Pop();
+}
+
+void EventTopPage::OnRankChanged() {
+    const int64_t rank = Current().MyRank();
+    rankText->SetText(rank <= kMaxShownRank ? std::to_string(rank)
+                                            : std::to_string(kMaxShownRank) + "+");
+}
+
+void EventTopPage::OnRankClicked() {
+    ShowPage("EventRankPage", Handle<EventBase>(&Current()));
+}
+
+void EventTopPage::OnRumClicked() {
+    const Building* special = Game::eventMgr->GetSpecialBuilding();
+    if (!Game::eventMgr->IsCanJumpToRum() || !special) return;
+    Game::islandMgr->CameraMoveToBuiding(special->Index(), 0.2f);
+    Game::islandMgr->ShowLookAtEffectByIndex(special->Index());
 }
 
 void EventTopPage::ShowCoins(BigDouble coins) {
@@ -194,7 +211,7 @@ void EventTopPage::OnGuideClicked() {
 }
 
 void EventTopPage::OnCoinClicked() {
-    const int index = std::max(1, Game::buildingMgr->UnLockBuldingIndex() - 1);
+    const int index = std::max(1, Game::buildingMgr->NextUnlockIndex() - 1);
     Game::islandMgr->CameraMoveToBuiding(index, 0.2f);
     Game::islandMgr->ShowLookAtEffectByIndex(index);
 }
@@ -205,15 +222,31 @@ void EventTopPage::OnDiamondClicked() {
 
 // The bottom bar
 
+void EventBottomPage::OnCreate() {
+    HomeUIActionMgr::eventButtom = btns.Get();
+    EventUIPage::OnCreate();
+}
+
 void EventBottomPage::Refresh() {
     EventUIPage::Refresh();
+}
+
+void EventBottomPage::OnEnable() {
+    RewardFlyToTargetMgr::BagTargetPool.Push(bagGo);
+}
+
+void EventBottomPage::OnDisable() {
+    RewardFlyToTargetMgr::BagTargetPool.Pop();
 }
 
 void EventBottomPage::ShowFullScreenPage(std::string_view pageName) {
     Game::HideGameIsland();
     UIPage* page = ShowPage(pageName);
     if (!page) return Game::ShowGameIsland();
-    page->OnPageClosed = [] { Game::ShowGameIsland(); };
+    page->OnPageClosed = [] {
+        Game::ShowGameIsland();
+        HomeUIActionMgr::ShowEventPageAction(false);
+    };
 }
 
 void EventBottomPage::OnCardsClicked() {

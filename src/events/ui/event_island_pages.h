@@ -4,8 +4,9 @@
 #include "events/ui/event_ui_page.h"
 
 class EventBase;
-class ProgressBar;
-class PropItem;
+class EventMilestoneFinishItem;
+class EventMilestoneView;
+class ScaleButton;
 class TaskItemGroupView;
 class Text;
 
@@ -16,7 +17,6 @@ public:
     void Hide() override;
 
 private:
-    void RefreshMilestone();
     void EventShowEventEndDialog();
     void EventHideGuideDialogShow();
     void EventUnLockBuldingIndexChange();
@@ -24,20 +24,22 @@ private:
     HANDLER(OnCloseClicked);
 
     Bound<TaskItemGroupView> taskItems{this, "objItemGroup"};
-    Bound<ProgressBar> milestoneBar{this, "milestoneBar"};
-    Bound<Text> textProgress{this, "textProgress"};
-    Bound<Text> textLevel{this, "textLevel"};
-    Bound<PropItem> propItem{this, "propItem"};
-    Bound<Node> btnFinishedGo{this, "btnFinishedGo"};
-    Bound<Node> guideLight{this, "guideLight"};
+    Bound<EventMilestoneView> eventMilestoneView{this, "eventMilestoneView"};
+    Bound<EventMilestoneFinishItem> eventMilestoneFinishItem{this, "eventMilestoneFinishItem"};
     Subscriptions events;
 };
 
-/// The event's purse, the diamonds, and the time it has left.
+/// The event's purse, the diamonds, the time it has left, and the player's stage or, in an
+/// event with a leaderboard, their place on it. Rewards that fly end at its counters.
 class EventTopPage : public EventUIPage {
 public:
+    /// Places beyond this are shown as "150+".
+    static constexpr int64_t kMaxShownRank = 150;
+
     void Refresh() override;
     void Hide() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowCoins(BigDouble coins);
@@ -47,9 +49,12 @@ private:
     void EventRefreshEndTime();
     void OnGuidePosted(const IEventParam* param);
     void OnGuideClicked();
+    void OnRankChanged();
 
     HANDLER(OnCoinClicked);
+    HANDLER(OnRumClicked);
     HANDLER(OnDiamondClicked);
+    HANDLER(OnRankClicked);
 
     Bound<Text> coinText{this, "coinText"};
     Bound<Text> rumText{this, "rumText"};
@@ -60,13 +65,26 @@ private:
     Bound<Text> textStage{this, "textStage"};
     Bound<Node> guideLightCoinGo{this, "guideLightCoinGo"};
     Bound<Node> guideLightExpGo{this, "guideLightExpGo"};
+    Bound<Node> coinIconGo{this, "coinImg"};
+    Bound<Node> rumIconGo{this, "rumImg"};
+    Bound<Node> diamondIconGo{this, "diamondIconGo"};
+    Bound<Node> rumAddGo{this, "rumAddGo"};
+    Bound<ScaleButton> rumScaleButton{this, "rumScaleButton"};
+    Bound<Node> playerHeadGo{this, "playerHeadGo"};
+    Bound<Node> stageGo{this, "stageGo"};
+    Bound<Node> rankGo{this, "rankGo"};
+    Bound<Text> rankText{this, "rankText"};
     Subscriptions events;
 };
 
-/// The event's own captains, bag and production doubling.
+/// The event's own captains, bag and production doubling. Props that fly to the bag end at its
+/// button.
 class EventBottomPage : public EventUIPage {
 public:
+    void OnCreate() override;
     void Refresh() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowFullScreenPage(std::string_view pageName);
@@ -74,4 +92,7 @@ private:
     HANDLER(OnCardsClicked);
     HANDLER(OnBagClicked);
     HANDLER(OnBoostClicked);
+
+    Bound<Node> bagGo{this, "bagGo"};
+    Bound<Node> btns{this, "btns"};
 };

@@ -29,6 +29,10 @@ void HomeUIActionMgr::ShowNewWorldPageAction(bool isSkipAction) {
         BringIn(group, kFromRight, isSkipAction);
 }
 
+void HomeUIActionMgr::ShowEventPageAction(bool isSkipAction) {
+    BringIn(eventButtom, kFromLeft, isSkipAction);
+}
+
 void HomeUIActionMgr::ShowPageAction(bool isSkipAction) {
     const auto bringIn = [isSkipAction](const Handle<Node>& group, float side) {
         BringIn(group, side, isSkipAction);

@@ -15,10 +15,13 @@ public:
     static inline Handle<Node> newWorldTaskGroup;
     static inline Handle<Node> newWorldRightInfos;
     static inline Handle<Node> newWorldCoinCollectAll;
+    static inline Handle<Node> eventButtom;
 
     static void ShowPageAction(bool isSkipAction);
     /// The same for the bars of a new-world island.
     static void ShowNewWorldPageAction(bool isSkipAction);
+    /// The same for the bar of an event's island.
+    static void ShowEventPageAction(bool isSkipAction);
     /// Overshoots to (x, y) and settles at rest.
     static void MoveAction(Node* group, float x, float y);
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/layout/layout.h"
+
+class Image;
+struct Sprite;
+
+/// Dresses a screen that event islands share in the current event's own look: its coins and rum,
+/// its buttons, its milestone strip and its task rows, found below it by their names. It looks
+/// again each time it is shown, so a screen shown before an event is entered keeps the old look
+/// until it is shown again.
+class EventShowSwicher : public Component {
+public:
+    void OnEnable() override;
+    /// The coin pictures take the event's coin, or `defaultCoinSp` when one is set.
+    void InitCoinImgs();
+    /// A special building shows its own coin on its views.
+    void SetDefaultCoinSp(const Sprite* sprite);
+
+private:
+    /// Every image below this node of that name.
+    template <class Visit>
+    void ForEachImage(std::string_view name, const Visit& visit) const;
+    void ShowOwnSprite(std::string_view name, std::string_view sprite) const;
+    void ShowOverride(std::string_view name, std::string_view sprite, bool isEventStage) const;
+
+    const Sprite* defaultCoinSp = nullptr;
+};
