@@ -137,6 +137,10 @@ LIMITED = [
      ("Kraken Bundle", "海怪礼包", "海怪禮包")),
     (8, (26, 60), 49.99, 72, 1, 12, [Reward(Prop.Diamond, 5800), Reward(Prop.SSShardBox, 2), Reward(Prop.SShard, 80)],
      ("Leviathan Bundle", "巨鲸礼包", "巨鯨禮包")),
+    (9, (61, 80), 19.99, 72, 2, 9, [Reward(Prop.Diamond, 2200), Reward(Prop.SSShardBox, 1), Reward(Prop.Rum8Hour, 4)],
+     ("Far-Shore Bundle", "远岸礼包", "遠岸禮包")),
+    (10, (61, 80), 99.99, 72, 1, 14, [Reward(Prop.Diamond, 12000), Reward(Prop.SSShardBox, 4), Reward(Prop.SShard, 150)],
+     ("Horizon Hoard", "天际宝藏", "天際寶藏")),
 ]
 
 
@@ -203,7 +207,7 @@ UK, SPAIN, NETHERLANDS = 1, 2, 3
 ECONOMY = 2
 GROW_UP_PACKS = [
     # id, island, buys, price, goods for any captain, then particular goods by (flag, trade)
-    (1, 8, 1, 0, [Reward(Prop.Rum2Hour, 2), Reward(Prop.Coin2Hour, 2)], {}),
+    (1, 8, 1, 0, [Reward(Prop.TalentCoin, 400), Reward(Prop.Coin1Hour, 1)], {}),
     (2, 8, 2, 4.99, [Reward(THE_CARD, 1), Reward(Prop.Diamond, 200)],
      {(0, ECONOMY): [Reward(THE_CARD, 1), Reward(Prop.Diamond, 200), Reward(Prop.Coin4Hour, 2)]}),
     (3, 12, 2, 9.99, [Reward(THE_CARD, 2), Reward(Prop.SShard, 20)],

@@ -73,6 +73,13 @@ bool PassLevel();
 bool CollectRewards();
 }  // namespace DungeonChores
 
+namespace PackChores {
+/// The free cell of the pack the player builds, with the first reward of every slot.
+bool ClaimFreeDiyCell();
+/// The grow-up gift's free pack, built around the strongest S captain; the bot buys no pack.
+bool ClaimFreeGrowUpPack();
+}  // namespace PackChores
+
 namespace ActivityChores {
 /// The finished steps of the beginner's task lines, as the side bar's dialogs offer them.
 bool ClaimBeginnerSteps();

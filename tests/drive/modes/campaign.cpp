@@ -187,6 +187,8 @@ private:
         {5, ActivityChores::SpinPrizeWheel},
         {3, ActivityChores::ClaimRacePrizes},
         {3, EventChores::ClaimEnded},
+        {3, PackChores::ClaimFreeDiyCell},
+        {3, PackChores::ClaimFreeGrowUpPack},
         {3, ShopChores::UseProp},
         {5, CrewChores::RaiseStar},
         {5, CrewChores::Exchange},
