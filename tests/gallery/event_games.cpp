@@ -10,6 +10,7 @@
 #include "events/event_trick_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
+#include "islands/island_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/const_define.h"
@@ -138,4 +139,14 @@ GALLERY_PAGE(EventRecruitNormalDialog) {
     EventBase& casino = InTheCasino();
     Gallery::BeginOpening();
     UIPage::ShowPage("EventRecruitNormalDialog", casino.eventShopMgr->ShopRecruits().back());
+}
+GALLERY_PAGE(EventSlotEntryDialog_Ended) {
+    EventBase& casino = InTheCasino();
+    casino.SetMyRank(7);
+    Game::islandMgr->GotoNormalStage(false);
+    Player::WaitUntil([] { return !Game::IsEventStage(); }, 5);
+    Clock::Advance(double(casino.GetEndCountdown()) + Clock::kHour);
+    Player::Wait(1);
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventSlotEntryDialog", Handle<EventBase>(&casino));
 }
