@@ -63,11 +63,12 @@ def key_point_thresholds(tasks):
 
 
 def key_point_prizes(stage):
-    """Each key point pays once in the stage's life, so these may be generous."""
+    """Each key point pays once in the stage's life. The new world feeds the captains' talents above
+    all: crews, gear and gems come from the voyage, whose pace rests on them."""
     grow = 1 + (stage - FIRST_STAGE) // 10
-    return [Reward(Prop.Diamond, 10 * grow), Reward(Prop.NormalTicket, 1), Reward(Prop.TalentCoin, 100 * grow),
-            Reward(Prop.Diamond, 15 * grow), Reward(Prop.EquipExp, 200 * grow), Reward(Prop.AShard, 5 * grow),
-            Reward(Prop.Diamond, 20 * grow), Reward(Prop.PremiumTicket, 1), Reward(Prop.SShard, 3 * grow)]
+    return [Reward(Prop.Diamond, 10), Reward(Prop.TalentCoin, 50 * grow), Reward(Prop.TalentCoin, 80 * grow),
+            Reward(Prop.NormalTicket, 1), Reward(Prop.TalentCoin, 100 * grow), Reward(Prop.AShard, 2),
+            Reward(Prop.TalentCoin, 120 * grow), Reward(Prop.TalentCoin, 150 * grow), Reward(Prop.Diamond, 20)]
 
 
 def flags(stage):
@@ -124,7 +125,7 @@ def task_prizes():
     """What the island's tasks pay, day after day: talent points, one for each talent row, and small
     things besides, held until the stage is claimed."""
     point = Reward(TALENT_POINT, 1)
-    small = [Reward(Prop.Diamond, 3), Reward(Prop.TalentCoin, 20), Reward(Prop.EquipExp, 50)]
+    small = [Reward(Prop.TalentCoin, 20), Reward(Prop.TalentCoin, 30), Reward(Prop.Diamond, 2)]
     prizes = []
     for n in range(2 * TASKS_PER_LINE):
         is_point = n % 3 != 2 and prizes.count(point) < len(TALENT_GROUPS)

@@ -32,6 +32,7 @@ class Kind(IntEnum):
     UpgradeEquipment = 1008
     Exchange = 1010
     IslandBattle = 1011
+    StartNewWorld = 1012
     Combination = 1013
     IslandBattleCompletedAll = 1014
     SkyGift = 1016
@@ -127,7 +128,7 @@ LESSONS = {
     7: [count(Kind.InstantBattle, 1), count(Kind.Combination, 1)],
     8: [count(Kind.IslandBattle, 3)],
     9: [count(Kind.Exchange, 1)],
-    15: [count(Kind.UpgradeEquipment, 3)],
+    15: [count(Kind.UpgradeEquipment, 3), count(Kind.StartNewWorld, 1)],
     40: [count(Kind.IslandBattleCompletedAll, 1)],
 }
 

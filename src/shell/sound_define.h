@@ -39,4 +39,6 @@ struct SoundDefine {
     static constexpr const char* WheelTick = "wheelTick";
     static constexpr const char* WheelStop = "wheelStop";
     static constexpr const char* RaceRankUp = "raceRankUp";
+    static constexpr const char* KeyPointReached = "keyPointReached";
+    static constexpr const char* TalentChosen = "talentChosen";
 };

@@ -75,6 +75,11 @@ class TableCheck(unittest.TestCase):
             ("ArtBattleScreenCfg", 21, {"id": "100"}, "from 1 to 99"),
             ("ActivityDungeonStageCfg", "1_2", {"stageWalls": "sw=3-bandit=9"}, "cannot be won"),
             ("ActivityDungeonStageCfg", "1_3", {"stageWalls": "sw=3;ghost=2"}, "row ghost"),
+            ("NewWolrdCfg", 2001, {"taskFinishCount": "1;2;2;4;5;6;7;8;14"}, "nine rising key points"),
+            ("NewWolrdCfg", 2002, {"taskFinishCount": "1;2;3;4;5;6;7;8;9"}, "the island's last task"),
+            ("NewWolrdCfg", 2003, {"propId": "1401;1002;1002;1002;1002;1002;1002;1002;1002"},
+             "coins or rum by the time"),
+            ("NewWolrdTalentBoostCfg", 3, {"country": "1", "managerType": "2"}, "not both"),
         ]
         content.find("BoxPropRewardCfg", 100).update(propId="140001", param="2")
         content.find("BoxPropRewardCfg", 200).update(propId="140001", param="1")

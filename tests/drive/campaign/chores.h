@@ -99,6 +99,23 @@ namespace EventChores {
 bool ClaimEnded();
 }  // namespace EventChores
 
+/// The new world, once a day for a visit at most: the newest stage is played with the island
+/// chores, its talents are bought as its tasks pay for them, and what it held is claimed at home.
+class NewWorldChores {
+public:
+    static bool ClaimStage();
+    static bool ChooseTalent();
+    bool ShouldSetOut() const;
+    void SetOut(double now);
+    /// Once its tasks are done, its day is over, or the bot has given it its time.
+    bool ShouldComeHome(double now) const;
+    void ComeHome();
+
+private:
+    int64_t lastDay = 0;
+    double setOutAt = 0;
+};
+
 /// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or
 /// on the next visit.
 class BattleChores {

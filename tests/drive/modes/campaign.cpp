@@ -73,8 +73,16 @@ private:
         battles.BeginVisit();
         islandBattles.BeginVisit();
         for (double waited = 0; Clock::NowSeconds() < end && !IsOver();) {
-            if (Tasks().IsCompletedAllTask()) {
+            if (newWorld.ShouldComeHome(activeSeconds)) {
+                Cross([this] { newWorld.ComeHome(); });
+                continue;
+            }
+            if (Game::islandMgr->IsNormalModel() && Tasks().IsCompletedAllTask()) {
                 SailOn();
+                continue;
+            }
+            if (newWorld.ShouldSetOut()) {
+                Cross([this] { newWorld.SetOut(activeSeconds); });
                 continue;
             }
             if (IslandChores::CollectCoins()) lastTap = activeSeconds;
@@ -95,6 +103,15 @@ private:
             waited += step;
             stay.longestWait = std::max(stay.longestWait, activeSeconds - lastTap);
         }
+        // The bot never leaves the game on a new-world island.
+        if (Game::islandMgr->IsNewWorldModel()) Cross([this] { newWorld.ComeHome(); });
+    }
+
+    /// To a new-world island or back, behind the curtain.
+    void Cross(const std::function<void()>& go) {
+        go();
+        for (int second = 0; second < kSailingSeconds; ++second) Spend(1);
+        lastTap = activeSeconds;
     }
 
     /// One long frame. Whatever it opened is closed again, as a player in a hurry would.
@@ -171,10 +188,13 @@ private:
     Stay stay;
     BattleChores battles;
     IslandBattleChores islandBattles;
+    NewWorldChores newWorld;
 
     /// In order of urgency.
     const std::vector<Chore> allChores{
         {2, IslandChores::ClaimTask},
+        {2, NewWorldChores::ChooseTalent},
+        {4, NewWorldChores::ClaimStage},
         {1.5, IslandChores::SpendCoins},
         {3, IslandChores::AppointManager},
         {3, ShopChores::SignIn},

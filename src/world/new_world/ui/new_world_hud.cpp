@@ -8,7 +8,9 @@
 #include "islands/task/ui/task_item_group_view.h"
 #include "rewards/ui/prop_item.h"
 #include "rewards/ui/reward_fly_mgr.h"
+#include "shell/audio_mgr.h"
 #include "shell/game.h"
+#include "shell/sound_define.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/badges/red_point_base.h"
@@ -212,6 +214,7 @@ void NewWorldTaskPage::Hide() {
 
 void NewWorldTaskPage::EventKeyPointProgressChange(const IEventParam* param) {
     if (const int* progress = param ? param->As<int>() : nullptr) RefreshDots(*progress);
+    AudioMgr::PlaySound(SoundDefine::KeyPointReached);
     ShowNextReward(true);
 }
 

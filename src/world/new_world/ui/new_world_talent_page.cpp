@@ -4,7 +4,9 @@
 #include "cards/ui/card_look.h"
 #include "config/world_tables.h"
 #include "rewards/ui/reward_fly.h"
+#include "shell/audio_mgr.h"
 #include "shell/game.h"
+#include "shell/sound_define.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/guide/guide_mgr.h"
@@ -119,6 +121,7 @@ void NewWorldTalentCellItem::OnTalentCellItemClicked() {
     if (!isCanUpgrade) return;
     Log::Info("A new-world talent is chosen: {}", talentBoostId);
     isCanUpgrade = false;
+    AudioMgr::PlaySound(SoundDefine::TalentChosen);
     objOpend->SetActive(false);
     objSelected->SetActive(true);
     SetTextColor(UpgradedColor);
