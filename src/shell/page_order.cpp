@@ -6,7 +6,8 @@ namespace {
 constexpr std::string_view kPagesFromBackToFront[] = {
     "HomeTopPage", "HomeBottomPage", "TaskPage", "BuildingEmbedDialog", "BuildingUpgradeDialog",
     "VipPage", "PackNewPlayerPage", "PackDiyPage", "PackGrowUpPage", "PackLoginPage",
-    "PackPeriodPage", "PackPeriodBuyDialog", "PackDiamondPage", "PackLimitTimePage",
+    "PackPeriodPage", "PackPeriodBuyDialog", "PackDiamondPage", "ActivityEndlessTreasureDialog",
+    "PackLimitTimePage",
     "PackLimitTimeBuyDialog", "BattleListPage", "CaptainRoomPage", "ShopPage", "BagDialog",
     "NewWorldTopPage", "NewWorldTaskPage", "NewWorldBottomPage", "NewWorldTalentPage",
     "EventTaskPage", "EventTopPage", "EventBottomPage", "EventEntryDialog", "EventSlotEntryDialog",
@@ -34,7 +35,7 @@ constexpr std::string_view kPagesFromBackToFront[] = {
     "DungeonChallengePage", "DungeonChallengeSuccessDialog", "DungeonChallengeFailDialog",
     "DungeonTokenBuyDialog", "OccupyLevelPage", "OccupyTokenBuyDialog", "MissionDialog",
     "OccupySuccessDialog", "OccupyPauseDialog", "OccupyFailDialog", "OccupyBoostBuyDialog",
-    "ActivityEndlessTreasureDialog", "GrouthDiamonDialog", "FriendsPage", "FriendsAddDialog",
+    "GrouthDiamonDialog", "FriendsPage", "FriendsAddDialog",
     "FriendsApplyDialog", "PvPPage", "PvPSessionRewardDialog", "PvPRewardShowDialog",
     "PvPRecordDialog", "PvpChallengeDialog", "PvpFirstChallengeDialog", "PvpRankPage",
     "PvPTokenDialog", "PvpTokenBuyDialog", "PvPRankRockDialog", "PlayerDetailInfoDialog",

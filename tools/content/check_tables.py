@@ -79,7 +79,7 @@ REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardC
                  "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg", "PackPeriodCfg",
                  "PackLimitTimeCfg", "ActivitySevenLoginRewardCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg",
-             "ActivityDungeonCfg"]
+             "ActivityDungeonCfg", "ActivityEndlessTreasureCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
 SPECIAL_PACKS = 10
 PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg", "PackLimitTimeCfg", "PackLoginCfg",
@@ -341,6 +341,32 @@ def check_packs(content):
         ranges = {(row.int("startStreet"), row.int("endStreet"))
                   for row in content.rows("PackPeriodCfg", group=group)}
         content.expect(len(ranges) == 1, "PackPeriodCfg", f"the period {group} has one range of islands")
+
+
+# The endless treasure's dialog shows six boxes of its chain, and the chain moves up through them.
+ENDLESS_COLLECT_TYPES = {"free", "ad", "buy"}
+
+
+def check_endless_treasure(content):
+    products = {row["productId"] for table in PACK_TABLES for row in content.rows(table)}
+    for window in content.rows("ActivityEndlessTreasureCfg"):
+        content.expect(window.int("startTime") < window.int("endTime") < 2**31, window,
+                       "a window in 32 bits")
+        content.expect(content.rows("ActivityEndlessTreasureRewardCfg", group=window["rewardGroup"]),
+                       window, "a window without boxes")
+    for box in content.rows("ActivityEndlessTreasureRewardCfg"):
+        content.expect(box["collectType"] in ENDLESS_COLLECT_TYPES, box,
+                       f"a box opens by one of {sorted(ENDLESS_COLLECT_TYPES)}")
+        content.expect(box.int("rewardDiamon") > 0 or box.int("rewardPropId") != 0, box,
+                       "a box holds something")
+        content.expect(box.int("rewardPropId") in BAG_PROPS | {0}, box,
+                       "a box pays only props of the bag")
+        if box["collectType"] == "buy":
+            product = box["storeId"]
+            content.expect(product and product not in products, box,
+                           f"the product {product} has to be new")
+            products.add(product)
+            content.expect(float(box["price"] or 0) > 0, box, "a bought box has a price")
 
 
 # What an event's milestones may pay: props of the main game alone, since they are claimed on

@@ -1,5 +1,6 @@
 #include "shop/packs/pack_products.h"
 
+#include "config/activity_tables.h"
 #include "config/event_tables.h"
 #include "config/shop_tables.h"
 
@@ -30,6 +31,10 @@ std::vector<PackProduct> AllPackProducts() {
     // An event's advanced milestone track is bought as a pack of its own.
     for (const EventTypesCfg& row : EventTypesCfgMgr::Instance().Dict()) {
         if (!row.productId.empty()) products.push_back({row.productId, row.name, row.price});
+    }
+    for (const auto& box : ActivityEndlessTreasureRewardCfgMgr::Instance().Dict()) {
+        if (box.collectType == "buy")
+            products.push_back({box.storeId, "activity_endless_name", box.price});
     }
     return products;
 }

@@ -116,6 +116,11 @@ private:
     double setOutAt = 0;
 };
 
+namespace OfferChores {
+/// The endless treasure's boxes that open for free, up to the first one that does not.
+bool OpenFreeTreasures();
+}  // namespace OfferChores
+
 /// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or
 /// on the next visit.
 class BattleChores {

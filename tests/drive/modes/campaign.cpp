@@ -209,6 +209,7 @@ private:
         {3, EventChores::ClaimEnded},
         {3, PackChores::ClaimFreeDiyCell},
         {3, PackChores::ClaimFreeGrowUpPack},
+        {6, OfferChores::OpenFreeTreasures},
         {3, ShopChores::UseProp},
         {5, CrewChores::RaiseStar},
         {5, CrewChores::Exchange},
