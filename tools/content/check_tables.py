@@ -79,7 +79,7 @@ REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardC
                  "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg", "PackPeriodCfg",
                  "PackLimitTimeCfg", "ActivitySevenLoginRewardCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg",
-             "ActivityDungeonCfg", "ActivityEndlessTreasureCfg"]
+             "ActivityDungeonCfg", "ActivityEndlessTreasureCfg", "ActivityCardMasterCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
 SPECIAL_PACKS = 10
 PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg", "PackLimitTimeCfg", "PackLoginCfg",
@@ -367,6 +367,30 @@ def check_endless_treasure(content):
                            f"the product {product} has to be new")
             products.add(product)
             content.expect(float(box["price"] or 0) > 0, box, "a bought box has a price")
+
+
+# The card master's page lays out the deal's cards in a grid of nine that gathers on the middle one,
+# and the list of its featured captains starts at the third.
+CARD_MASTER_DEAL = 9
+CARD_MASTER_FEATURED = 5
+CARD_MASTER_SPECIAL_DEFAULT = 55
+
+
+def check_card_master(content):
+    content.need("CardCfg", CARD_MASTER_SPECIAL_DEFAULT, "ActivityCardMasterCfg")
+    for window in content.rows("ActivityCardMasterCfg"):
+        content.expect(window.int("startTime") < window.int("endTime") < 2**31, window,
+                       "a window in 32 bits")
+        featured = [int(card) for card in window["cards"].split(";") if card]
+        content.expect(len(featured) == CARD_MASTER_FEATURED, window,
+                       f"{CARD_MASTER_FEATURED} featured captains")
+        for card in featured:
+            content.need("CardCfg", card, window)
+        deal = content.rows("ActivityCardMasterRewardCfg", group=window["group"])
+        content.expect(sorted(row.int("index") for row in deal) == list(range(1, CARD_MASTER_DEAL + 1)),
+                       window, f"a deal of {CARD_MASTER_DEAL} cards with indexes 1 to {CARD_MASTER_DEAL}")
+        special = [row for row in deal if row.ints("propId")[:1] == [120001] and row.ints("param")[:1] == [0]]
+        content.expect(len(special) == 1, window, "one card of the deal is the chosen captain")
 
 
 # What an event's milestones may pay: props of the main game alone, since they are claimed on

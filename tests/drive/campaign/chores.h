@@ -119,6 +119,8 @@ private:
 namespace OfferChores {
 /// The endless treasure's boxes that open for free, up to the first one that does not.
 bool OpenFreeTreasures();
+/// One deal of the card master a window, from diamonds to spare, up to its captain.
+bool PlayCardMaster();
 }  // namespace OfferChores
 
 /// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or

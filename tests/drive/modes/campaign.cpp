@@ -210,6 +210,7 @@ private:
         {3, PackChores::ClaimFreeDiyCell},
         {3, PackChores::ClaimFreeGrowUpPack},
         {6, OfferChores::OpenFreeTreasures},
+        {8, OfferChores::PlayCardMaster},
         {3, ShopChores::UseProp},
         {5, CrewChores::RaiseStar},
         {5, CrewChores::Exchange},
