@@ -40,7 +40,7 @@ std::vector<Handle<BuildingInfoView>> viewPool;
 
 void BuildingCoinEffect::Play(float scale) {
     auto* coinPar = GetNode()->Get<Particles>();
-    coinPar->SetSprite(EventSprite(&EventBase::GetCoinIconSprite));
+    coinPar->SetSprite(StageCoinSprite());
     // Particles fall in their node's space, so this scales their gravity too.
     GetNode()->SetScale(scale);
     coinPar->Play();
@@ -62,7 +62,9 @@ void BuildingInfoView::InitBuildingInfoView(std::shared_ptr<Building> shown) {
     textName->SetText(building->GetName());
     textName1->SetText(building->GetName());
     specailIconGo->SetActive(building->IsSpecailBuilding());
-    SetSpecailBuilingIconSp(EventSprite(&EventBase::GetCoinIconSprite));
+    // An island that is not the player's own is earned, raised and opened in its own coins.
+    SetSpecailBuilingIconSp(StageCoinSprite());
+    unlockCoinIcon->SetOverrideSprite(StageCoinSprite());
     Tweens::Kill(canvasGroupLevelInfo);
     canvasGroupLevelInfo->SetAlpha(0);
     showLevelInfoTag = false;

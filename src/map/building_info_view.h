@@ -85,6 +85,7 @@ private:
     Bound<Text> textIncomeCoin2{this, "textIncomeCoin2"};
     Bound<Node> objBtnIncomeCoin{this, "objBtnIncomeCoin"};
     Bound<Image> imgCoin{this, "imgCoin"};
+    Bound<Image> unlockCoinIcon{this, "unlockCoinIcon"};
     Bound<BuildingCoinEffect> coinEffect{this, "coinEffect"};
 
     Bound<Image> imgIcon{this, "imgIcon"};

@@ -43,8 +43,8 @@ public:
         if (!building) return Close();
         const BuildingBreakdown breakdown(*building);
         textTitle->SetText(building->GetName());
-        const Sprite* eventCoin = EventSprite(&EventBase::GetCoinIconSprite);
-        const Sprite* coin = eventCoin ? eventCoin : Theme::FindSprite("coin");
+        const Sprite* stageCoin = StageCoinSprite();
+        const Sprite* coin = stageCoin ? stageCoin : Theme::FindSprite("coin");
         coinIcon->SetSprite(coin);
         ShowSum(*produceItemRoot, breakdown.income, coin);
         ShowSum(*timeRateItemRoot, breakdown.interval, Theme::FindSprite("clock"));

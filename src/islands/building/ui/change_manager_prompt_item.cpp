@@ -31,7 +31,7 @@ void ChangeManagerPromptItem::Init(const BigDouble& before, const BigDouble& aft
     } else {
         Show(promptType == Income ? "common_coin" : "common_upgradeExpend", "coin",
              Tools::ToDisplayUnit(before), Tools::ToDisplayUnit(after), after < before);
-        iconImg->SetOverrideSprite(EventSprite(&EventBase::GetCoinIconSprite));
+        iconImg->SetOverrideSprite(StageCoinSprite());
     }
     FloatUp(index);
 }
