@@ -4,6 +4,7 @@
 Checks what the rules take for granted about the tables, and reports each fault with file and line.
 """
 
+import math
 import sys
 from collections import defaultdict
 from itertools import count, pairwise, takewhile
@@ -874,11 +875,42 @@ def read_layouts(assets):
     return {layout.get("name"): [int(cell) for cell in layout.text.split(",")] for layout in layouts}
 
 
+TRADE_ISLANDS = range(9, LAST_ISLAND + 1)
+
+
+def check_trade(content):
+    orders = content.rows("TradeCfg")
+    for order in orders:
+        cards = order.int("cardNum")
+        content.expect(cards in (2, 3), order, "an order takes two or three captains")
+        content.expect(0 < len(order.ints("country")) <= cards and len(order.ints("starFix")) <= cards,
+                       order, "an order asks no more countries or stars than it takes captains")
+        content.expect(all(1 <= country <= 3 for country in order.ints("country")), order,
+                       "a country is 1 to 3")
+        content.need_text(order["title"], order)
+        content.need_text(order["desc"], order)
+    ranks = content.rows("TradeRankCfg")
+    content.expect(any(rank.int("ID") == 1 for rank in ranks), "TradeRankCfg", "rank 1 is the fallback")
+    most = 0
+    for rank in ranks:
+        condition = [float(value) for value in rank.list("condition")]
+        content.expect(len(condition) == len(rank.list("quality")) == len(rank.list("rewardMultiple")),
+                       rank, "a rank gives quality and multiple for each star level")
+        content.expect(sum(value > 0 for value in condition) >= 2, rank,
+                       "a rank has two star levels at least, one for each way to an extra order")
+        content.expect(condition and condition[0] == int(condition[0]), rank,
+                       "the first star level has no half order, which would step below one star")
+        most = max(most, sum(math.ceil(value) for value in condition))
+    for island in TRADE_ISLANDS:
+        offered = [o for o in orders if o.int("startStage") <= island < o.int("endStage")]
+        content.expect(len(offered) >= most, "TradeCfg", f"island {island} has too few orders for a day")
+
+
 def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
                  check_island_battles, check_packs, check_events, check_slot_machine, check_dungeon,
-                 check_activities, check_new_world):
+                 check_activities, check_new_world, check_trade):
         rule(content)
     check_islands(content, layouts)
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Card;
+
+/// Matches cards against an order's requirements written as keywords: "country2", "type3" and
+/// "star7" (at least seven stars). It is laxer than the order's own checks, which decide at
+/// dispatch; it serves to find crews quickly.
+class KeywordsMatch {
+public:
+    struct Match {
+        std::string key;
+        bool success = false;
+    };
+
+    /// The keywords of a text, parsed once for many cards.
+    struct Keyword {
+        enum Kind { Country, Type, Star } kind;
+        int value = 0;
+        std::string text;
+    };
+    static std::vector<Keyword> Parse(const std::string& keywords);
+    static bool Meets(const Keyword& keyword, const Card& card);
+
+    /// In how many of the three kinds the card meets at least one keyword: 0 to 3.
+    static int CalcMatchDegree(const std::string& keywords, const Card& card);
+    static int CalcMatchDegree(const std::vector<Keyword>& keywords, const Card& card);
+    /// Whether the cards together meet every keyword; reorders them by star, highest first. A card
+    /// may meet its country, its type and several star keywords, but never the same text twice.
+    static bool GetKeywordsMatch(const std::string& keywords,
+                                 std::vector<std::shared_ptr<Card>>& cards);
+    static bool GetKeywordsMatch(const std::vector<Keyword>& keywords,
+                                 std::vector<std::shared_ptr<Card>>& cards);
+
+    /// Groups of `chooseNum` positions among `dataNum`, each in rising order. For groups of three
+    /// each subset comes once; for pairs some come twice, and of larger groups only some come.
+    static std::vector<std::vector<int>> ChooseGroupIndex(int dataNum, int chooseNum);
+    static std::vector<std::vector<int>> Choose(const std::vector<int>& datas, int chooseNum);
+
+    template <class T>
+    static std::vector<std::vector<T>> ChooseGroup(const std::vector<T>& datas, int chooseNum) {
+        std::vector<std::vector<T>> groups;
+        for (const std::vector<int>& positions : ChooseGroupIndex(int(datas.size()), chooseNum)) {
+            std::vector<T>& group = groups.emplace_back();
+            for (int position : positions) group.push_back(datas[position]);
+        }
+        return groups;
+    }
+};

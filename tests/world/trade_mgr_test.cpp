@@ -1,0 +1,253 @@
+#include "world/trade/trade_mgr.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "cards/card.h"
+#include "cards/cards_mgr.h"
+#include "config/card_tables.h"
+#include "config/world_tables.h"
+#include "support/game_test.h"
+#include "world/trade/keywords_match.h"
+
+namespace {
+
+/// A captain by country, manager type and stars, from the real collection.
+struct Captain {
+    int country;
+    int type;
+    int star;
+};
+
+/// A booted game on the first island of the trade routes, with the captains asked for and one
+/// trade rank of the given orders per star level.
+struct TradeRoutes : GameTest {
+    TradeMgr& Enter(const std::vector<Captain>& captains, std::vector<float> condition = {2, 1}) {
+        UserVo record;
+        record.stage = TradeMgr::UnLockStage;
+        Boot(record);
+        std::set<int> taken;
+        for (const Captain& captain : captains) {
+            for (const CardCfg& row : CardCfgMgr::Instance().Dict()) {
+                if (row.contry != captain.country || row.type != captain.type) continue;
+                if (row.quality >= 5 || !taken.insert(row.ID).second) continue;
+                Game::cardsMgr_->AddCard(row.ID, 1);
+                for (const auto& vo : Game::user->OwnedCardVos()) {
+                    if (vo->id == row.ID) vo->star = captain.star;
+                }
+                ids.push_back(row.ID);
+                break;
+            }
+        }
+        auto& ranks = TradeRankCfgMgr::Instance();
+        ranks.Clear();
+        const std::vector<int> qualities(condition.size(), 0);
+        ranks.Add({.ID = 1,
+                   .condition = condition,
+                   .quality = qualities,
+                   .rewardMultiple = std::vector<float>(condition.size(), 1)});
+        Regenerate();
+        return *Game::tradeMgr;
+    }
+
+    /// Tomorrow's orders, today.
+    static void Regenerate() {
+        TradeVo& vo = Game::user->TradeVo();
+        vo.resetTimeStamp = 0;
+        Game::tradeMgr->Init();
+    }
+
+    static std::shared_ptr<Trade> FirstFree() {
+        for (const auto& trade : Game::tradeMgr->GetShowTrades()) {
+            if (trade->GetStatus() == TradeStatus::Free) return trade;
+        }
+        return nullptr;
+    }
+
+    std::vector<int> ids;
+};
+
+}  // namespace
+
+TEST(KeywordsMatch, BuildsGroupsOfPositionsAsTheCrewFinderWalksThem) {
+    using Groups = std::vector<std::vector<int>>;
+    EXPECT_EQ(
+        KeywordsMatch::ChooseGroupIndex(4, 2),
+        (Groups{{0, 1}, {0, 2}, {0, 3}, {0, 2}, {0, 3}, {0, 3}, {1, 2}, {1, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(KeywordsMatch::ChooseGroupIndex(6, 4), (Groups{{0, 1, 2, 3},
+                                                             {0, 1, 2, 4},
+                                                             {0, 1, 2, 5},
+                                                             {0, 2, 3, 4},
+                                                             {0, 2, 3, 5},
+                                                             {0, 3, 4, 5},
+                                                             {1, 2, 3, 4},
+                                                             {1, 2, 3, 5},
+                                                             {1, 3, 4, 5},
+                                                             {2, 3, 4, 5}}));
+    EXPECT_EQ(KeywordsMatch::ChooseGroupIndex(5, 3).size(), 10u);
+    // An order for one captain takes each alone, and too few captains give no group.
+    EXPECT_EQ(KeywordsMatch::ChooseGroupIndex(3, 1), (Groups{{0}, {1}, {2}}));
+    EXPECT_TRUE(KeywordsMatch::ChooseGroupIndex(2, 3).empty());
+}
+
+TEST_F(TradeRoutes, OneCaptainMeetsSeveralKindsOfKeywordButNoTextTwice) {
+    Enter({{2, 3, 8}});
+    std::vector<std::shared_ptr<Card>> crew{Game::cardsMgr_->GetCardById(ids[0])};
+    EXPECT_TRUE(KeywordsMatch::GetKeywordsMatch("country2;type3;star7;star5", crew));
+    EXPECT_FALSE(KeywordsMatch::GetKeywordsMatch("star5;star5", crew));
+    EXPECT_EQ(KeywordsMatch::CalcMatchDegree("star7;star5;country1", *crew[0]), 1);
+}
+
+TEST_F(TradeRoutes, TheFirstDayBringsTheRanksOrdersUntilMidnight) {
+    TradeMgr& trade = Enter({{1, 1, 3}}, {3, 2.5f, 0});
+    const TradeVo& vo = Game::user->TradeVo();
+    EXPECT_EQ(vo.resetTimeStamp,
+              Clock::NowSeconds() - Clock::NowSeconds() % Clock::kDay + Clock::kDay);
+    EXPECT_TRUE(vo.isNewData);
+    ASSERT_EQ(vo.cellVos.size(), 6u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(vo.cellVos[i]->star, 1);
+    EXPECT_EQ(vo.cellVos[3]->star, 2);
+    EXPECT_EQ(vo.cellVos[4]->star, 2);
+    EXPECT_GE(vo.cellVos[5]->star, 1);
+    for (const auto& cell : vo.cellVos) {
+        const TradeCfg& row = *TradeCfgMgr::Instance().GetDataByID(cell->id);
+        EXPECT_EQ(cell->managerTypes.size(), row.country.size() - 1);
+        EXPECT_EQ(cell->stars.size(), row.starFix.size());
+        EXPECT_TRUE(std::ranges::is_sorted(cell->stars, std::greater{}));
+        EXPECT_EQ(std::ranges::count(vo.cellVos, cell->id, [](const auto& c) { return c->id; }), 1);
+    }
+    EXPECT_TRUE(trade.IsShowRedPoint());
+    trade.NewDataStatusChange();
+    EXPECT_FALSE(trade.IsShowRedPoint());
+}
+
+TEST_F(TradeRoutes, AFractionOnTheFirstLevelNeverStepsBelowOneStar) {
+    Enter({{1, 1, 3}}, {1.5f});
+    for (int day = 0; day < 6; ++day) {
+        Regenerate();
+        for (const auto& cell : Game::user->TradeVo().cellVos) EXPECT_EQ(cell->star, 1);
+    }
+}
+
+TEST_F(TradeRoutes, ADayWithMoreOrdersThanRowsHasAsManyAsThereAre) {
+    Enter({{1, 1, 3}}, {400});
+    EXPECT_EQ(Game::user->TradeVo().cellVos.size(), Game::tradeMgr->Trades().size());
+    EXPECT_GT(Game::user->TradeVo().cellVos.size(), 0u);
+}
+
+TEST_F(TradeRoutes, DispatchWaitsForEveryRequirementAndTheClaimFreesTheCrew) {
+    TradeMgr& trade = Enter({{1, 1, 5}, {2, 2, 5}, {3, 3, 5}, {1, 2, 5}, {2, 3, 5}, {3, 1, 5}});
+    const std::shared_ptr<Trade> order = FirstFree();
+    ASSERT_TRUE(order);
+    EXPECT_FALSE(order->Dispatch());
+    const auto crew = order->AutoSelectCards();
+    ASSERT_FALSE(crew.empty());
+    EXPECT_TRUE(order->IsRequirementMet());
+    ASSERT_TRUE(order->Dispatch());
+    EXPECT_EQ(order->GetStatus(), TradeStatus::Working);
+    EXPECT_EQ(order->CountDonw(), TradeMgr::GetDuration(0));
+    EXPECT_FALSE(order->Dispatch());
+    for (const auto& card : crew) EXPECT_TRUE(trade.IsCardWork(card->GetId()));
+
+    Play(450);
+    EXPECT_NEAR(order->GetProgress(), 0.5, 0.01);
+    EXPECT_FALSE(order->ClaimReward());
+    Play(452);
+    ASSERT_EQ(order->GetStatus(), TradeStatus::Done);
+    EXPECT_TRUE(trade.IsShowRedPoint());
+    const size_t orders = trade.GetShowTrades().size();
+    trade.ClearSelects();
+    ASSERT_TRUE(order->ClaimReward());
+    EXPECT_EQ(trade.GetShowTrades().size(), orders - 1);
+    EXPECT_EQ(Game::user->TradeVo().completedCount, 1);
+    for (const auto& card : crew) EXPECT_FALSE(trade.IsCardWork(card->GetId()));
+}
+
+TEST_F(TradeRoutes, TheRequirementsCountCaptainsAsTheDispatchDialogTicksThem) {
+    Enter({{1, 1, 6}, {2, 1, 10}, {1, 2, 4}});
+    const std::shared_ptr<Trade> order = FirstFree();
+    ASSERT_TRUE(order);
+    TradeCellVo& cell = order->GetCellVo();
+    cell.stars = {9, 5};
+    order->AddCard(ids[0]);
+    order->AddCard(ids[1]);
+    EXPECT_TRUE(order->IsStarOk(0));
+    EXPECT_TRUE(order->IsStarOk(1));
+    order->Clear();
+    order->AddCard(ids[0]);
+    order->AddCard(ids[2]);
+    EXPECT_FALSE(order->IsStarOk(0));
+    EXPECT_TRUE(order->IsStarOk(1));
+    // A full crew takes no more.
+    const int cardNum = order->GetDataCfg().cardNum;
+    for (int id : ids) order->AddCard(id);
+    EXPECT_EQ(int(order->GetSelectCardIds().size()), cardNum);
+}
+
+TEST_F(TradeRoutes, MidnightDropsTheFreeOrdersAndKeepsThoseAtSea) {
+    TradeMgr& trade = Enter({{1, 1, 5}, {2, 2, 5}, {3, 3, 5}, {1, 2, 5}, {2, 3, 5}, {3, 1, 5}});
+    const std::shared_ptr<Trade> order = FirstFree();
+    ASSERT_TRUE(order);
+    ASSERT_FALSE(order->AutoSelectCards().empty());
+    ASSERT_TRUE(order->Dispatch());
+    const TradeCellVo* atSea = &order->GetCellVo();
+    Game::user->TradeVo().addExtraCount = 3;
+    const int64_t untilMidnight = Clock::kDay - Clock::NowSeconds() % Clock::kDay;
+    Away(double(untilMidnight) + 1);
+    Play(2);
+    const auto& cells = Game::user->TradeVo().cellVos;
+    EXPECT_EQ(cells.front().get(), atSea);
+    EXPECT_EQ(Game::user->TradeVo().addExtraCount, 0);
+    EXPECT_EQ(cells.size(), 1u + 3u);
+    // An order that sailed before midnight under an open dialog cannot sail again.
+    EXPECT_FALSE(order->Dispatch());
+    EXPECT_EQ(trade.Trades().size(), cells.size());
+}
+
+TEST_F(TradeRoutes, AnOrderWhoseRowHasGoneIsDroppedAtTheStart) {
+    TradeMgr& trade = Enter({{1, 1, 5}});
+    TradeVo& vo = Game::user->TradeVo();
+    auto gone = std::make_shared<TradeCellVo>();
+    gone->id = 999999;
+    vo.cellVos.push_back(gone);
+    trade.InitTrades();
+    EXPECT_EQ(std::ranges::count(vo.cellVos, gone), 0);
+    EXPECT_EQ(vo.cellVos.size(), trade.Trades().size());
+}
+
+TEST_F(TradeRoutes, AnExtraOrderOfARankWithOneLevelKeepsThatLevel) {
+    TradeMgr& trade = Enter({{1, 1, 5}}, {2});
+    const size_t before = Game::user->TradeVo().cellVos.size();
+    ASSERT_TRUE(trade.AddExtraTrade(true, false, -1));
+    ASSERT_TRUE(trade.AddExtraTrade(false, true, -1));
+    const auto& cells = Game::user->TradeVo().cellVos;
+    ASSERT_EQ(cells.size(), before + 2);
+    EXPECT_EQ(cells.back()->star, 1);
+    EXPECT_TRUE(cells.back()->isNew);
+    EXPECT_EQ(trade.GetRemainExtraCount(), TradeMgr::DailyExtraCount - 2);
+    const TradeMgr::ExtraStarInfo info = trade.GetExtraStarInfo();
+    EXPECT_EQ(info.low, (std::vector<int>{1, 1}));
+    EXPECT_EQ(info.high, (std::vector<int>{1, 1}));
+}
+
+TEST_F(TradeRoutes, AQuickDispatchFillsFreeOrdersButLeavesACrewBeingChosenByHand) {
+    TradeMgr& trade = Enter({{1, 1, 5}, {2, 2, 5}, {3, 3, 5}, {1, 2, 5}, {2, 3, 5}, {3, 1, 5}});
+    const std::shared_ptr<Trade> order = FirstFree();
+    ASSERT_TRUE(order);
+    order->AddCard(ids[0]);
+    trade.isDispatchDialogOpen = true;
+    trade.QuickDispatchSelectCards();
+    EXPECT_EQ(order->GetSelectCardIds(), std::vector<int>{ids[0]});
+
+    trade.isDispatchDialogOpen = false;
+    trade.QuickDispatchSelectCards();
+    const auto filled = trade.GetQuickDispatchTrades();
+    ASSERT_FALSE(filled.empty());
+    // No captain is chosen twice.
+    std::set<int> chosen;
+    for (const auto& filledOrder : filled) {
+        for (int id : filledOrder->GetSelectCardIds()) EXPECT_TRUE(chosen.insert(id).second);
+    }
+    trade.QuickDispatch();
+    for (const auto& filledOrder : filled)
+        EXPECT_EQ(filledOrder->GetStatus(), TradeStatus::Working);
+}
