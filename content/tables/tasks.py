@@ -36,6 +36,7 @@ class Kind(IntEnum):
     Combination = 1013
     IslandBattleCompletedAll = 1014
     SkyGift = 1016
+    Trade = 1003
 
 
 class Task(NamedTuple):
@@ -126,8 +127,8 @@ TUTORIAL = {
 # what is done while it is shown.
 LESSONS = {
     7: [count(Kind.InstantBattle, 1), count(Kind.Combination, 1)],
-    8: [count(Kind.IslandBattle, 3)],
-    9: [count(Kind.Exchange, 1)],
+    8: [count(Kind.IslandBattle, 3), count(Kind.SkyGift, 1)],
+    9: [count(Kind.Exchange, 1), count(Kind.Trade, 1)],
     15: [count(Kind.UpgradeEquipment, 3), count(Kind.StartNewWorld, 1)],
     40: [count(Kind.IslandBattleCompletedAll, 1)],
 }

@@ -6,12 +6,15 @@
 
 namespace {
 
+/// Carriers stand on the ground but are drawn above it; the camera looks at the drawing.
+constexpr Vec2 kLift{0, 1.5f};
+
 /// A gift of this kind sets off, and the camera follows its carrier for a while.
 void Follow(SupriseRewardType type, Component* (*carrier)(), double seconds) {
     Game::supriseRewardMgr->SendOut(type);
     Player::Wait(seconds);
     if (Component* found = carrier()) {
-        Game::cameraController->MoveToPosition(found->GetNode()->WorldPosition(), 0);
+        Game::cameraController->MoveToPosition(found->GetNode()->WorldPosition() + kLift, 0);
     }
     Player::Wait(0.2);
 }

@@ -123,3 +123,29 @@ TEST_F(Surprise, ACarriageWithoutARoadTakesItsGiftBack) {
     // Otherwise the gift would stay out for ever, and block every later roll.
     EXPECT_FALSE(surprise.IsCanShowSupriseReward());
 }
+
+TEST_F(Surprise, TheDialogsClaimsPayTheirMultiplesAndCountOneGift) {
+    SupriseRewardMgr& surprise = Enter();
+    surprise.SendOut(Coins);
+    const double plain = surprise.GetCarriageReward().propNum;
+    const BigDouble coins = Game::user->Coin();
+    EXPECT_DOUBLE_EQ(surprise.ClaimCarriage(10).propNum, 10 * plain);
+    EXPECT_NEAR((Game::user->Coin() - coins).ToDouble(), 10 * plain, plain * 1e-9);
+    EXPECT_EQ(surprise.GetRemainingCount(Coins), SupriseRewardMgr::CoinsLimit - 1);
+    EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+
+    surprise.SendOut(Rum);
+    const RewardData box = *surprise.GetRewardData();
+    Game::user->AddDiamond(5 - Game::user->AdCounter(), "test");
+    // Too few diamonds: the gift stays out and nothing is spent.
+    EXPECT_FALSE(surprise.ClaimBox(box, Rum, 3, 10));
+    EXPECT_TRUE(surprise.IsCanShowSupriseReward());
+    EXPECT_EQ(Game::user->AdCounter(), 5);
+    Game::user->AddDiamond(10, "test");
+    const auto paid = surprise.ClaimBox(box, Rum, 3, 10);
+    ASSERT_TRUE(paid);
+    EXPECT_DOUBLE_EQ(paid->propNum, 3 * box.propNum);
+    EXPECT_EQ(Game::user->AdCounter(), 5);
+    EXPECT_EQ(surprise.GetRemainingCount(Rum), SupriseRewardMgr::RumLimit - 1);
+    EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+}

@@ -4,7 +4,7 @@ import math
 
 from Map._ground import COLUMN, INK, ROW, line, picture, polygon
 
-LENGTH = 150  # of one piece along the road; pieces overlap a little where they meet
+LENGTH = 280  # of one piece along the road; pieces overlap a little where they meet
 HALF_WIDTH = 44
 SIDE = 18  # how far the causeway stands out of the water
 
@@ -30,7 +30,7 @@ def causeway():
     body += f'<path d="{polygon(top)}" fill="#f3d996"/>'
     for edge in (top[:2], top[2:]):
         body += f'<path d="{line(edge)}" stroke="{INK}" stroke-width="5" fill="none"/>'
-    for along in (-45, 0, 45):
+    for along in (-105, -52, 0, 52, 105):
         body += f'<path d="{line([at(along - 18, -10), at(along + 18, -10)])}" stroke="#d6b56c" stroke-width="6"/>'
         body += f'<path d="{line([at(along - 6, 18), at(along + 24, 18)])}" stroke="#d6b56c" stroke-width="6"/>'
     return body
@@ -46,5 +46,6 @@ def stop():
 
 
 def sprites():
-    yield "Map/road", picture(causeway(), 260, 220, 1)
-    yield "Map/road_stop", picture(stop(), 220, 220, 1)
+    # Beside the islets' surf, which lies at the same depth, so that they are drawn together.
+    yield "Map/Surf/road", picture(causeway(), 320, 300, 1)
+    yield "Map/Surf/road_stop", picture(stop(), 220, 220, 1)

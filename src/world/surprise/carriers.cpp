@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kCoinBurstScale = 0.5f;
 /// A piece of causeway is drawn a little longer than this, so that the pieces meet.
-constexpr float kPieceLength = 1.3f;
+constexpr float kPieceLength = 2.6f;
 /// Pieces are drawn along the map's rows, which fall this steeply to the right.
 const float kDrawnDegrees = std::atan2(-5.25f, 6.72f) * 180 / std::numbers::pi_v<float>;
 constexpr const char* kAppear = "chuxian";

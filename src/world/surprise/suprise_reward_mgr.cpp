@@ -223,6 +223,30 @@ void SupriseRewardMgr::CollectCarriageRewards() {
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::ClickIslandMoveObject, BigDouble(1));
 }
 
+RewardData SupriseRewardMgr::ClaimCarriage(int multiple) {
+    RewardData reward = GetCarriageReward();
+    reward.propNum *= multiple;
+    Game::rewardMgr->ApplyReward(reward, SourceOf(reward));
+    HideSupriseReward();
+    AddRecordRewardCount(SupriseRewardType::Coins);
+    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::ClickIslandMoveObject, BigDouble(1));
+    return reward;
+}
+
+std::optional<RewardData> SupriseRewardMgr::ClaimBox(RewardData reward, SupriseRewardType type,
+                                                     int multiple, int diamonds) {
+    if (diamonds > 0) {
+        if (!Game::user->IsDiamondEnough(diamonds, true, false)) return std::nullopt;
+        Game::user->AddDiamond(-diamonds, SourceOf(reward));
+    }
+    reward.propNum *= multiple;
+    Game::rewardMgr->ApplyReward(reward, SourceOf(reward));
+    HideSupriseReward();
+    AddRecordRewardCount(type);
+    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::GetFlySupriseReward, BigDouble(1));
+    return reward;
+}
+
 std::string SupriseRewardMgr::SourceOf(const RewardData& reward) {
     return "SupriseReward_" + std::to_string(static_cast<int>(reward.propType));
 }

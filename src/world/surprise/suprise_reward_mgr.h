@@ -8,7 +8,7 @@
 #include "shell/model_base.h"
 
 struct SupriseRewardVo;
-class Sprite;
+struct Sprite;
 
 enum class SupriseRewardType { None = 0, Coins = 1, Rum = 2, SkillPoint = 3, HighValue = 4 };
 
@@ -73,6 +73,12 @@ public:
     RewardData GetCarriageReward() const;
     /// Pays the carriage's coins without a dialog. Such a tap does not count towards the limit.
     void CollectCarriageRewards();
+    /// The coins dialog's claim, `multiple` times over: it ends the gift and counts one.
+    RewardData ClaimCarriage(int multiple);
+    /// A box dialog's claim of this reward, `multiple` times over, for so many diamonds (0 after
+    /// an advert). None, and nothing spent, when the diamonds do not suffice.
+    std::optional<RewardData> ClaimBox(RewardData reward, SupriseRewardType type, int multiple,
+                                       int diamonds);
     /// Takes the gift out off the map, carrier and all.
     void HideSupriseReward();
 

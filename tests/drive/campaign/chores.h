@@ -21,6 +21,7 @@ enum class Errand {
     Ladder = 502,
     CollectRum = 1002,
     Exchange = 1010,
+    SkyGift = 1016,
 };
 
 /// The unfinished tasks of that kind that are on show.
@@ -122,6 +123,18 @@ bool OpenFreeTreasures();
 /// One deal of the card master a window, from diamonds to spare, up to its captain.
 bool PlayCardMaster();
 }  // namespace OfferChores
+
+namespace GiftChores {
+/// A gift on its way across the map: the carriage's coins, taken once, and the flying boat's box,
+/// for diamonds, only while a task asks for it. The bot watches no advert.
+bool TapCarrier();
+}  // namespace GiftChores
+
+namespace TradeChores {
+/// Sends the weakest crew that meets each order on offer, and claims what the crews brought back.
+bool SendCrews();
+bool ClaimOrders();
+}  // namespace TradeChores
 
 /// Fights remember their defeats: a lost one is tried again once, then only with a stronger crew or
 /// on the next visit.

@@ -56,15 +56,11 @@ void SupriseRewardCoinsDialog::OnNoAdClicked() {
 }
 
 void SupriseRewardCoinsDialog::Claim(double multiple) {
-    RewardData reward = curReward;
-    reward.propNum *= multiple;
-    RewardFlyMgr::FlyReward(reward, *imgIcon->GetNode());
-    SupriseRewardMgr& surprise = *Game::supriseRewardMgr;
-    Game::rewardMgr->ApplyReward(reward, SupriseRewardMgr::SourceOf(reward));
-    surprise.HideSupriseReward();
+    RewardData shown = curReward;
+    shown.propNum *= multiple;
+    RewardFlyMgr::FlyReward(shown, *imgIcon->GetNode());
+    Game::supriseRewardMgr->ClaimCarriage(static_cast<int>(multiple));
     Close();
-    surprise.AddRecordRewardCount(SupriseRewardType::Coins);
-    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::ClickIslandMoveObject, BigDouble(1));
 }
 
 // The flying boat's boxes
@@ -90,30 +86,24 @@ void SupriseRewardBoxDialog::Refresh() {
 }
 
 void SupriseRewardBoxDialog::OnVideoClicked() {
-    Tools::ShowVideoAd(this, VideoName(), [this] { Claim(1); });
+    Tools::ShowVideoAd(this, VideoName(), [this] { Claim(1, 0); });
 }
 
 void SupriseRewardBoxDialog::OnClaimClicked() {
-    if (!Game::user->IsDiamondEnough(curSpendDiamond, true, false)) return;
-    Game::user->AddDiamond(-curSpendDiamond, SupriseRewardMgr::SourceOf(curReward));
-    Claim(curDiamondMultiple);
+    Claim(curDiamondMultiple, curSpendDiamond);
 }
 
 void SupriseRewardBoxDialog::OnNoAdClicked() {
     Log::Info("OnNoAdClicked");
 }
 
-void SupriseRewardBoxDialog::Claim(int multiple) {
-    RewardData reward = curReward;
-    reward.propNum *= multiple;
-    SupriseRewardMgr& surprise = *Game::supriseRewardMgr;
-    Game::rewardMgr->ApplyReward(reward, SupriseRewardMgr::SourceOf(reward));
-    surprise.HideSupriseReward();
-    propItem->SetPropNum(reward.propNum);
+void SupriseRewardBoxDialog::Claim(int multiple, int diamonds) {
+    const auto paid =
+        Game::supriseRewardMgr->ClaimBox(curReward, curRewardType, multiple, diamonds);
+    if (!paid) return;
+    propItem->SetPropNum(paid->propNum);
     propItem->ShowFlyEffect();
     Close();
-    surprise.AddRecordRewardCount(curRewardType);
-    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::GetFlySupriseReward, BigDouble(1));
 }
 
 void SupriseRewardRumDialog::ChoosePrice() {

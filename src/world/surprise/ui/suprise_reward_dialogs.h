@@ -48,7 +48,7 @@ private:
     HANDLER(OnVideoClicked);
     HANDLER(OnClaimClicked);
     HANDLER(OnNoAdClicked);
-    void Claim(int multiple);
+    void Claim(int multiple, int diamonds);
 
     Bound<Text> textDesc{this, "textDesc"};
     Bound<Text> textRewardCount{this, "textRewardCount"};

@@ -1,0 +1,57 @@
+#include "drive/campaign/chores.h"
+#include "shell/game.h"
+#include "shell/user.h"
+#include "world/surprise/carriers.h"
+#include "world/surprise/suprise_reward_mgr.h"
+#include "world/surprise/ui/suprise_reward_dialogs.h"
+#include "world/trade/trade_mgr.h"
+
+bool GiftChores::TapCarrier() {
+    SupriseRewardMgr& gifts = *Game::supriseRewardMgr;
+    switch (gifts.GetSupriseRewardType()) {
+        case SupriseRewardType::None: return false;
+        case SupriseRewardType::Coins:
+            if (Carriage::isMultipleChance) {
+                gifts.ClaimCarriage(1);
+            } else {
+                gifts.CollectCarriageRewards();
+                gifts.HideSupriseReward();
+            }
+            return true;
+        case SupriseRewardType::Rum:
+        case SupriseRewardType::SkillPoint: {
+            if (OpenTasks(Errand::SkyGift).empty()) return false;
+            const auto box = gifts.GetRewardData();
+            const bool isRum = gifts.GetSupriseRewardType() == SupriseRewardType::Rum;
+            const int price = isRum ? SupriseRewardRumDialog::SpendDiamond
+                                    : SupriseRewardRumDialog::SpendDiamondSkillPoint;
+            const int multiple = isRum ? SupriseRewardRumDialog::DiamondMultiple
+                                       : SupriseRewardRumDialog::DiamondMultipleSkillPoint;
+            if (!box || !Game::user->IsDiamondEnough(price)) return false;
+            return gifts.ClaimBox(*box, gifts.GetSupriseRewardType(), multiple, price).has_value();
+        }
+        case SupriseRewardType::HighValue: return false;
+    }
+    return false;
+}
+
+bool TradeChores::SendCrews() {
+    if (Game::user->Stage() < TradeMgr::UnLockStage) return false;
+    bool hasSent = false;
+    for (const auto& trade : Game::tradeMgr->GetShowTrades()) {
+        if (trade->GetStatus() != TradeStatus::Free) continue;
+        // The bot thinks the crew through as a player picks it by hand.
+        if (trade->AutoSelectCards().empty()) {
+            trade->Clear();
+            continue;
+        }
+        hasSent |= trade->Dispatch();
+    }
+    return hasSent;
+}
+
+bool TradeChores::ClaimOrders() {
+    if (!Game::tradeMgr->IsCanClaimReward()) return false;
+    Game::tradeMgr->ClaimAllReward();
+    return true;
+}
