@@ -3,14 +3,14 @@
 from common import MINUTE, Reward
 
 RUM_MINUTES = 1402  # seconds of the ladder's rum, at the rate of the day
-SKILL_POINT = 1005
+TALENT_COIN = 1006  # what the captains' talents are bought with
 PREMIUM_TICKET = 1302
 
 # box: (quality, icon, what it may hold, each as likely as the others)
 BOXES = {
     1000024: (2, "box_wood", [Reward(RUM_MINUTES, 10 * MINUTE), Reward(RUM_MINUTES, 15 * MINUTE),
                               Reward(RUM_MINUTES, 20 * MINUTE)]),
-    1000309: (3, "box_wood", [Reward(SKILL_POINT, 1), Reward(SKILL_POINT, 2), Reward(SKILL_POINT, 3)]),
+    1000309: (3, "box_wood", [Reward(TALENT_COIN, 30), Reward(TALENT_COIN, 50), Reward(TALENT_COIN, 80)]),
     1000043: (4, "box_gold", [Reward(PREMIUM_TICKET, 1)]),
 }
 
