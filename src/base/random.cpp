@@ -20,14 +20,27 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(Bits() % width));
 }
 
+namespace {
+
+RandomStream& General() {
+    static RandomStream stream(std::random_device{}());
+    return stream;
+}
+
+}  // namespace
+
 void Random::Seed(uint64_t seed) {
-    Rules() = RandomStream(seed);
+    General() = RandomStream(seed);
     Cosmetic() = RandomStream(~seed);
 }
 
 RandomStream& Random::Rules() {
-    static RandomStream stream(std::random_device{}());
-    return stream;
+    return *Current();
+}
+
+RandomStream*& Random::Current() {
+    static RandomStream* current = &General();
+    return current;
 }
 
 RandomStream& Random::Cosmetic() {

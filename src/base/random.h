@@ -33,5 +33,22 @@ public:
     static RandomStream& Cosmetic();
 
 private:
+    friend class RandomScope;
     static RandomStream& Rules();
+    static RandomStream*& Current();
+};
+
+/// While it lives, the game's general chance is drawn from another stream: a feature whose
+/// chance runs on its own clock leaves every other draw of the game as it was.
+class RandomScope {
+public:
+    explicit RandomScope(RandomStream& stream) : previous(Random::Current()) {
+        Random::Current() = &stream;
+    }
+    ~RandomScope() { Random::Current() = previous; }
+    RandomScope(const RandomScope&) = delete;
+    RandomScope& operator=(const RandomScope&) = delete;
+
+private:
+    RandomStream* previous;
 };

@@ -13,6 +13,7 @@
 #include "islands/task/task_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/ui_page.h"
 #include "world/surprise/carriers.h"
@@ -111,6 +112,9 @@ void SupriseReward::AddRecordRewardCount(SupriseRewardType rewardType) {
 
 void SupriseRewardMgr::Init(SupriseRewardVo& vo) {
     supriseReward.Init(vo);
+    if (!std::exchange(isChanceSeeded, true)) {
+        chance = RandomStream(static_cast<uint64_t>(Tools::GetSystemTimeInSeconds()));
+    }
 }
 
 bool SupriseRewardMgr::IsOpenFunc() const {
@@ -121,6 +125,7 @@ void SupriseRewardMgr::TickPerSecond() {
     if (!IsOpenFunc() || IsCanShowSupriseReward()) return;
     if (++totalSec < RewardIntervalSec) return;
     totalSec = 0;
+    const RandomScope scope(chance);
     if (Game::IsNormalStage()) {
         CheckNoramlStage();
     } else if (Game::IsEventStage()) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/random.h"
 #include "rewards/reward_data.h"
 #include "shell/beats.h"
 #include "shell/model_base.h"
@@ -102,6 +103,9 @@ private:
     void SetOff(SupriseRewardType type);
 
     int totalSec = 0;
+    /// The gifts' own chance: what comes along the road never changes what else is drawn.
+    RandomStream chance{0};
+    bool isChanceSeeded = false;
     SupriseReward supriseReward;
     SupriseRewardType supriseRewardType = SupriseRewardType::None;
     RewardList rewardDatas;

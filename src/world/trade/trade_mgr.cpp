@@ -82,6 +82,12 @@ std::vector<int> PositiveLevels(const std::vector<float>& condition) {
     return levels;
 }
 
+/// The chance of one day's orders, and of each extra order, is its own: what the routes offer
+/// never changes what a chest or a rival draws, nor the other way round.
+RandomStream ChanceOf(int64_t day, int nth) {
+    return RandomStream(static_cast<uint64_t>(day) * 31 + static_cast<uint64_t>(nth));
+}
+
 /// How many of the first entries of a list, up to and with `index`, equal the value.
 int CountUpTo(const std::vector<int>& list, int value, int index) {
     const int last = std::min<int>(index, int(list.size()) - 1);
@@ -416,6 +422,8 @@ const TradeRankCfg* TradeMgr::GetTradeRankCfg() const {
 
 void TradeMgr::InitCellDatas() {
     SetRefreshCounDown(tradeVo->resetTimeStamp - Now());
+    RandomStream chance = ChanceOf(tradeVo->resetTimeStamp, 0);
+    const RandomScope scope(chance);
     std::vector<const TradeCfg*> candidates = Candidates();
     const TradeRankCfg* rank = GetTradeRankCfg();
     if (!rank) return;
@@ -490,6 +498,8 @@ bool TradeMgr::AddExtraTrade(bool isRemoveLowest, bool isRemoveHighest, int trad
     // A rank of a single level keeps it for both ways.
     if (levels.empty()) levels = offered;
     if (levels.empty()) return false;
+    RandomStream chance = ChanceOf(tradeVo->resetTimeStamp, tradeVo->addExtraCount + 1);
+    const RandomScope scope(chance);
     const int i = levels[Random::Range(0, int(levels.size()))];
     std::vector<const TradeCfg*> candidates = Candidates();
     auto order = MakeOrder(candidates, *rank, i, i + 1, QualityOf(*rank, i), false);
