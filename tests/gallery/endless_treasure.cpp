@@ -2,17 +2,20 @@
 #include "drive/gallery.h"
 #include "drive/player.h"
 #include "shell/game.h"
+#include "shop/packs/pack_func_type.h"
+#include "shop/packs/ui/pack_tabs.h"
 
-// The mid-game clock stands in an open window of the chain.
+// The chain is opened at its tab, whatever the bar shows: a save from far in the voyage may
+// stand between two windows, when the page shows what comes next.
 
 GALLERY_PAGE(ActivityEndlessTreasureDialog) {
-    Player::Tap("giftGo");
-    Player::Tap("packTab9");
+    PackTabs::Open(PackFuncType::EndlessTreasure);
+    Player::Wait(1);
 }
 
 GALLERY_PAGE(ActivityEndlessTreasureDialog_Opened) {
     ActivityEndlessTreasureMgr& treasure = *Game::activityEndlessTreasureMgr;
     treasure.Collect(treasure.RewardIds().front());
-    Player::Tap("giftGo");
-    Player::Tap("packTab9");
+    PackTabs::Open(PackFuncType::EndlessTreasure);
+    Player::Wait(1);
 }
