@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,22 @@ bool PassLevel();
 /// The free rewards of the passed levels; the bot buys no pass.
 bool CollectRewards();
 }  // namespace DungeonChores
+
+/// The conquest as a free player plays it: a level a visit while a window runs, two a day at most,
+/// with the free first star's reward claimed; the token that pays the other stars is never bought.
+class ConquestChores {
+public:
+    void BeginVisit() { hasPlayedThisVisit = false; }
+    bool PlayLevel();
+    static bool CollectRewards();
+
+private:
+    static constexpr int kLevelsADay = 2;
+
+    bool hasPlayedThisVisit = false;
+    int64_t day = 0;
+    int playedToday = 0;
+};
 
 namespace PackChores {
 /// The free cell of the pack the player builds, with the first reward of every slot.

@@ -72,6 +72,7 @@ private:
     void Visit(int64_t end) {
         battles.BeginVisit();
         islandBattles.BeginVisit();
+        conquest.BeginVisit();
         for (double waited = 0; Clock::NowSeconds() < end && !IsOver();) {
             if (newWorld.ShouldComeHome(activeSeconds)) {
                 Cross([this] { newWorld.ComeHome(); });
@@ -189,6 +190,7 @@ private:
     BattleChores battles;
     IslandBattleChores islandBattles;
     NewWorldChores newWorld;
+    ConquestChores conquest;
 
     /// In order of urgency.
     const std::vector<Chore> allChores{
@@ -227,6 +229,9 @@ private:
         {15, [this] { return battles.ClimbLadder(); }},
         {20, [this] { return islandBattles.FightStage(); }},
         {3, IslandBattleChores::Shop},
+        // A level takes a few minutes of a visit, so it waits until nothing else can be done.
+        {3, ConquestChores::CollectRewards},
+        {150, [this] { return conquest.PlayLevel(); }},
     };
 };
 
