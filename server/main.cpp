@@ -42,7 +42,15 @@ int main(int argc, char** argv) {
                    "Serve HTTPS only, with this certificate chain in PEM")
         ->check(CLI::ExistingFile)
         ->needs(key);
+    int64_t startsAt = 0;
+    app.add_option("--now", startsAt,
+                   "Set the clock to this moment, in UTC seconds, from which it runs on as ever");
     CLI11_PARSE(app, argc, argv);
+    if (startsAt != 0) {
+        // Games on a calendar of their own agree with it on seasons, days and events.
+        const int64_t ahead = startsAt - Clock::NowSeconds();
+        options.clock = [ahead] { return Clock::NowSeconds() + ahead; };
+    }
 
     try {
         ConfigManager::LoadConfig(AssetsFolder().string().append(ConfigManager::kPackagedFile));

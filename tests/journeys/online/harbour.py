@@ -13,17 +13,23 @@ from pathlib import Path
 SCHEMAS = Path(__file__).parents[3] / "src/net/proto"
 GAME_MASTER_ID = 100_000_001  # whoever logs in first
 GAME_ID = 10
-DAY = 24 * 60 * 60
+# Noon on a Monday between two events, far from the daily pop-ups: the server and every game start
+# there, whatever the real date, so that no event's window opens over what a journey taps.
+NOW = 1_799_064_000
 
 
 class Server:
     def __init__(self, folder):
         self.folder = folder
         self.port = 0
+        self.began = time.monotonic()
 
     def start(self):
-        """On any free port the first time, and on the same one after that."""
-        options = ["--port", self.port, "--data-dir", self.folder, "--gm", GAME_MASTER_ID]
+        """On any free port the first time, and on the same one after that. The clock runs on
+        from where it was, across a restart too."""
+        now = NOW + int(time.monotonic() - self.began)
+        options = ["--port", self.port, "--data-dir", self.folder, "--gm", GAME_MASTER_ID,
+                   "--now", now]
         command = [os.environ["SALTWIND_SERVER"], *map(str, options)]
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
         self.url = self.process.stdout.readline().split()[-1]
@@ -40,9 +46,7 @@ class Game:
 
     def __init__(self, server, folder):
         self.folder = folder
-        # The server keeps real time. Noon is near enough, and far from the daily pop-ups.
-        noon = int(time.time()) // DAY * DAY + DAY // 2
-        options = ["--server", server.url, "--data-dir", folder, "--now", noon, "run", "-"]
+        options = ["--server", server.url, "--data-dir", folder, "--now", NOW, "run", "-"]
         self.process = subprocess.Popen([os.environ["SALTWIND_DRIVE"], *map(str, options)],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         encoding="utf-8")
