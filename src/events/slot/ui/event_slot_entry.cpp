@@ -98,7 +98,8 @@ public:
         }
         // While it runs, the grandest prize comes first.
         if (!isEnded) std::ranges::reverse(milestones);
-        normalRewardsList->Fill<RewardItem>(milestones);
+        // Once it has ended, a reached milestone is ticked: the claim below pays it.
+        normalRewardsList->Fill<CollectRewardItem>(milestones);
 
         const RewardList rankRewards =
             event.GetRankRewards(isEnded ? static_cast<int32_t>(event.MyRank()) : 1);
