@@ -107,6 +107,7 @@ GALLERY_PAGE(SkipStageDialog_Used) {
 GALLERY_PAGE(SkipStageRewardDialog) {
     TheRun().Enter(kSea);
     const auto skip = std::make_shared<StageSkip>(TheRun().GetSkipStage());
+    skip->Begin();
     for (std::vector<int> offer; skip->TakeNext(offer);) skip->Advance();
     UIPage::ShowPage("SkipStageRewardDialog", SkipStageRewardDialog::Param{skip, true});
 }

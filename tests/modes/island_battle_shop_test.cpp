@@ -1,6 +1,9 @@
 #include "modes/island_battle/island_shop.h"
 
 #include "cards/cards_mgr.h"
+#include "islands/island_mgr.h"
+#include "islands/task/task_event.h"
+#include "islands/task/task_mgr.h"
 #include "modes/island_battle/battle_island.h"
 #include "modes/island_battle/stage_skip.h"
 #include "modes/island_battle/ui/island_card_dialogs.h"
@@ -68,12 +71,33 @@ TEST_F(IslandRun, ASkipPassesItsStagesWithTheirRewardsMerged) {
     BattleIsland& island = Enter();
     ASSERT_EQ(island.GetSkipStage(), 5);
     const double coins = island.GetBattleData()->rewards.front().propNum;
+    // The tasks count the skipped stages as fights, when the skip begins and not before.
+    std::map<EventKey, BigDouble> counted;
+    Owner listener;
+    for (const EventKey kind : {TaskEvent::BattleCompleted, TaskEvent::IslandBattle}) {
+        Game::islandMgr->taskManager->On(
+            kind, EventHandler(&listener, [&counted, kind](const IEventParam* param) {
+                if (const auto* amount = param ? param->As<BigDouble>() : nullptr)
+                    counted[kind] += *amount;
+            }));
+    }
+
     StageSkip skip(island.GetSkipStage());
     EXPECT_EQ(skip.Stages(), (std::vector<int>{1, 2, 3, 4, 5}));
+    std::vector<int> offer;
+    EXPECT_FALSE(skip.TakeNext(offer)) << "nothing passes before the show has ended";
+    EXPECT_EQ(island.GetSkipStage(), 5) << "leaving during the show keeps the skip";
+    EXPECT_TRUE(counted.empty());
+
+    ASSERT_TRUE(skip.Begin());
     EXPECT_EQ(island.GetSkipStage(), 0);
+    EXPECT_EQ(counted[TaskEvent::BattleCompleted], 5);
+    EXPECT_EQ(counted[TaskEvent::IslandBattle], 5);
+    EXPECT_FALSE(StageSkip(5).Begin()) << "a second skip planned during the show is refused";
+    EXPECT_FALSE(skip.Begin());
 
     int choices = 0;
-    for (std::vector<int> offer; skip.TakeNext(offer); ++choices) skip.Advance();
+    for (; skip.TakeNext(offer); ++choices) skip.Advance();
     EXPECT_GE(choices, 5);
     EXPECT_EQ(island.CurStage(), 6);
     EXPECT_FALSE(island.HasChanlengeBattle()) << "a challenge raised on the way is taken at once";

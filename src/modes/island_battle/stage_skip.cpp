@@ -20,12 +20,22 @@ BattleIsland& TheRun() {
 
 }  // namespace
 
-StageSkip::StageSkip(int stages) : left(stages) {
+StageSkip::StageSkip(int stages) {
     for (int i = 0; i < stages; ++i) skipped.push_back(TheRun().CurStage() + i);
+}
+
+bool StageSkip::Begin() {
+    // A fight won or a skip taken during the show has moved the run on from what was planned.
+    if (battle || skipped.empty() || TheRun().CurStage() != skipped.front() ||
+        TheRun().GetSkipStage() <= 0)
+        return false;
+    const int stages = int(skipped.size());
+    left = stages;
     TheRun().SetSkipCount(TheRun().SkipCount() + 1);
     battle = TheRun().GetBattleData();
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::BattleCompleted, stages);
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::IslandBattle, stages);
+    return true;
 }
 
 bool StageSkip::TakeNext(std::vector<int>& offer) {

@@ -14,12 +14,18 @@ struct BattleData;
 /// fight at a time.
 class StageSkip {
 public:
-    /// Uses up the run's skip; `stages` is what `GetSkipStage` allowed.
+    /// Plans a skip of `stages`, what `GetSkipStage` allowed; nothing is spent yet.
     explicit StageSkip(int stages);
+
+    /// Uses up the run's skip and counts its stages for the tasks, once their passing has been
+    /// shown: a player who leaves during the show keeps the skip. False when the run's skip has
+    /// gone meanwhile.
+    bool Begin();
 
     /// The stages that are skipped, for the page to show passing.
     const std::vector<int>& Stages() const { return skipped; }
-    /// Takes the next fight's rewards, and answers the treasures it offers; false at the end.
+    /// Takes the next fight's rewards, and answers the treasures it offers; false at the end or
+    /// before `Begin`.
     bool TakeNext(std::vector<int>& offer);
     /// After the fight's treasure has been chosen: a challenge, or the next stage.
     void Advance();
@@ -38,7 +44,7 @@ private:
     static RewardList Merged(const RewardList& list);
 
     std::vector<int> skipped;
-    int left;
+    int left = 0;
     std::shared_ptr<BattleData> battle;
     bool isChallenge = false;
     RewardList rewards;

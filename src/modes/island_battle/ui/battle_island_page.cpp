@@ -181,11 +181,12 @@ void BattleIsLandPage::TickPerSecond() {
 
 void BattleIsLandPage::PassStages(std::vector<int> stages, std::function<void()> onFinish) {
     passing = std::move(stages);
+    showing = bool(onFinish);
     PassNextStage(std::move(onFinish));
 }
 
 void BattleIsLandPage::PassNextStage(std::function<void()> onFinish) {
-    if (passing.empty()) return;
+    if (passing.empty()) return EndPassing(onFinish);
     const int stage = passing.front();
     passing.erase(passing.begin());
     if (stage < 1 || stage > int(items.size())) return PassNextStage(std::move(onFinish));
@@ -195,8 +196,13 @@ void BattleIsLandPage::PassNextStage(std::function<void()> onFinish) {
             items[stage]->ShowCurrentState();
             scrollRect->CenterOn(*items[stage]->GetNode(), kScrollTime);
         }
-        if (onFinish) onFinish();
+        EndPassing(onFinish);
     });
+}
+
+void BattleIsLandPage::EndPassing(const std::function<void()>& onFinish) {
+    showing = false;
+    if (onFinish) onFinish();
 }
 
 void BattleIsLandPage::FightCurrentStage() {
@@ -248,6 +254,8 @@ void BattleIsLandPage::OnChallengeClicked() {
 }
 
 void BattleIsLandPage::OnSkipClicked() {
+    // The skip being shown is not spent until its show ends, so it must not be offered twice.
+    if (showing) return;
     ShowPage("SkipStageDialog");
 }
 

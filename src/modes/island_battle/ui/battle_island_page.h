@@ -48,7 +48,8 @@ public:
     void TickPerSecond() override;
     void Hide() override;
 
-    /// Plays the passing of the stages, one after the other, then runs `onFinish`.
+    /// Plays the passing of the stages, one after the other, then runs `onFinish`; it does not
+    /// run when the page closes first.
     void PassStages(std::vector<int> stages, std::function<void()> onFinish);
     /// The fight of the current stage, as a tap on it or on the fight button starts it.
     void FightCurrentStage();
@@ -64,6 +65,7 @@ private:
     HANDLER(OnInfoClicked);
     void OnStageWon();
     void PassNextStage(std::function<void()> onFinish);
+    void EndPassing(const std::function<void()>& onFinish);
     void OnRandomCountChange(int count);
     void ShowChallenge();
     void ShowTabMask();
@@ -84,6 +86,7 @@ private:
     Bound<Node> ownedIcons{this, "ownedIcons"};
     std::vector<IslandStageItem*> items;
     std::vector<int> passing;
+    bool showing = false;
     size_t shownTreasures = 0;
     Subscriptions events;
 };

@@ -68,9 +68,12 @@ void SkipStageDialog::SkipStage() {
     Close();
     if (stage <= 0 || TheRun().GetSkipStage() <= 0) return;
     const auto skip = std::make_shared<StageSkip>(stage);
+    const auto run = [skip] {
+        if (skip->Begin()) ShowRewardTreasure(skip);
+    };
     auto* page = GetPage<BattleIsLandPage>();
-    if (!page || !page->isActive()) return ShowRewardTreasure(skip);
-    page->PassStages(skip->Stages(), [skip] { ShowRewardTreasure(skip); });
+    if (!page || !page->isActive()) return run();
+    page->PassStages(skip->Stages(), run);
 }
 
 void SkipStageDialog::ShowRewardTreasure(std::shared_ptr<StageSkip> skip) {
