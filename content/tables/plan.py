@@ -20,7 +20,7 @@ ARRIVAL = {
 LEVEL = {1: 1, 2: 1, 3: 3, 4: 7, 5: 13, 6: 20, 10: 48, 20: 115, 30: 185, 40: 260, 60: 440, 80: 640}
 
 # island: what their stars, equipment and combinations are worth, as the stars of a bare S captain
-STARS = {1: 0, 3: 0, 4: 1.5, 6: 4, 10: 5.2, 20: 8, 40: 13.3, 60: 17.3, 80: 21.5}
+STARS = {1: 0, 3: 0, 4: 1.5, 6: 4, 10: 6.4, 20: 9.6, 40: 16, 60: 21, 80: 27}
 
 # island: how much more a manager earns than level and stars alone would say
 KNACK = {1: 0.42, 2: 0.8, 4: 1, 10: 1, 20: 1.3, 40: 1.6, 80: 2.5}
