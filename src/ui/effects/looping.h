@@ -38,6 +38,15 @@ public:
     }
 
     void Reset() { GetNode()->SetScale(initScale); }
+    /// Bounces while `isPlaying`; otherwise stops at rest, so a paused button is not left swollen.
+    void SetPlaying(bool isPlaying) {
+        if (isPlaying) {
+            Play();
+        } else {
+            Pause();
+            Reset();
+        }
+    }
 
     void Configure(LayoutAttributes& attributes) override;
     void OnCreate() override { Init(); }

@@ -37,15 +37,6 @@ ActivityJigsawMgr& Mgr() {
     return *Game::activityJigsawMgr;
 }
 
-void SetPulse(BhvScalePingPong& pulse, bool isPlaying) {
-    if (isPlaying) {
-        pulse.Play();
-    } else {
-        pulse.Pause();
-        pulse.Reset();
-    }
-}
-
 }  // namespace
 
 // --- the side bar's entry -------------------------------------------------------------------
@@ -139,7 +130,7 @@ public:
             InitCellItem(*cells[i], piece.PriceKind(i), piece.PriceNum(i));
         }
         claimedGo->SetActive(piece.IsUnLock());
-        SetPulse(*bhvScalePingPong, piece.IsCanClaim());
+        bhvScalePingPong->SetPlaying(piece.IsCanClaim());
     }
     Image& GetIcon() const { return *imgIcon; }
     const ActivityJigsawPiece* GetData() const { return data; }
@@ -186,7 +177,7 @@ public:
         claimedGo->SetActive(data->IsClaimed());
         const bool isReady = data->IsCanClaimReward();
         lightGo->SetActive(isReady);
-        SetPulse(*bhvScalePingPong, isReady);
+        bhvScalePingPong->SetPlaying(isReady);
     }
 
 private:

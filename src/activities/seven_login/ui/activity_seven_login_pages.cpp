@@ -35,15 +35,6 @@ ActivitySevenLoginMgr& Mgr() {
     return *Game::activitySevenLoginMgr;
 }
 
-void SetPulse(BhvScalePingPong& pulse, bool isPlaying) {
-    if (isPlaying) {
-        pulse.Play();
-    } else {
-        pulse.Pause();
-        pulse.Reset();
-    }
-}
-
 /// A captain is shown as they can become: at their highest star and level.
 void ShowCardPreview(int cardId) {
     auto vo = CardVo::Make(cardId, Global::GetCardMaxStarById(cardId), ConstDefine::CardMaxLevel);
@@ -136,16 +127,16 @@ public:
         switch (status) {
             case RewardState::Locked:
                 lockGo->SetActive(true);
-                SetPulse(*scalePingPong, false);
+                scalePingPong->SetPlaying(false);
                 break;
             case RewardState::CanCollect:
-                SetPulse(*scalePingPong, true);
+                scalePingPong->SetPlaying(true);
                 propItem->SetLightShow(true);
                 propItem->SetLightRotation(true);
                 redPoint->SetActive(true);
                 break;
             default:
-                SetPulse(*scalePingPong, false);
+                scalePingPong->SetPlaying(false);
                 okGo->SetActive(true);
                 break;
         }

@@ -23,8 +23,9 @@
 
 namespace {
 
-// The own row stands out in light blue and yellow; the robots' in slate and sand.
-constexpr Color kOtherNameColor{0.458f, 0.513f, 0.556f, 1};
+// The own row stands out in light blue and yellow; the robots' names are paper and their points
+// sand, both light enough to read on the dark rows.
+constexpr Color kOtherNameColor = Color::Hex(0xfff6dc);
 constexpr Color kOtherScoreColor{0.843f, 0.756f, 0.509f, 1};
 constexpr Color kSelfNameColor{0.815f, 0.901f, 0.96f, 1};
 constexpr Color kSelfScoreColor{0.956f, 0.941f, 0.137f, 1};

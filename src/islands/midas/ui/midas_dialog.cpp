@@ -68,12 +68,7 @@ void MidasDialog::ShowTips() {
 void MidasDialog::ShowAdvertButton() {
     const bool hasRoom = Game::midasMgr->GetMidas().HasRoomForAdvert();
     adBtn->SetInteractableWithGray(hasRoom);
-    if (hasRoom && !Game::user->IsVip() && AdMgr::IsRadLoaded()) {
-        adPulse->Play();
-    } else {
-        adPulse->Pause();
-        adPulse->Reset();
-    }
+    adPulse->SetPlaying(hasRoom && !Game::user->IsVip() && AdMgr::IsRadLoaded());
 }
 
 void MidasDialog::OnDescClicked() {

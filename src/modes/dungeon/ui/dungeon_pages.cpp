@@ -195,13 +195,7 @@ void DungeonRewardItem::SetState(RewardState value) {
     lockGo->SetActive(value == RewardState::Locked);
     okGo->SetActive(value == RewardState::Collected);
     redGo->SetActive(value == RewardState::CanCollect);
-    auto* pulse = rewardScaleAction->Get<BhvScalePingPong>();
-    if (value == RewardState::CanCollect) {
-        pulse->Play();
-    } else {
-        pulse->Pause();
-        pulse->Reset();
-    }
+    rewardScaleAction->Get<BhvScalePingPong>()->SetPlaying(value == RewardState::CanCollect);
 }
 
 void DungeonRewardItem::OnRewardDoubled(int level) {
