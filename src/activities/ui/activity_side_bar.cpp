@@ -186,6 +186,17 @@ int ActivitySideBar::GetActivityCount() const {
     return count;
 }
 
+std::vector<std::string> ActivitySideBar::ShownLayouts() const {
+    std::vector<std::string> layouts;
+    for (const Node* child : objBtns->Children()) {
+        if (!child->IsActiveSelf()) continue;
+        const auto found = std::find_if(placed.begin(), placed.end(),
+                                        [child](const Placed& p) { return p.node.Get() == child; });
+        if (found != placed.end()) layouts.push_back(found->registration->layout);
+    }
+    return layouts;
+}
+
 void ActivitySideBar::SetSideBgSizeByNum(int num) {
     const int rows = std::min(num, ShowMaxCount);
     SetHeightOf(*maskRectTran, IconWidth * float(rows) + kMaskMargin);

@@ -95,6 +95,8 @@ public:
     /// The entries that are active, whatever made them.
     int GetActivityCount() const;
     int GetShowActivityCount() const { return GetActivityCount(); }
+    /// The layouts of the entries in sight, top first: what the player sees, by kind.
+    std::vector<std::string> ShownLayouts() const;
     bool IsFolded() const { return isFlodTag; }
 
     void SetSideBgSizeByNum(int num);

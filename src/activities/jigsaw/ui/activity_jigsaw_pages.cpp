@@ -103,7 +103,7 @@ class ActivityJigsawPieceItem : public Component {
 public:
     void Init(const ActivityJigsawPiece& piece) {
         data = &piece;
-        for (Image* image : {imgIcon.Get(), imgIconDark.Get()})
+        for (Image* image : {imgIcon.Get(), imgIconDark.Get(), imgIconDark1.Get()})
             image->SetSprite(piece.GetPieceIcon());
         ResetMask();
     }
@@ -114,6 +114,7 @@ public:
 private:
     Bound<Image> imgIcon{this, "imgIcon"};
     Bound<Image> imgIconDark{this, "imgIconDark"};
+    Bound<Image> imgIconDark1{this, "imgIconDark1"};
     Bound<Node> maskGo{this, "maskGo"};
     const ActivityJigsawPiece* data = nullptr;
 };
