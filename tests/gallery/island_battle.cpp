@@ -5,6 +5,7 @@
 #include "modes/island_battle/battle_island.h"
 #include "modes/island_battle/island_shop.h"
 #include "modes/island_battle/stage_skip.h"
+#include "modes/island_battle/ui/buy_item_dialog.h"
 #include "modes/island_battle/ui/skip_stage_dialogs.h"
 #include "modes/island_battle/ui/treasure_dialogs.h"
 #include "rewards/bag/bag_mgr.h"
@@ -110,4 +111,15 @@ GALLERY_PAGE(SkipStageRewardDialog) {
     skip->Begin();
     for (std::vector<int> offer; skip->TakeNext(offer);) skip->Advance();
     UIPage::ShowPage("SkipStageRewardDialog", SkipStageRewardDialog::Param{skip, true});
+}
+
+GALLERY_PAGE(BuyItemDialog) {
+    RunUnderWay();
+    BuyItemDialog::Show(BagPropVo(PropType::Card, 1, 38), IslandShop::CardCost,
+                        BuyItemType::IslandCoin, {});
+}
+GALLERY_PAGE(BuyItemDialog_Prop) {
+    RunUnderWay();
+    BuyItemDialog::Show(BagPropVo(PropType::NormalRecruitTicket, 10), 600, BuyItemType::IslandCoin,
+                        {});
 }

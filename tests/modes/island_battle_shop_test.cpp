@@ -6,6 +6,7 @@
 #include "islands/task/task_mgr.h"
 #include "modes/island_battle/battle_island.h"
 #include "modes/island_battle/stage_skip.h"
+#include "modes/island_battle/ui/buy_item_dialog.h"
 #include "modes/island_battle/ui/island_card_dialogs.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
@@ -124,4 +125,40 @@ TEST_F(IslandRun, AFallenCaptainComesBackForTenDiamonds) {
     EXPECT_EQ(Game::user->AdCounter(), 0);
     EXPECT_EQ(card->GetHpPercent(), 1);
     EXPECT_FALSE(Game::battleIsland->IsInTeam(38)) << "a revived captain does not rejoin by itself";
+}
+
+TEST_F(IslandRun, TheItemDialogSellsForIslandCoinsOnlyWhenThereAreEnough) {
+    Enter();
+    int bought = 0;
+    const auto offer = [&] {
+        return BuyItemDialog::Show(BagPropVo(PropType::NormalRecruitTicket, 10), 600,
+                                   BuyItemType::IslandCoin, [&] { ++bought; });
+    };
+    const auto tickets = [] {
+        return Game::bagMgr->GetSinglePropByType(PropType::NormalRecruitTicket)->Count();
+    };
+    const double before = tickets();
+    Coins()->SetCount(599);
+    BuyItemDialog* dialog = offer();
+    ASSERT_TRUE(dialog);
+    dialog->OnBuyClicked();
+    EXPECT_EQ(Coins()->Count(), 599);
+    EXPECT_EQ(tickets(), before);
+    EXPECT_EQ(bought, 0);
+    EXPECT_TRUE(UIPage::IsOpen("BuyItemDialog")) << "too few coins leave the dialog open";
+
+    Coins()->SetCount(600);
+    dialog->OnBuyClicked();
+    EXPECT_EQ(Coins()->Count(), 0);
+    EXPECT_EQ(tickets(), before + 10);
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(UIPage::IsOpen("BuyItemDialog"));
+
+    Coins()->SetCount(IslandShop::CardCost);
+    BuyItemDialog::Show(BagPropVo(PropType::Card, 5, 11), IslandShop::CardCost,
+                        BuyItemType::IslandCoin, {})
+        ->OnBuyClicked();
+    EXPECT_TRUE(Game::cardsMgr()->IsCardUnlocked(11));
+    EXPECT_EQ(Game::cardsMgr()->GetCardById(11)->GetSaveData()->count, 0)
+        << "a captain is sold one at a time";
 }

@@ -39,16 +39,22 @@ bool IslandShopData::IsBought() const {
 
 IslandShopData::Result IslandShopData::Buy() const {
     if (IsBought()) return Result::AlreadyBought;
+    const Result result = IslandShop::Pay(costCoin, rewardData);
+    if (result != Result::TooFewCoins) Game::battleIsland->MarkShopItemBuyed(shopIndex);
+    return result;
+}
+
+IslandShopData::Result IslandShop::Pay(int cost, const RewardData& goods) {
+    using Result = IslandShopData::Result;
     const auto coins = Game::bagMgr->GetSinglePropByType(PropType::IsLandCoin);
-    if (coins->Count() < costCoin) return Result::TooFewCoins;
-    coins->SetCount(coins->Count() - costCoin);
-    Game::battleIsland->MarkShopItemBuyed(shopIndex);
-    if (rewardData.propType != PropType::Card) {
-        Game::bagMgr->AddBagProp(rewardData.propType, rewardData.propNum, rewardData.param);
+    if (coins->Count() < cost) return Result::TooFewCoins;
+    coins->SetCount(coins->Count() - cost);
+    if (goods.propType != PropType::Card) {
+        Game::bagMgr->AddBagProp(goods.propType, goods.propNum, goods.param);
         return Result::Bought;
     }
-    Game::cardsMgr()->AddCard(rewardData.param, static_cast<int>(rewardData.propNum));
-    return Game::cardsMgr()->IsNewCard(rewardData.param) ? Result::NewCard : Result::Bought;
+    Game::cardsMgr()->AddCard(goods.param, static_cast<int>(goods.propNum));
+    return Game::cardsMgr()->IsNewCard(goods.param) ? Result::NewCard : Result::Bought;
 }
 
 int IslandShop::CurrentMonth() {

@@ -34,4 +34,7 @@ public:
     static int CurrentMonth();
     static std::vector<IslandShopData> Slots();
     static double Coins();
+    /// Spends `cost` island coins on `goods`, or nothing when they are too few: a captain joins
+    /// the crew or gains a copy, anything else goes into the bag.
+    static IslandShopData::Result Pay(int cost, const RewardData& goods);
 };
