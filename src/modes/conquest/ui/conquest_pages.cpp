@@ -52,16 +52,21 @@ OccupyBattleMgr& Conquest() {
 }
 
 /// Writes the goals' texts into the labels below `labels`, met ones in `good` when asked.
+/// Each goal has a row of its own: its words are the row's last text and its mark the row's last
+/// picture, whatever else the row's look holds (a stat row carries a label of its own, left empty).
 void ShowGoals(Node& labels, const std::vector<LevelStar>& goals, const Battlefield* judged) {
-    std::vector<Text*> texts = labels.GetAllInChildren<Text>();
-    std::vector<Image*> marks = labels.GetAllInChildren<Image>();
-    for (size_t i = 0; i < texts.size(); ++i) {
+    const std::vector<Node*> rows = labels.Children();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<Text*> texts = rows[i]->GetAllInChildren<Text>();
+        if (texts.empty()) continue;
+        Text& text = *texts.back();
         const bool has = i < goals.size();
-        texts[i]->SetText(has ? goals[i].GetDescription() : "");
+        text.SetText(has ? goals[i].GetDescription() : "");
         if (!judged || !has) continue;
         const bool isMet = goals[i].IsComplete(*judged);
-        texts[i]->SetColor(Theme::GetColor(isMet ? "good" : "bad"));
-        if (i < marks.size()) marks[i]->SetSprite(Theme::FindSprite(isMet ? "tick" : "cross"));
+        text.SetColor(Theme::GetColor(isMet ? "good" : "bad"));
+        const std::vector<Image*> marks = rows[i]->GetAllInChildren<Image>();
+        if (!marks.empty()) marks.back()->SetSprite(Theme::FindSprite(isMet ? "tick" : "cross"));
     }
 }
 
