@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "activities/beginner/activity_mgr.h"
+#include "activities/card_master/activity_card_master_mgr.h"
 #include "activities/endless_treasure/activity_endless_treasure_mgr.h"
 #include "activities/growth_fund/grouth_diamon_mgr.h"
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
@@ -59,6 +60,12 @@ std::vector<Kind> Kinds() {
         {"UI/Conquest/OccupyBattleEntry", [] { return One(Game::occupyBattleMgr->IsActive()); }},
         {"UI/ActivityEndlessTreature/EndlessTreasureEntry",
          [] { return One(Game::activityEndlessTreasureMgr->IsActive()); }},
+        {"UI/ActivityCardMaster/ActivityCardMasterEntry",
+         // An ended deal is held until the next start, but its entry goes at once.
+         [] {
+             return One(Game::activityCardMasterMgr->HasActivity() &&
+                        Game::activityCardMasterMgr->GetCountDonw() >= 1);
+         }},
         {"UI/ActivityGrouth/GrouthEntry", [] { return One(Game::grouthDiamonMgr->IsActive()); }},
     };
 }

@@ -47,16 +47,19 @@ struct ActivitySideRegistration {
 /// after themselves.
 class ActivitySideEntry : public Component {
 public:
-    // Where the kinds of entries stand in the bar, top first.
+    // Where the kinds of entries stand in the bar, top first. Each kind has a place of its own:
+    // two kinds on one place would stand in whatever order the program was linked in. The events'
+    // signs stand above all (5 and 6); below these come the mini-games (`MiniGameEntry`, 80 and
+    // 82), then the offers that stay for weeks: the endless treasure 85, the card master 87 and
+    // the growth fund 90.
     static constexpr int kTreasure = 10;
     static constexpr int kFreeTrial = 20;
     static constexpr int kVip = 30;
     static constexpr int kBeginner = 40;
     static constexpr int kJigsaw = 50;
-    static constexpr int kEndlessTreasure = 60;
-    static constexpr int kSevenLogin = 70;
-    static constexpr int kPrizeWheel = 80;
-    static constexpr int kStageCompetition = 90;
+    static constexpr int kSevenLogin = 60;
+    static constexpr int kPrizeWheel = 70;
+    static constexpr int kStageCompetition = 75;
 
     /// Once, just after the entry is made: the id that `running` named.
     virtual void Init(const std::string& id) { (void)id; }

@@ -13,8 +13,8 @@
 class MiniGameEntry : public Component {
 public:
     /// Where the mini-games stand in the activities' column, below the activities.
-    static constexpr int kDungeonOrder = 70;
-    static constexpr int kConquestOrder = 80;
+    static constexpr int kDungeonOrder = 80;
+    static constexpr int kConquestOrder = 82;
 
     void OnCreate() override;
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kEventEntryOrder = 5;  // above every activity, as every event's sign
+constexpr int kEventEntryOrder = 6;  // above every activity, just below the fair's sign
 constexpr const char* kAnalyticsType = "event_slot";
 constexpr int kDescLines = 4;
 
