@@ -6,6 +6,7 @@
 #include "cards/cards_mgr.h"
 #include "config/card_tables.h"
 #include "config/world_tables.h"
+#include "shell/tools.h"
 #include "support/game_test.h"
 #include "world/trade/keywords_match.h"
 
@@ -95,6 +96,46 @@ TEST_F(TradeRoutes, OneCaptainMeetsSeveralKindsOfKeywordButNoTextTwice) {
     EXPECT_TRUE(KeywordsMatch::GetKeywordsMatch("country2;type3;star7;star5", crew));
     EXPECT_FALSE(KeywordsMatch::GetKeywordsMatch("star5;star5", crew));
     EXPECT_EQ(KeywordsMatch::CalcMatchDegree("star7;star5;country1", *crew[0]), 1);
+}
+
+TEST_F(TradeRoutes, TheWeakestCrewIsTheFirstOfTheLeastStarsAmongThoseThatMeetTheKeywords) {
+    Enter(
+        {{1, 1, 6}, {2, 3, 8}, {1, 2, 4}, {3, 3, 4}, {2, 1, 10}, {3, 2, 5}, {1, 3, 4}, {2, 2, 7}});
+    std::vector<std::shared_ptr<Card>> pool;
+    for (int id : ids) pool.push_back(Game::cardsMgr_->GetCardById(id));
+    // What the crew finder must give: every group walked, the matching ones sorted by stars.
+    const auto plainly = [&](const std::string& keywords, int cardNum) {
+        std::vector<std::vector<std::shared_ptr<Card>>> crews;
+        for (auto& group : KeywordsMatch::ChooseGroup(pool, cardNum)) {
+            if (KeywordsMatch::GetKeywordsMatch(keywords, group)) crews.push_back(group);
+        }
+        std::ranges::stable_sort(crews, {}, &Tools::GetAccumStar);
+        return crews.empty() ? std::vector<std::shared_ptr<Card>>{} : crews.front();
+    };
+    const auto idsOf = [](const std::vector<std::shared_ptr<Card>>& crew) {
+        std::vector<int> crewIds;
+        for (const auto& card : crew) crewIds.push_back(card->GetId());
+        return crewIds;
+    };
+    const char* const keywordSets[] = {
+        "country1;type2;star4",       "country2;country2;type3;star7;star5",
+        "type3;type3;star4;star4",    "country3;type1;star9",
+        "star5;star5;star5",          "country1;country1;country1;type3;star4;star4",
+        "country2;type1;star10;star6"};
+    int found = 0;
+    for (const char* keywords : keywordSets) {
+        for (int cardNum = 1; cardNum <= 4; ++cardNum) {
+            SCOPED_TRACE(std::string(keywords) + " x" + std::to_string(cardNum));
+            const auto expected = plainly(keywords, cardNum);
+            EXPECT_EQ(idsOf(KeywordsMatch::FindWeakestGroup(KeywordsMatch::Parse(keywords), pool,
+                                                            cardNum)),
+                      idsOf(expected));
+            found += !expected.empty();
+        }
+    }
+    // The sets hold both crews that can be found and some that cannot.
+    EXPECT_GT(found, 8);
+    EXPECT_LT(found, 28);
 }
 
 TEST_F(TradeRoutes, TheFirstDayBringsTheRanksOrdersUntilMidnight) {

@@ -1,11 +1,14 @@
 #include "world/trade/keywords_match.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "cards/card.h"
+#include "shell/tools.h"
 
 namespace {
 
@@ -81,33 +84,125 @@ bool KeywordsMatch::GetKeywordsMatch(const std::vector<Keyword>& keywords,
 
 std::vector<std::vector<int>> KeywordsMatch::ChooseGroupIndex(int dataNum, int chooseNum) {
     std::vector<std::vector<int>> groups;
-    if (chooseNum < 1) return groups;
-    if (chooseNum == 1) {
-        // Groups of one are each card alone; the builder below needs two at least.
-        for (int i = 0; i < dataNum; ++i) groups.push_back({i});
-        return groups;
-    }
-    std::vector<int> positions(std::max(dataNum, 0));
-    for (int i = 0; i < dataNum; ++i) positions[i] = i;
-    while (std::ssize(positions) >= chooseNum) {
-        for (auto& group : Choose(positions, chooseNum)) groups.push_back(std::move(group));
-        positions.erase(positions.begin());
-    }
+    ForEachGroupIndex(dataNum, chooseNum, [&](std::span<const int> group) {
+        groups.emplace_back(group.begin(), group.end());
+    });
     return groups;
 }
 
 std::vector<std::vector<int>> KeywordsMatch::Choose(const std::vector<int>& datas, int chooseNum) {
     std::vector<std::vector<int>> groups;
-    if (chooseNum < 2 || std::ssize(datas) < chooseNum) return groups;
+    if (chooseNum < 2) return groups;
+    std::vector<int> group(chooseNum);
+    ForEachChoice(datas, chooseNum, group, [&](std::span<const int> found) {
+        groups.emplace_back(found.begin(), found.end());
+    });
+    return groups;
+}
+
+void KeywordsMatch::ForEachGroupIndex(int dataNum, int chooseNum, const GroupVisitor& visit) {
+    if (chooseNum < 1) return;
+    if (chooseNum == 1) {
+        // Groups of one are each card alone; the builder below needs two at least.
+        for (int i = 0; i < dataNum; ++i) visit(std::span<const int>(&i, 1));
+        return;
+    }
+    std::vector<int> positions(std::max(dataNum, 0));
+    for (int i = 0; i < dataNum; ++i) positions[i] = i;
+    std::vector<int> group(chooseNum);
+    while (std::ssize(positions) >= chooseNum) {
+        ForEachChoice(positions, chooseNum, group, visit);
+        positions.erase(positions.begin());
+    }
+}
+
+void KeywordsMatch::ForEachChoice(const std::vector<int>& datas, int chooseNum,
+                                  std::vector<int>& group, const GroupVisitor& visit) {
+    if (std::ssize(datas) < chooseNum) return;
+    std::copy_n(datas.begin(), chooseNum - 1, group.begin());
     for (size_t j = chooseNum - 1; j < datas.size(); ++j) {
-        std::vector<int> group(datas.begin(), datas.begin() + chooseNum - 1);
-        group.push_back(datas[j]);
-        groups.push_back(std::move(group));
+        group.back() = datas[j];
+        visit(group);
     }
     std::vector<int> rest = datas;
     rest.erase(rest.begin() + 1);
-    if (std::ssize(rest) >= chooseNum) {
-        for (auto& group : Choose(rest, chooseNum)) groups.push_back(std::move(group));
+    ForEachChoice(rest, chooseNum, group, visit);
+}
+
+std::vector<std::shared_ptr<Card>> KeywordsMatch::FindWeakestGroup(
+    const std::vector<Keyword>& keywords, const std::vector<std::shared_ptr<Card>>& pool,
+    int chooseNum) {
+    std::vector<std::shared_ptr<Card>> weakest;
+    if (chooseNum < 1) return weakest;
+    if (keywords.size() > 64) {
+        // More keywords than the masks below hold: the plain way, group by group.
+        int least = std::numeric_limits<int>::max();
+        for (auto& group : ChooseGroup(pool, chooseNum)) {
+            const int stars = Tools::GetAccumStar(group);
+            if (stars < least && GetKeywordsMatch(keywords, group)) {
+                least = stars;
+                weakest = std::move(group);
+            }
+        }
+        return weakest;
     }
-    return groups;
+    // What each card meets, and each keyword's text as the first keyword that has it, are worked
+    // out once; a group is then tested with a few masks.
+    std::vector<int> sameText(keywords.size());
+    for (size_t j = 0; j < keywords.size(); ++j) {
+        sameText[j] = int(j);
+        for (size_t i = 0; i < j; ++i) {
+            if (keywords[i].text == keywords[j].text) {
+                sameText[j] = int(i);
+                break;
+            }
+        }
+    }
+    std::vector<uint64_t> meets(pool.size());
+    std::vector<int> stars(pool.size());
+    for (size_t c = 0; c < pool.size(); ++c) {
+        stars[c] = pool[c]->GetStar();
+        for (size_t j = 0; j < keywords.size(); ++j) {
+            if (Meets(keywords[j], *pool[c])) meets[c] |= uint64_t{1} << j;
+        }
+    }
+    const uint64_t all =
+        keywords.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << keywords.size()) - 1;
+    int least = std::numeric_limits<int>::max();
+    std::vector<int> best;
+    std::vector<int> byStar(chooseNum);
+    ForEachGroupIndex(int(pool.size()), chooseNum, [&](std::span<const int> group) {
+        int total = 0;
+        uint64_t covered = 0;
+        for (int c : group) {
+            total += stars[c];
+            covered |= meets[c];
+        }
+        // Only a weaker group can take the place of one found earlier.
+        if (total >= least || covered != all) return;
+        // The cards by star, highest first, those of equal stars in the group's order.
+        for (size_t i = 0; i < group.size(); ++i) {
+            size_t at = i;
+            for (; at > 0 && stars[byStar[at - 1]] < stars[group[i]]; --at) {
+                byStar[at] = byStar[at - 1];
+            }
+            byStar[at] = group[i];
+        }
+        uint64_t met = 0;
+        for (int c : byStar) {
+            uint64_t textsOfCard = 0;
+            for (size_t j = 0; j < keywords.size(); ++j) {
+                const uint64_t bit = uint64_t{1} << j;
+                const uint64_t text = uint64_t{1} << sameText[j];
+                if ((met & bit) || (textsOfCard & text) || !(meets[c] & bit)) continue;
+                met |= bit;
+                textsOfCard |= text;
+            }
+        }
+        if (met != all) return;
+        least = total;
+        best = byStar;
+    });
+    for (int c : best) weakest.push_back(pool[c]);
+    return weakest;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,18 @@ public:
     /// each subset comes once; for pairs some come twice, and of larger groups only some come.
     static std::vector<std::vector<int>> ChooseGroupIndex(int dataNum, int chooseNum);
     static std::vector<std::vector<int>> Choose(const std::vector<int>& datas, int chooseNum);
+    /// Walks the groups of `ChooseGroupIndex` in its order without keeping them: a pool of fifty
+    /// captains has some twenty thousand groups of three.
+    using GroupVisitor = std::function<void(std::span<const int> positions)>;
+    static void ForEachGroupIndex(int dataNum, int chooseNum, const GroupVisitor& visit);
+
+    /// The weakest group of `chooseNum` cards of the pool that together meet every keyword: the
+    /// least total of stars, and of equals the first that the group builder comes to. Its cards
+    /// stand as `GetKeywordsMatch` leaves them, by star, highest first; empty when no group meets
+    /// the keywords.
+    static std::vector<std::shared_ptr<Card>> FindWeakestGroup(
+        const std::vector<Keyword>& keywords, const std::vector<std::shared_ptr<Card>>& pool,
+        int chooseNum);
 
     template <class T>
     static std::vector<std::vector<T>> ChooseGroup(const std::vector<T>& datas, int chooseNum) {
@@ -49,4 +63,8 @@ public:
         }
         return groups;
     }
+
+private:
+    static void ForEachChoice(const std::vector<int>& datas, int chooseNum, std::vector<int>& group,
+                              const GroupVisitor& visit);
 };

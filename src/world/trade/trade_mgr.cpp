@@ -308,17 +308,14 @@ std::vector<std::shared_ptr<Card>> Trade::AutoSelectCards() {
         if (degree < threshold) pool.erase(pool.begin() + i);
     }
 
-    std::vector<std::vector<std::shared_ptr<Card>>> crews;
-    for (auto& group : KeywordsMatch::ChooseGroup(pool, cardNum)) {
-        if (KeywordsMatch::GetKeywordsMatch(keywords, group)) crews.push_back(std::move(group));
-    }
-    if (crews.empty()) {
+    // The weakest crew that meets the order keeps the stronger captains free.
+    auto crew = KeywordsMatch::FindWeakestGroup(keywords, pool, cardNum);
+    if (crew.empty()) {
         if (best) AddCard(best->GetId());
         return {};
     }
-    std::ranges::stable_sort(crews, {}, [](const auto& crew) { return Tools::GetAccumStar(crew); });
-    for (const auto& card : crews.front()) AddCard(card->GetId());
-    return crews.front();
+    for (const auto& card : crew) AddCard(card->GetId());
+    return crew;
 }
 
 // The manager
