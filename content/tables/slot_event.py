@@ -184,16 +184,23 @@ def write_pools(out):
         alike = sum(1 for other in captains if grade[other] == grade[card])
         out.row("CardChanceCfg", ID=CHANCE_IDS + n, type="slot_pool", bag=1, pirate=card,
                 weight=round(POOL_ODDS[grade[card]] * 10 / alike))
-    one, ten = BAG_IDS, BAG_IDS + 1
+    # Every tenth draw brings one of the rarer captains: the free crate names one, the chest draws
+    # among them from a bag of its own.
+    rarest = [card for card in captains if grade[card] == "B"]
+    for n, card in enumerate(rarest):
+        out.row("CardChanceCfg", ID=CHANCE_IDS + len(captains) + n, type="slot_pool_luck", bag=1,
+                pirate=card, weight=1)
+    one, ten, luck = BAG_IDS, BAG_IDS + 1, BAG_IDS + 2
     out.row("CardBagCfg", ID=one, chanceType="slot_pool", chanceBag=[1])
     out.row("CardBagCfg", ID=ten, chanceType="slot_pool", chanceBag=[1] * DRAWS_OF_TEN)
+    out.row("CardBagCfg", ID=luck, chanceType="slot_pool_luck", chanceBag=[1])
     odds = "event_slot_pool_odds1;event_slot_pool_odds2"
     out.row("RecruitCfg", ID=POOL_IDS, recruitType=FREE_POOL, eventType=SLOT, name="event_slot_pool_free",
             desc="event_slot_pool_free_desc", freeInterval=7200, bgQuality=2, cardBagId1=one,
-            cardBagId10=ten, dropRateDesc=odds)
+            cardBagId10=ten, luckDraw=rarest[0], dropRateDesc=odds)
     out.row("RecruitCfg", ID=POOL_IDS + 1, recruitType=PAID_POOL, eventType=SLOT, propId=COIN,
             amount=POOL_PRICE, tokenId=RECRUIT_TICKET, name="event_slot_pool", desc="event_slot_pool_desc",
-            bgQuality=4, cardBagId1=one, cardBagId10=ten, dropRateDesc=odds)
+            bgQuality=4, cardBagId1=one, cardBagId10=ten, cardBagId_luck=luck, dropRateDesc=odds)
 
 
 def write_packs(out):

@@ -112,10 +112,35 @@ bool ClaimRacePrizes();
 bool PlayJigsaw();
 }  // namespace ActivityChores
 
-namespace EventChores {
-/// What an event that has closed paid, claimed at its door; the next event cannot start before.
-bool ClaimEnded();
-}  // namespace EventChores
+/// The running event, for a few minutes of each visit: its island is played with the island
+/// chores, its captains with its own rum, its milestones and free draws are claimed, its tricks
+/// raised, and the casino's machine spun with the stars it is given. Once its window has closed,
+/// what it paid is claimed at its door.
+class EventChores {
+public:
+    /// What an event that has closed paid, claimed at its door; the next event cannot start before.
+    static bool ClaimEnded();
+    static bool ClaimMilestones();
+    static bool Draw();
+    /// What its shop gives away each day.
+    static bool TakeShopGifts();
+    static bool RaiseTricks();
+    /// One spin at the lowest stake, while the stars last.
+    static bool Spin();
+    /// Spins since the campaign began.
+    static int SpinCount();
+
+    void BeginVisit() { hasSetOut = false; }
+    bool ShouldSetOut() const;
+    void SetOut(double now);
+    /// Once the bot has given it its minutes, found nothing to do for a while, or it closed.
+    bool ShouldComeHome(double now, double idle) const;
+    static void ComeHome();
+
+private:
+    bool hasSetOut = false;
+    double setOutAt = 0;
+};
 
 /// The new world, once a day for a visit at most: the newest stage is played with the island
 /// chores, its talents are bought as its tasks pay for them, and what it held is claimed at home.
@@ -145,6 +170,8 @@ namespace GiftChores {
 /// A gift on its way across the map: the carriage's coins, taken once, and the flying boat's box,
 /// for diamonds, only while a task asks for it. The bot watches no advert.
 bool TapCarrier();
+/// Every letter with something in it, claimed at once from the mailbox.
+bool ClaimMail();
 }  // namespace GiftChores
 
 namespace TradeChores {

@@ -1,10 +1,19 @@
 #include "drive/campaign/chores.h"
+#include "islands/island_mgr.h"
+#include "net/mail/mail_mgr.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "world/surprise/carriers.h"
 #include "world/surprise/suprise_reward_mgr.h"
 #include "world/surprise/ui/suprise_reward_dialogs.h"
 #include "world/trade/trade_mgr.h"
+
+bool GiftChores::ClaimMail() {
+    // From the home island, where coins and rum in a letter are the player's own.
+    if (!Game::islandMgr->IsNormalModel() || Game::mailMgr->GetCanClaimCount() < 1) return false;
+    Game::mailMgr->ReadAndClaimAll({});
+    return true;
+}
 
 bool GiftChores::TapCarrier() {
     SupriseRewardMgr& gifts = *Game::supriseRewardMgr;

@@ -73,6 +73,7 @@ private:
         battles.BeginVisit();
         islandBattles.BeginVisit();
         conquest.BeginVisit();
+        events.BeginVisit();
         for (double waited = 0; Clock::NowSeconds() < end && !IsOver();) {
             if (newWorld.ShouldComeHome(activeSeconds)) {
                 Cross([this] { newWorld.ComeHome(); });
@@ -82,14 +83,24 @@ private:
                 SailOn();
                 continue;
             }
+            if (events.ShouldComeHome(activeSeconds, waited)) {
+                Cross(EventChores::ComeHome);
+                waited = 0;
+                continue;
+            }
             if (newWorld.ShouldSetOut()) {
                 Cross([this] { newWorld.SetOut(activeSeconds); });
                 continue;
             }
+            if (events.ShouldSetOut()) {
+                Cross([this] { events.SetOut(activeSeconds); });
+                continue;
+            }
             if (IslandChores::CollectCoins()) lastTap = activeSeconds;
             // While only coins come in, only coins can be spent.
-            const auto chores = waited > 0 && waited < kLongestStep ? std::span(allChores).first(2)
-                                                                    : std::span(allChores);
+            const std::span<const Chore> here =
+                Game::islandMgr->IsEventModel() ? eventIslandChores : allChores;
+            const auto chores = waited > 0 && waited < kLongestStep ? here.first(2) : here;
             const auto done = std::ranges::find_if(chores, [](auto& c) { return c.attempt(); });
             if (done != chores.end()) {
                 Spend(done->seconds);
@@ -104,8 +115,9 @@ private:
             waited += step;
             stay.longestWait = std::max(stay.longestWait, activeSeconds - lastTap);
         }
-        // The bot never leaves the game on a new-world island.
+        // The bot never leaves the game on a new-world or event island.
         if (Game::islandMgr->IsNewWorldModel()) Cross([this] { newWorld.ComeHome(); });
+        if (Game::islandMgr->IsEventModel()) Cross(EventChores::ComeHome);
     }
 
     /// To a new-world island or back, behind the curtain.
@@ -120,6 +132,7 @@ private:
         Clock::Advance(seconds);
         Scene::Step(seconds);
         activeSeconds += seconds;
+        if (Game::islandMgr->IsEventModel()) eventSeconds += seconds;
         UIPage::PopAllPage();
         UIPage::CloseAllUnfixedPages();
     }
@@ -159,6 +172,8 @@ private:
             {"stage", Game::user->Stage()},
             {"day", rounded(double(Clock::NowSeconds() - start) / Clock::kDay)},
             {"activeMinutes", rounded(activeSeconds / Clock::kMinute)},
+            {"eventMinutes", rounded(eventSeconds / Clock::kMinute)},
+            {"spins", EventChores::SpinCount()},
             {"captains", Game::cardsMgr()->GetOwnedCount()},
             {"level", mean([](const Card& card) { return card.GetLevel(); })},
             {"stars", mean([](const Card& card) { return card.GetStar(); })},
@@ -185,12 +200,14 @@ private:
     const std::filesystem::path saves;
     const int64_t start = Clock::NowSeconds();
     double activeSeconds = 0;
+    double eventSeconds = 0;
     double lastTap = 0;
     Stay stay;
     BattleChores battles;
     IslandBattleChores islandBattles;
     NewWorldChores newWorld;
     ConquestChores conquest;
+    EventChores events;
 
     /// In order of urgency.
     const std::vector<Chore> allChores{
@@ -202,6 +219,7 @@ private:
         {3, ShopChores::SignIn},
         {3, BattleChores::CollectRum},
         {3, GiftChores::TapCarrier},
+        {3, GiftChores::ClaimMail},
         {6, ShopChores::Draw},
         {2, ShopChores::ClaimMilestone},
         {3, ActivityChores::ClaimBeginnerSteps},
@@ -232,6 +250,19 @@ private:
         // A level takes a few minutes of a visit, so it waits until nothing else can be done.
         {3, ConquestChores::CollectRewards},
         {150, [this] { return conquest.PlayLevel(); }},
+    };
+
+    /// On an event's island: only what belongs to the event, whose captains and purse are in use.
+    const std::vector<Chore> eventIslandChores{
+        {2, IslandChores::ClaimTask},
+        {1.5, IslandChores::SpendCoins},
+        {3, IslandChores::AppointManager},
+        {2, EventChores::ClaimMilestones},
+        {6, EventChores::Draw},
+        {3, EventChores::TakeShopGifts},
+        {3, EventChores::RaiseTricks},
+        {5, CrewChores::RaiseLevels},
+        {4, EventChores::Spin},
     };
 };
 
