@@ -145,7 +145,9 @@ def layout(island):
         path = path + [dice.choice(free)] if free else []
     cells = [divmod(cell, GRID) for cell in range(GRID * GRID)]
     race = race_marker_cell(path, dice)
-    return ",".join(str(path.index(cell) + 1 if cell in path else RACE_MARKER if cell == race else 0)
+    fame = hall_of_fame_cell(path, race) if island >= ARENA_ISLAND else None
+    statues = {race: RACE_MARKER, fame: HALL_OF_FAME_MARKER}
+    return ",".join(str(path.index(cell) + 1 if cell in path else statues.get(cell, 0))
                     for cell in cells)
 
 
@@ -162,6 +164,22 @@ def race_marker_cell(path, dice):
     middle = (sum(row for row, _ in path) / len(path), sum(column for _, column in path) / len(path))
     dice.shuffle(beside)
     return min(beside, key=lambda cell: (cell[0] - middle[0]) ** 2 + (cell[1] - middle[1]) ** 2)
+
+
+# The arena's hall of fame stands beside the buildings from the island where the arena opens
+# (UnlockPvP), on the free cell nearest their middle after the race's. It draws no dice, so that
+# the islands keep the layouts that they had without it.
+ARENA_ISLAND = 11
+HALL_OF_FAME_MARKER = 25
+
+
+def hall_of_fame_cell(path, race):
+    beside = sorted({(row + down, column + right) for row, column in path for down, right in BRIDGES
+                     if 0 <= row + down < GRID and 0 <= column + right < GRID} - set(path) - {race})
+    if not beside:
+        return None
+    middle = (sum(row for row, _ in path) / len(path), sum(column for _, column in path) / len(path))
+    return min(beside, key=lambda cell: ((cell[0] - middle[0]) ** 2 + (cell[1] - middle[1]) ** 2, cell))
 
 
 def layout_id(island):

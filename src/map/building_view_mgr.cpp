@@ -156,7 +156,7 @@ void BuildingViewMgr::AddView(const std::shared_ptr<Building>& building, int slo
 
 void BuildingViewMgr::PlaceRocks(const std::vector<int>& layout) {
     const bool isNormal = Game::islandMgr->IsNormalModel();
-    PlaceRock(pvpRankRock, "PvPRankRock", PvpRankRockMapId, layout, isNormal);
+    hasPvpRankRock = PlaceRock(pvpRankRock, "PvPRankRock", PvpRankRockMapId, layout, isNormal);
     // The race's statue comes and goes with the race by itself, which may start on this island;
     // it asks whether the island has its place as soon as it is shown.
     hasStageCompetitionRock = std::ranges::find(layout, StageCompetitionRockId) != layout.end();
@@ -168,10 +168,11 @@ void BuildingViewMgr::FrameBuildings() const {
     const Vec2 first = buildingViews.empty() ? Vec2{} : buildingViews.front()->Position();
     Rect extent{first, first};
     for (const BuildingView* view : buildingViews) extent = extent.Including(view->Position());
-    // The race's statue stands one step beside them, and the camera can go and look at it.
+    // The statues stand one step beside them, and the camera can go and look at them.
     if (hasStageCompetitionRock && activityStageCompetitionRock) {
         extent = extent.Including(activityStageCompetitionRock->WorldPosition());
     }
+    if (hasPvpRankRock && pvpRankRock) extent = extent.Including(pvpRankRock->WorldPosition());
     Game::cameraController->SetViewRect(extent.min + kViewInset, extent.max - kViewInset);
 }
 

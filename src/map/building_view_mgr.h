@@ -78,6 +78,7 @@ private:
     Vec2 lastCameraPos;
 
     Handle<Node> pvpRankRock;
+    bool hasPvpRankRock = false;
     Handle<Node> activityStageCompetitionRock;
     bool hasStageCompetitionRock = false;
 };

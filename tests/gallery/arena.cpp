@@ -1,7 +1,9 @@
 #include "config/arena_tables.h"
 #include "drive/gallery.h"
+#include "map/camera/scene_camera_controller.h"
 #include "modes/arena/pvp_mgr.h"
 #include "modes/arena/pvp_record_vo.h"
+#include "modes/arena/ui/pvp_rank_rock.h"
 #include "modes/arena/ui/pvp_record_dialog.h"
 #include "net/client/server_api.h"
 
@@ -121,4 +123,31 @@ GALLERY_PAGE(PvpTokenBuyDialog) {
     EnterArena();
     Gallery::BeginOpening();
     UIPage::ShowPage("PvpTokenBuyDialog");
+}
+
+namespace {
+
+/// The hall of fame as a tap on its statue opens it, once the leaders have come from the server.
+void OpenHallOfFame() {
+    Player::WaitUntil([] {
+        const PvPRankRock* rock = PvPRankRock::Instance();
+        return rock && !rock->GetRankDatas().empty();
+    }, 5);
+    // It stands at the edge of the buildings, out of the first view.
+    Game::cameraController->MoveToPosition(PvPRankRock::Instance()->GetNode()->WorldPosition(), 0);
+    Player::Wait(0.1);
+    Gallery::BeginOpening();
+    Player::Tap("pvpRankRock");
+    Player::Wait(0.5);
+}
+
+}  // namespace
+
+GALLERY_PAGE(PvPRankRockDialog) {
+    OpenHallOfFame();
+}
+
+GALLERY_PAGE(PvPRankRockDialog_Liked) {
+    Game::user->SetPvpWorshipTime(Tools::GetSystemTimeInSeconds() + 3 * 3600 + 25 * 60);
+    OpenHallOfFame();
 }

@@ -8,7 +8,9 @@
 #include "cards/cards_mgr.h"
 #include "config/arena_tables.h"
 #include "config/card_tables.h"
+#include "engine/text/text.h"
 #include "modes/arena/pvp_record_vo.h"
+#include "modes/arena/ui/pvp_rank_rock.h"
 #include "net/client/server_api.h"
 #include "net/proto/arena.pb.h"
 #include "support/game_test.h"
@@ -195,4 +197,26 @@ TEST_F(Arena, AnUploadedFightComesBackAsARecordToReplay) {
     ASSERT_TRUE(PlayUntil([&] { return !records.empty(); }));
     EXPECT_FALSE(records[0].isDenfend);
     EXPECT_EQ(records[0].ToBattleDate()->randSeed, 4242);
+}
+
+TEST_F(Arena, TheHallOfFameStandsWithItsLeaderAndItsLikeComesBackADayLater) {
+    PvPMgr& arena = Enter();
+    PvPRankRock* rock = PvPRankRock::Instance();
+    ASSERT_NE(rock, nullptr) << "the arena's islands keep the statue a place";
+    Node* statue = rock->GetNode()->Parent();
+    rock->SetPvpRankListDatas({});
+    EXPECT_FALSE(statue->IsActiveSelf()) << "nobody to honour";
+    rock->SetPvpRankListDatas({{.rank = 1, .playerId = 7, .name = "Ann Lee"}});
+    EXPECT_TRUE(statue->IsActiveSelf());
+    EXPECT_EQ(statue->Find("textName")->Get<Text>()->GetText(), "Ann\u00A0Lee");
+
+    const int diamonds = Game::user->AdCounter();
+    ASSERT_TRUE(arena.Worship());
+    EXPECT_FALSE(arena.Worship()) << "once a day";
+    EXPECT_EQ(Game::user->AdCounter(), diamonds + PvPMgr::WorshipRewardDiamond);
+    EXPECT_EQ(arena.WorshipLeftSeconds(), PvPMgr::WorshipWaitSeconds);
+    Away(PvPMgr::WorshipWaitSeconds);
+    EXPECT_FALSE(arena.CanWorship()) << "the wait ends strictly after its time";
+    Away(1);
+    EXPECT_TRUE(arena.CanWorship());
 }

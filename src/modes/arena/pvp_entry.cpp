@@ -1,4 +1,5 @@
-// Entering the arena, buying challenges, taking a fight's result, and the pass's rewards.
+// Entering the arena, buying challenges, taking a fight's result, the pass's rewards, and the
+// hall of fame's like.
 
 #include "base/log.h"
 #include "config/localization.h"
@@ -12,6 +13,7 @@
 #include "shell/analytics.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/tip_mgr.h"
 
@@ -110,4 +112,21 @@ RewardList PvPMgr::CollectAllTokenRewards() {
         }
     }
     return taken;
+}
+
+bool PvPMgr::CanWorship() const {
+    return Game::user->PvpWorshipTime() < Tools::GetSystemTimeInSeconds();
+}
+
+int64_t PvPMgr::WorshipLeftSeconds() const {
+    return CanWorship() ? 0 : Game::user->PvpWorshipTime() - Tools::GetSystemTimeInSeconds();
+}
+
+bool PvPMgr::Worship() {
+    if (!CanWorship()) return false;
+    Game::user->AddDiamond(WorshipRewardDiamond, "RankRock");
+    Game::user->SetPvpWorshipTime(Tools::GetSystemTimeInSeconds() + WorshipWaitSeconds);
+    EventAnalyticsMgr::LogEvent("pvp_hall_of_fame_like");
+    Game::user->MarkDataDirty();
+    return true;
 }

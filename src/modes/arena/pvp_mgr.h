@@ -134,6 +134,16 @@ public:
     /// change, or nothing while no answer has come.
     std::optional<int> TakeFightResult(bool isWin);
 
+    // The hall of fame's like, once a day, for a few diamonds.
+    static constexpr int WorshipRewardDiamond = 5;
+    /// One second short of a day, so that the next like never waits for a second day.
+    static constexpr int64_t WorshipWaitSeconds = 86399;
+    bool CanWorship() const;
+    /// Until the next like; 0 while one may be given.
+    int64_t WorshipLeftSeconds() const;
+    /// Pays the like and starts its wait; false while it waits.
+    bool Worship();
+
     std::string RevegeReportId;  ///< The fight being avenged; empty for an ordinary one.
     bool IsPvpUploaded = false;  ///< The server has answered the last fight.
     int ServerSessionId = 0;

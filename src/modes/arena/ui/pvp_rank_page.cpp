@@ -2,6 +2,7 @@
 
 #include "engine/widgets/recycling_list.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/arena/ui/pvp_rank_rock.h"
 #include "net/client/server_api.h"
 #include "net/friends/ui/player_detail_info_dialog.h"
 #include "profile/avatar/ui/player_avatar_item.h"
@@ -77,7 +78,7 @@ void PvpRankPage::GoToPage(int index) {
     TipMgr::ShowLoading();
     Game::serverAPI->GetRankList(
         this, PerPageCount * (index - 1) + 1, PerPageCount * index,
-        [this](std::vector<PvpRankVo> rows, int myRank) {
+        [this, index](std::vector<PvpRankVo> rows, int myRank) {
             TipMgr::HideLoading();
             nextBtn->SetInteractableWithGray(std::ssize(rows) == PerPageCount);
             list->Fill<PvpRankItem>(rows);
@@ -86,6 +87,10 @@ void PvpRankPage::GoToPage(int index) {
             myItem->UpdateItem(myVo);
             myItem->ShowSelfBg();
             if (!rows.empty()) list->ScrollToIndex(0);
+            // The first page is also the hall of fame's.
+            if (index == 1 && PvPRankRock::Instance()) {
+                PvPRankRock::Instance()->SetPvpRankListDatas(std::move(rows));
+            }
         },
         TipMgr::HideLoading);
 }
