@@ -129,10 +129,12 @@ namespace {
 
 /// The hall of fame as a tap on its statue opens it, once the leaders have come from the server.
 void OpenHallOfFame() {
-    Player::WaitUntil([] {
-        const PvPRankRock* rock = PvPRankRock::Instance();
-        return rock && !rock->GetRankDatas().empty();
-    }, 5);
+    Player::WaitUntil(
+        [] {
+            const PvPRankRock* rock = PvPRankRock::Instance();
+            return rock && !rock->GetRankDatas().empty();
+        },
+        5);
     // It stands at the edge of the buildings, out of the first view.
     Game::cameraController->MoveToPosition(PvPRankRock::Instance()->GetNode()->WorldPosition(), 0);
     Player::Wait(0.1);

@@ -144,8 +144,7 @@ void PvPRankRockDialog::HidePvPRankRockDialog() {
     SceneCameraController& camera = *Game::cameraController;
     camera.SetEnabled(false);
     camera.ScaleTo(lastOrthoSize, kCameraSeconds);
-    camera.MoveToPosition(camera.CheckBounds(lastMovePos, lastOrthoSize), kCameraSeconds, {},
-                          true);
+    camera.MoveToPosition(camera.CheckBounds(lastMovePos, lastOrthoSize), kCameraSeconds, {}, true);
     Game::islandMgr->ResetTaskUIVisible(true);
     ClosePage<PvPRankRockDialog>();
     HomeUIActionMgr::ShowPageAction(false);
@@ -161,8 +160,8 @@ void PvPRankRockDialog::Active() {
     UIPage::Active();
     tipGo->SetActive(false);
     Tweens::Kill(rightAdapterGo.Get());
-    rightAdapterGo->SetAnchoredPosition({panelRestX + kPanelTravel, 
-                                         rightAdapterGo->AnchoredPosition().y});
+    rightAdapterGo->SetAnchoredPosition(
+        {panelRestX + kPanelTravel, rightAdapterGo->AnchoredPosition().y});
     Tweens::MoveAnchoredX(rightAdapterGo.Get(), panelRestX, kPanelSeconds).SetEase(Ease::Linear);
     PlatformRaycast::OnClickEmpty.Set(this, [] { HidePvPRankRockDialog(); });
 
