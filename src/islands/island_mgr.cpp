@@ -195,7 +195,7 @@ void IslandMgr::GotoNormalStage(bool isOpenNewWorld) {
 
 void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> callBack) {
     taskManager->EmitTaskEvent(TaskEvent::StartNewWorld, 1);
-    BehindCurtain([=, this] {
+    auto arrive = [=, this] {
         if (callBack) callBack();
         LeaveIsland();
         MapSea::SetThemeIndex(MapSea::kNormalTheme);
@@ -204,11 +204,16 @@ void IslandMgr::GotoNewWorldStage(int newWorldIslandId, std::function<void()> ca
         for (const char* page : {"HomeTopPage", "HomeBottomPage", "TaskPage"}) {
             if (UIPage::IsOpen(page)) UIPage::ClosePage(page);
         }
+    };
+    auto showPages = [this] {
+        if (!IsNewWorldModel()) return;
         for (const char* page : {"NewWorldBottomPage", "NewWorldTaskPage", "NewWorldTopPage"}) {
             UIPage::ShowPage(page);
         }
         ShowIsland();
-    });
+    };
+    Game::buildingViewMgr->PrepareViews(newWorldIslandId);
+    BehindCurtain({std::move(arrive), std::move(showPages)});
 }
 
 void IslandMgr::GotoEventStage(EventBase& eventBase, std::function<void()> callBack) {

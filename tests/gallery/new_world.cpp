@@ -90,17 +90,21 @@ GALLERY_PAGE(NewWorldBottomPage) {
 }
 GALLERY_PAGE(NewWorldTalentPage) {
     OnTheIsland();
+    Gallery::BeginOpening();
     UIPage::ShowPage("NewWorldTalentPage");
 }
 GALLERY_PAGE(NewWorldKeyPointRewardDialog) {
     OnTheIsland();
+    Gallery::BeginOpening();
     UIPage::ShowPage("NewWorldKeyPointRewardDialog");
 }
 GALLERY_PAGE(NewWorldInformationDialog) {
     OnTheIsland();
+    Gallery::BeginOpening();
     UIPage::ShowPage("NewWorldInformationDialog");
 }
 GALLERY_PAGE(NewWorldPauseDialog) {
     OnTheIsland();
+    Gallery::BeginOpening();
     UIPage::ShowPage("NewWorldPauseDialog");
 }

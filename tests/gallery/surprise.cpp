@@ -29,12 +29,19 @@ Component* TheBoat() {
 
 }  // namespace
 
+/// At its first stop, beside the Fort and its sign, which it is drawn above.
 GALLERY_SCENE(Island_Carriage) {
     Follow(SupriseRewardType::Coins, TheCarriage, 9);
 }
 
+/// Early in its flight, while the boat is still over the open sea before the island.
 GALLERY_SCENE(Island_FlyBoart) {
-    Follow(SupriseRewardType::Rum, TheBoat, 16);
+    Follow(SupriseRewardType::Rum, TheBoat, 5);
+}
+
+/// Later, over the island, where it passes above the buildings and their signs.
+GALLERY_SCENE(Island_FlyBoart_OverTheIsland) {
+    Follow(SupriseRewardType::Rum, TheBoat, 22);
 }
 
 GALLERY_PAGE(SupriseRewardCoinsDialog) {
