@@ -28,6 +28,7 @@ struct Journal {
     spdlog::logger logger{"saltwind", sinks};
     std::mutex errorsLock;  // the embedded servers log from their own threads
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 /// Never destroyed, because destructors of other statics may still log.
@@ -56,13 +57,19 @@ std::vector<std::string> Log::TakeErrors() {
     return std::exchange(TheJournal().errors, {});
 }
 
+std::vector<std::string> Log::TakeWarnings() {
+    std::scoped_lock lock(TheJournal().errorsLock);
+    return std::exchange(TheJournal().warnings, {});
+}
+
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
     Journal& journal = TheJournal();
     std::string line = fmt::vformat(format, args);
     journal.logger.log(kLevels[static_cast<size_t>(level)], spdlog::string_view_t(line));
-    if (level != Level::Error) return;
+    if (level == Level::Info) return;
 
     std::scoped_lock lock(journal.errorsLock);
-    if (journal.errors.size() == kKeptErrors) journal.errors.erase(journal.errors.begin());
-    journal.errors.push_back(std::move(line));
+    std::vector<std::string>& kept = level == Level::Error ? journal.errors : journal.warnings;
+    if (kept.size() == kKeptErrors) kept.erase(kept.begin());
+    kept.push_back(std::move(line));
 }

@@ -33,6 +33,8 @@ public:
     static void OpenFile(const std::filesystem::path& path);
     /// The latest errors logged since the last call, oldest first.
     static std::vector<std::string> TakeErrors();
+    /// The same for warnings: what a test expects the game to have refused, say.
+    static std::vector<std::string> TakeWarnings();
 
 private:
     static void Write(Level level, fmt::string_view format, fmt::format_args args);

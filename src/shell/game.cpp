@@ -6,6 +6,7 @@
 #include "battle/ladder/battle_stage.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
+#include "devtools/ui/gm_panel.h"
 #include "engine/animation/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -123,6 +124,7 @@ void Game::Init() {
 void Game::EntryGame() {
     Log::Info("EntryGame");
     for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
+    GMPanel::ShowIfDebugging();
     IsEnteredGame = true;
     Routines::Start(nullptr, BuildAhead());
     // Whatever is set, the languages are named in their own scripts.

@@ -62,7 +62,7 @@ constexpr std::string_view kPagesFromBackToFront[] = {
     "NewFuncPromptDialog", "CardRewardDialog", "OpenBoxPage", "RecruitShowAnimationPage",
     "StageMapDialog", "StageProduceDialog", "PassStageRewardDialog", "BuyCoinPropDialog",
     "BuyDiamondPropDialog", "ExchangeCoinDialog", "BuyDailyDiamondPropDialog", "RatingDialog",
-    "PackDiamondVoucherDialog",
+    "PackDiamondVoucherDialog", "GMPanel",
 };
 // clang-format on
 

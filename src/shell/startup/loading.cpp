@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "config/localization.h"
+#include "devtools/gm_tools.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "profile/seting.h"
@@ -66,6 +67,11 @@ void Loading::OnStart() {
 }
 
 Routine Loading::Start() {
+    // A game master's own start never loads the game.
+    if (GMTools::IsExcueteGm) {
+        GMTools::LoginGM();
+        co_return;
+    }
     ChooseIdentity();
     Seting::Load();
     Localization::SwitchLanguage(Seting::Language);

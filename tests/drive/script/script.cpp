@@ -131,6 +131,7 @@ void Script::Act(const std::string& command, Words& words) {
         words.Accept("until") ? Expect(words, kWaitPatience) : Player::Wait(words.Duration());
     } else if (command == "expect") {
         if (words.Accept("error")) return ExpectError(words.Rest());
+        if (words.Accept("warning")) return ExpectWarning(words.Rest());
         Expect(words, words.Accept("within") ? words.Duration() : kExpectPatience);
     } else if (command == "tap") {
         Player::Tap(words.NextIsNumber() ? words.Point()
@@ -205,6 +206,15 @@ void Script::ExpectError(const std::string& part) {
                }) > 0;
     };
     if (!Player::WaitUntil(wasLogged, kExpectPatience)) throw Failure("no such error was logged");
+}
+
+void Script::ExpectWarning(const std::string& part) {
+    const auto wasLogged = [&] {
+        return std::ranges::any_of(Log::TakeWarnings(), [&part](const std::string& warning) {
+            return warning.find(part) != warning.npos;
+        });
+    };
+    if (!Player::WaitUntil(wasLogged, kExpectPatience)) throw Failure("no such warning was logged");
 }
 
 const std::vector<std::string>& Script::UnexpectedErrors() {

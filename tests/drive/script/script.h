@@ -35,6 +35,7 @@ private:
     void Repeat(Words& words);
     void Expect(Words& words, double patience);
     void ExpectError(const std::string& part);
+    void ExpectWarning(const std::string& part);
 
     PlayerSetup setup;
     std::string savedRecord;
