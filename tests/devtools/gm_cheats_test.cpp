@@ -35,13 +35,20 @@ TEST_F(GmCheat, TheBagOfPropsGivesTheTestersHandful) {
         PropType type;
         int param;
         double count;
-    } cases[] = {{StipulateRecruitTicket, 0, 20}, {NormalRecruitTicket, 0, 11},
-                 {UniversalCardShard, 0, 301},    {UKCardShard, 0, 301},
-                 {MilitaryCardShard, 0, 301},     {UKCardShardA, 0, 301},
-                 {SCardShardOwned, 0, 300},       {SCardShard, 0, 1},
-                 {CardShard, 23, 111},            {CardShard, 24, 111},
-                 {SSCardShard, 101, 500},         {Rum24Hour, 0, 10000},
-                 {Coin1Hour, 0, 10000},           {FakeId, 0, 100}};
+    } cases[] = {{StipulateRecruitTicket, 0, 20},
+                 {NormalRecruitTicket, 0, 11},
+                 {UniversalCardShard, 0, 301},
+                 {UKCardShard, 0, 301},
+                 {MilitaryCardShard, 0, 301},
+                 {UKCardShardA, 0, 301},
+                 {SCardShardOwned, 0, 300},
+                 {SCardShard, 0, 1},
+                 {CardShard, 23, 111},
+                 {CardShard, 24, 111},
+                 {SSCardShard, 101, 500},
+                 {Rum24Hour, 0, 10000},
+                 {Coin1Hour, 0, 10000},
+                 {FakeId, 0, 100}};
     for (const auto& c : cases) EXPECT_EQ(Count(c.type, c.param), c.count) << int(c.type);
 }
 
@@ -55,7 +62,8 @@ TEST_F(GmCheat, RepeatedGrantsAddUp) {
     GmCheats::AddAllEquips();
     GmCheats::AddAllEquips();
     const auto& pieces = Game::user->Data().bagPropVos;
-    EXPECT_EQ(std::ranges::count_if(pieces, [](const auto& piece) { return piece->type == PropType::Equip; }),
+    EXPECT_EQ(std::ranges::count_if(
+                  pieces, [](const auto& piece) { return piece->type == PropType::Equip; }),
               2 * EquipCfgMgr::Instance().Dict().size());
 
     GmCheats::AddAllTreatrue();

@@ -61,7 +61,8 @@ TEST_F(GmPanel, ControlsStartHiddenAndOpenOnTheFifthTapSinceTheToggleWasShown) {
 
     Tap(*Find("gmHide"));
     EXPECT_FALSE(GMButton::IsOpenGM);
-    for (const GMButton* button : GMButton::buttons) EXPECT_FALSE(button->GetNode()->IsActiveSelf());
+    for (const GMButton* button : GMButton::buttons)
+        EXPECT_FALSE(button->GetNode()->IsActiveSelf());
     EXPECT_TRUE(toggle.IsActiveInHierarchy());
     // The count goes on: the next tap opens the panel again.
     Tap(toggle);

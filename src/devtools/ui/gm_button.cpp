@@ -100,35 +100,74 @@ void GMButton::OnInputAccountChanged(const std::string& str) {
 
 void GMButton::OnGmAccountSetClicked() {
     const std::string stored = Store().GetString(StoredKeys::GmAccountId);
-    Store().SetString(StoredKeys::GmAccountId, stored != gmUserId ? gmUserId : Platform::DeviceId());
+    Store().SetString(StoredKeys::GmAccountId,
+                      stored != gmUserId ? gmUserId : Platform::DeviceId());
     TipMgr::Show("The account changes at the next start");
 }
 
-void GMButton::AddRum() { Cheat(GmCheats::AddRum); }
-void GMButton::AddCoin() { Cheat(GmCheats::AddCoin); }
-void GMButton::AddDiamon() { Cheat(GmCheats::AddDiamon); }
-void GMButton::CopyUseData() { Cheat(GmCheats::CopyUseData); }
-void GMButton::RecoveUseData() { Cheat(GmCheats::RecoveUseData); }
-void GMButton::AddIslandCoin() { Cheat(GmCheats::AddIslandCoin); }
-void GMButton::AddApples() { Cheat(GmCheats::AddApples); }
+void GMButton::AddRum() {
+    Cheat(GmCheats::AddRum);
+}
+void GMButton::AddCoin() {
+    Cheat(GmCheats::AddCoin);
+}
+void GMButton::AddDiamon() {
+    Cheat(GmCheats::AddDiamon);
+}
+void GMButton::CopyUseData() {
+    Cheat(GmCheats::CopyUseData);
+}
+void GMButton::RecoveUseData() {
+    Cheat(GmCheats::RecoveUseData);
+}
+void GMButton::AddIslandCoin() {
+    Cheat(GmCheats::AddIslandCoin);
+}
+void GMButton::AddApples() {
+    Cheat(GmCheats::AddApples);
+}
 void GMButton::UnlockAllCard() {
     if (MayCheat()) GmCheats::UnlockAllCard(false);
 }
 void GMButton::UnlockAllCardFull() {
     if (MayCheat()) GmCheats::UnlockAllCard(true);
 }
-void GMButton::AddAllEquips() { Cheat(GmCheats::AddAllEquips); }
-void GMButton::AddAllPropTypes() { Cheat(GmCheats::AddAllPropTypes); }
-void GMButton::AddAllTreatrue() { Cheat(GmCheats::AddAllTreatrue); }
-void GMButton::VipClicked() { Cheat(GmCheats::VipClicked); }
-void GMButton::SVipClicked() { Cheat(GmCheats::SVipClicked); }
-void GMButton::UnlockDungeonDebug() { Cheat(GmCheats::UnlockDungeonDebug); }
-void GMButton::UnlockOccupyDebug() { Cheat(GmCheats::UnlockOccupyDebug); }
-void GMButton::OnClearClicked() { Cheat(GmCheats::ClearUseData); }
-void GMButton::OnPvpTokenScoreClicked() { Cheat(GmCheats::AddPvpTokenScore); }
-void GMButton::ResetPvpDaily() { Cheat(GmCheats::ResetPvpDaily); }
-void GMButton::OnGmImmediateEndNewWorldClicked() { Cheat(GmCheats::ImmediateEndNewWorld); }
-void GMButton::AddEventTrickPropClicked() { Cheat(GmCheats::AddEventTrickProps); }
+void GMButton::AddAllEquips() {
+    Cheat(GmCheats::AddAllEquips);
+}
+void GMButton::AddAllPropTypes() {
+    Cheat(GmCheats::AddAllPropTypes);
+}
+void GMButton::AddAllTreatrue() {
+    Cheat(GmCheats::AddAllTreatrue);
+}
+void GMButton::VipClicked() {
+    Cheat(GmCheats::VipClicked);
+}
+void GMButton::SVipClicked() {
+    Cheat(GmCheats::SVipClicked);
+}
+void GMButton::UnlockDungeonDebug() {
+    Cheat(GmCheats::UnlockDungeonDebug);
+}
+void GMButton::UnlockOccupyDebug() {
+    Cheat(GmCheats::UnlockOccupyDebug);
+}
+void GMButton::OnClearClicked() {
+    Cheat(GmCheats::ClearUseData);
+}
+void GMButton::OnPvpTokenScoreClicked() {
+    Cheat(GmCheats::AddPvpTokenScore);
+}
+void GMButton::ResetPvpDaily() {
+    Cheat(GmCheats::ResetPvpDaily);
+}
+void GMButton::OnGmImmediateEndNewWorldClicked() {
+    Cheat(GmCheats::ImmediateEndNewWorld);
+}
+void GMButton::AddEventTrickPropClicked() {
+    Cheat(GmCheats::AddEventTrickProps);
+}
 
 void GMButton::OnTargetPlayerChanged(const std::string& text) {
     targetPlayer = text;
