@@ -1,5 +1,5 @@
-"""The activities: the beginner task lines, the jigsaw, the seven-day login, the prize wheel and
-the island race, with their windows and rewards."""
+"""The activities: the beginner task lines, the jigsaw, the seven-day login, the prize wheel, the
+island race and the treasure pass, with their windows and rewards."""
 
 from typing import NamedTuple
 
@@ -250,6 +250,63 @@ def write_stage_competition(out, last_island):
                 propId=prize.prop, propNum=int(prize.amount), propParam=prize.param)
 
 
+# The treasure pass: four weeks apart, 26 days of missions and two more to claim what was reached.
+PASS_EVERY_DAYS, PASS_OPEN_DAYS = 28, 26
+PASS_PRODUCT = "activity_treasure_999"
+PASS_PRICE = 9.99
+# What the advanced track is worth, in diamonds, as its purchase dialog says.
+PASS_VALUE = 6000
+PASS_LEVEL_EXP = 400
+WHOLE_PASS_ISLAND_TASKS, WHOLE_PASS_RECRUIT = 96, 107
+# task kind, its parameter, experience per completion, completions that count (a day, or the
+# whole pass for the two kinds above), the island from which it is offered
+PASS_MISSIONS = [
+    (LOGIN_DAYS, 1, 100, 1, 6),
+    (INSTANT_BATTLE, 1, 40, 3, 6),
+    (COLLECT_RUM, 2, 40, 2, 6),
+    (RECRUIT, 1, 40, 2, 6),
+    (LADDER, 1, 60, 2, 7),
+    (WHOLE_PASS_ISLAND_TASKS, 10, 200, 10, 6),
+    (WHOLE_PASS_RECRUIT, 10, 200, 5, 6),
+]
+# Thirty levels: the free track pays little and often, the advanced one more, and a captain at the
+# top. Levels 10, 20 and 30 are the big ones on both.
+PASS_FREE = {
+    5: Reward(Prop.Diamond, 30), 10: Reward(Prop.PremiumTicket, 1), 15: Reward(Prop.Diamond, 50),
+    20: Reward(Prop.ShardBox, 1), 25: Reward(Prop.Diamond, 80), 30: Reward(Prop.PremiumTicket, 2),
+}
+PASS_FREE_CYCLE = [Reward(Prop.Coin1Hour, 1), Reward(Prop.NormalTicket, 1),
+                   Reward(Prop.Rum1Hour, 1), Reward(Prop.Coin2Hour, 1)]
+PASS_ADV = {
+    10: Reward(Prop.SShard, 20), 20: Reward(Prop.SSShardBox, 2), 30: Reward(Prop.Card, 1, 49),
+}
+PASS_ADV_CYCLE = [Reward(Prop.Diamond, 60), Reward(Prop.PremiumTicket, 1),
+                  Reward(Prop.Rum2Hour, 1), Reward(Prop.Coin4Hour, 1), Reward(Prop.ShardBox, 1)]
+PASS_LEVELS = 30
+
+
+def pass_rewards(level):
+    free = PASS_FREE.get(level, PASS_FREE_CYCLE[(level - 1) % len(PASS_FREE_CYCLE)])
+    adv = PASS_ADV.get(level, PASS_ADV_CYCLE[(level - 1) % len(PASS_ADV_CYCLE)])
+    return free, adv
+
+
+def write_treasure_pass(out):
+    group = 1
+    for number, window in windows(PASS_EVERY_DAYS, PASS_OPEN_DAYS):
+        out.row("ActivityTreasureCfg", id=str(number), levelGroup=group, missionGroup=group,
+                price=PASS_PRICE, value=PASS_VALUE, productId=PASS_PRODUCT, **window)
+    for level in range(1, PASS_LEVELS + 1):
+        free, adv = pass_rewards(level)
+        out.row("ActivityTreasureRewardCfg", id=f"pass{group}_{level}", group=group, level=level,
+                exp=PASS_LEVEL_EXP * (level - 1), propId=[free.prop], num=[big(free.amount)],
+                param=[free.param], propIdAdv=[adv.prop], numAdv=[big(adv.amount)],
+                paramAdv=[adv.param])
+    for index, (kind, amount, exp, count, stage) in enumerate(PASS_MISSIONS, 1):
+        out.row("ActivityTreasureTaskCfg", ID=group * 100 + index, task0=kind,
+                task0_param=big(amount), task0_exp=exp, count=count, stage=stage)
+
+
 def generate(out):
     reward_ids = {}
 
@@ -264,3 +321,4 @@ def generate(out):
     write_seven_login(out)
     write_prize_wheel(out)
     write_stage_competition(out, plan.LAST_ISLAND)
+    write_treasure_pass(out)

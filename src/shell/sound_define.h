@@ -39,6 +39,8 @@ struct SoundDefine {
     static constexpr const char* WheelTick = "wheelTick";
     static constexpr const char* WheelStop = "wheelStop";
     static constexpr const char* RaceRankUp = "raceRankUp";
+    static constexpr const char* PassLevelUp = "passLevelUp";
+    static constexpr const char* PassUnlocked = "passUnlocked";
     static constexpr const char* KeyPointReached = "keyPointReached";
     static constexpr const char* TalentChosen = "talentChosen";
 };

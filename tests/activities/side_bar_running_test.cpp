@@ -8,6 +8,7 @@
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
+#include "activities/treasure_pass/activity_treasure_mgr.h"
 #include "activities/ui/activity_side_bar.h"
 #include "base/clock.h"
 #include "config/event_tables.h"
@@ -42,6 +43,8 @@ std::vector<Kind> Kinds() {
          [] { return One(Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventPeach)); }},
         {"UI/Event/EventSlotEntry",
          [] { return One(Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot)); }},
+        {"UI/ActivityTreasure/ActivityTreasureEntry",
+         [] { return One(Game::activityTreasureMgr->HasActivity()); }},
         {"UI/FreeTrial/FreeTrialEntry", [] { return One(Game::freeTrialMgr->HasFreeTrialVip()); }},
         {"UI/FreeTrial/VipEntry", [] { return One(Game::freeTrialMgr->IsCanShowVipEntry()); }},
         {"UI/Activity/ActivityEntry", [] { return int(Game::activityMgr->Activities().size()); }},

@@ -5,6 +5,9 @@
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "activities/stage_competition/stage_competition_vo.h"
+#include "activities/treasure_pass/activity_treasure_mgr.h"
+#include "activities/treasure_pass/activity_treasure_vo.h"
+#include "config/activity_tables.h"
 #include "base/clock.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
@@ -121,4 +124,43 @@ GALLERY_PAGE(ActivityStageCompetitionDialog_Over) {
     RaceFor(3.5);
     Game::activityStageCompetitionMgr->ClaimReward(1);
     UIPage::ShowPage("ActivityStageCompetitionDialog");
+}
+
+namespace {
+
+/// The pass of the mid-game record, three levels and a half in, with the first level claimed.
+ActivityTreasure* ShownPass() {
+    ActivityTreasure* pass = Game::activityTreasureMgr->GetActivityTreasure();
+    if (pass->GetExp() < ActivityTreasureMgr::ExpShowMaxValue) {
+        pass->AddExp(3 * ActivityTreasureMgr::ExpShowMaxValue + 160);
+        const ActivityTreasureRewardCfg* first = pass->GetActivityTreasureRewardCfgByIndex(0);
+        pass->ClaimReward(first->id, first->level, false, true);
+    }
+    // The bar shows where the player stands, without its animation.
+    pass->GetDataVo().lastShowLevel = pass->GetLevel(0);
+    pass->GetDataVo().lastShowExp = pass->GetShowExp();
+    return pass;
+}
+
+}  // namespace
+
+GALLERY_PAGE(ActivityTreasureOpenPromptDialog) {
+    UIPage::ShowPage("ActivityTreasureOpenPromptDialog", ShownPass());
+}
+GALLERY_PAGE(ActivityTreasureDialog) {
+    UIPage::ShowPage("ActivityTreasureDialog", ShownPass());
+}
+GALLERY_PAGE(ActivityTreasureDialog_Rewards) {
+    UIPage::ShowPage("ActivityTreasureDialog", ShownPass());
+    Player::Tap("toggleGo");
+    Player::Wait(1);
+}
+GALLERY_PAGE(ActivityTreasureDialog_Bought) {
+    ShownPass()->BuyAdv();
+    UIPage::ShowPage("ActivityTreasureDialog", ShownPass());
+    Player::Tap("toggleGo");
+    Player::Wait(1);
+}
+GALLERY_PAGE(ActivityTreasureBuyDialog) {
+    UIPage::ShowPage("ActivityTreasureBuyDialog", ShownPass());
 }

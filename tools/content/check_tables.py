@@ -78,7 +78,7 @@ TEXT_PATTERNS = {
 
 REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardCfg",
                  "RecruitActivityCfg", "RecruitMythCfg", "PackNewPlayerCfg", "PackPeriodCfg",
-                 "PackLimitTimeCfg", "ActivitySevenLoginRewardCfg"]
+                 "PackLimitTimeCfg", "ActivitySevenLoginRewardCfg", "ActivityTreasureRewardCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg",
              "ActivityDungeonCfg", "ActivityEndlessTreasureCfg", "ActivityCardMasterCfg"]
 FIRST_PURCHASE_CARDS = [50, 51, 52]
@@ -517,6 +517,7 @@ def check_activities(content):
         content.expect(earlier.int("endTime") <= later.int("startTime"), later,
                        "overlaps the window before it")
     check_seven_login(content)
+    check_treasure_pass(content)
     check_prize_wheel(content)
     check_stage_competition(content)
 
@@ -547,6 +548,41 @@ def check_seven_login(content):
                 content.need("PropCfg", prop, day)
                 if prop == CARD:
                     need_card(content, param, day)
+
+
+def check_treasure_pass(content):
+    """Passes with whole-number ids, in order and apart; levels 1 to n with 400 experience each;
+    missions of their pass's group, each of a task kind of its own; and the advanced track's
+    product."""
+    passes = content.rows("ActivityTreasureCfg")
+    content.expect(passes, "ActivityTreasureCfg", "no pass")
+    for earlier, later in pairwise(passes):
+        content.expect(earlier.int("endTime") <= later.int("startTime"), later,
+                       "starts before the pass before it ends")
+    for row in passes:
+        content.expect(row["id"].isdigit(), row, "a pass's id is a whole number")
+        content.expect(row.int("startTime") < row.int("endTime") < 2**31, row, "a window in 32 bits")
+        content.expect(row["productId"] == "activity_treasure_999", row, "the advanced track's product")
+        levels = content.rows("ActivityTreasureRewardCfg", group=row["levelGroup"])
+        content.expect([level.int("level") for level in levels] == list(range(1, len(levels) + 1)),
+                       row, "levels 1 to n, in order")
+        for level in levels:
+            content.expect(level.int("exp") == 400 * (level.int("level") - 1), level,
+                           "each level is 400 experience after the one before")
+            content.expect(len(level.list("propIdAdv")) == len(level.list("numAdv")) == 1, level,
+                           "one advanced reward")
+            params = level.ints("paramAdv") + [0]
+            content.need("PropCfg", level.ints("propIdAdv")[0], level)
+            if level.ints("propIdAdv")[0] == CARD:
+                need_card(content, params[0], level)
+        missions = [task for task in content.rows("ActivityTreasureTaskCfg")
+                    if task.int("ID") // 100 == row.int("missionGroup")]
+        kinds = [task.int("task0") for task in missions]
+        content.expect(kinds and len(kinds) == len(set(kinds)), row, "each mission of a kind of its own")
+        for task in missions:
+            content.need("TaskTypeCfg", task.int("task0"), task)
+            content.expect(task.int("task0_exp") > 0 and task.int("count") > 0, task,
+                           "a mission earns experience")
 
 
 def check_prize_wheel(content):
