@@ -13,7 +13,8 @@ constexpr int kInstantBattle = 1001;
 constexpr int kLoginDays = 43;
 
 /// The tables' pass at the sixth island: its missions include an instant battle that counts three
-/// times a day for 40 experience, the days aboard, and the island tasks counted over the whole pass.
+/// times a day for 40 experience, the days aboard, and the island tasks counted over the whole
+/// pass.
 class TreasurePass : public GameTest {
 protected:
     void BootAt(int stage = ActivityTreasureMgr::UnLockStage, UserVo record = {}) {

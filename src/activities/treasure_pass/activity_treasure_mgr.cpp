@@ -170,10 +170,11 @@ void ActivityTreasure::RefreshTasks() {
         }
         // Missions of one kind share its task: the first row of the kind is the one shown.
         if (dataDict.contains(row->task0)) continue;
-        auto task = TaskMgr::CreateTask(
-            vo, std::make_shared<TaskBranchData>(row->task0, row->task0_param, kUnusedRewardId,
-                                                 row->task0_exp),
-            false);
+        auto task =
+            TaskMgr::CreateTask(vo,
+                                std::make_shared<TaskBranchData>(row->task0, row->task0_param,
+                                                                 kUnusedRewardId, row->task0_exp),
+                                false);
         if (!task) {
             Log::Error("The treasure pass's mission {} names the unknown task kind {}", row->ID,
                        row->task0);
@@ -324,8 +325,7 @@ bool ActivityTreasure::IsCanClaimReward() const {
     return std::ranges::any_of(rewardCfgs, [this](const ActivityTreasureRewardCfg* row) {
         return GetRewardStatus(row->id, row->level, false) ==
                    ActivityTreasureRewardStatus::CanClaim ||
-               GetRewardStatus(row->id, row->level, true) ==
-                   ActivityTreasureRewardStatus::CanClaim;
+               GetRewardStatus(row->id, row->level, true) == ActivityTreasureRewardStatus::CanClaim;
     });
 }
 
@@ -351,7 +351,8 @@ RewardList ActivityTreasure::ClaimRewardAll() {
         const std::string id = row->id;
         const int level = row->level;
         for (const bool isAdv : {false, true}) {
-            if (GetRewardStatus(id, level, isAdv) != ActivityTreasureRewardStatus::CanClaim) continue;
+            if (GetRewardStatus(id, level, isAdv) != ActivityTreasureRewardStatus::CanClaim)
+                continue;
             granted.push_back(ClaimReward(id, level, isAdv, false));
         }
         if (rewardCfgs.empty()) break;
@@ -446,7 +447,8 @@ void ActivityTreasureMgr::UpdateActivity() {
         if (comingSoonCfg) return;
         const int64_t now = Now();
         for (const ActivityTreasureCfg& cfg : ActivityTreasureCfgMgr::Instance().Dict()) {
-            if (cfg.startTime >= now && (!comingSoonCfg || cfg.startTime < comingSoonCfg->startTime)) {
+            if (cfg.startTime >= now &&
+                (!comingSoonCfg || cfg.startTime < comingSoonCfg->startTime)) {
                 comingSoonCfg = &cfg;
             }
         }

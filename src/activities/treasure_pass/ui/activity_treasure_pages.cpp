@@ -83,7 +83,8 @@ private:
         objRedPoint->SetActive(activityTreasure->IsCanClaimReward());
         switch (activityTreasure->GetActivityState()) {
             case ActivityState::Ongoing:
-                textTime->SetText(Tools::FormatTimeDayMinuteSecDesc(activityTreasure->GetEndTime()));
+                textTime->SetText(
+                    Tools::FormatTimeDayMinuteSecDesc(activityTreasure->GetEndTime()));
                 break;
             case ActivityState::Rewarded:
                 textTime->SetText(Localization::Get("common_activity_end"));
@@ -142,19 +143,20 @@ void ActivityTreasureEntry::OnEnterClicked() {
 
 REGISTER_COMPONENT(ActivityTreasureEntry);
 
-ACTIVITY_SIDE_ENTRY(ActivityTreasure,
-                    {.order = ActivitySideEntry::kTreasure,
-                     .layout = "UI/ActivityTreasure/ActivityTreasureEntry",
-                     .running =
-                         [] {
-                             return Mgr().HasActivity() ? ActivitySideRegistration::Always()
-                                                        : ActivitySideRegistration::Ids{};
-                         },
-                     .watch = [] {
-                         return ActivitySideRegistration::Watches{
-                             {Game::activityTreasureMgr,
-                              ActivityTreasureMgr::Event::OpenNewActivity}};
-                     }});
+ACTIVITY_SIDE_ENTRY(ActivityTreasure, {.order = ActivitySideEntry::kTreasure,
+                                       .layout = "UI/ActivityTreasure/ActivityTreasureEntry",
+                                       .running =
+                                           [] {
+                                               return Mgr().HasActivity()
+                                                          ? ActivitySideRegistration::Always()
+                                                          : ActivitySideRegistration::Ids{};
+                                           },
+                                       .watch =
+                                           [] {
+                                               return ActivitySideRegistration::Watches{
+                                                   {Game::activityTreasureMgr,
+                                                    ActivityTreasureMgr::Event::OpenNewActivity}};
+                                           }});
 
 // --- a mission ------------------------------------------------------------------------------
 
@@ -362,14 +364,12 @@ class ActivityTreasureDialog : public UIPage {
 public:
     void OnCreate() override {
         UIPage::OnCreate();
-        listAdapterBg->Fill<Node>(kBackgroundRows, [](Node& row, int i) {
-            row.SetAlpha(i % 2 == 0 ? 1.0f : 0.0f);
-        });
+        listAdapterBg->Fill<Node>(kBackgroundRows,
+                                  [](Node& row, int i) { row.SetAlpha(i % 2 == 0 ? 1.0f : 0.0f); });
         initTogglePos = toggleSelectGo->GetNode()->LocalPosition();
         tabOutline = toggleTextTask->Style().outline;
-        listAdapter->onValueChanged.Set(this, [this](Vec2 position) {
-            listAdapterBg->SetNormalizedPosition(position);
-        });
+        listAdapter->onValueChanged.Set(
+            this, [this](Vec2 position) { listAdapterBg->SetNormalizedPosition(position); });
     }
 
     void Refresh() override {
@@ -496,8 +496,7 @@ private:
             case ActivityState::Ended:
                 UIPage::ClosePage("ActivityTreasureBuyDialog");
                 Close();
-                ConfirmDialog::ShowOnlyOkBtn(Localization::Get("common_activity_end"),
-                                             [](bool) {});
+                ConfirmDialog::ShowOnlyOkBtn(Localization::Get("common_activity_end"), [](bool) {});
                 break;
             case ActivityState::Rewarded: textEndTime->SetText("00:00:00"); break;
             default: break;
@@ -577,7 +576,8 @@ void ActivityTreasureDialog::AddExpClicked() {
 }
 
 void ActivityTreasureDialog::OnBuyAdvClicked() {
-    if (!activityTreasure->IsBuyAdv()) UIPage::ShowPage("ActivityTreasureBuyDialog", activityTreasure);
+    if (!activityTreasure->IsBuyAdv())
+        UIPage::ShowPage("ActivityTreasureBuyDialog", activityTreasure);
 }
 
 void ActivityTreasureDialog::OnClaimAll() {
