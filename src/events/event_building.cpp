@@ -10,39 +10,21 @@
 void EventBuilding::Init(std::shared_ptr<BuildingVo> vo, const BuildingCfg* cfg,
                          const BuildingInfoCfg* infoCfg, std::shared_ptr<Island> home,
                          int position) {
-    Building::Init(std::move(vo), cfg, infoCfg, std::move(home), position);
+    BoostedBuilding::Init(std::move(vo), cfg, infoCfg, std::move(home), position);
     trickEvents.On(Game::eventMgr->GetEventTrickMgr(), EventTrickMgr::Event::TrickLevelChange, this,
                    &EventBuilding::ResetBuildingBooster);
     ResetBuildingBooster();
 }
 
 void EventBuilding::Clear() {
-    Building::Clear();
+    BoostedBuilding::Clear();
     trickEvents.Clear();
-}
-
-float EventBuilding::Interval() const {
-    return static_cast<float>(managerTimeRate * baseData.interval * buildingBooster.timeRate);
 }
 
 BigDouble EventBuilding::CalcIncomeCoin(const BigDouble& incomeCoin) const {
     const EventBase& event = *Game::eventMgr->GetCurEvent();
     return incomeCoin * mananerIncomeCoin * buildingBooster.produce *
            event.Kind().BuildingIncomeMultiple(event);
-}
-
-BigDouble EventBuilding::CalcExpendCoin(const BigDouble& expendCoin) const {
-    return expendCoin / managerExpendCoint / buildingBooster.costRate;
-}
-
-void EventBuilding::SetUnLockBuilding(bool unlock) {
-    Building::SetUnLockBuilding(unlock);
-    ResetBuildingBooster();
-}
-
-void EventBuilding::SetBuildingManager(int managerId) {
-    Building::SetBuildingManager(managerId);
-    ResetBuildingBooster();
 }
 
 bool EventBuilding::CheckCardIsCanManagerBuild(const Card& card) const {
@@ -60,14 +42,4 @@ BuildingBooster EventBuilding::GetBuildingBooster(const Card* card) const {
 
 BuildingBooster EventBuilding::GetCardBooster(const Card* card) const {
     return GetBuildingBooster(card);
-}
-
-void EventBuilding::ResetBuildingBooster() {
-    if (IsLocked()) return;
-    const BuildingBooster old = buildingBooster;
-    buildingBooster = GetBuildingBooster(GetCard().get());
-    if (old.timeRate != buildingBooster.timeRate || old.produce != buildingBooster.produce ||
-        old.costRate != buildingBooster.costRate) {
-        Emit(Event::BuildingBoosterChange);
-    }
 }

@@ -63,3 +63,12 @@ GALLERY_PAGE(SupriseRewardHighValueDialog) {
     Game::supriseRewardMgr->SendOut(SupriseRewardType::HighValue);
     UIPage::ShowPage("SupriseRewardHighValueDialog");
 }
+
+/// A supply crate a third of the way across the view.
+GALLERY_SCENE(Island_SupriseRewardSupply) {
+    Game::supriseRewardMgr->SendOut(SupriseRewardType::Rum);
+    FlyBoart::Hide();
+    if (SupriseRewardSupply* crate = SupriseRewardSupply::CreateSupriseRewardSupply("SupplyCrate"))
+        crate->Appear();
+    Player::Wait(7);
+}

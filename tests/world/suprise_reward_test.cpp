@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "engine/scene/camera.h"
 #include "islands/island_mgr.h"
 #include "support/game_test.h"
 #include "world/surprise/carriers.h"
@@ -80,9 +81,9 @@ TEST_F(Surprise, TheRollSkipsTheKindsAtTheirDailyLimits) {
 TEST_F(Surprise, ADirectCarriageTapPaysAtLeastTheFloorAndCountsNothing) {
     SupriseRewardMgr& surprise = Enter();
     const BigDouble before = Game::user->Coin();
-    EXPECT_GE(surprise.GetCarriageReward().propNum, SupriseRewardMgr::kLeastCoins);
+    EXPECT_GE(surprise.GetCarriageReward().propNum, SupriseRewardMgr::defautReward.propNum);
     surprise.CollectCarriageRewards();
-    EXPECT_GE((Game::user->Coin() - before).ToDouble(), SupriseRewardMgr::kLeastCoins);
+    EXPECT_GE((Game::user->Coin() - before).ToDouble(), SupriseRewardMgr::defautReward.propNum);
     EXPECT_EQ(surprise.GetRemainingCount(Coins), SupriseRewardMgr::CoinsLimit);
 }
 
@@ -122,6 +123,28 @@ TEST_F(Surprise, ACarriageWithoutARoadTakesItsGiftBack) {
     surprise.CheckNoramlStage();
     // Otherwise the gift would stay out for ever, and block every later roll.
     EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+}
+
+TEST_F(Surprise, ASupplyCrateCrossesTheViewCornerToCornerAndThenTakesItsGiftAway) {
+    SupriseRewardMgr& surprise = Enter();
+    surprise.SendOut(Rum);
+    FlyBoart::Hide();
+    SupriseRewardSupply* crate = SupriseRewardSupply::CreateSupriseRewardSupply("SupplyCrate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(SupriseRewardSupply::CreateSupriseRewardSupply("SupplyCrate"), crate);
+    EXPECT_FALSE(SupriseRewardSupply::CreateSupriseRewardSupply("NoSuchCrate"));
+
+    const Rect view = Camera::Main()->VisibleRect();
+    crate->Appear();
+    EXPECT_EQ(crate->GetNode()->WorldPosition(), view.min);
+    Play(SupriseRewardSupply::kCrossingSeconds / 2);
+    const Vec2 halfway = crate->GetNode()->WorldPosition();
+    EXPECT_NEAR(halfway.x, (view.min.x + view.max.x) / 2, 0.2f);
+    EXPECT_NEAR(halfway.y, (view.min.y + view.max.y) / 2, 0.2f);
+    EXPECT_TRUE(surprise.IsCanShowSupriseReward());
+    Play(SupriseRewardSupply::kCrossingSeconds / 2 + 1);
+    EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+    EXPECT_FALSE(crate->GetNode()->IsActiveSelf());
 }
 
 TEST_F(Surprise, TheDialogsClaimsPayTheirMultiplesAndCountOneGift) {

@@ -32,11 +32,11 @@ bool NewWorldMgr::IsOpen() const {
 }
 
 void NewWorldMgr::Init() {
-    if (stages.empty()) {
+    if (newWorldStages.empty()) {
         for (const NewWolrdCfg& row : NewWolrdCfgMgr::Instance().Dict()) {
             auto stage = std::make_shared<NewWorldStage>();
             stage->Init(row.ID);
-            stages.push_back(std::move(stage));
+            newWorldStages.push_back(std::move(stage));
             maxStageId = std::max(maxStageId, row.ID);
         }
     }
@@ -82,7 +82,7 @@ void NewWorldMgr::UnLockNewStage() {
 void NewWorldMgr::HandlerDateDaySpan() {
     NewWorldVo& vo = Vo();
     if (vo.leftTime == 0 || vo.leftTime >= Tools::GetSystemTimeInSeconds()) return;
-    for (const auto& stage : stages) stage->CheckDaySpan();
+    for (const auto& stage : newWorldStages) stage->CheckDaySpan();
     vo.leftTime = Tools::GetDailyResetTimeInSeconds();
     vo.isRenew = true;
     Game::user->MarkDataDirty();
@@ -90,8 +90,8 @@ void NewWorldMgr::HandlerDateDaySpan() {
 }
 
 std::shared_ptr<NewWorldStage> NewWorldMgr::GetNewWorldStageById(int id) const {
-    const auto found = std::ranges::find(stages, id, &NewWorldStage::Id);
-    return found != stages.end() ? *found : nullptr;
+    const auto found = std::ranges::find(newWorldStages, id, &NewWorldStage::Id);
+    return found != newWorldStages.end() ? *found : nullptr;
 }
 
 int64_t NewWorldMgr::GetEndCountDown() const {
@@ -114,33 +114,33 @@ bool NewWorldMgr::IsShowRedPoint() const {
 // The current stage
 
 void NewWorldMgr::AddCoin(const BigDouble& coin) {
-    if (!curStage) return;
-    curStage->AddCoin(coin);
+    if (!curNewWorldStage) return;
+    curNewWorldStage->AddCoin(coin);
     Emit(Event::CoinChange, GetCoin());
     if (coin > 0) Emit(Event::AddCoin, coin);
 }
 
 BigDouble NewWorldMgr::GetCoin() const {
-    const NewWorldStageVo* vo = curStage ? curStage->GetDataStageVo() : nullptr;
+    const NewWorldStageVo* vo = curNewWorldStage ? curNewWorldStage->GetDataStageVo() : nullptr;
     return vo ? vo->coin : BigDouble(0);
 }
 
 void NewWorldMgr::AddTaskReward(const RewardData& reward) {
-    if (curStage) curStage->AddTaskReward(reward);
+    if (curNewWorldStage) curNewWorldStage->AddTaskReward(reward);
 }
 
 void NewWorldMgr::AddTalentPoint(int num) {
-    if (!curStage) return;
-    curStage->AddTalentPoint(num);
+    if (!curNewWorldStage) return;
+    curNewWorldStage->AddTalentPoint(num);
     Emit(Event::TalentPointChange);
 }
 
 int NewWorldMgr::GetTalentPoint() const {
-    return curStage ? curStage->GetTalentPoint() : 0;
+    return curNewWorldStage ? curNewWorldStage->GetTalentPoint() : 0;
 }
 
 void NewWorldMgr::UpgradeTalent(NewWorldTalent& talent, int selectTalentId) {
-    NewWorldStageVo* vo = curStage ? curStage->GetDataStageVo() : nullptr;
+    NewWorldStageVo* vo = curNewWorldStage ? curNewWorldStage->GetDataStageVo() : nullptr;
     if (!vo) return;
     talent.selectTalentId = selectTalentId;
     ++vo->talentLevel;
@@ -152,26 +152,26 @@ void NewWorldMgr::UpgradeTalent(NewWorldTalent& talent, int selectTalentId) {
 }
 
 void NewWorldMgr::UpdateKeyPointProgress() {
-    NewWorldStageVo* vo = curStage ? curStage->GetDataStageVo() : nullptr;
+    NewWorldStageVo* vo = curNewWorldStage ? curNewWorldStage->GetDataStageVo() : nullptr;
     if (!vo) return;
     const TaskMgr& tasks = *Game::islandMgr->taskManager;
     const int completed = tasks.TaskCompletedCount();
-    const auto& thresholds = curStage->GetDataCfg()->taskFinishCount;
+    const auto& thresholds = curNewWorldStage->GetDataCfg()->taskFinishCount;
     const int before = vo->keyPointProgress;
     for (int i = 0; i < std::ssize(thresholds); ++i) {
         if (completed >= thresholds[i])
             vo->keyPointProgress = std::max(vo->keyPointProgress, i + 1);
     }
     if (vo->keyPointProgress != before) {
-        flyKeyPointRewards = curStage->AddKeyPointReward();
+        flyKeyPointRewards = curNewWorldStage->AddKeyPointReward();
         Emit(Event::KeyPointProgressChange, vo->keyPointProgress);
     }
-    if (tasks.IsCompletedAllTask()) curStage->SetState(NewWorldStageState::Finished);
+    if (tasks.IsCompletedAllTask()) curNewWorldStage->SetState(NewWorldStageState::Finished);
     Game::user->MarkDataDirty();
 }
 
 int NewWorldMgr::GetTaskPprogressTarget() const {
-    const NewWolrdCfg* row = curStage ? curStage->GetDataCfg() : nullptr;
+    const NewWolrdCfg* row = curNewWorldStage ? curNewWorldStage->GetDataCfg() : nullptr;
     if (!row || row->taskFinishCount.empty()) return 0;
     const int completed = Game::islandMgr->taskManager->TaskCompletedCount();
     const auto reached = std::ranges::count_if(
@@ -181,18 +181,18 @@ int NewWorldMgr::GetTaskPprogressTarget() const {
 }
 
 int NewWorldMgr::GetMaxTaskCount() const {
-    const NewWolrdCfg* row = curStage ? curStage->GetDataCfg() : nullptr;
+    const NewWolrdCfg* row = curNewWorldStage ? curNewWorldStage->GetDataCfg() : nullptr;
     return row && !row->taskFinishCount.empty() ? row->taskFinishCount.back() : 0;
 }
 
 int NewWorldMgr::GetKeyPointProgress() const {
-    const NewWorldStageVo* vo = curStage ? curStage->GetDataStageVo() : nullptr;
+    const NewWorldStageVo* vo = curNewWorldStage ? curNewWorldStage->GetDataStageVo() : nullptr;
     return vo ? vo->keyPointProgress : 0;
 }
 
 void NewWorldMgr::NextToStage() {
     NewWorldVo& vo = Vo();
-    if (!curStage || vo.curStage != curStage->Id()) return;
+    if (!curNewWorldStage || vo.curStage != curNewWorldStage->Id()) return;
     vo.curStage = std::min(maxStageId, vo.curStage + 1);
     UnLockNewStage();
     Game::user->MarkDataDirty();
@@ -230,9 +230,9 @@ void NewWorldMgr::ClearNewStageTag() {
 }
 
 void NewWorldMgr::GmImmediateEnd() {
-    NewWorldStageVo* vo = curStage ? curStage->GetDataStageVo() : nullptr;
+    NewWorldStageVo* vo = curNewWorldStage ? curNewWorldStage->GetDataStageVo() : nullptr;
     if (!vo || !Game::islandMgr->IsNewWorldModel()) return;
-    for (const IslandTaskCfg* row : TaskMgr::GetIslandTaskCfgs(curStage->Id())) {
+    for (const IslandTaskCfg* row : TaskMgr::GetIslandTaskCfgs(curNewWorldStage->Id())) {
         for (const auto& [task, rewardId] :
              {std::pair{row->task0, row->task0_reward}, std::pair{row->task1, row->task1_reward},
               std::pair{row->task2, row->task2_reward}}) {
@@ -243,7 +243,7 @@ void NewWorldMgr::GmImmediateEnd() {
         }
     }
     if (vo->keyPointProgress < keyPointTarget) {
-        for (const NewWorldRewardData& shown : curStage->GetShowKeyPoinAllRewards()) {
+        for (const NewWorldRewardData& shown : curNewWorldStage->GetShowKeyPoinAllRewards()) {
             const RewardData& reward = shown.rewardData;
             if (reward.propType == PropType::BoxRandomProp) {
                 for (const RewardData& found :
@@ -255,7 +255,7 @@ void NewWorldMgr::GmImmediateEnd() {
         }
         vo->keyPointProgress = keyPointTarget;
     }
-    curStage->StageEnd();
+    curNewWorldStage->StageEnd();
     NextToStage();
     Game::islandMgr->GotoNormalStage(false);
 }
@@ -263,7 +263,7 @@ void NewWorldMgr::GmImmediateEnd() {
 // Production
 
 float NewWorldMgr::GetBuffProduce(Contry contry) const {
-    const NewWolrdCfg* row = curStage ? curStage->GetDataCfg() : nullptr;
+    const NewWolrdCfg* row = curNewWorldStage ? curNewWorldStage->GetDataCfg() : nullptr;
     if (!row) return 1;
     if (static_cast<int>(contry) == row->buffCountry1) return row->buffValue1;
     if (static_cast<int>(contry) == row->buffCountry2) return row->buffValue2;
@@ -297,7 +297,7 @@ BuildingBooster SumTalents(const NewWorldStage* stage, auto applies) {
 
 BuildingBooster NewWorldMgr::GetBuildingBooster(ManagerType managerType,
                                                 const Card* cardManager) const {
-    return SumTalents(curStage.get(), [&](const NewWolrdTalentBoostCfg& boost) {
+    return SumTalents(curNewWorldStage.get(), [&](const NewWolrdTalentBoostCfg& boost) {
         if (boost.managerType == 0 && boost.country == 0) return true;
         if (boost.managerType == 0)
             return cardManager && static_cast<int>(cardManager->GetContry()) == boost.country;
@@ -307,7 +307,7 @@ BuildingBooster NewWorldMgr::GetBuildingBooster(ManagerType managerType,
 }
 
 BuildingBooster NewWorldMgr::GetCardBooster(const Card* cardManager) const {
-    return SumTalents(curStage.get(), [&](const NewWolrdTalentBoostCfg& boost) {
+    return SumTalents(curNewWorldStage.get(), [&](const NewWolrdTalentBoostCfg& boost) {
         return boost.managerType == 0 && boost.country != 0 && cardManager &&
                static_cast<int>(cardManager->GetContry()) == boost.country;
     });

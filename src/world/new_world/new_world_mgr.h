@@ -50,10 +50,14 @@ public:
     void UnLockNewStage();
     void HandlerDateDaySpan();
 
-    const std::vector<std::shared_ptr<NewWorldStage>>& GetNewWorldStages() const { return stages; }
+    const std::vector<std::shared_ptr<NewWorldStage>>& GetNewWorldStages() const {
+        return newWorldStages;
+    }
     std::shared_ptr<NewWorldStage> GetNewWorldStageById(int id) const;
-    void SetCurNewWorldStage(std::shared_ptr<NewWorldStage> stage) { curStage = std::move(stage); }
-    const std::shared_ptr<NewWorldStage>& GetCurNewWorldStage() const { return curStage; }
+    void SetCurNewWorldStage(std::shared_ptr<NewWorldStage> stage) {
+        curNewWorldStage = std::move(stage);
+    }
+    const std::shared_ptr<NewWorldStage>& GetCurNewWorldStage() const { return curNewWorldStage; }
     int MaxStageId() const { return maxStageId; }
     int64_t GetEndCountDown() const;
     /// The island service calls it as it leaves a new-world island.
@@ -94,7 +98,7 @@ private:
     NewWorldVo& Vo() const;
     bool IsOpen() const;
 
-    std::vector<std::shared_ptr<NewWorldStage>> stages;
-    std::shared_ptr<NewWorldStage> curStage;
+    std::vector<std::shared_ptr<NewWorldStage>> newWorldStages;
+    std::shared_ptr<NewWorldStage> curNewWorldStage;
     int maxStageId = 0;
 };

@@ -46,8 +46,8 @@ void NewWorldStage::Init(int stageId) {
 
 void NewWorldStage::SetNewWorldStageVo(int stageId) {
     const auto* found = Game::user->NewWorldVo().dicRecord.Find(stageId);
-    stageVo = found ? *found : nullptr;
-    if (stageVo) InitTalent();
+    newWorldStageVo = found ? *found : nullptr;
+    if (newWorldStageVo) InitTalent();
 }
 
 const NewWolrdCfg* NewWorldStage::GetDataCfg() const {
@@ -55,26 +55,26 @@ const NewWolrdCfg* NewWorldStage::GetDataCfg() const {
 }
 
 NewWorldStageState NewWorldStage::GetState() const {
-    return stageVo ? stageVo->state : NewWorldStageState::Locked;
+    return newWorldStageVo ? newWorldStageVo->state : NewWorldStageState::Locked;
 }
 
 void NewWorldStage::SetState(NewWorldStageState stageState) {
-    if (!stageVo) return;
-    stageVo->state = stageState;
+    if (!newWorldStageVo) return;
+    newWorldStageVo->state = stageState;
     Emit(Event::StateChange);
     if (stageState == NewWorldStageState::Finished) Game::newWorldMgr->NewWorldRewardChange();
 }
 
 bool NewWorldStage::HoldsRewards() const {
-    return !stageVo->taskRewards.empty() || !stageVo->keyPointRewards.empty();
+    return !newWorldStageVo->taskRewards.empty() || !newWorldStageVo->keyPointRewards.empty();
 }
 
 void NewWorldStage::ClearRecord() {
-    stageVo->ownedCardVos.clear();
-    stageVo->talents.clear();
-    stageVo->talentPoint = 0;
-    stageVo->talentLevel = 0;
-    stageVo->coin = kStartCoins;
+    newWorldStageVo->ownedCardVos.clear();
+    newWorldStageVo->talents.clear();
+    newWorldStageVo->talentPoint = 0;
+    newWorldStageVo->talentLevel = 0;
+    newWorldStageVo->coin = kStartCoins;
 }
 
 void NewWorldStage::RemoveIsland() const {
@@ -86,12 +86,12 @@ void NewWorldStage::RemoveIsland() const {
 }
 
 void NewWorldStage::CheckDaySpan() {
-    if (!stageVo) return;
+    if (!newWorldStageVo) return;
     if (HoldsRewards()) {
         SetState(NewWorldStageState::Finished);
     } else if (GetState() != NewWorldStageState::Discard) {
         ClearRecord();
-        stageVo->dailyResetTime = Tools::GetDailyResetTimeInSeconds();
+        newWorldStageVo->dailyResetTime = Tools::GetDailyResetTimeInSeconds();
         if (Game::newWorldMgr->IsTwoNewStage(id)) {
             SetState(NewWorldStageState::Opened);
             InitTalent();
@@ -103,7 +103,7 @@ void NewWorldStage::CheckDaySpan() {
 }
 
 void NewWorldStage::InitTalent() {
-    if (!stageVo || !stageVo->talents.empty()) return;
+    if (!newWorldStageVo || !newWorldStageVo->talents.empty()) return;
     for (const NewWolrdTalentGroupCfg& group : NewWolrdTalentGroupCfgMgr::Instance().Dict()) {
         std::vector<int> ids, weights;
         for (const NewWolrdTalentBoostCfg& boost : NewWolrdTalentBoostCfgMgr::Instance().Dict()) {
@@ -122,47 +122,47 @@ void NewWorldStage::InitTalent() {
         ids.erase(ids.begin() + first);
         weights.erase(weights.begin() + first);
         talent->talentId2 = ids[Tools::GetRandomIndex(weights)];
-        stageVo->talents.push_back(std::move(talent));
+        newWorldStageVo->talents.push_back(std::move(talent));
     }
 }
 
 void NewWorldStage::AddCoin(const BigDouble& coin) {
-    if (stageVo) stageVo->coin += coin;
+    if (newWorldStageVo) newWorldStageVo->coin += coin;
 }
 
 void NewWorldStage::AddTalentPoint(int num) {
-    if (!stageVo) {
+    if (!newWorldStageVo) {
         Log::Error("新大陆 添加天赋点错误!");
         return;
     }
-    stageVo->talentPoint += num;
+    newWorldStageVo->talentPoint += num;
 }
 
 int NewWorldStage::GetTalentPoint() const {
-    return stageVo ? stageVo->talentPoint : 0;
+    return newWorldStageVo ? newWorldStageVo->talentPoint : 0;
 }
 
 void NewWorldStage::AddTaskReward(const RewardData& reward) {
-    if (!stageVo) return;
+    if (!newWorldStageVo) return;
     if (IsTalentPoint(reward)) {
         return Game::newWorldMgr->AddTalentPoint(static_cast<int>(reward.propNum));
     }
     if (reward.propType == PropType::BoxRandomProp) {
         for (int n = BoxCount(reward.propNum); n > 0; --n) {
             for (const RewardData& found : Game::rewardMgr->GetBoxPropRandomReward(reward.param, 1))
-                stageVo->taskRewards.push_back(found);
+                newWorldStageVo->taskRewards.push_back(found);
         }
         return;
     }
-    stageVo->taskRewards.push_back(reward);
+    newWorldStageVo->taskRewards.push_back(reward);
 }
 
 std::vector<RewardData> NewWorldStage::AddKeyPointReward() {
     const NewWolrdCfg* row = GetDataCfg();
-    if (!stageVo || !row) return {};
-    const int k = stageVo->keyPointProgress - 1;
-    if (k < 0 || stageVo->dictKeyPointRecord.ContainsKey(k) || k >= std::ssize(row->propId) ||
-        k >= std::ssize(row->num)) {
+    if (!newWorldStageVo || !row) return {};
+    const int k = newWorldStageVo->keyPointProgress - 1;
+    if (k < 0 || newWorldStageVo->dictKeyPointRecord.ContainsKey(k) ||
+        k >= std::ssize(row->propId) || k >= std::ssize(row->num)) {
         return {};
     }
     const int param = k < std::ssize(row->param) ? row->param[k] : 0;
@@ -175,69 +175,71 @@ std::vector<RewardData> NewWorldStage::AddKeyPointReward() {
     } else if (single) {
         taken.push_back(*single);
     }
-    stageVo->keyPointRewards.insert(stageVo->keyPointRewards.end(), taken.begin(), taken.end());
+    newWorldStageVo->keyPointRewards.insert(newWorldStageVo->keyPointRewards.end(), taken.begin(),
+                                            taken.end());
     return taken;
 }
 
 std::vector<NewWorldRewardData> NewWorldStage::GetShowKeyPoinAllRewards() const {
     std::vector<NewWorldRewardData> shown;
-    const int reached = stageVo ? stageVo->keyPointProgress : 0;
+    const int reached = newWorldStageVo ? newWorldStageVo->keyPointProgress : 0;
     for (int i = 0; i < std::ssize(keyPointAllRewards); ++i)
         shown.push_back({keyPointAllRewards[i], i < reached, false});
     return shown;
 }
 
 std::optional<RewardData> NewWorldStage::GetKeyPointReward() const {
-    const int index = stageVo ? stageVo->keyPointProgress : 0;
+    const int index = newWorldStageVo ? newWorldStageVo->keyPointProgress : 0;
     if (index < 0 || index >= std::ssize(keyPointAllRewards)) return std::nullopt;
     return keyPointAllRewards[index];
 }
 
 std::optional<RewardData> NewWorldStage::GetKeyPointLastReward() const {
-    const int index = (stageVo ? stageVo->keyPointProgress : 0) - 1;
+    const int index = (newWorldStageVo ? newWorldStageVo->keyPointProgress : 0) - 1;
     if (index < 0 || index >= std::ssize(keyPointAllRewards)) return std::nullopt;
     return keyPointAllRewards[index];
 }
 
 float NewWorldStage::GetFinishedProgress() const {
-    return stageVo ? static_cast<float>(stageVo->keyPointProgress) / NewWorldMgr::keyPointTarget
-                   : 0.0f;
+    return newWorldStageVo
+               ? static_cast<float>(newWorldStageVo->keyPointProgress) / NewWorldMgr::keyPointTarget
+               : 0.0f;
 }
 
 bool NewWorldStage::IsKeyPointFinished() const {
-    return stageVo && stageVo->keyPointProgress >= NewWorldMgr::keyPointTarget;
+    return newWorldStageVo && newWorldStageVo->keyPointProgress >= NewWorldMgr::keyPointTarget;
 }
 
 std::vector<RewardData> NewWorldStage::GetKeyPointRewards() const {
-    return stageVo ? stageVo->keyPointRewards : std::vector<RewardData>{};
+    return newWorldStageVo ? newWorldStageVo->keyPointRewards : std::vector<RewardData>{};
 }
 
 std::vector<RewardData> NewWorldStage::GetTaskRewards() const {
-    return stageVo ? stageVo->taskRewards : std::vector<RewardData>{};
+    return newWorldStageVo ? newWorldStageVo->taskRewards : std::vector<RewardData>{};
 }
 
 // Ending, restarting and claiming
 
 void NewWorldStage::StageEnd() {
-    if (!stageVo) return;
+    if (!newWorldStageVo) return;
     SetState(HoldsRewards() ? NewWorldStageState::Finished : NewWorldStageState::ClaimRewared);
 }
 
 void NewWorldStage::StageReStart() {
-    if (!stageVo) return;
-    stageVo->isRestartTag = true;
-    if (!stageVo->keyPointRewards.empty()) SetState(NewWorldStageState::Finished);
+    if (!newWorldStageVo) return;
+    newWorldStageVo->isRestartTag = true;
+    if (!newWorldStageVo->keyPointRewards.empty()) SetState(NewWorldStageState::Finished);
     RemoveIsland();
     ClearRecord();
-    stageVo->taskRewards.clear();
+    newWorldStageVo->taskRewards.clear();
     if (GetState() == NewWorldStageState::Opened) InitTalent();
 }
 
 void NewWorldStage::ClaimRewards() {
-    if (!stageVo) return;
+    if (!newWorldStageVo) return;
     // Taken out first: a grant that is held again must not find them still there.
-    const auto keyPoints = std::exchange(stageVo->keyPointRewards, {});
-    const auto tasks = std::exchange(stageVo->taskRewards, {});
+    const auto keyPoints = std::exchange(newWorldStageVo->keyPointRewards, {});
+    const auto tasks = std::exchange(newWorldStageVo->taskRewards, {});
     // A super-VIP is shown every reward twice, and so is paid twice.
     for (int copy = Game::user->IsSVip() ? 2 : 1; copy > 0; --copy) {
         Game::rewardMgr->ApplyReward(keyPoints, "NewWorld");
@@ -249,31 +251,31 @@ void NewWorldStage::ClaimRewards() {
 }
 
 void NewWorldStage::ResetSaveDatas() {
-    if (!stageVo) return;
+    if (!newWorldStageVo) return;
     RemoveIsland();
     ClearRecord();
     const int64_t nextReset = Tools::GetDailyResetTimeInSeconds();
     if (Game::newWorldMgr->IsTwoNewStage(id)) {
-        const bool isNewDay = stageVo->dailyResetTime != nextReset;
-        if (isNewDay || stageVo->isRestartTag) {
+        const bool isNewDay = newWorldStageVo->dailyResetTime != nextReset;
+        if (isNewDay || newWorldStageVo->isRestartTag) {
             SetState(NewWorldStageState::Opened);
             InitTalent();
         } else {
             SetState(NewWorldStageState::ClaimRewared);
         }
-        stageVo->dailyResetTime = nextReset;
+        newWorldStageVo->dailyResetTime = nextReset;
     } else {
         SetState(NewWorldStageState::Discard);
     }
-    stageVo->isRestartTag = false;
+    newWorldStageVo->isRestartTag = false;
 }
 
 // The immediate claim
 
 bool NewWorldStage::IsCanClaimImmediateRewards() const {
-    if (!stageVo || Game::newWorldMgr->IsNewStage(id)) return false;
+    if (!newWorldStageVo || Game::newWorldMgr->IsNewStage(id)) return false;
     return GetState() != NewWorldStageState::ClaimRewared &&
-           stageVo->keyPointProgress >= NewWorldMgr::keyPointTarget;
+           newWorldStageVo->keyPointProgress >= NewWorldMgr::keyPointTarget;
 }
 
 std::vector<RewardData> NewWorldStage::GetShowClaimImmediateRewards() const {
@@ -283,10 +285,11 @@ std::vector<RewardData> NewWorldStage::GetShowClaimImmediateRewards() const {
 }
 
 void NewWorldStage::ClaimImmediateRewards() {
-    if (!stageVo) return;
+    if (!newWorldStageVo) return;
     auto rewards = TaskMgr::GetAllTaskRewareds(id, true);
     std::erase_if(rewards, IsTalentPoint);
-    stageVo->taskRewards.insert(stageVo->taskRewards.end(), rewards.begin(), rewards.end());
+    newWorldStageVo->taskRewards.insert(newWorldStageVo->taskRewards.end(), rewards.begin(),
+                                        rewards.end());
     if (auto* island = Game::user->islandVos().Find(id); island && *island) {
         if (const IslandCfg* cfg = IslandCfgMgr::Instance().GetDataByID(id))
             (*island)->taskGroupVo->taskCompletedCount = cfg->taskCount;
@@ -318,8 +321,8 @@ int NewWorldStage::GetTaskCompletedCount() const {
 }
 
 std::shared_ptr<CardVo> NewWorldStage::GetOwnedCardVo(int cardId) const {
-    if (!stageVo) return nullptr;
-    for (const auto& card : stageVo->ownedCardVos) {
+    if (!newWorldStageVo) return nullptr;
+    for (const auto& card : newWorldStageVo->ownedCardVos) {
         if (card && card->id == cardId) return card;
     }
     return nullptr;

@@ -34,7 +34,7 @@ public:
     int Id() const { return id; }
     const NewWolrdCfg* GetDataCfg() const;
     /// Null while the stage is locked.
-    NewWorldStageVo* GetDataStageVo() const { return stageVo.get(); }
+    NewWorldStageVo* GetDataStageVo() const { return newWorldStageVo.get(); }
 
     NewWorldStageState GetState() const;
     void SetState(NewWorldStageState stageState);
@@ -84,6 +84,6 @@ private:
     bool HoldsRewards() const;
 
     int id = 0;
-    std::shared_ptr<NewWorldStageVo> stageVo;
+    std::shared_ptr<NewWorldStageVo> newWorldStageVo;
     std::vector<RewardData> keyPointAllRewards;
 };

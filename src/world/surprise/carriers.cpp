@@ -9,6 +9,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/layout/layout.h"
 #include "engine/layout/layout_attributes.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/collider.h"
 #include "islands/island_mgr.h"
 #include "map/building_info_view.h"
@@ -23,6 +24,7 @@
 REGISTER_COMPONENT(Carriage);
 REGISTER_COMPONENT(FlyBoart);
 REGISTER_COMPONENT(CarriageRoads);
+REGISTER_COMPONENT(SupriseRewardSupply);
 
 namespace {
 
@@ -45,11 +47,11 @@ Handle<Node> flyBoart;
 
 /// Made once, under the island, from its template; null without an island to stand on.
 template <class Carrier>
-Carrier* MakeOnce(Handle<Node>& carrier, const char* res) {
+Carrier* MakeOnce(Handle<Node>& carrier, const Prefab& prefab) {
     if (!carrier) {
         Node* root = Game::islandMgr->IslandRoot();
         if (!root) return nullptr;
-        carrier = ResMgr::GetMapPrefab(res).Instantiate(root, false);
+        carrier = prefab.Instantiate(root, false);
         if (!carrier) return nullptr;
     }
     return carrier->Get<Carrier>();
@@ -99,7 +101,7 @@ bool Carriage::Show() {
         Log::Warn("没有设置路径");
         return false;
     }
-    Carriage* carriage = MakeOnce<Carriage>(carrige, "BattleScene/Carriage");
+    Carriage* carriage = MakeOnce<Carriage>(carrige, ResMgr::GetMapPrefab("BattleScene/Carriage"));
     if (!carriage) return false;
     carriage->GetNode()->SetActive(true);
     const bool isReverse = Random::Value() < 0.5f;
@@ -250,7 +252,7 @@ bool FlyBoart::IsShowing() {
 }
 
 void FlyBoart::Show() {
-    FlyBoart* boat = MakeOnce<FlyBoart>(flyBoart, "BattleScene/FlyBoart");
+    FlyBoart* boat = MakeOnce<FlyBoart>(flyBoart, ResMgr::GetMapPrefab("BattleScene/FlyBoart"));
     if (!boat) return;
     boat->GetNode()->SetActive(true);
     boat->move.Kill();
@@ -282,4 +284,38 @@ void FlyBoart::OnClicked() {
     Log::Info("OnClicked=飞艇");
     EventAnalyticsMgr::LogEvent("map_object_click", "object_id", "FlyBoart");
     Game::supriseRewardMgr->ShowSupriseRewardDialog();
+}
+
+// The supply crate
+
+SupriseRewardSupply* SupriseRewardSupply::CreateSupriseRewardSupply(const std::string& strRes) {
+    return MakeOnce<SupriseRewardSupply>(dictPool[strRes], ResMgr::GetSupriseRewardSupply(strRes));
+}
+
+void SupriseRewardSupply::Appear() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return Log::Warn("No camera to cross");
+    const Rect view = camera->VisibleRect();
+    GetNode()->SetActive(true);
+    move.Kill();
+    GetNode()->SetWorldPosition(view.min);
+    move = Tweens::MoveWorld(GetNode(), view.max, kCrossingSeconds)
+               .SetEase(Ease::Linear)
+               .OnComplete([this] { MoveComplete(); });
+}
+
+void SupriseRewardSupply::Disappear() {
+    move.Kill();
+    GetNode()->SetActive(false);
+}
+
+void SupriseRewardSupply::OnSupplyClicked() {
+    Log::Info("展示补给");
+    Game::supriseRewardMgr->ShowSupriseRewardDialog();
+}
+
+void SupriseRewardSupply::MoveComplete() {
+    // Out of view, it would otherwise stand at the corner until the next crossing.
+    Disappear();
+    Game::supriseRewardMgr->HideSupriseReward();
 }

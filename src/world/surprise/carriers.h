@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -95,4 +97,28 @@ private:
     Tween move;
 
     static inline Vec2 startPos, endPos;
+};
+
+/// A crate of supplies that drifts on a parachute across the view, from its lower left to its
+/// upper right, and opens the dialog of the gift out when tapped; at the far corner it takes the
+/// gift away. One is kept for each kind of crate, made from its template on first use. Every gift
+/// of today comes by carriage or flying boat, so nothing sends a crate yet.
+class SupriseRewardSupply : public Component {
+public:
+    static constexpr float kCrossingSeconds = 20;
+
+    /// The crate of this kind, made under the island the first time; null without an island or
+    /// without its template.
+    static SupriseRewardSupply* CreateSupriseRewardSupply(const std::string& strRes);
+
+    void Appear();
+    void Disappear();
+    void MoveComplete();
+
+private:
+    HANDLER(OnSupplyClicked);
+
+    Tween move;
+
+    static inline std::map<std::string, Handle<Node>> dictPool;
 };

@@ -30,9 +30,11 @@ struct Kind {
 /// The kinds that a roll can give, in the order the roll walks them. The high-value box has a
 /// limit and a dialog, but no weight: no roll brings it.
 constexpr std::array kRolledKinds{
-    Kind{SupriseRewardType::Coins, 3, SupriseRewardMgr::CoinsLimit},
-    Kind{SupriseRewardType::Rum, 2, SupriseRewardMgr::RumLimit},
-    Kind{SupriseRewardType::SkillPoint, 5, SupriseRewardMgr::SkillPointLimit},
+    Kind{SupriseRewardType::Coins, SupriseRewardMgr::RewardWeightCfg[0],
+         SupriseRewardMgr::CoinsLimit},
+    Kind{SupriseRewardType::Rum, SupriseRewardMgr::RewardWeightCfg[1], SupriseRewardMgr::RumLimit},
+    Kind{SupriseRewardType::SkillPoint, SupriseRewardMgr::RewardWeightCfg[2],
+         SupriseRewardMgr::SkillPointLimit},
 };
 
 constexpr int kEventDiamondMultiple = 5;
@@ -216,8 +218,8 @@ std::optional<RewardData> SupriseRewardMgr::GetRewardData() const {
 RewardData SupriseRewardMgr::GetCarriageReward() const {
     RewardData reward =
         Game::rewardMgr->ParseSingleReward(static_cast<int>(PropType::PerSecondCoins), RewardNum, 0)
-            .value_or(RewardData(PropType::Coin, kLeastCoins));
-    reward.propNum = std::max(reward.propNum, kLeastCoins);
+            .value_or(defautReward);
+    reward.propNum = std::max(reward.propNum, defautReward.propNum);
     return reward;
 }
 

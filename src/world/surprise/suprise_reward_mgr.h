@@ -46,13 +46,16 @@ public:
     static constexpr int BoxPropHighValueId = 1000043;
     static constexpr int CoinsLimit = 1000;
     static constexpr int RumLimit = 40;
+    /// The roll's weights of coins, rum and skill points, in that order.
+    static constexpr int RewardWeightCfg[] = {3, 2, 5};
     static constexpr int SkillPointLimit = 10;
     static constexpr int HighValueLimit = 5;
     /// The carriage's coins, in seconds of the island's production.
     static constexpr const char* RewardNum = "20";
     /// The rum that an event's boat brings, in seconds of the event island's production.
     static constexpr double RewardRumTime = 720;
-    static constexpr double kLeastCoins = 500;
+    /// The floor of a carriage's coins.
+    static inline const RewardData defautReward{PropType::Coin, 500.0};
 
     void Init(SupriseRewardVo& vo);
     void TickPerSecond();

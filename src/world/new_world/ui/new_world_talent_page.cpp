@@ -205,8 +205,12 @@ void NewWorldTalentItem::DelayResetShow() {
     });
 }
 
-void NewWorldTalentItem::ShowGuideLight(bool isShown) {
-    guideLightGo->SetActive(isShown);
+void NewWorldTalentItem::ShowGuideLight() {
+    guideLightGo->SetActive(true);
+}
+
+void NewWorldTalentItem::HideGuideLight() {
+    guideLightGo->SetActive(false);
 }
 
 // The page
@@ -295,11 +299,11 @@ void NewWorldTalentPage::CheckShowGuide() {
     guide.AddGuideStepByStepDatas(part->second.steps);
     guide.CheckExcuteGuide();
     Game::user->AddRecordAccum(kGuideCounter, 1);
-    if (!talentItems.empty()) talentItems.front()->ShowGuideLight(true);
+    if (!talentItems.empty()) talentItems.front()->ShowGuideLight();
 }
 
 void NewWorldTalentPage::EventHideGuideDialogShow() {
-    if (!talentItems.empty()) talentItems.front()->ShowGuideLight(false);
+    if (!talentItems.empty()) talentItems.front()->HideGuideLight();
 }
 
 void NewWorldTalentPage::OnCloseClicked() {

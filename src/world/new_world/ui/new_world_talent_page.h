@@ -47,7 +47,8 @@ public:
     void SetShowDefualtState();
     void DelayResetShow();
     const std::shared_ptr<NewWorldTalent>& GetNewWorldTalent() const { return newWorldTalent; }
-    void ShowGuideLight(bool isShown);
+    void ShowGuideLight();
+    void HideGuideLight();
     bool IsReached() const;
 
 private:
