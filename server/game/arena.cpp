@@ -62,6 +62,7 @@ void Arena::RollSeason(PlayerId player) {
     if (!finalScore) return;
     db.Run("DELETE FROM arena WHERE player = ?", player);
     mailboxes.SendSeasonEnd(player, static_cast<int>(*finalScore));
+    players.Notify(player, Reload::kMail);
     if (!season) return;
     db.Run("INSERT INTO arena VALUES (?, ?, ?)", player, season->id, kInitialScore);
     mailboxes.SendSeasonStart(player, season->id);

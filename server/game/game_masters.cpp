@@ -54,6 +54,7 @@ void GameMasters::SendMail(PlayerId caller, const GmSendMail::Up& up) {
     for (PlayerId player : up.targetplayerid()) {
         players.RequireExists(player);
         mailboxes.SendByTemplate(player, up.mailid());
+        players.Notify(player, Reload::kMail);
     }
 }
 

@@ -11,6 +11,7 @@ constexpr const char* kAllAboutFriends = "FriendLoad";
 constexpr const char* kFriends = "FriendLoadFriendList";
 constexpr const char* kRequests = "FriendRequestLoad";
 constexpr const char* kGifts = "FriendCardReceivedLoad";
+constexpr const char* kMail = "MailLoad";
 }  // namespace Reload
 
 using Profiles = google::protobuf::RepeatedPtrField<message::MsgPlayerProfile>;

@@ -5,6 +5,7 @@
 #include "modes/arena/pvp_record_vo.h"
 #include "modes/arena/ui/pvp_rank_rock.h"
 #include "modes/arena/ui/pvp_record_dialog.h"
+#include "modes/arena/ui/pvp_season_dialogs.h"
 #include "net/client/server_api.h"
 
 namespace {
@@ -100,6 +101,10 @@ GALLERY_PAGE(PvpRankPage) {
 GALLERY_PAGE(PvPSessionRewardDialog) {
     const auto& ranks = PvPRankCfgMgr::Instance().Dict();
     UIPage::ShowPage("PvPSessionRewardDialog", &ranks[ranks.size() / 2]);
+}
+
+GALLERY_PAGE(PvPSessionRewardDialog_SeasonEnd) {
+    UIPage::ShowPage("PvPSessionRewardDialog", PvPSeasonEnd{1372});
 }
 
 GALLERY_PAGE(PvPRewardShowDialog) {

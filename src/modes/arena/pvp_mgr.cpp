@@ -30,13 +30,9 @@ std::string ClaimKey(int level, bool isAdv) {
     return fmt::format("{}_{}", level, isAdv ? 's' : 'n');
 }
 
-/// The highest rank that the score reaches; the lowest for a score below them all.
-const PvPRankCfg* RankOf(int score) {
-    const PvPRankCfg* reached = nullptr;
-    for (const PvPRankCfg& rank : PvPRankCfgMgr::Instance().Dict()) {
-        if (!reached || rank.score <= score) reached = &rank;
-    }
-    return reached;
+/// Counted once the player has seen how the season before this one ended.
+std::string SeasonEndSeenKey(int season) {
+    return fmt::format("pvp_season_end_seen_{}", season);
 }
 
 }  // namespace
@@ -144,18 +140,35 @@ RewardList PvPMgr::GetScoreRewardsCanCollected() {
     return rewards;
 }
 
+const PvPRankCfg* PvPMgr::GetRankByScore(int score) {
+    const PvPRankCfg* reached = nullptr;
+    for (const PvPRankCfg& rank : PvPRankCfgMgr::Instance().Dict()) {
+        if (!reached || rank.score <= score) reached = &rank;
+    }
+    return reached;
+}
+
+int PvPMgr::UnseenSeasonEndScore() const {
+    const bool isSeen = Game::user->GetRecordAccum(SeasonEndSeenKey(data->sessionId)) > 0;
+    return isSeen ? 0 : data->lastScore;
+}
+
+void PvPMgr::MarkSeasonEndSeen() {
+    Game::user->AddRecordAccum(SeasonEndSeenKey(data->sessionId), 1);
+}
+
 int PvPMgr::GetPvPRankLevelByScore(int score) {
-    const PvPRankCfg* rank = RankOf(score);
+    const PvPRankCfg* rank = GetRankByScore(score);
     return rank && rank->score <= score ? rank->rarity : 1;
 }
 
 std::string PvPMgr::GetPvPRankLevelNameByScore(int score) {
-    const PvPRankCfg* rank = RankOf(score);
+    const PvPRankCfg* rank = GetRankByScore(score);
     return rank ? Localization::Get(rank->name) + " " + rank->title : "";
 }
 
 RewardList PvPMgr::GetSessionRewardByScore(int score) {
-    const PvPRankCfg* rank = RankOf(score);
+    const PvPRankCfg* rank = GetRankByScore(score);
     if (!rank) return {};
     RewardList rewards;
     rewards.emplace_back(PropType::Diamond, rank->seasonRewardDiamons, 0);

@@ -6,6 +6,7 @@
 #include "shell/model_base.h"
 
 struct BattleData;
+struct PvPRankCfg;
 struct PvPRobotsCfg;
 
 /// The arena, where the player fights the recorded defence teams of others for a score that the
@@ -62,6 +63,12 @@ public:
     static std::string GetPvPRankLevelNameByScore(int score);
     /// What a season pays a player who ends it on this score.
     static RewardList GetSessionRewardByScore(int score);
+    /// The highest rank that the score reaches; the lowest for a score below them all.
+    static const PvPRankCfg* GetRankByScore(int score);
+    /// The score on which the player ended the season before this one, until they have been shown
+    /// how it ended; 0 when there is nothing to show.
+    int UnseenSeasonEndScore() const;
+    void MarkSeasonEndSeen();
 
     // Challenges: the pass's are used first, then the free ones, then those bought.
     int GetLeftChallengeCount() const;

@@ -59,6 +59,7 @@ public:
         static constexpr EventKey FriendRequestLoad = "FriendRequestLoad";
         static constexpr EventKey FriendBlackLoad = "FriendBlackLoad";
         static constexpr EventKey FriendCardReceivedLoad = "FriendCardReceivedLoad";
+        static constexpr EventKey MailLoad = "MailLoad";
     };
 
     template <class... Args>

@@ -84,6 +84,10 @@ void MailMgr::Init(MailVo& vo) {
     mails.clear();
     ListLocalMails();
     if (!ConstDefine::IsNetOpen) return;
+    // Mail sent while the game runs is loaded at once, once the templates are there to read it.
+    Game::serverAPI->On(ServerAPI::Event::MailLoad, this, [this] {
+        if (!templteLangCfg.empty()) LoadMail();
+    });
     NetUtils::DownLoadFile(this, MailTemplates::kConfigFile,
                            std::bind_front(&MailMgr::OnTemplatesDownloaded, this));
 }

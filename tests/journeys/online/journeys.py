@@ -120,6 +120,15 @@ class Online(unittest.TestCase):
             wait until page PvpRankPage
             expect text "{anne.name}" in list/nameText
             expect text "{bart.name}" in list/nameText#2
+            tap PvpRankPage/closeBtn
+            tap PvPPage/closeBtn
+            tap BattleListPage/closeBtn
+            wait until page HomeBottomPage
+            expect text "{anne.name}" in PvPRankRock/textName
+            tap pvpRankRock
+            wait until page PvPRankRockDialog
+            expect text "{anne.name}" in rows/textName
+            expect text "{bart.name}" in rows/textName#2
         """)
         bart.play(f"""
             tap recordsBtn
@@ -127,6 +136,21 @@ class Online(unittest.TestCase):
             expect text "{anne.name}" in PvPRecordDialog
             expect text "-" in leftSide/changeText
             expect enabled revengeBtn
+            note
+            tap revengeBtn
+            wait until page BattlePage
+            tap battleBtnGo
+            tap speed2
+            wait until page BattleFailDialog
+            tap leaveBtn
+            wait until top PvPPage
+            expect text "-" in tipScoreText
+            expect record newPvpVo.leftChallengeCount == noted - 1
+            tap recordsBtn
+            wait until page PvPRecordDialog
+            expect text "{anne.name}" in rightSide/nameText
+            expect disabled revengeBtn
+            expect disabled revengeBtn#2
         """)
 
     def test_cloud_save(self):

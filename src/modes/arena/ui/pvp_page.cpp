@@ -9,6 +9,7 @@
 #include "modes/arena/pvp_record_vo.h"
 #include "modes/arena/pvp_track.h"
 #include "modes/arena/ui/pvp_page_item.h"
+#include "modes/arena/ui/pvp_season_dialogs.h"
 #include "net/client/server_api.h"
 #include "profile/avatar/ui/player_avatar_item.h"
 #include "rewards/reward_manager.h"
@@ -97,6 +98,14 @@ void PvPPage::Active() {
         .SetEase(Ease::OutBack);
     tipTf->SetActive(false);
     CheckScoreAndShowRewards();
+    ShowSeasonEnd();
+}
+
+void PvPPage::ShowSeasonEnd() {
+    const int score = Arena().UnseenSeasonEndScore();
+    if (score <= 0 || !Arena().IsSeasonCurrent()) return;
+    Arena().MarkSeasonEndSeen();
+    ShowPage("PvPSessionRewardDialog", PvPSeasonEnd{score});
 }
 
 void PvPPage::TickPerSecond() {

@@ -36,6 +36,8 @@ private:
     void OnChallengeCountChanged();
     void OnRankChanged();
     void ShowSeasonTime();
+    /// Once a season, on the first visit: the rank that the last season ended in, and its pay.
+    void ShowSeasonEnd();
 
     HANDLER(OnRankClicked);
     HANDLER(OnBattleClicked);

@@ -15,9 +15,14 @@ REGISTER_COMPONENT(PvpRedPoint);
 
 void PvPSessionRewardDialog::Active() {
     UIPage::Active();
-    const PvPRankCfg* rank = Data<const PvPRankCfg*>();
+    const auto* ended = std::any_cast<PvPSeasonEnd>(&data());
+    const PvPRankCfg* rank =
+        ended ? PvPMgr::GetRankByScore(ended->score) : Data<const PvPRankCfg*>();
     if (!rank) return Log::Error("The season's rewards need a rank");
-    titleText->SetText(Localization::Get(rank->name) + " " + rank->title);
+    const std::string name = Localization::Get(rank->name) + " " + rank->title;
+    titleText->SetText(name);
+    descText->SetText(ended ? Localization::Format("PvPSessionRewardDialog_over", ended->score, name)
+                            : Localization::Get("PvPSessionRewardDialog_desc"));
     const RewardList prizes = PvPMgr::GetSessionRewardByScore(rank->score);
     Layout::Fill<RewardItem>(*rewardItems, prizes, [](RewardItem& cell, const RewardData& prize) {
         cell.preFix = "x";

@@ -4,13 +4,20 @@
 #include "ui/badges/red_point_base.h"
 #include "ui/ui_page.h"
 
-/// What a rank pays when a season ends there. Its data is the `PvPRankCfg` row.
+/// The score on which the last season ended, for the season reward dialog to tell of.
+struct PvPSeasonEnd {
+    int score = 0;
+};
+
+/// What a rank pays when a season ends there. Its data is the `PvPRankCfg` row, or a
+/// `PvPSeasonEnd` when a season has just ended, which shows the rank that it ended in.
 class PvPSessionRewardDialog : public UIPage {
 public:
     void Active() override;
 
 private:
     Bound<Text> titleText{this, "titleText"};
+    Bound<Text> descText{this, "descText"};
     Bound<Node> rewardItems{this, "rewardItems"};
 };
 
