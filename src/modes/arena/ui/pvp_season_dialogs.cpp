@@ -21,8 +21,9 @@ void PvPSessionRewardDialog::Active() {
     if (!rank) return Log::Error("The season's rewards need a rank");
     const std::string name = Localization::Get(rank->name) + " " + rank->title;
     titleText->SetText(name);
-    descText->SetText(ended ? Localization::Format("PvPSessionRewardDialog_over", ended->score, name)
-                            : Localization::Get("PvPSessionRewardDialog_desc"));
+    descText->SetText(ended
+                          ? Localization::Format("PvPSessionRewardDialog_over", ended->score, name)
+                          : Localization::Get("PvPSessionRewardDialog_desc"));
     const RewardList prizes = PvPMgr::GetSessionRewardByScore(rank->score);
     Layout::Fill<RewardItem>(*rewardItems, prizes, [](RewardItem& cell, const RewardData& prize) {
         cell.preFix = "x";
