@@ -24,6 +24,7 @@
 #include "modes/island_battle/battle_island.h"
 #include "profile/avatar/avatar_mgr.h"
 #include "profile/avatar/avatar_vo.h"
+#include "rewards/prop_type.h"
 #include "shell/audio_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
@@ -32,6 +33,7 @@
 #include "shell/user.h"
 #include "ui/home/new_func_prompt_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 REGISTER_COMPONENT(CardDetailDialog);
 
@@ -188,7 +190,7 @@ void CardDetailDialog::ShowLevelOffer() {
 
     lvCountGo->SetActive(maxSwitchBtn->IsOn());
     lvCountText->SetText(fmt::format("+{}", lvscount));
-    upgradeCostText->SetText(Tools::ToDisplayUnit(lvsCost));
+    upgradeCostText->Show(PropType::Rum, lvsCost);
     upgradeBtn->SetInteractableWithGray(Game::user->Rum() >= lvsCost);
     rumText->SetText(Tools::ToDisplayUnit(Game::user->Rum()));
 }

@@ -9,6 +9,7 @@ class CardPropItemAnimation;
 class CardUpgradeInfoTips;
 class EquipTabItem;
 class LinkBtn;
+class Price;
 class SkinTabItem;
 class StarLevelItem;
 class TalentTabItem;
@@ -89,7 +90,7 @@ private:
     Bound<Node> upgradeGroupGo{this, "upgradeGroupGo"};
     Bound<ScaleButton> upgradeBtn{this, "upgradeBtn"};
     Bound<Image> rumIcon{this, "rumIcon"};
-    Bound<Text> upgradeCostText{this, "upgradeCostText"};
+    Bound<Price> upgradeCostText{this, "upgradeCostText"};
     Bound<Node> lvCountGo{this, "lvCountGo"};
     Bound<Text> lvCountText{this, "lvCountText"};
     Bound<Toggle> maxSwitchBtn{this, "maxSwitchBtn"};

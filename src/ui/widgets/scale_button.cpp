@@ -102,6 +102,20 @@ void ScaleButton::SetInteractableWithGray(bool interactable) {
 }
 
 void ScaleButton::SetGray(bool isGray) {
+    isGrayWanted = isGray;
+    shownGray.reset();
+    ApplyGray();
+}
+
+void ScaleButton::SetShortOf(bool isShort) {
+    isShortOf = isShort;
+    ApplyGray();
+}
+
+void ScaleButton::ApplyGray() {
+    const bool isGray = isGrayWanted || isShortOf;
+    if (shownGray == isGray) return;
+    shownGray = isGray;
     for (Image* image : GetNode()->GetAllInChildren<Image>()) {
         if (IsGrayWithChildren || image->GetNode() == GetNode()) image->SetGrey(isGray);
     }

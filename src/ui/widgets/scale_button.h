@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/button.h"
 
 /// The game's button: it grows under the finger, clicks audibly, and turns grey when it cannot be
@@ -9,6 +11,9 @@ public:
     void SetInteractableWithGray(bool interactable);
     /// The look alone: a grey button that is interactable can explain what is lacking.
     void SetGray(bool isGray);
+    /// Grey while the player cannot pay its price, whatever the page says of the look; set by the
+    /// `Price` on it.
+    void SetShortOf(bool isShort);
 
     float scaleFactor = 1.1f;
     bool IsGrayWithChildren = false;
@@ -28,9 +33,13 @@ protected:
 
 private:
     void ScaleTo(Vec2 target, float seconds);
+    void ApplyGray();
 
     Vec2 scale{1, 1};
     bool isPressed = false;
+    bool isGrayWanted = false;
+    bool isShortOf = false;
+    std::optional<bool> shownGray;
 };
 
 /// A button that repeats `onPress` while it is held. Its click still comes when the finger lifts.

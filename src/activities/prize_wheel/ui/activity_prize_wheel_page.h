@@ -8,6 +8,7 @@
 #include "ui/ui_page.h"
 
 class ActivityPrizeWheelItem;
+class Price;
 class CardShowItem;
 class Image;
 class ProgressBar;
@@ -63,8 +64,8 @@ private:
     Bound<Node> btnDiamondOneGo{this, "btnDiamondOneGo"};
     Bound<Node> btnDiamondTenGo{this, "btnDiamondTenGo"};
     Bound<Node> btnTicketOneGo{this, "btnTicketOneGo"};
-    Bound<Text> textDiamondOne{this, "textDiamondOne"};
-    Bound<Text> textDiamondTen{this, "textDiamondTen"};
+    Bound<Price> textDiamondOne{this, "textDiamondOne"};
+    Bound<Price> textDiamondTen{this, "textDiamondTen"};
     Bound<Text> textTicketOne{this, "textTicketOne"};
     Bound<Node> textOneDesc{this, "textOneDesc"};
     Bound<Node> textTenDesc{this, "textTenDesc"};

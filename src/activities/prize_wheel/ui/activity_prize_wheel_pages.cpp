@@ -12,6 +12,7 @@
 #include "cards/ui/card_detail_dialog.h"
 #include "cards/ui/card_show_item.h"
 #include "engine/animation/ease.h"
+#include "rewards/prop_type.h"
 #include "rewards/recruit/ui/recruit_show_animation_page.h"
 #include "rewards/reward_manager.h"
 #include "rewards/ui/prop_item.h"
@@ -24,6 +25,7 @@
 #include "shell/user.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 namespace {
 
@@ -38,8 +40,6 @@ constexpr float kTenSpinSeconds = 1.5f;
 constexpr float kDropHeight = 500;
 constexpr float kDropOvershoot = 50;
 constexpr float kFlyRise = 80;
-constexpr const char* kAffordable = "white";
-constexpr const char* kShort = "#ff5a4e";
 
 ActivityPrizeWheelMgr& Mgr() {
     return *Game::activityPrizeWheelMgr;
@@ -241,16 +241,12 @@ void ActivityPrizeWheelPage::ResetBtnShow() {
         textTicketOne->SetText(fmt::format("1 / {}", tickets));
         return;
     }
-    const auto price = [](int diamonds) {
-        const bool isCovered = Game::user->IsDiamondEnough(diamonds, false, false);
-        return fmt::format("<color={}>{}</color>", isCovered ? kAffordable : kShort, diamonds);
-    };
     for (Node* node :
          {btnDiamondOneGo.Get(), btnDiamondTenGo.Get(), textOneDesc.Get(), textTenDesc.Get()}) {
         node->SetActive(true);
     }
-    textDiamondOne->SetText(price(Mgr().GetCostDiamondOne()));
-    textDiamondTen->SetText(price(Mgr().GetCostDiamondTen()));
+    textDiamondOne->Show(PropType::Diamond, Mgr().GetCostDiamondOne());
+    textDiamondTen->Show(PropType::Diamond, Mgr().GetCostDiamondTen());
 }
 
 void ActivityPrizeWheelPage::ResetProgress(bool isFull) {

@@ -10,6 +10,7 @@
 #include "cards/card_vo.h"
 #include "cards/ui/card_detail_dialog.h"
 #include "config/activity_tables.h"
+#include "rewards/prop_type.h"
 #include "rewards/ui/prop_item.h"
 #include "shell/analytics.h"
 #include "shell/audio_mgr.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/effects/looping.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 namespace {
 
@@ -236,7 +238,7 @@ private:
     Bound<Node> bg3Go{this, "bg3Go"};
     Bound<Node> btnAddLoginGO{this, "btnAddLoginGO"};
     Bound<Text> textDay{this, "textDay"};
-    Bound<Text> textAddCost{this, "textAddCost"};
+    Bound<Price> textAddCost{this, "textAddCost"};
     Bound<ActivitySevenLoginRewardItem> loginRewardItem{this, "loginRewardItem"};
     Bound<ActivitySevenLoginRewardItem> loginRewardItem1{this, "loginRewardItem1"};
     Bound<ActivitySevenLoginRewardItem> loginRewardItem2{this, "loginRewardItem2"};
@@ -274,7 +276,7 @@ void ActivitySevenLoginDialog::Refresh() {
     auto& days = Mgr().SevenLoginDatas();
     for (size_t i = 0; i < items.size() && i < days.size(); ++i) {
         items[i]->Init(*days[i]);
-        items[i]->textAddCost->SetText(std::to_string(Mgr().GetDayDiamondCost()));
+        items[i]->textAddCost->Show(PropType::Diamond, Mgr().GetDayDiamondCost());
     }
     events.Clear();
     events.On(Mgr(), ActivitySevenLoginMgr::Event::LoginDayChange, this,

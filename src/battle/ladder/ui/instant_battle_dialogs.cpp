@@ -3,11 +3,13 @@
 #include "battle/ladder/battle_stage.h"
 #include "battle/ladder/instant_battle.h"
 #include "battle/ui/battle_cells.h"
+#include "rewards/prop_type.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 REGISTER_COMPONENT(InstantBattleDialog);
 REGISTER_COMPONENT(InstantBattleResultItem);
@@ -30,7 +32,7 @@ void InstantBattleDialog::Refresh() {
     freeGo->SetActive(costDiamond == 0 && !InstantBattle::IsSVipBattle());
     diamonGoBtn->SetActive(costDiamond > 0);
     diamonGoBtn->SetInteractableWithGray(Game::user->AdCounter() >= costDiamond);
-    costDiamondText->SetText(std::to_string(costDiamond));
+    costDiamondText->Show(PropType::Diamond, costDiamond);
     timerGo->SetActive(costDiamond > 0);
     timerText->SetText(Tools::ToTimeHMS(std::max<int64_t>(Game::battleStage->LeftResetTime(), 0)));
 }

@@ -3,6 +3,7 @@
 #include "ui/ui_page.h"
 
 class BattleRewardItem;
+class Price;
 
 /// Offers an instant battle at today's price.
 class InstantBattleDialog : public UIPage {
@@ -19,7 +20,7 @@ private:
     Bound<Node> sVipGo{this, "sVipGo"};
     Bound<Node> freeGo{this, "freeGo"};
     Bound<ScaleButton> diamonGoBtn{this, "diamonGoBtn"};
-    Bound<Text> costDiamondText{this, "costDiamondText"};
+    Bound<Price> costDiamondText{this, "costDiamondText"};
 };
 
 /// The name of a stage that was fought unseen.

@@ -7,11 +7,13 @@
 #include "cards/ui/card_look.h"
 #include "cards/ui/card_show_item.h"
 #include "cards/ui/star_level_item.h"
+#include "rewards/prop_type.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 /// Pairs an SS card, its data, with an S card, and shows what the pair shares and gains.
 class LinkDialog : public CardDialog {
@@ -131,7 +133,7 @@ class UnLinkDialog : public CardDialog {
     Bound<Text> refundText{this, "refundText"};
     Bound<Node> freeBtn{this, "freeUnLinkBtn"};
     Bound<ScaleButton> paidBtn{this, "paidUnLinkBtn"};
-    Bound<Text> priceText{this, "priceText"};
+    Bound<Price> priceText{this, "priceText"};
 
     std::shared_ptr<Card> rightCard;
 };
@@ -151,7 +153,7 @@ void UnLinkDialog::OnOpened() {
     freeBtn->SetActive(price == 0);
     paidBtn->SetActive(price > 0);
     paidBtn->SetInteractableWithGray(Game::user->IsDiamondEnough(price));
-    priceText->SetText(std::to_string(price));
+    priceText->Show(PropType::Diamond, price);
 }
 
 void UnLinkDialog::OnUnLinkClicked() {

@@ -3,11 +3,13 @@
 #include "cards/reset/level_reset.h"
 #include "cards/ui/card_dialog.h"
 #include "cards/ui/card_show_item.h"
+#include "rewards/prop_type.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 /// Asks before a card's level is reset, and shows the rum and equipment that come back.
 class ResetLevelDialog : public CardDialog {
@@ -19,7 +21,7 @@ class ResetLevelDialog : public CardDialog {
     Bound<Text> returnRumText{this, "returnRumText"};
     Bound<Node> equipGo{this, "equipGo"};
     Bound<Node> noneEquipGo{this, "noneEquipGo"};
-    Bound<Text> costDiamonText{this, "costDiamonText"};
+    Bound<Price> costDiamonText{this, "costDiamonText"};
     Bound<ScaleButton> resetBtn{this, "resetBtn"};
 };
 REGISTER_COMPONENT(ResetLevelDialog);
@@ -27,7 +29,7 @@ REGISTER_COMPONENT(ResetLevelDialog);
 void ResetLevelDialog::OnOpened() {
     cardItem->InitWithInfo(card);
     returnRumText->SetText(Tools::ToDisplayUnit(LevelReset::Refund(*card)));
-    costDiamonText->SetText(std::to_string(LevelReset::Price()));
+    costDiamonText->Show(PropType::Diamond, LevelReset::Price());
     resetBtn->SetInteractableWithGray(Game::user->IsDiamondEnough(LevelReset::Price()));
     // A tap on a piece leads to pages that upgrade it or take it off.
     events.On(*card, Card::Event::EquipChanged, this, &ResetLevelDialog::ShowEquips);

@@ -3,9 +3,11 @@
 #include "cards/ui/card_dialog.h"
 #include "cards/ui/card_figure.h"
 #include "config/card_tables.h"
+#include "rewards/prop_type.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 /// Shows a skin, and sells it if it is for sale. Its data is a preview card that wears it.
 class SkinShowDialog : public CardDialog {
@@ -17,7 +19,7 @@ class SkinShowDialog : public CardDialog {
     Bound<CardFigure> figure{this, "figure"};
     Bound<Node> skills{this, "skills"};
     Bound<Node> buyBtn{this, "buySkinBtn"};
-    Bound<Text> priceText{this, "priceText"};
+    Bound<Price> priceText{this, "priceText"};
     Bound<Node> tipGo{this, "tipGo"};
 };
 REGISTER_COMPONENT(SkinShowDialog);
@@ -27,7 +29,7 @@ void SkinShowDialog::OnOpened() {
     nameText->SetText(card->GetSkinName());
     figure->ShowCard(*card);
     Layout::Fill<CardSkillItem>(*skills, card->GetSkills());
-    priceText->SetText(fmt::format("{}/{}", Game::user->AdCounter(), SkinMgr::kPrice));
+    priceText->Show(PropType::Diamond, SkinMgr::kPrice);
 
     const CardSkinCfg* skin = CardSkinCfgMgr::Instance().GetDataByID(card->GetSkinId());
     buyBtn->SetActive(skin && skin->isBuy && card->IsUnlocked() &&

@@ -1,12 +1,14 @@
 #include "cards/link/ui/link_select_dialog.h"
 #include "cards/swap/card_swap.h"
 #include "cards/ui/card_show_item.h"
+#include "rewards/prop_type.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 /// A card with its spare copies and shards, or the empty place for one.
 class SwapCardItem : public Component {
@@ -65,7 +67,7 @@ class SwapDialog : public UIPage {
     Bound<Node> previewGo{this, "previewGo"};
     Bound<ScaleButton> swapBtn{this, "diamondSwapBtn"};
     Bound<Text> diamonText{this, "diamonText"};
-    Bound<Text> priceText{this, "priceText"};
+    Bound<Price> priceText{this, "priceText"};
     Bound<ScaleButton> fakeBtn{this, "ticketSwapBtn"};
     Bound<Text> swapcardCount{this, "swapcardCount"};
 
@@ -76,7 +78,7 @@ REGISTER_COMPONENT(SwapDialog);
 
 void SwapDialog::Refresh() {
     leftCard = rightCard = nullptr;
-    priceText->SetText(std::to_string(ConstDefine::CardSwapCost));
+    priceText->Show(PropType::Diamond, ConstDefine::CardSwapCost);
     ShowCards();
 }
 

@@ -1,12 +1,14 @@
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/talent/ui/talent_cell.h"
 #include "cards/ui/card_dialog.h"
+#include "rewards/prop_type.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 namespace {
 
@@ -130,7 +132,7 @@ class TalentBuyBagCapacityDialog : public CardDialog {
     Bound<Text> textBuyedCapacity{this, "textBuyedCapacity"};
     Bound<Text> textCanBuyCapacity{this, "textCanBuyCapacity"};
     Bound<Text> textBuyCount{this, "textBuyCount"};
-    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<::Price> textDiamond{this, "textDiamond"};
     Bound<ScaleButton> addBtn{this, "addBtn"};
     Bound<ScaleButton> subBtn{this, "subBtn"};
 
@@ -162,8 +164,7 @@ void TalentBuyBagCapacityDialog::SetBlocks(int blocks) {
     subBtn->SetInteractableWithGray(blocks > 1);
     textBuyCount->SetText(fmt::format("{}/{}", Tools::SetColor(std::to_string(Places()), "31F10A"),
                                       card->GetTalentMgr()->GetCanBuyCapacityCount()));
-    textDiamond->SetText(
-        fmt::format("{}/{}", Tools::ToDisplayUnit(Game::user->AdCounter()), Price()));
+    textDiamond->Show(PropType::Diamond, Price());
 }
 
 void TalentBuyBagCapacityDialog::OnStepClicked(int step) {

@@ -1,9 +1,11 @@
 #include "engine/animation/skeleton.h"
 #include "engine/widgets/input_field.h"
 #include "profile/naming/player_name.h"
+#include "rewards/prop_type.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 /// The first captain bursts in, fires a shot, and asks the player's name.
 class RenameDialog : public UIPage {
@@ -71,7 +73,7 @@ public:
         btnFree->SetActive(isFree);
         textDesc->SetActive(isFree);
         btnDiamond->SetActive(!isFree);
-        textDiamondCount->SetText(std::to_string(PlayerName::SpendDiamondCount));
+        textDiamondCount->Show(PropType::Diamond, PlayerName::SpendDiamondCount);
     }
 
 private:
@@ -80,7 +82,7 @@ private:
     Bound<InputField> inputField{this, "inputField"};
     Bound<Node> btnFree{this, "btnFree"};
     Bound<Node> btnDiamond{this, "btnDiamond"};
-    Bound<Text> textDiamondCount{this, "textDiamondCount"};
+    Bound<Price> textDiamondCount{this, "textDiamondCount"};
     Bound<Text> textDesc{this, "textDesc"};
 };
 

@@ -2,6 +2,7 @@
 
 #include "rewards/recruit/ui/pool_look.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 REGISTER_COMPONENT(DrawButton);
 REGISTER_COMPONENT(DrawOdds);
@@ -17,10 +18,10 @@ std::string DrawButton::Caption(int cards) {
     return Localization::Format("btn_openxX", cards);
 }
 
-void DrawButton::Offer(int cards, PropType paidIn, const std::string& price) {
+void DrawButton::Offer(int cards, PropType paidIn, double price) {
     captionText->SetText(Caption(cards));
     priceIcon->SetSprite(PoolLook::PriceIcon(paidIn));
-    priceText->SetText(price);
+    priceText->Show(paidIn, price);
 }
 
 void DrawOdds::InitTips(RecruitType type) {

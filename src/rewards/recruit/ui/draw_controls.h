@@ -5,6 +5,7 @@
 #include "rewards/recruit/recruit_type.h"
 
 class Image;
+class Price;
 class Text;
 
 /// A button that says how many cards it draws, and for what.
@@ -12,12 +13,12 @@ class DrawButton : public Component {
 public:
     static std::string Caption(int cards);
 
-    void Offer(int cards, PropType paidIn, const std::string& price);
+    void Offer(int cards, PropType paidIn, double price);
 
 private:
     Bound<Text> captionText{this, "drawCaption"};
     Bound<Image> priceIcon{this, "drawPriceIcon"};
-    Bound<Text> priceText{this, "drawPrice"};
+    Bound<Price> priceText{this, "drawPrice"};
 };
 
 /// The "i" of a draw dialog, and the odds that it brings up.

@@ -15,7 +15,7 @@
 namespace {
 
 void Offer(DrawButton& button, const RecruitInfo& order) {
-    button.Offer(order.recruitCount, order.propType, Tools::ToDisplayUnit(order.expendCount));
+    button.Offer(order.recruitCount, order.propType, order.expendCount);
 }
 
 /// Runs `draw` at once for keys; for diamonds, when the player has agreed and can pay.
@@ -73,7 +73,7 @@ void RecruitKeyDialog::InitBtns() {
 
     Offer(*btnOpen1Go, recruit->SingleOrder());
     Offer(*btnOpen10Go, recruit->TenOrder());
-    btnOpenMaxGo->Offer(keys, key, std::to_string(keys));
+    btnOpenMaxGo->Offer(keys, key, keys);
     // With a handful of keys, spending them all takes the place of the draw of ten.
     const bool isHandful = keys > 1 && keys < Recruit::kTenDraw;
     objToggle->SetActive(keys > Recruit::kTenDraw);

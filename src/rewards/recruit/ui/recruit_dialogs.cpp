@@ -17,7 +17,7 @@ REGISTER_COMPONENT(RecruitNormalDialog);
 class RecruitRumDialog : public RecruitBaseDialog {
     void InitBtns() override {
         const RecruitInfo order = recruit->SingleOrder();
-        btnOpen1Go->Offer(1, order.propType, Tools::ToDisplayUnit(order.expendCount));
+        btnOpen1Go->Offer(1, order.propType, order.expendCount);
         rumBuy->SetInteractableWithGray(Game::user->IsRumEnough(order.expendCount));
     }
 

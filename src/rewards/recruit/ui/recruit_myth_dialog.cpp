@@ -53,7 +53,7 @@ void AskToDraw(int draws) {
 
 void RecruitMythDialog::Refresh() {
     const auto offer = [](DrawButton& button, int draws) {
-        button.Offer(draws, PropType::Diamond, std::to_string(RecruitMythMgr::PriceOf(draws)));
+        button.Offer(draws, PropType::Diamond, RecruitMythMgr::PriceOf(draws));
     };
     offer(*btnOpen1, 1);
     offer(*btnOpen10, Recruit::kTenDraw);

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "config/shop_tables.h"
+#include "rewards/prop_type.h"
 #include "rewards/ui/prop_item.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -11,6 +12,7 @@
 #include "ui/bindings/property_sync.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ void DailyShopItemGroup::RefreshTimes() {
     const DailyShopMgr& shop = *Game::dailyShopMgr;
     const int left = std::max(shop.GetRfreshTimes(), 0);
     textTimes->SetText(fmt::format("{}/{}", left, shop.GetDailyShopRefreshTimes()));
-    textRefreshCost->SetText(std::to_string(DailyShopMgr::dailyShopRefreshCostDiamond));
+    textRefreshCost->Show(PropType::Diamond, DailyShopMgr::dailyShopRefreshCostDiamond);
     btnSVipRefresh->SetActive(shop.GetIsShowSVipBtn());
     btnRefresh->SetActive(!shop.GetIsShowSVipBtn());
     btnRefresh->SetInteractableWithGray(left > 0);

@@ -4,6 +4,7 @@
 #include "ui/ui_page.h"
 
 class DailyShop;
+class Price;
 class ImagePropertyIntSync;
 class PropItem;
 
@@ -48,7 +49,7 @@ private:
     Bound<Text> textTimes{this, "textTimes"};
     Bound<Text> textCountDown{this, "textCountDown"};
     Bound<ScaleButton> btnRefresh{this, "btnRefresh"};
-    Bound<Text> textRefreshCost{this, "textRefreshCost"};
+    Bound<Price> textRefreshCost{this, "textRefreshCost"};
     Bound<Node> btnSVipRefresh{this, "btnSVipRefresh"};
     Subscriptions events;
 };
