@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "config/localization.h"
+#include "devtools/dev_scenes.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
@@ -106,6 +107,9 @@ int main(int argc, char** argv) try {
     program.add_option("--lang", options.language, "Replaces the stored language")
         ->check(CLI::IsMember({"en", "cn", "hk"}));
     program.add_flag("--debug", options.debug, "Developer tools and a talkative log");
+    program.add_flag_callback(
+        "--calendar", [&] { options.devScene = DevScenes::kCalendar; },
+        "For developers: the activity calendar of the packaged tables, in place of the game");
     program.add_option("--install-referrer", options.installReferrer,
                        "The link that led to the installation");
     program.add_option("--deep-link", options.deepLink, "The link that opened the game");

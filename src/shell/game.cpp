@@ -6,6 +6,7 @@
 #include "battle/ladder/battle_stage.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
+#include "devtools/dev_scenes.h"
 #include "devtools/ui/gm_panel.h"
 #include "engine/animation/routine.h"
 #include "engine/scene/scene.h"
@@ -125,6 +126,7 @@ void Game::EntryGame() {
     Log::Info("EntryGame");
     for (const char* page : {"HomeBottomPage", "HomeTopPage", "TaskPage"}) UIPage::ShowPage(page);
     GMPanel::ShowIfDebugging();
+    DevScenes::ShowChosen();
     IsEnteredGame = true;
     Routines::Start(nullptr, BuildAhead());
     // Whatever is set, the languages are named in their own scripts.

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "config/localization.h"
+#include "devtools/dev_scenes.h"
 #include "engine/scene/scene.h"
 #include "net/client/net_utils.h"
 #include "platform/http.h"
@@ -42,10 +43,11 @@ void RememberLanguageOnDevice(const std::string& chosen) {
 
 }  // namespace
 
-void Launch::Start(const LaunchOptions& options) {
-    if (!options.startRecord.empty() && !UserVo::FromText(options.startRecord)) {
+void Launch::Start(const LaunchOptions& asked) {
+    if (!asked.startRecord.empty() && !UserVo::FromText(asked.startRecord)) {
         throw PlatformError("The record to start from is not a Saltwind save.");
     }
+    const LaunchOptions options = DevScenes::Prepare(asked);
     Platform::Open(
         {.dataFolder = options.dataDir.empty() ? Platform::DefaultDataFolder() : options.dataDir,
          .headless = options.headless,
@@ -53,6 +55,7 @@ void Launch::Start(const LaunchOptions& options) {
     ConstDefine::IsDebug = options.debug;
     if (options.debug) Log::SetConsoleLevel(Log::Level::Info);
     RememberLanguageOnDevice(options.language);
+    if (DevScenes::StartWithoutGame(options)) return;
     ConnectToServers(options);
     Scene::AddHook(FramePhase::Input, Http::Pump);
 
@@ -61,6 +64,7 @@ void Launch::Start(const LaunchOptions& options) {
 }
 
 bool Launch::IsReady() {
+    if (DevScenes::IsWithoutGame()) return DevScenes::IsShowing();
     return loading && loading->GetState() == Loading::State::Finished;
 }
 
@@ -70,7 +74,7 @@ bool Launch::IsHalted() {
 
 void Launch::Quit() {
     if (!Platform::IsOpen()) return;
-    Game::OnApplicationQuit();
+    if (!DevScenes::IsWithoutGame()) Game::OnApplicationQuit();
     Http::Settle(kLastUploadPatience);
     EmbeddedServers::Stop();
     Scene::Clear();

@@ -12,6 +12,9 @@ struct LaunchOptions {
     bool debug = false;
     /// Off, the tutorial is never loaded: for tests of everything else.
     bool guide = true;
+    /// A developer's scene in place of the game: "calendar", or a test scene ("battle",
+    /// "building", "skeleton"), which plays on a scratch save of its own.
+    std::string devScene;
 
     /// No servers at all, not even those in this process.
     bool offline = false;

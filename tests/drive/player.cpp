@@ -134,5 +134,7 @@ void Player::Shot(const std::filesystem::path& file) {
 }
 
 Json Player::Record() {
+    // A developer's scene may have no player.
+    if (!Game::user) return nullptr;
     return Json::Parse(Game::user->Data().ToText()).value_or(nullptr);
 }

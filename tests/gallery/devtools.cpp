@@ -11,3 +11,10 @@ GALLERY_PAGE(GMPanel) {
     for (int tap = 0; tap < GMButton::kTapsToOpen; ++tap) Player::Tap("gmToggle");
     Player::Wait(2.5);
 }
+
+/// The activity calendar, which developers start in place of the game; here over the island, with
+/// the game's own pages put away.
+GALLERY_PAGE(ToolActivityDateView) {
+    UIPage::PushAllPage();
+    UIPage::ShowPage("ToolActivityDateView");
+}

@@ -98,6 +98,8 @@ void Script::Given(Words& words) {
         setup.launch.offline = what == "offline";
     } else if (what == "debug") {
         setup.launch.debug = true;
+    } else if (what == "scene") {
+        setup.launch.devScene = words.Next();
     } else if (what == "lang") {
         setup.launch.language = words.Next();
     } else if (what == "seed") {
