@@ -4,6 +4,8 @@
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
+#include "activities/treasure_pass/activity_treasure_mgr.h"
+#include "config/activity_tables.h"
 #include "drive/campaign/chores.h"
 #include "islands/task/task.h"
 #include "shell/game.h"
@@ -69,6 +71,23 @@ bool ActivityChores::ClaimRacePrizes() {
     bool hasClaimed = false;
     for (int day = 1; day <= ActivityStageCompetitionMgr::HeatDays; ++day) {
         hasClaimed = race.ClaimReward(day).has_value() || hasClaimed;
+    }
+    return hasClaimed;
+}
+
+bool ActivityChores::ClaimTreasurePassRewards() {
+    if (!Game::activityTreasureMgr->HasActivity()) return false;
+    ActivityTreasure& pass = *Game::activityTreasureMgr->GetActivityTreasure();
+    bool hasClaimed = false;
+    // From a copy of the rows: the last claim of an ended pass clears them.
+    for (const int index : std::vector(pass.GetRewardIndex())) {
+        const ActivityTreasureRewardCfg* row = pass.GetActivityTreasureRewardCfgByIndex(index);
+        if (!row || pass.GetRewardStatus(row->id, row->level, false) !=
+                        ActivityTreasureRewardStatus::CanClaim) {
+            continue;
+        }
+        pass.ClaimReward(row->id, row->level, false, true);
+        hasClaimed = true;
     }
     return hasClaimed;
 }

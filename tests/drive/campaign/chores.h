@@ -108,6 +108,8 @@ bool ClaimSevenLoginGifts();
 bool SpinPrizeWheel();
 /// The island race's prizes of the heats run.
 bool ClaimRacePrizes();
+/// The treasure pass's free rewards of the levels reached; no experience or track is bought.
+bool ClaimTreasurePassRewards();
 /// The jigsaw's ready tasks, the pieces that the props buy, and the milestones reached.
 bool PlayJigsaw();
 }  // namespace ActivityChores

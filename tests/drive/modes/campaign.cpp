@@ -227,6 +227,7 @@ private:
         {3, ActivityChores::ClaimSevenLoginGifts},
         {5, ActivityChores::SpinPrizeWheel},
         {3, ActivityChores::ClaimRacePrizes},
+        {3, ActivityChores::ClaimTreasurePassRewards},
         {3, EventChores::ClaimEnded},
         {3, PackChores::ClaimFreeDiyCell},
         {3, PackChores::ClaimFreeGrowUpPack},
