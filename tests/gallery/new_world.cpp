@@ -1,5 +1,8 @@
+#include "config/world_tables.h"
 #include "drive/gallery.h"
+#include "islands/island.h"
 #include "islands/island_mgr.h"
+#include "islands/island_vo.h"
 #include "shell/user.h"
 #include "world/new_world/new_world_mgr.h"
 #include "world/new_world/new_world_stage.h"
@@ -107,4 +110,13 @@ GALLERY_PAGE(NewWorldPauseDialog) {
     OnTheIsland();
     Gallery::BeginOpening();
     UIPage::ShowPage("NewWorldPauseDialog");
+}
+/// The first key point of the day reached: its banner drops in with what it pays at home.
+GALLERY_PAGE(NewWorldTaskPage_KeyPointReached) {
+    OnTheIsland();
+    Stage(kFirst + 1).GetDataStageVo()->keyPointProgress = 0;
+    const int first = Stage(kFirst + 1).GetDataCfg()->taskFinishCount.front();
+    Game::islandMgr->GetIsland()->DataVo().taskGroupVo->taskCompletedCount = first;
+    Game::newWorldMgr->UpdateKeyPointProgress();
+    Player::Wait(0.3);
 }

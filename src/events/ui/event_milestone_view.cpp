@@ -26,16 +26,6 @@ constexpr float kIconDelay = 0.3f;
 constexpr float kIconShrinkSeconds = 0.2f;
 constexpr float kIconPause = 0.05f;
 constexpr float kIconGrowSeconds = 0.2f;
-/// A banner drops this far below its place for each banner showing, and a little more.
-constexpr float kBannerStep = -200;
-constexpr float kBannerMargin = -60;
-constexpr float kBannerRaisedY = 40;
-constexpr float kBannerStepSeconds = 0.3f;
-constexpr float kBannerStaySeconds = 1.5f;
-constexpr float kBannerFillSeconds = 0.5f;
-constexpr float kLightSeconds = 0.8f;
-constexpr float kLightScale = 1.3f;
-constexpr float kLightAlpha = 0.8f;
 
 enum DotState { kPassed, kCurrent, kAhead };
 
@@ -215,56 +205,12 @@ void EventMilestoneView::EventGuideClickedNextStep() {
 
 void EventMilestoneFinishItem::Show() {
     const EventBase* event = Game::eventMgr->GetCurEvent();
-    const int stacked = ++showCount;
-    Node* banner = GetNode();
-    banner->SetAnchoredPosition({0, 0});
-    SetActive(true);
-    banner->SetAsLastSibling();
-    objNormal->SetActive(true);
-    objFinished->SetActive(false);
+    Drop(event->GetLastMileStoneReward());
     RefreshDots(event->GetMileStoneIndex());
-    star->GetNode()->SetActive(false);
-    imgProgress->SetValue(0);
-    const std::optional<RewardData> passed = event->GetLastMileStoneReward();
-    propItem->GetNode()->SetActive(passed.has_value());
-    if (passed) {
-        propItem->InitPropItem(static_cast<int>(passed->propType), passed->param);
-        propItem->SetPropNum(passed->propNum);
-    }
-    Tweens::Kill(this);
-    content->SetAnchoredPosition({0, kBannerRaisedY});
-    Tweens::NewSequence(this)
-        .Append(Tweens::MoveAnchoredY(content, stacked * kBannerStep + kBannerMargin,
-                                      stacked * kBannerStepSeconds))
-        .AppendCallback([this] { ShowEffect(); })
-        .AppendInterval(kBannerStaySeconds)
-        .Append(Tweens::MoveAnchoredY(content, kBannerRaisedY, stacked * kBannerStepSeconds))
-        .AppendCallback([this] {
-            SetActive(false);
-            showCount = std::max(0, showCount - 1);
-        });
 }
 
 void EventMilestoneFinishItem::RefreshDots(int index) {
     const EventBase* event = Game::eventMgr->GetCurEvent();
     objDots->ShowCount(static_cast<int>(event->EventMileStoneDatas().size()));
     objDots->Refresh(index, event->IsFinishedAllMileStone());
-}
-
-void EventMilestoneFinishItem::ShowEffect() {
-    imgProgress->SetValue(0);
-    Tweens::NewSequence(this)
-        .Append(Tweens::Fill(imgProgress->FillImage(), 1, kBannerFillSeconds).SetEase(Ease::Linear))
-        .AppendCallback([this] {
-            objNormal->SetActive(false);
-            objFinished->SetActive(true);
-            Node* light = imgFinishedLight->GetNode();
-            light->SetActive(true);
-            light->SetScale(1);
-            imgFinishedLight->SetColor({1, 1, 1, kLightAlpha});
-            Tweens::Scale(light, kLightScale, kLightSeconds);
-            Tweens::Fade(imgFinishedLight.Get(), 0, kLightSeconds);
-            star->GetNode()->SetActive(true);
-            star->Play();
-        });
 }

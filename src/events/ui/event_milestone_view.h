@@ -4,6 +4,7 @@
 #include "engine/layout/layout.h"
 #include "rewards/reward_data.h"
 #include "shell/model_base.h"
+#include "ui/widgets/finish_banner.h"
 
 class EventBase;
 class Image;
@@ -71,22 +72,11 @@ private:
 
 /// The banner that drops in when a milestone is passed: its bar fills, its prize shines, and it
 /// goes back up. Banners that come together stack.
-class EventMilestoneFinishItem : public Component {
+class EventMilestoneFinishItem : public FinishBanner {
 public:
     void Show();
     void RefreshDots(int index);
-    void ShowEffect();
-
-    /// Banners on screen now.
-    static inline int showCount = 0;
 
 private:
-    Bound<Node> content{this, "content"};
-    Bound<Node> objNormal{this, "objNormal"};
-    Bound<Node> objFinished{this, "objFinished"};
-    Bound<ProgressBar> imgProgress{this, "imgProgress"};
-    Bound<PropItem> propItem{this, "propItem"};
     Bound<EventMilestoneDots> objDots{this, "objDots"};
-    Bound<Image> imgFinishedLight{this, "imgFinishedLight"};
-    Bound<Particles> star{this, "star"};
 };

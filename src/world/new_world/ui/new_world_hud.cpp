@@ -24,6 +24,7 @@
 REGISTER_COMPONENT(NewWorldTopPage);
 REGISTER_COMPONENT(NewWorldBottomPage);
 REGISTER_COMPONENT(NewWorldTaskPage);
+REGISTER_COMPONENT(NewTaskKeyPointFinishItem);
 
 namespace {
 
@@ -169,6 +170,37 @@ void NewWorldBottomPage::OnChangeSelect(NewWorldBottomFuncType funcType) {
     }
 }
 
+// The key points
+
+namespace {
+
+/// Each dot shows one of its three looks: the key point reached, the one being worked for, or one
+/// ahead.
+void ShowKeyPointDots(Node& dots, int progress) {
+    int i = 0;
+    for (Node* dot : dots.Children()) {
+        for (int state = 0; state < 3; ++state) {
+            if (Node* look = dot->Child(state)) {
+                const int shown = i < progress ? 0 : i == progress ? 1 : 2;
+                look->SetActive(state == shown);
+            }
+        }
+        ++i;
+    }
+}
+
+}  // namespace
+
+void NewTaskKeyPointFinishItem::Show() {
+    const NewWorldStage* stage = Game::newWorldMgr->GetCurNewWorldStage().get();
+    Drop(stage ? stage->GetKeyPointLastReward() : std::nullopt);
+    RefreshDots(Game::newWorldMgr->GetKeyPointProgress());
+}
+
+void NewTaskKeyPointFinishItem::RefreshDots(int keyPointProgress) {
+    ShowKeyPointDots(*objDots, keyPointProgress);
+}
+
 // The task page
 
 void NewWorldTaskPage::OnCreate() {
@@ -216,6 +248,7 @@ void NewWorldTaskPage::EventKeyPointProgressChange(const IEventParam* param) {
     if (const int* progress = param ? param->As<int>() : nullptr) RefreshDots(*progress);
     AudioMgr::PlaySound(SoundDefine::KeyPointReached);
     ShowNextReward(true);
+    keyPointFinishItem->Show();
 }
 
 void NewWorldTaskPage::ShowNextReward(bool isFlying) {
@@ -278,16 +311,7 @@ void NewWorldTaskPage::SetProgress() {
 }
 
 void NewWorldTaskPage::RefreshDots(int progress) {
-    int i = 0;
-    for (Node* dot : objDots->Children()) {
-        for (int state = 0; state < 3; ++state) {
-            if (Node* look = dot->Child(state)) {
-                const int shown = i < progress ? 0 : i == progress ? 1 : 2;
-                look->SetActive(state == shown);
-            }
-        }
-        ++i;
-    }
+    ShowKeyPointDots(*objDots, progress);
 }
 
 void NewWorldTaskPage::EventResetTaskUIVisible(bool isVisible) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/big_double.h"
+#include "ui/widgets/finish_banner.h"
 #include "world/new_world/ui/new_world_ui_page.h"
 
 class Image;
@@ -60,6 +61,16 @@ private:
     Handle<Node> curSelectedGo;
 };
 
+/// The banner that drops in when a key point is reached, with what it pays at home.
+class NewTaskKeyPointFinishItem : public FinishBanner {
+public:
+    void Show();
+    void RefreshDots(int keyPointProgress);
+
+private:
+    Bound<Node> objDots{this, "objDots"};
+};
+
 /// The stage's tasks and key points, its captain, and the ways to pause and to end it.
 class NewWorldTaskPage : public NewWorldUIPage {
 public:
@@ -87,6 +98,7 @@ private:
     Bound<ProgressBar> imgPropgress{this, "imgPropgress"};
     Bound<Text> textPropgress{this, "textPropgress"};
     Bound<Node> objDots{this, "objDots"};
+    Bound<NewTaskKeyPointFinishItem> keyPointFinishItem{this, "keyPointFinishItem"};
     Bound<PropItem> propItem{this, "propItem"};
     Bound<Node> btnFinishedGo{this, "btnFinishedGo"};
     Bound<Node> objBtnDetail{this, "objBtnDetail"};
