@@ -83,6 +83,8 @@ enum class PropType {
     Vip = 400001,
     SVip,
     Treasure = 999999,
+    /// The exchange's tickets, as its tasks pay them; they never go through the reward service.
+    ExchangeActivityCoin = 1000000,
 
     Avatar = 1000001,
     AvatarFrame,

@@ -3,6 +3,7 @@
 #include "activities/beginner/activity_mgr.h"
 #include "activities/card_master/activity_card_master_mgr.h"
 #include "activities/endless_treasure/activity_endless_treasure_mgr.h"
+#include "activities/exchange/activity_exchange_mgr.h"
 #include "activities/growth_fund/grouth_diamon_mgr.h"
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
@@ -60,6 +61,8 @@ std::vector<Kind> Kinds() {
         {"UI/ActivityStageCompetition/ActivityStageCompetitionEntry",
          [] { return One(Game::activityStageCompetitionMgr->HasActivity()); }},
         {"UI/Dungeon/DungeonEntry", [] { return One(Game::dungeonMgr->IsActive()); }},
+        {"UI/ActivityExchange/ActivityExchangeEntry",
+         [] { return One(Game::activityExchangeMgr->HasActivity()); }},
         {"UI/Conquest/OccupyBattleEntry", [] { return One(Game::occupyBattleMgr->IsActive()); }},
         {"UI/ActivityEndlessTreature/EndlessTreasureEntry",
          [] { return One(Game::activityEndlessTreasureMgr->IsActive()); }},

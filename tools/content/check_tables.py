@@ -394,6 +394,38 @@ def check_card_master(content):
         content.expect(len(special) == 1, window, "one card of the deal is the chosen captain")
 
 
+# The exchange: a player joins while the task days last, each line pays what its first row says,
+# and two kinds of task never appear in a line.
+EXCHANGE_LEFT_OUT_TASKS = {49, 68}
+
+
+def check_exchange(content):
+    content.expect(content.rows("ActivityExchangeCfg"), "ActivityExchangeCfg", "no window")
+    for window in content.rows("ActivityExchangeCfg"):
+        start, end = window.int("startTime"), window.int("endTime")
+        content.expect(start < end < 2**31, window, "a window in 32 bits")
+        content.expect(end <= start + window.int("durationDay") * 86400, window,
+                       "a player joins only while the tasks last")
+        content.expect(window.int("afterDay") > 0, window, "the shop stays open after the tasks")
+        content.expect(content.rows("ActivityExchangeShopCfg", group=window["shopId"]), window,
+                       "an exchange without goods")
+        steps = content.rows("ActivityTaskCfg", group=window["group"])
+        content.expect(steps, window, "an exchange without task lines")
+        firsts = {}
+        for step in steps:
+            content.need("TaskTypeCfg", step.int("task"), step)
+            content.expect(step.int("task") not in EXCHANGE_LEFT_OUT_TASKS, step,
+                           f"task kinds {sorted(EXCHANGE_LEFT_OUT_TASKS)} are left out of exchange lines")
+            firsts.setdefault(step.int("order"), step)
+        for first in firsts.values():
+            content.expect(first.int("score") > 0, first, "the first row of a line says what it pays")
+    for good in content.rows("ActivityExchangeShopCfg"):
+        content.expect(good.int("price") > 0 and good.int("limit") > 0, good,
+                       "a good has a price and a limit")
+        content.expect(len(good.ints("propId")) == len(good.list("num")) >= 1, good,
+                       "a good gives something, with its amount")
+
+
 # What an event's milestones may pay: props of the main game alone, since they are claimed on
 # either island. Coins, rum and the event's own props would land wherever the player stands.
 EVENT_ONLY_PROPS = {1001, 1003, 1310, 1401, 1402, 4001, 4002, 4003, *range(5001, 5008)}
@@ -946,7 +978,8 @@ def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
                  check_island_battles, check_packs, check_events, check_slot_machine, check_dungeon,
-                 check_activities, check_new_world, check_trade):
+                 check_activities, check_new_world, check_trade, check_endless_treasure,
+                 check_card_master, check_exchange):
         rule(content)
     check_islands(content, layouts)
 
