@@ -12,10 +12,10 @@ constexpr int64_t kDay = Clock::kDay;
 // The tables' exchange: the window that holds at the start opened a day and a half earlier, for
 // five days of tasks and two of shopping. Lines 1 to 3 open on island 8, line 4 on island 15.
 constexpr int64_t kOpened = 1'799'064'000 - kDay - kDay / 2;
-constexpr int kRecruitLine = 1;   // three steps of 12 tickets
+constexpr int kRecruitLine = 1;  // three steps of 12 tickets
 constexpr int kIslandLine = 4;
-constexpr int kRumGood = 102;     // two hours of rum for 12 tickets
-constexpr int kDiamondGood = 101; // 50 diamonds for 10 tickets, five times
+constexpr int kRumGood = 102;      // two hours of rum for 12 tickets
+constexpr int kDiamondGood = 101;  // 50 diamonds for 10 tickets, five times
 
 class Exchange : public GameTest {
 protected:
@@ -29,7 +29,9 @@ protected:
     static ActivityExchangeMgr& Mgr() { return *Game::activityExchangeMgr; }
     static ActivityExchangeVo& Vo() { return Game::user->ActivityExchangeVo(); }
     static int Diamonds() { return Game::user->Data().diamond; }
-    static double RumHours() { return Game::bagMgr->GetSinglePropByType(PropType::Rum2Hour)->Count(); }
+    static double RumHours() {
+        return Game::bagMgr->GetSinglePropByType(PropType::Rum2Hour)->Count();
+    }
     static std::vector<int> Lines() {
         std::vector<int> lines;
         for (const auto& [order, task] : Mgr().DictTasks()) lines.push_back(order);

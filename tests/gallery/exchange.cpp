@@ -52,9 +52,9 @@ GALLERY_PAGE(ActivityExchangeShopDialog) {
 }
 
 GALLERY_PAGE(ActivityExchangeShopPromptDialog) {
-    UIPage::ShowPage("ActivityExchangeShopPromptDialog",
-                     ActivityExchangeShopPrompt{
-                         .tips = ActivityExchangeShopData::MissingTicketsText(7, 210),
-                         .diamond = 210,
-                         .onBuyClicked = {}});
+    UIPage::ShowPage(
+        "ActivityExchangeShopPromptDialog",
+        ActivityExchangeShopPrompt{.tips = ActivityExchangeShopData::MissingTicketsText(7, 210),
+                                   .diamond = 210,
+                                   .onBuyClicked = {}});
 }

@@ -97,13 +97,14 @@ void ActivityExchangeShopData::Buy(std::function<void()> buySucceedCall) const {
         return;
     }
     const ActivityExchangeShopData good = *this;
-    UIPage::ShowPage("ActivityExchangeShopPromptDialog",
-                     ActivityExchangeShopPrompt{
-                         .tips = MissingTicketsText(MissingTickets(), MissingDiamonds()),
-                         .diamond = MissingDiamonds(),
-                         .onBuyClicked = [good, buySucceedCall] {
-                             if (good.BuyWithDiamonds() && buySucceedCall) buySucceedCall();
-                         }});
+    UIPage::ShowPage(
+        "ActivityExchangeShopPromptDialog",
+        ActivityExchangeShopPrompt{.tips = MissingTicketsText(MissingTickets(), MissingDiamonds()),
+                                   .diamond = MissingDiamonds(),
+                                   .onBuyClicked = [good, buySucceedCall] {
+                                       if (good.BuyWithDiamonds() && buySucceedCall)
+                                           buySucceedCall();
+                                   }});
 }
 
 // --- the activity ---------------------------------------------------------------------------
@@ -194,7 +195,8 @@ void ActivityExchangeMgr::InitTasks() {
     if (GetActivityState() != ActivityState::Ongoing) return;
     for (const auto& [order, steps] : dictGroupDatas) {
         if (steps.empty() || dataVo->tasks.ContainsKey(order)) continue;
-        const ActivityTaskCfg* first = ActivityTaskCfgMgr::Instance().GetDataByID(steps[0]->extraId);
+        const ActivityTaskCfg* first =
+            ActivityTaskCfgMgr::Instance().GetDataByID(steps[0]->extraId);
         if (!first || first->unlockStage > Game::user->Stage()) continue;
         auto taskVo = std::make_shared<TaskVo>();
         taskVo->taskLineIndex = order;

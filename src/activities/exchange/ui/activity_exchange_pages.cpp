@@ -111,21 +111,20 @@ constexpr int kExchangeOrder = 75;
 
 }  // namespace
 
-ACTIVITY_SIDE_ENTRY(Exchange, {.order = kExchangeOrder,
-                               .layout = "UI/ActivityExchange/ActivityExchangeEntry",
-                               .running =
-                                   [] {
-                                       return Mgr().HasActivity()
-                                                  ? ActivitySideRegistration::Always()
+ACTIVITY_SIDE_ENTRY(
+    Exchange, {.order = kExchangeOrder,
+               .layout = "UI/ActivityExchange/ActivityExchangeEntry",
+               .running =
+                   [] {
+                       return Mgr().HasActivity() ? ActivitySideRegistration::Always()
                                                   : ActivitySideRegistration::Ids{};
-                                   },
-                               .watch = [] {
-                                   return ActivitySideRegistration::Watches{
-                                       {Game::activityExchangeMgr,
-                                        ActivityExchangeMgr::Event::StartActivity},
-                                       {Game::activityExchangeMgr,
-                                        ActivityExchangeMgr::Event::EndActivity}};
-                               }});
+                   },
+               .watch =
+                   [] {
+                       return ActivitySideRegistration::Watches{
+                           {Game::activityExchangeMgr, ActivityExchangeMgr::Event::StartActivity},
+                           {Game::activityExchangeMgr, ActivityExchangeMgr::Event::EndActivity}};
+                   }});
 
 // --- a task line ----------------------------------------------------------------------------
 
@@ -141,7 +140,8 @@ public:
         rewardData = rewards.empty() ? RewardData{} : rewards.front();
         textTitle->SetText(task->GetLongDesc());
         textCount->SetText("x" + Tools::ToDisplayUnit(rewardData.propNum));
-        propItem->InitPropItem(rewardData.propType, rewardData.param)->SetPropNum(rewardData.propNum);
+        propItem->InitPropItem(rewardData.propType, rewardData.param)
+            ->SetPropNum(rewardData.propNum);
         const BigDouble progress = task->GetProgress();
         const BigDouble target = task->GetTarget();
         imgProgress->SetValue(target > 0 ? (progress / target).ToDouble() : 0.0);
@@ -255,8 +255,9 @@ private:
     void ShowEnded() {
         events.Clear();
         ConfirmDialog::ShowOnlyOkBtn(Localization::Get("common_activity_end"), [](bool) {});
-        for (const char* page : {"ActivityExchangeDialog", "ActivityExchangeShopAddTicketDialog",
-                                 "ActivityExchangeShopDialog", "ActivityExchangeShopPromptDialog"}) {
+        for (const char* page :
+             {"ActivityExchangeDialog", "ActivityExchangeShopAddTicketDialog",
+              "ActivityExchangeShopDialog", "ActivityExchangeShopPromptDialog"}) {
             UIPage::ClosePage(page);
         }
     }
@@ -331,7 +332,8 @@ private:
         const ActivityExchangeShopCfg& cfg = data->DataCfg();
         textPrice->SetText(std::to_string(cfg.price));
         textCount->SetText(cfg.num.empty() ? "" : cfg.num.front());
-        textLimit->SetText(Localization::Format("ActivityExchangeShopItem_limit", data->GetLimitDesc()));
+        textLimit->SetText(
+            Localization::Format("ActivityExchangeShopItem_limit", data->GetLimitDesc()));
         if (!cfg.propId.empty()) {
             propItem->InitPropItem(cfg.propId.front(), cfg.param.empty() ? 0 : cfg.param.front())
                 ->SetPropNum(cfg.num.empty() ? BigDouble{} : BigDouble::Parse(cfg.num.front()));
@@ -359,15 +361,15 @@ void ActivityExchangeShopItem::OnBuyClicked() {
     if (!data->IsCanBuyPropItem()) return TipMgr::Show(Localization::Get("exchange_limit_tips"));
     const ActivityExchangeShopData good = *data;
     const Handle<Node> row = GetNode();
-    BuyPropDialog::ShowBuyPropDialog(
-        rewardData, BuyPropType::ActivityExchangeShopCoin, good.DataCfg().price, [good, row] {
-            good.Buy([row] {
-                if (!row) return;
-                auto* item = row->Get<ActivityExchangeShopItem>();
-                item->propItem->ShowFlyEffect();
-                item->ReShow();
-            });
-        });
+    BuyPropDialog::ShowBuyPropDialog(rewardData, BuyPropType::ActivityExchangeShopCoin,
+                                     good.DataCfg().price, [good, row] {
+                                         good.Buy([row] {
+                                             if (!row) return;
+                                             auto* item = row->Get<ActivityExchangeShopItem>();
+                                             item->propItem->ShowFlyEffect();
+                                             item->ReShow();
+                                         });
+                                     });
 }
 
 // --- the shop -------------------------------------------------------------------------------
