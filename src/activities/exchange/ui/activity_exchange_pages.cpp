@@ -106,8 +106,8 @@ REGISTER_COMPONENT(ActivityExchangeEntry);
 
 namespace {
 
-/// Between the seven-day login and the prize wheel: a task line among the daily activities.
-constexpr int kExchangeOrder = 75;
+/// Below the mini-games, above the offers that stay for weeks.
+constexpr int kExchangeOrder = 84;
 
 }  // namespace
 
@@ -258,7 +258,7 @@ private:
         for (const char* page :
              {"ActivityExchangeDialog", "ActivityExchangeShopAddTicketDialog",
               "ActivityExchangeShopDialog", "ActivityExchangeShopPromptDialog"}) {
-            UIPage::ClosePage(page);
+            if (UIPage::IsOpen(page)) UIPage::ClosePage(page);
         }
     }
 
