@@ -1,5 +1,7 @@
 #include "activities/exchange/activity_exchange_mgr.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "activities/exchange/activity_exchange_vo.h"
@@ -23,8 +25,10 @@ ActivityExchangeMgr& Mgr() {
 }
 
 /// Task kinds that an exchange line never asks for.
+constexpr std::array dictDiscardIds{49, 68};
+
 bool IsDiscardedKind(int task) {
-    return task == 49 || task == 68;
+    return std::ranges::find(dictDiscardIds, task) != dictDiscardIds.end();
 }
 
 constexpr const char* kShopSource = "ExchangeShop";

@@ -50,8 +50,8 @@ public:
     // Where the kinds of entries stand in the bar, top first. Each kind has a place of its own:
     // two kinds on one place would stand in whatever order the program was linked in. The events'
     // signs stand above all (5 and 6); below these come the mini-games (`MiniGameEntry`, 80 and
-    // 82), then the exchange 84 and the offers that stay for weeks: the endless treasure 85, the card master 87 and
-    // the growth fund 90.
+    // 82), then the exchange 84 and the offers that stay for weeks: the endless treasure 85, the
+    // card master 87 and the growth fund 90.
     static constexpr int kTreasure = 10;
     static constexpr int kFreeTrial = 20;
     static constexpr int kVip = 30;
