@@ -9,6 +9,8 @@
 #include "config/arena_tables.h"
 #include "config/card_tables.h"
 #include "engine/text/text.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
 #include "modes/arena/pvp_record_vo.h"
 #include "modes/arena/ui/pvp_rank_rock.h"
 #include "net/client/server_api.h"
@@ -219,4 +221,16 @@ TEST_F(Arena, TheHallOfFameStandsWithItsLeaderAndItsLikeComesBackADayLater) {
     EXPECT_FALSE(arena.CanWorship()) << "the wait ends strictly after its time";
     Away(1);
     EXPECT_TRUE(arena.CanWorship());
+}
+
+TEST_F(Arena, AWinPaysFourHundredSecondsOfTheIslandsCoinsOrAThousandWithoutThem) {
+    PvPMgr& arena = Enter();
+    const auto prize = [&] { return arena.GetBattleData({})->rewards.at(0).propNum; };
+    ASSERT_EQ(Game::buildingMgr->PerSecondCoins(), 0) << "nothing earns yet";
+    EXPECT_EQ(prize(), 1000);
+    Game::buildingMgr->Buildings().front()->TakeOver();
+    Game::buildingMgr->UpdatePerSecondCoins();
+    const double income = Game::buildingMgr->PerSecondCoins().ToDouble();
+    ASSERT_GT(income, 0);
+    EXPECT_DOUBLE_EQ(prize(), income * ConstDefine::PvpCurrentCoinRewardTime);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "modes/arena/player_profile_vo.h"
 
 class Building;
 class Task;
@@ -203,4 +204,28 @@ private:
 
     Defeats ladder;
     Defeats guards;
+};
+
+/// The arena as a free player plays it: the day's free challenges against the weakest opponent on
+/// offer, the milestones and the pass's free track, and the hall of fame's like. What the server
+/// answers comes back over the frames that the bot spends.
+class ArenaChores {
+public:
+    void BeginVisit() {
+        hasEntered = isWaiting = hasFailed = isFightUploading = false;
+        opponents.clear();
+    }
+    /// The defence team, entering, the list of opponents, a fight's result: one step a call.
+    bool Prepare();
+    bool Fight();
+    static bool Claim();
+
+private:
+    std::vector<PlayerProfileVo> opponents;
+    bool hasEntered = false;
+    bool isWaiting = false;
+    /// The server failed this visit; the next one tries again.
+    bool hasFailed = false;
+    bool isFightUploading = false;
+    bool lastFightWon = false;
 };

@@ -74,6 +74,7 @@ private:
         islandBattles.BeginVisit();
         conquest.BeginVisit();
         events.BeginVisit();
+        arena.BeginVisit();
         for (double waited = 0; Clock::NowSeconds() < end && !IsOver();) {
             if (newWorld.ShouldComeHome(activeSeconds)) {
                 Cross([this] { newWorld.ComeHome(); });
@@ -207,6 +208,7 @@ private:
     IslandBattleChores islandBattles;
     NewWorldChores newWorld;
     ConquestChores conquest;
+    ArenaChores arena;
     EventChores events;
 
     /// In order of urgency.
@@ -248,6 +250,9 @@ private:
         {15, [this] { return battles.ClimbLadder(); }},
         {20, [this] { return islandBattles.FightStage(); }},
         {3, IslandBattleChores::Shop},
+        {5, [this] { return arena.Prepare(); }},
+        {25, [this] { return arena.Fight(); }},
+        {3, ArenaChores::Claim},
         // A level takes a few minutes of a visit, so it waits until nothing else can be done.
         {3, ConquestChores::CollectRewards},
         {150, [this] { return conquest.PlayLevel(); }},
