@@ -107,9 +107,14 @@ int main(int argc, char** argv) try {
     program.add_option("--lang", options.language, "Replaces the stored language")
         ->check(CLI::IsMember({"en", "cn", "hk"}));
     program.add_flag("--debug", options.debug, "Developer tools and a talkative log");
-    program.add_flag_callback(
+    const auto calendar = program.add_flag_callback(
         "--calendar", [&] { options.devScene = DevScenes::kCalendar; },
         "For developers: the activity calendar of the packaged tables, in place of the game");
+    program
+        .add_option("--test-scene", options.devScene,
+                    "For developers: a test scene in place of the game, on a scratch save")
+        ->check(CLI::IsMember(DevScenes::kTestScenes))
+        ->excludes(calendar);
     program.add_option("--install-referrer", options.installReferrer,
                        "The link that led to the installation");
     program.add_option("--deep-link", options.deepLink, "The link that opened the game");

@@ -16,7 +16,7 @@ std::string chosenTestScene;
 bool isWithoutGame = false;
 
 constexpr std::string_view kPageOfScene(std::string_view scene) {
-    if (scene == "battle") return "TestBattle";
+    if (scene == "battle") return "TestBattlePage";
     if (scene == "building") return "TestBuildingAnimasion";
     return "TestSkeleton";
 }

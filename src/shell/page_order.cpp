@@ -62,7 +62,8 @@ constexpr std::string_view kPagesFromBackToFront[] = {
     "NewFuncPromptDialog", "CardRewardDialog", "OpenBoxPage", "RecruitShowAnimationPage",
     "StageMapDialog", "StageProduceDialog", "PassStageRewardDialog", "BuyCoinPropDialog",
     "BuyDiamondPropDialog", "ExchangeCoinDialog", "BuyDailyDiamondPropDialog", "RatingDialog",
-    "PackDiamondVoucherDialog", "GMPanel",
+    "PackDiamondVoucherDialog", "TestBattlePage", "TestBuildingAnimasion", "TestSkeleton",
+    "GMPanel",
 };
 // clang-format on
 

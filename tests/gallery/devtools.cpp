@@ -18,3 +18,14 @@ GALLERY_PAGE(ToolActivityDateView) {
     UIPage::PushAllPage();
     UIPage::ShowPage("ToolActivityDateView");
 }
+
+// The test scenes, which developers start in place of the game, over the mid-game island.
+GALLERY_PAGE(TestBattlePage) {
+    UIPage::ShowPage("TestBattlePage");
+}
+GALLERY_PAGE(TestBuildingAnimasion) {
+    UIPage::ShowPage("TestBuildingAnimasion");
+}
+GALLERY_PAGE(TestSkeleton) {
+    UIPage::ShowPage("TestSkeleton");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "devtools/test_scenes/test_battle.h"
+#include "ui/ui_page.h"
+
+/// The battle test scene: five rows for the player's captains, five for the foes, each a card id,
+/// star, level and skin, and a button that fights them.
+class TestBattlePage : public UIPage {
+public:
+    void OnCreate() override;
+
+    HANDLER(OnStartBattle);
+
+private:
+    std::vector<CardData> Read(const char* side) const;
+    void Write(const char* side, const std::vector<CardData>& cards);
+
+    Bound<Node> btnGo{this, "btnGo"};
+    TestBattle battle;
+};
