@@ -52,6 +52,7 @@ TEST_F(TreasurePass, OpensFromTheSixthIslandWithTheIntroductionKeyOfItsOwn) {
     EXPECT_EQ(Pass().GetOnlyTagKey(), "activityTreasure_" + Vo().id + std::to_string(Vo().endTime));
     // The first day aboard counts at once.
     EXPECT_EQ(Mission(kLoginDays).GetProgress(), 1);
+    EXPECT_EQ(Pass().GetExp(), Mission(kLoginDays).GetActivityTreasureTaskCfg().task0_exp);
 }
 
 TEST_F(TreasurePass, LevelsAreFourHundredExperienceAndBoughtExperienceGrowsDearer) {
@@ -104,6 +105,10 @@ TEST_F(TreasurePass, ARestartAfterMidnightStartsTheDaysCountsAgainButKeepsTheWho
     Play(1.5);
     EXPECT_EQ(Mission(kInstantBattle).GetProgress(), 0);
     EXPECT_EQ(Mission(ActivityTreasure::kWholePassIslandTasks).GetProgress(), 1);
+    // The days aboard, still done, count for the new day as the pass starts up.
+    const auto exp = [](int kind) { return Mission(kind).GetActivityTreasureTaskCfg().task0_exp; };
+    EXPECT_EQ(Pass().GetExp(), 2 * exp(kLoginDays) + 3 * exp(kInstantBattle) +
+                                   exp(ActivityTreasure::kWholePassIslandTasks));
 }
 
 TEST_F(TreasurePass, ClaimAllPaysEachLevelFreeFirstAndTheAdvancedTrackOnlyWhenBought) {

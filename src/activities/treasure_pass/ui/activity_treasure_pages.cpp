@@ -70,6 +70,8 @@ public:
         pass->On(ActivityTreasure::Event::DataStatusChanged, this,
                  &ActivityTreasureEntry::EventActivityEndCountDown);
         EventActivityEndCountDown();
+        EventAnalyticsMgr::LogEventOnce("activity_show", "activity_type",
+                                        ActivityTreasureMgr::LogEventKey);
     }
 
 private:
