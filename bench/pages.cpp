@@ -12,8 +12,10 @@
 namespace {
 
 constexpr double kOpeningSeconds = 0.6;
-/// In a window, the common letters and the pages for pictures are made behind the loading screen.
-constexpr int kFramesShownBefore = 5;
+/// In a window, the common letters are made behind the loading screen, and the spare pages for
+/// pictures while the home screen stands: it is drawn a few times over as many seconds.
+constexpr int kFramesShownBefore = 8;
+constexpr double kSecondsBetweenFrames = 0.5;
 
 /// With SALTWIND_FRAME_WINDOWS set, each frame's start and end on the monotonic clock go to the
 /// error stream, so that a profile recorded with that clock can be cut to the slow frame
@@ -30,7 +32,10 @@ void ReportWindow(double wallStart, double wallEnd, double cpu) {
 Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
     Bench::GoHome(setup);
     while (Glyph::PrepareAnother()) continue;
-    for (int frame = 0; frame < kFramesShownBefore; ++frame) Bench::Draw();
+    for (int frame = 0; frame < kFramesShownBefore; ++frame) {
+        Player::Wait(kSecondsBetweenFrames);
+        Bench::Draw();
+    }
 
     double longest = 0, start = Bench::ThreadMs(), wallStart = Bench::WallMs();
     double looked = Sight::SpentMs();

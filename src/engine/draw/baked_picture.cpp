@@ -20,24 +20,41 @@ namespace {
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1152;
 
-/// The pages that are kept hold this many texels for each pixel of the screen. A busy screen may
-/// take more while it lasts.
+constexpr double kOutOfUseSeconds = 2;
+/// A picture that has not been drawn for this long was left behind by a screen that is gone, such
+/// as the loading screen or a curtain.
+constexpr double kLeftBehindSeconds = 10;
+
+/// Empty pages kept ready for what opens next. The heaviest page brings two backdrops in its first
+/// frame (a battle's shores), and where the card is only software, making a page there takes long
+/// enough to be seen as a stutter.
+constexpr size_t kSparePages = 2;
+/// A spare is made once the frames have brought few new pictures for this long: an opening is over
+/// by then, a frame has time to spare, and the pages that it left are out of use and cleared
+/// instead. A figure that walks into view brings less than a band.
+constexpr double kQuietSeconds = kOutOfUseSeconds;
+constexpr size_t kFewNewBytes = TexturePage::kBandBytes;
+/// Spares are made while the pages hold fewer than this many texels for each pixel of the screen,
+/// and fewer than a home screen's pictures with two spares take. Beyond that, a page that has gone
+/// out of use is cleared instead, and a busy screen may make more while it lasts.
 constexpr float kTexelsPerPixel = 10;
 constexpr size_t kFewestPages = 5;
 constexpr size_t kMostPages = 12;
-constexpr double kOutOfUseSeconds = 2;
-/// A page beyond the budget is kept empty this long, in case the player goes back.
-constexpr double kSpareSeconds = 30;
 
-/// A tile gives way to the next at 1.8 texels to a pixel each way: a little sharp is better than a
-/// little soft.
-constexpr float kDensest = 1.8f * 1.8f;
+/// What has moved in since the pages were last tidied, and when a frame last brought more than a
+/// few pictures.
+size_t bytesMovedIn = 0;
+double lastBusy = 0;
 
-size_t PagesToKeep() {
+size_t PagesToMakeAhead() {
     const Vec2 screen = Scene::ScreenSize();
     const float pages = screen.x * screen.y * kTexelsPerPixel / (kPageWidth * kPageHeight);
     return std::clamp(size_t(std::ceil(pages)), kFewestPages, kMostPages);
 }
+
+/// A tile gives way to the next at 1.8 texels to a pixel each way: a little sharp is better than a
+/// little soft.
+constexpr float kDensest = 1.8f * 1.8f;
 
 /// The art's files stay open: a page can bring up more than a hundred pictures in one frame, and
 /// opening the file again for each of them cost that frame a millisecond or more.
@@ -142,10 +159,25 @@ struct BakedPicture::Page {
         return last;
     }
 
+    float Filled() const {
+        float area = 0;
+        for (const Tile* tile : tiles) area += tile->Area();
+        return area;
+    }
+
+    /// The share of the page that pictures left behind take.
+    float LeftBehind() const {
+        float area = 0;
+        for (const Tile* tile : tiles) {
+            if (Time::UnscaledNow() - tile->lastDrawn > kLeftBehindSeconds) area += tile->Area();
+        }
+        return area;
+    }
+
     bool IsMostlyOutOfUse() const {
         float all = 0, inUse = 0;
         for (const Tile* tile : tiles) {
-            const float area = tile->region.uv.Width() * tile->region.uv.Height();
+            const float area = tile->Area();
             all += area;
             if (Time::UnscaledNow() - tile->lastDrawn < kOutOfUseSeconds) inUse += area;
         }
@@ -155,13 +187,32 @@ struct BakedPicture::Page {
     void Clear() {
         for (Tile* tile : std::exchange(tiles, {})) tile->region = {};
         room.Clear();
-        cleared = Time::UnscaledNow();
+    }
+
+    /// Once a screen has left pictures behind and a page's worth of room lies unused on the pages
+    /// that hold pictures, every page is cleared, and what is shown moves in again as it is next
+    /// drawn, packed from empty. So what the loading screen and a curtain showed, and the holes
+    /// that pictures out of use leave, do not keep pages from the screen that stands. It is tried
+    /// once in a while at most, since packing leaves room of its own.
+    static void Repack() {
+        static double repacked = -kLeftBehindSeconds;
+        if (Time::UnscaledNow() - repacked < kLeftBehindSeconds) return;
+        float shown = 0, leftBehind = 0;
+        size_t holding = 0;
+        for (const Page& page : All()) {
+            const float behind = page.LeftBehind();
+            shown += page.Filled() - behind;
+            leftBehind += behind;
+            holding += !page.IsEmpty();
+        }
+        if (leftBehind == 0 || shown > float(holding) - 1) return;
+        repacked = Time::UnscaledNow();
+        for (Page& page : All()) page.Clear();
     }
 
     TexturePage texture;
     Skyline room;
     std::vector<Tile*> tiles;
-    double cleared = 0;
 };
 
 Texture::Region BakedPicture::Locate(float screenArea) {
@@ -178,24 +229,21 @@ Texture::Region BakedPicture::Locate(float screenArea) {
 
 void BakedPicture::TidyPages() {
     std::list<Page>& pages = Page::All();
-    // Where the card is only software, a new page takes long enough to be seen as a stutter. So
-    // they are made early, and used again.
-    if (pages.size() < PagesToKeep()) {
-        pages.emplace_back(kPageWidth, kPageHeight).texture.Bind();
-        return;
-    }
-    const auto isSpare = [](const Page& page) {
-        return page.IsEmpty() && Time::UnscaledNow() - page.cleared > kSpareSeconds;
-    };
-    const bool isOverBudget = pages.size() > PagesToKeep();
-    if (const auto spare = std::ranges::find_if(pages, isSpare);
-        isOverBudget && spare != pages.end()) {
-        pages.erase(spare);
+    if (std::exchange(bytesMovedIn, 0) > kFewNewBytes) lastBusy = Time::UnscaledNow();
+    Page::Repack();
+    const size_t spares = size_t(std::ranges::count_if(pages, &Page::IsEmpty));
+    if (spares > kSparePages) {
+        pages.erase(std::ranges::find_if(pages, &Page::IsEmpty));
         // A software card's pages come from the heap, whose holes are not given back otherwise.
         malloc_trim(0);
-    } else if (isOverBudget || std::ranges::none_of(pages, &Page::IsEmpty)) {
-        const auto stale = std::ranges::find_if(pages, &Page::IsMostlyOutOfUse);
-        if (stale != pages.end()) stale->Clear();
+    } else if (spares < kSparePages) {
+        const bool isQuiet = Time::UnscaledNow() - lastBusy >= kQuietSeconds;
+        if (const auto stale = std::ranges::find_if(pages, &Page::IsMostlyOutOfUse);
+            stale != pages.end()) {
+            stale->Clear();
+        } else if (isQuiet && pages.size() < PagesToMakeAhead()) {
+            pages.emplace_back(kPageWidth, kPageHeight).texture.Bind();
+        }
     }
 }
 
@@ -205,6 +253,7 @@ void BakedPicture::MoveIn(int level) {
     const auto [page, spot] = Page::FindRoom(width, height);
     const auto& lengths = source.lengths;
     const size_t offset = std::accumulate(lengths.begin(), lengths.begin() + level, source.offset);
+    bytesMovedIn += size_t(width) * size_t(height) * 4;
     page.texture.Write({spot.x, spot.y, width, height,
                         TileReader(*source.file, offset, lengths[level], width, height)});
 

@@ -25,9 +25,8 @@ public:
     /// The region's first row is the picture's top.
     Region Locate(float screenArea) override;
 
-    /// For between frames: keeps an empty page ready, and their number near what the screen's size
-    /// warrants. A page that is mostly out of use is cleared, and its rest moves in again
-    /// elsewhere.
+    /// For between frames: keeps two empty pages ready and lets others go. Once a screen has left
+    /// pictures behind and a page's worth of room is unused, the pages are packed again.
     static void TidyPages();
 
 private:
@@ -37,6 +36,9 @@ private:
         /// Without a page while the tile is not on the card.
         Region region{};
         double lastDrawn = 0;
+
+        /// The share of its page.
+        float Area() const { return region.uv.Width() * region.uv.Height(); }
     };
 
     void MoveIn(int level);

@@ -72,16 +72,22 @@ public:
         return &files.try_emplace(name, name).first->second;
     }
 
-    explicit FontFile(const std::string& name) {
-        if (!TTF_WasInit()) TTF_Init();
-        const auto file = Resources::Root() / "fonts" / name;
-        handle = TTF_OpenFont(file.c_str(), int(kPixelsPerSize));
-        if (!handle)
-            throw std::runtime_error(fmt::format("cannot open the font {}", file.string()));
-        TTF_SetFontHinting(handle, TTF_HINTING_NONE);
-    }
+    explicit FontFile(const std::string& name)
+        : handle(Open(name)), rendering(Open(name)) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(handle, code) != 0; }
+
+    /// White on black, at the size that distance fields are made from. SDL_ttf keeps the last few
+    /// hundred characters that a font rendered, some 50 KiB each, and a character is rendered only
+    /// once, for its distance field. So rendering has a font of its own, which lets them go at
+    /// once (they came to 4 MiB at the home screen, and more in Chinese), while `handle` keeps
+    /// what it has measured.
+    SDL_Surface* Render(char32_t code) const {
+        SDL_Surface* image =
+            TTF_RenderGlyph32_Shaded(rendering, code, {255, 255, 255, 255}, {0, 0, 0, 255});
+        TTF_SetFontSize(rendering, int(kPixelsPerSize));
+        return image;
+    }
 
     // These fonts keep their kerning where only the shaper reads it, so pairs are measured. A
     // character alone is measured once, so that each new pair costs the shaper one call, not four.
@@ -98,6 +104,15 @@ public:
     TTF_Font* handle;
 
 private:
+    static TTF_Font* Open(const std::string& name) {
+        if (!TTF_WasInit()) TTF_Init();
+        const auto file = Resources::Root() / "fonts" / name;
+        TTF_Font* font = TTF_OpenFont(file.c_str(), int(kPixelsPerSize));
+        if (!font) throw std::runtime_error(fmt::format("cannot open the font {}", file.string()));
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        return font;
+    }
+
     /// Between two bars, which hide overhangs and are kerned against nothing.
     int Width(std::initializer_list<char32_t> codes) const {
         std::string text = "|";
@@ -116,6 +131,7 @@ private:
     std::unordered_map<uint64_t, float> kerning;
     std::unordered_map<char32_t, int> widthsAlone;
     std::optional<int> barsWidth;
+    TTF_Font* rendering;
 };
 
 const Glyph& Glyph::Of(FontFace face, char32_t code) {
@@ -190,8 +206,7 @@ float Glyph::KerningBefore(const Glyph& next) const {
 const Glyph::Picture& Glyph::GetPicture() const {
     if (picture) return *picture;
 
-    SDL_Surface* image =
-        TTF_RenderGlyph32_Shaded(font->handle, code, {255, 255, 255, 255}, {0, 0, 0, 255});
+    SDL_Surface* image = font->Render(code);
     DistanceField field(image ? InkOf(*image) : DistanceField::Coverage{});
     SDL_FreeSurface(image);
 

@@ -209,4 +209,29 @@ TEST_F(BakedTileTest, APageThatHasShownNothingForAWhileIsTakenBeforeANewOneIsMad
     EXPECT_TRUE(PixelsAt(lastOnFirst.Locate(INFINITY)) == Expected());
 }
 
+TEST_F(BakedTileTest, WhatIsStillShownMovesTogetherOnceTheRestIsLeftBehind) {
+    const BakedPicture::Source source = Write(table + frames[0] + frames[1]);
+    std::deque<BakedPicture> pictures;
+    const auto locate = [&] { return pictures.emplace_back(source).Locate(INFINITY).page; };
+    TexturePage* const first = locate();
+    while (locate() == first) continue;
+    BakedPicture& onFirst = pictures.front();
+    BakedPicture& onSecond = pictures.back();
+
+    // While all are shown, two spare pages are made.
+    for (int tidy = 0; tidy < 3; ++tidy) {
+        Scene::Step(3);
+        for (BakedPicture& picture : pictures) picture.Locate(INFINITY);
+        BakedPicture::TidyPages();
+    }
+    // A screen later, only one picture of each page is still shown.
+    Scene::Step(11);
+    onFirst.Locate(INFINITY);
+    onSecond.Locate(INFINITY);
+    BakedPicture::TidyPages();
+    EXPECT_EQ(onFirst.Locate(INFINITY).page, onSecond.Locate(INFINITY).page);
+    EXPECT_TRUE(PixelsAt(onFirst.Locate(INFINITY)) == Expected());
+    EXPECT_TRUE(PixelsAt(onSecond.Locate(INFINITY)) == Expected());
+}
+
 }  // namespace
