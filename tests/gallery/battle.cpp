@@ -27,8 +27,11 @@ void ShowDuel(int level, BuildingType prize = BuildingType::None) {
     Game::ShowBattleScene(battle, {}, prize);
 }
 
+/// The ends of a fight open with its last frame. The battle's own first frame, which the tap waits
+/// for, is the battle page's opening.
 void FightToTheEnd() {
     Player::Tap("battleBtnGo");
+    Gallery::BeginOpening();
     Game::battlePlayMgr->SpeedRate = BattlePlayMgr::kSkipSpeed;
     Player::WaitUntil([] { return !Game::battleMgr->IsFighting; }, 60);
 }

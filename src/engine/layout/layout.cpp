@@ -70,11 +70,9 @@ bool Layout::Exists(std::string_view path) {
     return LayoutLibrary::Instance().FindFile(path) != nullptr;
 }
 
+// Each page's first opening asks, so the paths are looked up by name rather than all copied.
 std::string Layout::PathOf(std::string_view name) {
-    for (const std::string& path : AllPaths()) {
-        if (path.substr(path.rfind('/') + 1) == name) return path;
-    }
-    return {};
+    return LayoutLibrary::Instance().PathNamed(name);
 }
 
 std::vector<std::string> Layout::AllPaths() {

@@ -146,6 +146,16 @@ std::vector<std::string> LayoutLibrary::Paths() const {
     return paths;
 }
 
+std::string LayoutLibrary::PathNamed(std::string_view name) const {
+    const auto found = pathsByTag.find(name);
+    if (found == pathsByTag.end()) return {};
+    const std::string* first = nullptr;
+    for (const std::string& path : found->second) {
+        if (!path.starts_with(kKitFolder) && (!first || path < *first)) first = &path;
+    }
+    return first ? *first : std::string();
+}
+
 void LayoutLibrary::Parse(File& file) {
     if (std::exchange(file.isParsed, true)) return;
     if (file.xml.empty()) {

@@ -29,6 +29,8 @@ public:
     void AddSource(const std::string& path, std::string xml);
 
     std::vector<std::string> Paths() const;
+    /// The first path, of those outside the kit, whose file is `<name>.xml`; or empty.
+    std::string PathNamed(std::string_view name) const;
     const Template* FindFile(std::string_view path);
     /// A `<Template>` of the file in which the tag is used, else one of the kit, else the layout
     /// file of that name. `use` is an element of the files, which stay as they were read.
