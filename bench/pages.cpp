@@ -4,10 +4,16 @@
 
 #include <cstdlib>
 
+#include "base/clock.h"
 #include "bench.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "drive/sight.h"
 #include "engine/text/font.h"
+#include "shell/game.h"
+#include "shell/tools.h"
+#include "shop/packs/pack_diy_mgr.h"
+#include "shop/packs/pack_grow_up_mgr.h"
 
 namespace {
 
@@ -16,6 +22,25 @@ constexpr double kOpeningSeconds = 0.6;
 /// pictures while the home screen stands: it is drawn a few times over as many seconds.
 constexpr int kFramesShownBefore = 8;
 constexpr double kSecondsBetweenFrames = 0.5;
+
+/// The late game was saved between the windows of these offers. For the pages that show one, the
+/// player comes back once the next window has opened, as the offer's own clock has it.
+PackMgrBase* OfferShownOn(const std::string& page) {
+    if (page == "PackDiyPage" || page == "PackDiyChooseDialog") return Game::packDiyMgr;
+    if (page == "PackGrowUpPage" || page == "PackGrowUpChooseCardDialog") {
+        return Game::packGrowUpMgr;
+    }
+    return nullptr;
+}
+
+void WaitForOffer(PackMgrBase& offer) {
+    if (offer.IsActive()) return;
+    const int64_t opens = offer.GetComingSoonInfo().Time - Tools::GetSystemTimeInSeconds();
+    Player::Away(double(opens + Clock::kMinute));
+    Bench::ClosePages();
+    Player::Wait(kSecondsBetweenFrames);
+    if (!offer.IsActive()) throw Failure("the offer's window did not open");
+}
 
 /// With SALTWIND_FRAME_WINDOWS set, each frame's start and end on the monotonic clock go to the
 /// error stream, so that a profile recorded with that clock can be cut to the slow frame
@@ -31,6 +56,7 @@ void ReportWindow(double wallStart, double wallEnd, double cpu) {
 /// exhibit makes before it says that the opening begins.
 Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
     Bench::GoHome(setup);
+    if (PackMgrBase* offer = OfferShownOn(page)) WaitForOffer(*offer);
     while (Glyph::PrepareAnother()) continue;
     for (int frame = 0; frame < kFramesShownBefore; ++frame) {
         Player::Wait(kSecondsBetweenFrames);

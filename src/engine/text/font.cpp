@@ -72,8 +72,7 @@ public:
         return &files.try_emplace(name, name).first->second;
     }
 
-    explicit FontFile(const std::string& name)
-        : handle(Open(name)), rendering(Open(name)) {}
+    explicit FontFile(const std::string& name) : handle(Open(name)), rendering(Open(name)) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(handle, code) != 0; }
 
