@@ -94,9 +94,9 @@ void TradeDialog::Refresh() {
     events.On(trade, TradeMgr::Event::DataRefresh, this, &TradeDialog::EventDataRefresh);
     events.On(trade, TradeMgr::Event::ClaimRewardChange, this,
               &TradeDialog::EventClaimRewardChange);
-    events.On(trade, TradeMgr::Event::TradeDispatch, this, &TradeDialog::SetQuickDispatchStatus);
+    events.On(trade, TradeMgr::Event::TradeDispatch, this, &TradeDialog::EventTradeDispatch);
     events.On(Game::vipMgr->GetVip(), Vip::Event::VipStatusChange, this,
-              &TradeDialog::SetQuickDispatchStatus);
+              &TradeDialog::EventVipStatusChange);
     textRemainCount->SetText(std::to_string(trade.GetRemainExtraCount()));
     TradeItem::claimRewardcallBack = [this](TradeItem& item) { ClaimRewardCallBack(item); };
     objAddExtra->SetActive(Game::user->Stage() >= TradeMgr::AddMoreUnLockLevel);

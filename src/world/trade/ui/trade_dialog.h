@@ -62,6 +62,9 @@ private:
     void EventRefreshCounDown();
     void EventDataRefresh();
     void EventClaimRewardChange();
+    // A crew sent, or the VIP bought or run out: what a quick dispatch could send has changed.
+    void EventTradeDispatch() { SetQuickDispatchStatus(); }
+    void EventVipStatusChange() { SetQuickDispatchStatus(); }
     void SetQuickDispatchStatus();
     void ClaimRewardCallBack(TradeItem& item);
 
