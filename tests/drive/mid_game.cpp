@@ -69,8 +69,9 @@ UserVo PlainMidGame() {
     record.loginAccumDay = record.totalLoginDay = kDaysPlayed;
     record.loginCount = 3 * kDaysPlayed;
     record.battleStageVo.rumStageId = kLadderStagesWon;
-    // Weeks in, the player has long been shown the island battles.
+    // Weeks in, the player has long been shown the island battles and the arena.
     record.recordStatus["BattleEscape"] = 1;
+    record.recordStatus["BattlePvP"] = 1;
     HireCaptains(record);
     BuildIsland(record);
     FillBag(record);

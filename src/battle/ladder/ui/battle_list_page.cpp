@@ -3,11 +3,14 @@
 #include "modes/arena/pvp_mgr.h"
 #include "modes/arena/ui/pvp_season_dialogs.h"
 #include "shell/const_define.h"
+#include "shell/func_type.h"
 #include "shell/game.h"
 #include "shell/rating/rating_mgr.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/coming_soon.h"
 #include "ui/guide/guide_arrow.h"
+#include "ui/home/new_func_prompt_dialog.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(BattleListPage);
@@ -16,6 +19,7 @@ REGISTER_COMPONENT(BattleModeEntry);
 namespace {
 
 constexpr float kArrowDelay = 0.1f;
+constexpr float kPulseTime = 0.2f;
 
 const char* PageOfMode(bool isArena) {
     return isArena ? "PvPPage" : "BattleIsLandPage";
@@ -56,7 +60,38 @@ void BattleModeEntry::OnEnable() {
     stateGo->SetActive(isLocked || !exists);
     stateText->SetText(isLocked ? Localization::Format("common_unlockTip", UnlockStage())
                                 : Localization::Get("common_comingSoon"));
-    if (isArena && exists && !isLocked) ShowChallengesLeft();
+    const bool isOpen = isArena && exists && !isLocked;
+    timerGo->SetActive(isOpen);
+    if (!isOpen) return;
+    ShowChallengesLeft();
+    isAnnouncementDue = true;
+    lastTime = -1;
+}
+
+void BattleModeEntry::Update() {
+    if (!timerGo->IsActiveSelf()) return;
+    // The hub is also built ahead, out of sight, where no announcement belongs.
+    if (isAnnouncementDue && UIPage::IsOpen("BattleListPage")) {
+        isAnnouncementDue = false;
+        AnnounceOnce();
+    }
+    const int64_t left = std::max<int64_t>(0, Game::pvpMgr->ActivityLeftTimeInSeconds());
+    if (left == lastTime) return;
+    lastTime = left;
+    timerText->SetText(Tools::FormatTimePvp(left));
+}
+
+/// The first visit after the arena opens flies its icon in, and points at the way in.
+void BattleModeEntry::AnnounceOnce() {
+    const auto pulse = [this] {
+        Tweens::NewSequence(this)
+            .Append(Tweens::Scale(GetNode(), 1.1f, kPulseTime))
+            .Append(Tweens::Scale(GetNode(), 1.f, kPulseTime));
+        if (auto* hub = UIPage::GetPage<BattleListPage>()) hub->ShowGuideArrow("PvpBattle");
+    };
+    Layout::Rebuild(*GetNode());
+    NewFuncPromptDialog::CheckShowNewFuncPrompt(FuncType::BattlePvP, ConstDefine::UnlockPvP,
+                                                stateText->GetNode()->WorldPosition(), pulse);
 }
 
 void BattleModeEntry::ShowChallengesLeft() {

@@ -19,19 +19,26 @@ private:
     Bound<GuideArrow> guideArrow{this, "guideArrow"};
 };
 
-/// The entry of the island battles or, with `isArena`, of the arena.
+/// The entry of the island battles or, with `isArena`, of the arena, which counts down its season
+/// and is announced the first time that it is open.
 class BattleModeEntry : public Component {
 public:
     void OnEnable() override;
+    void Update() override;
     void Configure(LayoutAttributes& attributes) override;
 
 private:
     HANDLER(OnClicked);
     int UnlockStage() const;
     void ShowChallengesLeft();
+    void AnnounceOnce();
 
     Bound<Node> lockGo{this, "lockGo"};
     Bound<Text> stateText{this, "stateText"};
     Bound<Node> stateGo{this, "stateGo"};
+    Bound<Node> timerGo{this, "timerGo"};
+    Bound<Text> timerText{this, "timerText"};
     bool isArena = false;
+    bool isAnnouncementDue = false;
+    int64_t lastTime = -1;
 };

@@ -48,15 +48,7 @@ void PvpRankItem::ShowSelfBg() {
 }
 
 void PvpRankItem::OnPlayerDetailClicked() {
-    if (vo.playerId <= 0) return;
-    TipMgr::ShowLoading();
-    Game::serverAPI->GetProfile(
-        this, vo.playerId, PlayerTeamType::PvP,
-        [](PlayerProfileVo profile) {
-            TipMgr::HideLoading();
-            UIPage::ShowPage<PlayerDetailInfoDialog>(std::move(profile));
-        },
-        TipMgr::HideLoading);
+    if (vo.playerId > 0) PlayerDetailInfoDialog::ShowPlayer(this, vo.playerId);
 }
 
 void PvpRankPage::Active() {

@@ -41,17 +41,6 @@ constexpr float kCloseUp = SceneCameraController::minOthographicSize + 0.5f;
 /// Where the panel rests; it slides in from further right.
 float panelRestX = 0;
 
-void ShowPlayer(Owner* owner, int64_t playerId) {
-    TipMgr::ShowLoading();
-    Game::serverAPI->GetProfile(
-        owner, playerId, PlayerTeamType::PvP,
-        [](PlayerProfileVo profile) {
-            TipMgr::HideLoading();
-            UIPage::ShowPage<PlayerDetailInfoDialog>(std::move(profile));
-        },
-        TipMgr::HideLoading);
-}
-
 }  // namespace
 
 // --- the statue ----------------------------------------------------------------------------
@@ -111,7 +100,7 @@ void PvPRankRockItem::Init(const PvpRankVo& row) {
 }
 
 void PvPRankRockItem::OnItemClicked() {
-    if (rankVo.playerId > 0) ShowPlayer(this, rankVo.playerId);
+    if (rankVo.playerId > 0) PlayerDetailInfoDialog::ShowPlayer(this, rankVo.playerId);
 }
 
 // --- the panel -------------------------------------------------------------------------------

@@ -102,9 +102,7 @@ void PvpRecordItem::UpdateItem(const PvpRecordVo& record) {
 void PvpRecordItem::OnPlayerHeadClicked() {
     const int64_t id = Opponent().player.playerId;
     if (id <= 0) return;
-    WithProfile(this, id, [](PlayerProfileVo profile) {
-        UIPage::ShowPage<PlayerDetailInfoDialog>(std::move(profile));
-    });
+    PlayerDetailInfoDialog::ShowPlayer(this, id);
 }
 
 void PvpRecordItem::OnReplayClicked() {

@@ -215,3 +215,14 @@ void PlayerDetailInfoDialog::OnGetGmAccountInfoClicked() {
     TipMgr::ShowLoading();
     Game::serverAPI->GetGmAccountInfo(this, playerData.playerId, showAccount);
 }
+
+void PlayerDetailInfoDialog::ShowPlayer(Owner* owner, int64_t playerId) {
+    TipMgr::ShowLoading();
+    Game::serverAPI->GetProfile(
+        owner, playerId, PlayerTeamType::PvP,
+        [](PlayerProfileVo profile) {
+            TipMgr::HideLoading();
+            ShowPage<PlayerDetailInfoDialog>(std::move(profile));
+        },
+        TipMgr::HideLoading);
+}

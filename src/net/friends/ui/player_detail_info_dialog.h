@@ -25,6 +25,9 @@ public:
     /// Every opening greys the battle button; a caller that allows a fight says so afterwards.
     void SetIsCanBattle(bool canBattle);
     static void EnterBattle(const PlayerProfileVo& vo);
+    /// Asks the server for another player's profile with their arena team, behind the busy
+    /// overlay, and shows it.
+    static void ShowPlayer(Owner* owner, int64_t playerId);
 
 private:
     void ShowIdentity();
