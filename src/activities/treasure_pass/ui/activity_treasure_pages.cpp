@@ -65,10 +65,10 @@ public:
         if (!pass) return;
         // Like every entry of the bar, it carries its name under its picture.
         textName->SetText(Localization::Get("ActivityTreasureEntry_name"));
-        pass->On(ActivityTreasure::Event::ActivityEndCountDown, this,
-                 &ActivityTreasureEntry::EventActivityEndCountDown);
-        pass->On(ActivityTreasure::Event::DataStatusChanged, this,
-                 &ActivityTreasureEntry::EventActivityEndCountDown);
+        events.On(*pass, ActivityTreasure::Event::ActivityEndCountDown, this,
+                  &ActivityTreasureEntry::EventActivityEndCountDown);
+        events.On(*pass, ActivityTreasure::Event::DataStatusChanged, this,
+                  &ActivityTreasureEntry::EventActivityEndCountDown);
         EventActivityEndCountDown();
         EventAnalyticsMgr::LogEventOnce("activity_show", "activity_type",
                                         ActivityTreasureMgr::LogEventKey);
@@ -76,7 +76,7 @@ public:
 
 private:
     void Let() {
-        if (activityTreasure) activityTreasure->OffOwner(this);
+        events.Clear();
         activityTreasure = nullptr;
     }
 
@@ -107,6 +107,7 @@ private:
     Bound<Node> objRedPoint{this, "objRedPoint"};
 
     ActivityTreasure* activityTreasure = nullptr;
+    Subscriptions events;
 };
 
 class ActivityTreasureOpenPromptDialog : public UIPage {
@@ -287,11 +288,11 @@ public:
     void OnEnable() override {
         ActivityTreasure* pass = Mgr().GetActivityTreasure();
         if (!pass || eventTag) return;
-        eventTag = pass;
-        pass->On(ActivityTreasure::Event::DataStatusChanged, this,
-                 &ActivityTreasureRewardGroupItem::ResetShow);
-        pass->On(ActivityTreasure::Event::ClaimRewardAll, this,
-                 &ActivityTreasureRewardGroupItem::ResetShow);
+        eventTag = true;
+        events.On(*pass, ActivityTreasure::Event::DataStatusChanged, this,
+                  &ActivityTreasureRewardGroupItem::ResetShow);
+        events.On(*pass, ActivityTreasure::Event::ClaimRewardAll, this,
+                  &ActivityTreasureRewardGroupItem::ResetShow);
     }
     void OnDisable() override { Clear(); }
     void OnDestroy() override { Clear(); }
@@ -331,8 +332,8 @@ public:
     }
 
     void Clear() {
-        if (eventTag) eventTag->OffOwner(this);
-        eventTag = nullptr;
+        events.Clear();
+        eventTag = false;
     }
 
     int Index() const { return index; }
@@ -354,8 +355,9 @@ private:
     Bound<Node> lockGroupGo{this, "lockGroupGo"};
 
     int index = -1;
-    /// The pass subscribed to, while the row is active.
-    ActivityTreasure* eventTag = nullptr;
+    /// Subscribed to the pass, while the row is active.
+    bool eventTag = false;
+    Subscriptions events;
 };
 
 REGISTER_COMPONENT(ActivityTreasureRewardGroupItem);
