@@ -3,7 +3,10 @@
 #include "devtools/ui/gm_panel.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
 #include "shell/const_define.h"
+#include "shell/stored_keys.h"
 #include "support/game_test.h"
 #include "ui/ui_page.h"
 
@@ -67,6 +70,22 @@ TEST_F(GmPanel, ControlsStartHiddenAndOpenOnTheFifthTapSinceTheToggleWasShown) {
     // The count goes on: the next tap opens the panel again.
     Tap(toggle);
     EXPECT_TRUE(GMButton::IsOpenGM);
+}
+
+TEST_F(GmPanel, TheSwitchedAccountLogsInAtTheNextStartOfADebugGame) {
+    Platform::Open({.dataFolder = folder.Path(), .headless = true, .storePageUrl = ""});
+    Platform::PlainStore().SetString(StoredKeys::GmAccountId, "someone/else");
+    Platform::Close();
+    options.debug = true;
+    Boot();
+    EXPECT_EQ(Game::user->GetId(), "someone/else");
+
+    // The switch flips between the device's own account and none.
+    for (int tap = 0; tap < GMButton::kTapsToOpen; ++tap) Tap(*Find("gmToggle"));
+    Tap(*Find("gmAccountSwitch"));
+    EXPECT_EQ(Platform::PlainStore().GetString(StoredKeys::GmAccountId), "");
+    Tap(*Find("gmAccountSwitch"));
+    EXPECT_EQ(Platform::PlainStore().GetString(StoredKeys::GmAccountId), Platform::DeviceId());
 }
 
 }  // namespace
