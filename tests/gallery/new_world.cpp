@@ -82,6 +82,12 @@ GALLERY_PAGE(NewWorldRewardDialog) {
     ThreeStagesIn();
     UIPage::ShowPage("NewWorldRewardDialog", Game::newWorldMgr->GetNewWorldStageById(kFirst));
 }
+/// A stage ended before its first key point: only its tasks have paid.
+GALLERY_PAGE(NewWorldRewardDialog_TasksOnly) {
+    ThreeStagesIn();
+    Stage(kFirst).GetDataStageVo()->keyPointRewards.clear();
+    UIPage::ShowPage("NewWorldRewardDialog", Game::newWorldMgr->GetNewWorldStageById(kFirst));
+}
 GALLERY_PAGE(NewWorldTaskPage) {
     OnTheIsland();
 }
