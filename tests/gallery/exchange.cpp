@@ -4,7 +4,8 @@
 #include "islands/task/task.h"
 #include "shell/game.h"
 
-// The mid-game clock stands on the second of the exchange's five task days.
+// The mid-game clock stands on the second of the exchange's five task days; a save that stands
+// between two exchanges shows the pages of none.
 
 namespace {
 
@@ -34,9 +35,11 @@ GALLERY_PAGE(ActivityExchangeDialog) {
 }
 
 GALLERY_PAGE(ActivityExchangeDialog_Shopping) {
-    Player::Away(double(Exchange().TaskEndCountDown() + 3600));
-    Player::Wait(1.5);
-    UIPage::ClosePage("OfflineRewardDialog");
+    if (Exchange().TaskEndCountDown() > 0) {
+        Player::Away(double(Exchange().TaskEndCountDown() + 3600));
+        Player::Wait(1.5);
+        if (UIPage::IsOpen("OfflineRewardDialog")) UIPage::ClosePage("OfflineRewardDialog");
+    }
     ClaimEverything();
     UIPage::ShowPage("ActivityExchangeDialog");
     Player::Wait(1);
@@ -44,8 +47,11 @@ GALLERY_PAGE(ActivityExchangeDialog_Shopping) {
 
 GALLERY_PAGE(ActivityExchangeShopDialog) {
     Exchange().SetTicketCount(100);
-    const ActivityExchangeShopData& first = Exchange().ShopDatas().front();
-    while (first.IsCanBuyPropItem() && first.BuyWithTickets()) {
+    // A save between two exchanges has no goods to show.
+    if (!Exchange().ShopDatas().empty()) {
+        const ActivityExchangeShopData& first = Exchange().ShopDatas().front();
+        while (first.IsCanBuyPropItem() && first.BuyWithTickets()) {
+        }
     }
     UIPage::ShowPage("ActivityExchangeShopDialog");
     Player::Wait(1);

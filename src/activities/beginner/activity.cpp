@@ -134,10 +134,7 @@ std::shared_ptr<Task> Activity::GetNextTask(int order) {
     const bool isRewarded = curState == ActivityState::Rewarded;
     if (!(isRewarded && !task->IsFinished())) {
         if (const auto step = GetTaskBranchData(order, taskVo->taskLineProgress)) {
-            taskVo->progress = 0;
-            taskVo->target = TaskVo::kUnsetTarget;
-            taskVo->taskId = step->taskId;
-            task->InitTask(taskVo, step);
+            task->InitNextStep(step);
             // In the claim period only what is already finished may still be claimed.
             if (isRewarded && !task->IsFinished()) task->Discard();
             Emit(Event::ActivityTaskRefresh);

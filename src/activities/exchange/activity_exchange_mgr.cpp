@@ -264,10 +264,7 @@ std::shared_ptr<Task> ActivityExchangeMgr::GetNextTask(int order) {
     const bool isExchangePhase = GetActivityState() == ActivityState::Rewarded;
     if (task->IsFinished() || !isExchangePhase) {
         if (const auto step = GetTaskBranchData(order, taskVo->taskLineProgress)) {
-            taskVo->progress = 0;
-            taskVo->target = TaskVo::kUnsetTarget;
-            taskVo->taskId = step->taskId;
-            task->InitTask(taskVo, step);
+            task->InitNextStep(step);
             // Tasks are over once the exchange has begun: a line's next step that is not done
             // already earns nothing more.
             if (isExchangePhase && !task->IsFinished()) task->Discard();

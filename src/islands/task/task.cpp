@@ -19,6 +19,13 @@ std::string Suffix(std::string_view variant) {
 
 }  // namespace
 
+void Task::InitNextStep(std::shared_ptr<const TaskBranchData> step) {
+    dataVo->progress = 0;
+    dataVo->target = TaskVo::kUnsetTarget;
+    dataVo->taskId = step->taskId;
+    InitTask(dataVo, std::move(step));
+}
+
 void Task::InitTask(std::shared_ptr<TaskVo> vo, std::shared_ptr<const TaskBranchData> branchData) {
     Clear();
     dataVo = std::move(vo);

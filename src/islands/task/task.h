@@ -28,6 +28,8 @@ public:
     };
 
     void InitTask(std::shared_ptr<TaskVo> vo, std::shared_ptr<const TaskBranchData> branchData);
+    /// Starts the same record over on another step of its line, from nothing.
+    void InitNextStep(std::shared_ptr<const TaskBranchData> step);
     /// Stops listening. The task can still be read: its row shows it while sliding out.
     void Clear() { sources.Clear(); }
 

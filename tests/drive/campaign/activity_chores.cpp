@@ -1,5 +1,6 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
+#include "activities/exchange/activity_exchange_mgr.h"
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
@@ -90,4 +91,28 @@ bool ActivityChores::ClaimTreasurePassRewards() {
         hasClaimed = true;
     }
     return hasClaimed;
+}
+
+bool ActivityChores::ClaimExchangeTasks() {
+    ActivityExchangeMgr& exchange = *Game::activityExchangeMgr;
+    bool hasClaimed = false;
+    for (const auto& [order, task] : std::map(exchange.DictTasks())) {
+        if (!task->IsFinished() || task->IsDiscard()) continue;
+        exchange.ClaimTask(order);
+        hasClaimed = true;
+    }
+    return hasClaimed;
+}
+
+bool ActivityChores::SpendExchangeTickets() {
+    ActivityExchangeMgr& exchange = *Game::activityExchangeMgr;
+    // The shop's days, when every ticket of the tasks is in; the dearest good that the tickets
+    // cover first. Missing tickets are never bought.
+    if (exchange.GetActivityState() != ActivityState::Rewarded) return false;
+    const ActivityExchangeShopData* best = nullptr;
+    for (const ActivityExchangeShopData& good : exchange.ShopDatas()) {
+        if (!good.IsCanBuyPropItem() || good.DataCfg().price > exchange.TicketCount()) continue;
+        if (!best || good.DataCfg().price > best->DataCfg().price) best = &good;
+    }
+    return best && best->BuyWithTickets();
 }

@@ -113,6 +113,11 @@ bool ClaimRacePrizes();
 bool ClaimTreasurePassRewards();
 /// The jigsaw's ready tasks, the pieces that the props buy, and the milestones reached.
 bool PlayJigsaw();
+/// The exchange's finished tasks, for their tickets.
+bool ClaimExchangeTasks();
+/// In the exchange's shop days, the dearest good that the tickets cover; the bot never buys the
+/// missing tickets.
+bool SpendExchangeTickets();
 }  // namespace ActivityChores
 
 /// The running event, for a few minutes of each visit: its island is played with the island

@@ -230,6 +230,8 @@ private:
         {5, ActivityChores::SpinPrizeWheel},
         {3, ActivityChores::ClaimRacePrizes},
         {3, ActivityChores::ClaimTreasurePassRewards},
+        {3, ActivityChores::ClaimExchangeTasks},
+        {3, ActivityChores::SpendExchangeTickets},
         {3, EventChores::ClaimEnded},
         {3, PackChores::ClaimFreeDiyCell},
         {3, PackChores::ClaimFreeGrowUpPack},
