@@ -186,7 +186,8 @@ void BuildingInfoView::SetIsShowLevelInfo(bool isShow) {
     if (isShow == showLevelInfoTag || isSlotMachine) return;
     showLevelInfoTag = isShow;
     if (isShow && building->IsLocked()) return;
-    if (isShow) textLevel->SetText(fmt::format("Lv.{}", building->Level()));
+    if (isShow)
+        textLevel->SetText(Localization::Format("BuildingInfoView_level", building->Level()));
     Tweens::Kill(canvasGroupLevelInfo);
     Tweens::Fade(canvasGroupLevelInfo.Get(), isShow ? 1 : 0, kLevelFadeSeconds);
 }

@@ -133,6 +133,10 @@ public:
     /// Only quits; the player's next start reloads everything.
     static void ResartApp();
     static void Quit();
+    /// The game's own terms and privacy notes. Their web addresses lead nowhere in this build, so
+    /// the notes are shown in the game.
+    static void ShowTerms();
+    static void ShowPrivacy();
     /// Runs `callBack` once an advert has been watched to its end, or at once for a VIP.
     static void ShowVideoAd(Owner* owner, const std::string& from, std::function<void()> callBack);
     /// How much wider than 16:9 the screen is.

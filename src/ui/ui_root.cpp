@@ -24,6 +24,7 @@ UIRoot& UIRoot::Instance() {
     made.popupRoot = AddLayer(root, "PopupRoot");
     made.taskFinishRoot = AddLayer(root, "TaskFinishRoot");
     m_Instance = &made;
+    made.ListenForBackKey();
     return made;
 }
 

@@ -11,6 +11,8 @@ public:
 
     /// Null for pages that have no layer.
     Node* LayerOf(UIType type) const;
+    /// From now on Escape presses the red button of what lies on top.
+    void ListenForBackKey();
 
     Node* root = nullptr;
     Node* fixedRoot = nullptr;

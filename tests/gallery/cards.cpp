@@ -129,6 +129,10 @@ GALLERY_PAGE(TalentEditGroupDialog_Kinds) {
     }
 }
 
+GALLERY_PAGE(CardDetailDialog_NotAboard) {
+    UIPage::ShowPage("CardDetailDialog", Game::cardsMgr()->LockedCards().front());
+}
+
 GALLERY_PAGE(CardDetailDialog_Preview) {
     CardDetailDialog::ShowFullLevelCardDetailById(103);
 }

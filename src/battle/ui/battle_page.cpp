@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "battle/battle_data.h"
 #include "battle/battle_mgr.h"
+#include "battle/fight/battle_unit.h"
 #include "battle/playback/battle_play_mgr.h"
 #include "battle/playback/battle_speed.h"
 #include "battle/scene/battle_effects.h"
@@ -30,6 +31,16 @@ constexpr float kMoveTime = 0.3f;
 constexpr float kListAwayX = -1200;
 /// How far the two banners move apart once the card list has gone.
 constexpr float kBannerSpread = 100;
+
+/// The side's maximum as the bar shows it. The fight keeps the one read before the start-of-battle
+/// skills, which replays depend on; those skills may raise it, and the bar must not read 795/775.
+double ShownMaxHp(const BattleSide& side, double atStart) {
+    double now = 0;
+    for (const auto& unit : side) {
+        if (unit) now += unit->GetMaxHp();
+    }
+    return std::max(atStart, now);
+}
 
 void ShowSlots(const Node& row, const BattleMgr::Cards& cards) {
     const std::vector<UnitItem*> items = row.GetAllInChildren<UnitItem>();
@@ -69,6 +80,7 @@ void BattlePage::Refresh() {
                     &BattlePage::OnHpChanged);
     ShowSetUp();
     SortCardItems();
+    LineUpFirstSavedTeam();
     OnUnitsChanged();
     // There is nothing to save until something has changed.
     saveBtn->SetInteractableWithGray(false);
@@ -82,6 +94,18 @@ void BattlePage::Refresh() {
     BattleSpeed::Choose(resumed);
     speedTabsGo->SelectWithoutNotify(resumed);
     if (Game::battleMgr->IsReplay()) ShowBattleBeforeStart(0);
+}
+
+// A player who has just saved a team expects it on the field, not an empty line-up.
+void BattlePage::LineUpFirstSavedTeam() {
+    const BattleMgr& battle = *Game::battleMgr;
+    if (battle.IsEditTeam() || battle.IsReplay() || battle.IsIslandBattle()) return;
+    if (battle.GetAllMyPower() > 0) return;
+    if (!TeamItem::AnySaved()) return;
+    TeamItem::ShowAll(*teamListGo);
+    for (TeamItem* item : teamListGo->GetAllInChildren<TeamItem>()) {
+        if (item->IsSaved()) return item->SendIn();
+    }
 }
 
 void BattlePage::Hide() {
@@ -157,8 +181,9 @@ void BattlePage::OnUnitsChanged() {
 
 void BattlePage::OnHpChanged() {
     const BattleMgr& battle = *Game::battleMgr;
-    mySide->SetHp(battle.GetMyCurrentHp(), battle.GetMyMaxHp());
-    otherSide->SetHp(battle.GetOppositeCurrentHp(), battle.GetOppositeMaxHp());
+    mySide->SetHp(battle.GetMyCurrentHp(), ShownMaxHp(battle.GetMyUnits(), battle.GetMyMaxHp()));
+    otherSide->SetHp(battle.GetOppositeCurrentHp(),
+                     ShownMaxHp(battle.GetOppositeUnits(), battle.GetOppositeMaxHp()));
 }
 
 void BattlePage::OnBattleClicked() {

@@ -49,6 +49,7 @@ private:
     void ShowBattleBeforeStart(float moveTime);
     void ShowList(bool ofTeams);
     void SortCardItems();
+    void LineUpFirstSavedTeam();
     void SetAvatars();
     void Leave();
 

@@ -24,6 +24,10 @@ bool TeamItem::AnySaved() {
                                [](const auto& team) { return team && team->ids != EmptyTeam(); });
 }
 
+bool TeamItem::IsSaved() const {
+    return std::ranges::any_of(cards, [](const auto& card) { return card != nullptr; });
+}
+
 void TeamItem::SetTeam(int id) {
     teamId = id;
     cards.clear();
@@ -32,7 +36,7 @@ void TeamItem::SetTeam(int id) {
     for (const int cardId : Game::user->GetTeam(teamId)->ids) {
         const bool isOwned = cardId > 0 && Game::cardsMgr()->IsCardUnlocked(cardId);
         cards.push_back(isOwned ? Game::cardsMgr()->GetCardById(cardId) : nullptr);
-        if (isOwned) power += cards.back()->GetPower();
+        if (isOwned) power += cards.back()->GetBattlePower();
     }
     cards.resize(BattleMgr::MaxUnitCount);
     Layout::Fill<CardHead>(*iconsImg, cards, [](CardHead& head, const auto& card) {
@@ -40,7 +44,8 @@ void TeamItem::SetTeam(int id) {
         head.GetNode()->SetAlpha(card ? 1 : 0.4f);
     });
     titleText->SetText(Localization::Format("TeamItem_title", teamId));
-    powerText->SetText(Tools::ToDisplayUnit(std::ceil(power)));
+    // The figure that the fight's banner sums, so that one team never shows two powers.
+    powerText->SetText(Tools::ToDisplayUnit(power));
     selectedGo->SetActive(false);
 }
 

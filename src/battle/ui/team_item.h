@@ -12,6 +12,9 @@ public:
     static bool AnySaved();
 
     void SetTeam(int id);
+    bool IsSaved() const;
+    /// Lines the team up on the field, as a tap on it beside the field does.
+    void SendIn() { OnTeamSelectClicked(); }
 
 private:
     HANDLER(OnClicked);

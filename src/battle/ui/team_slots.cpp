@@ -27,7 +27,7 @@ void UnitItem::SetCard(const std::shared_ptr<Card>& card) {
     addGo->SetActive(!card);
     if (!card) return;
     head->Show(*card);
-    powerText->SetText(Tools::ToDisplayUnit(std::ceil(card->GetPower())));
+    powerText->SetText(Tools::ToDisplayUnit(card->GetBattlePower()));
     CardSkillList skills = card->GetBattleSkills();
     skills.resize(std::min(skills.size(), kShownSkills));
     std::erase_if(skills, [](const auto& skill) { return !skill->IsUnlocked(); });

@@ -205,7 +205,10 @@ void CardDetailDialog::ShowControls() {
     const bool canGainStar = CanGrow() && card->GetStar() < card->GetMaxStar();
     rumGo->SetActive(CanGrow());
     upgradeGroupGo->SetActive(CanGrow() && !isAtMaxLevel);
-    upgradeMaxLevelFlagGo->SetActive(Game::IsNormalStage() && isAtMaxLevel);
+    upgradeMaxLevelFlagGo->SetActive(Game::IsNormalStage() && isAtMaxLevel && card->IsUnlocked());
+    // A captain not yet aboard leaves the growth row free: it says how to get them instead.
+    notOwnedGo->SetActive(!card->IsUnlocked() &&
+                          Game::cardsMgr()->GetCardById(card->GetId()) == card);
     upgradeStarBtnGo->SetActive(canGainStar);
     upgradeStarFlagGo->SetActive(canGainStar && card->CanUpgradeStar());
     resetLevelBtnGo->SetActive(!isWithTreasure && LevelReset::IsOffered(*card));

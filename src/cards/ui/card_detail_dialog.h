@@ -95,6 +95,7 @@ private:
     Bound<Text> lvCountText{this, "lvCountText"};
     Bound<Toggle> maxSwitchBtn{this, "maxSwitchBtn"};
     Bound<Node> upgradeMaxLevelFlagGo{this, "upgradeMaxLevelFlagGo"};
+    Bound<Node> notOwnedGo{this, "notOwnedGo"};
     Bound<CardUpgradeInfoTips> cardUpgradeInfoTips{this, "cardUpgradeInfoTips"};
     Bound<Node> upgradeStarBtnGo{this, "upgradeStarBtn"};
     Bound<Node> upgradeStarFlagGo{this, "upgradeStarFlagGo"};

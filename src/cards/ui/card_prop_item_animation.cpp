@@ -7,12 +7,17 @@ REGISTER_COMPONENT(CardPropItemAnimation);
 
 namespace {
 
-constexpr float kRise = 30;
 constexpr float kRiseSeconds = 1.2f;
+constexpr float kSwapSeconds = 0.15f;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.1f;
 
 }  // namespace
+
+void CardPropItemAnimation::Configure(LayoutAttributes& attributes) {
+    attributes.Read("rise", rise);
+    attributes.Read("inPlace", inPlace);
+}
 
 void CardPropItemAnimation::SetValue(std::string text) {
     displayRf->GetInChildren<Text>()->SetText(std::move(text));
@@ -29,8 +34,15 @@ void CardPropItemAnimation::ShowAddAmount(const std::string& unitText) {
     rising->SetActive(true);
     rising->SetAsLastSibling();
     rising->SetAnchoredPosition(tipText->AnchoredPosition());
-    Tweens::MoveAnchoredY(rising, tipText->AnchoredPosition().y + kRise, kRiseSeconds)
+    Tweens::MoveAnchoredY(rising, tipText->AnchoredPosition().y + rise, kRiseSeconds)
         .OnComplete([rising] { rising->SetActive(false); });
+    if (inPlace) {
+        Tweens::Kill(displayRf.Get());
+        displayRf->SetAlpha(0);
+        Tweens::Delay(displayRf.Get(), kRiseSeconds - kSwapSeconds,
+                      [this] { Tweens::Fade(displayRf.Get(), 1, kSwapSeconds); });
+        return;
+    }
 
     Tweens::NewSequence(this)
         .Append(Tweens::Scale(displayRf, kPulseScale, kPulseSeconds))
@@ -38,6 +50,8 @@ void CardPropItemAnimation::ShowAddAmount(const std::string& unitText) {
 }
 
 void CardPropItemAnimation::OnDisable() {
+    Tweens::Kill(displayRf.Get());
+    displayRf->SetAlpha(1);
     for (Node* rising : pool) {
         Tweens::Kill(rising);
         rising->SetActive(false);

@@ -123,6 +123,7 @@ public:
     std::vector<std::variant<std::string, EditKey>> keystrokes;
     float wheel = 0;
     bool isShaken = false;
+    bool isBackPressed = false;
 
     std::vector<Finger> fingers;
     std::vector<Touch> touches;
@@ -188,8 +189,12 @@ private:
     }
 
     void Type() {
+        isBackPressed = false;
         for (const auto& keystroke : std::exchange(keystrokes, {})) {
-            if (!focus) return;
+            // Escape with no field to leave means going back, as a phone's back key does.
+            const auto* key = std::get_if<EditKey>(&keystroke);
+            if (!focus && key && *key == EditKey::Escape) isBackPressed = true;
+            if (!focus) continue;
             if (const auto* text = std::get_if<std::string>(&keystroke))
                 focus->OnTextTyped(*text);
             else
@@ -256,6 +261,10 @@ void Input::TypeText(std::string text) {
 
 void Input::Key(EditKey key) {
     InputState::Instance().keystrokes.emplace_back(key);
+}
+
+bool Input::BackPressed() {
+    return InputState::Instance().isBackPressed;
 }
 
 void Input::Shake() {

@@ -82,6 +82,9 @@ public:
     static void TypeText(std::string text);
     static void Key(EditKey key);
     static void Shake();
+    /// Whether Escape was pressed in this frame with no field taking the keys: the player wants
+    /// to go back.
+    static bool BackPressed();
 
     static const std::vector<Touch>& Touches();
     static Vec2 PointerPosition();

@@ -62,9 +62,9 @@ void SetingDialog::OnTokenClicked() {
 }
 
 void SetingDialog::OnTermsClicked() {
-    Platform::GetDevice().OpenUrl(AppInfo::kTermsUrl);
+    Tools::ShowTerms();
 }
 
 void SetingDialog::OnPrivacyClicked() {
-    Platform::GetDevice().OpenUrl(AppInfo::kPrivacyUrl);
+    Tools::ShowPrivacy();
 }

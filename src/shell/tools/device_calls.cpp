@@ -12,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/dialogs/func_details_dialog.h"
 #include "ui/tip_mgr.h"
 
 namespace {
@@ -67,6 +68,16 @@ void Tools::ResartApp() {
 
 void Tools::Quit() {
     Platform::RequestQuit();
+}
+
+void Tools::ShowTerms() {
+    FuncDetailsDialog::Show(Localization::Get("SetingDialog_terms"),
+                            Localization::Get("SetingDialog_termsText"));
+}
+
+void Tools::ShowPrivacy() {
+    FuncDetailsDialog::Show(Localization::Get("SetingDialog_privacy"),
+                            Localization::Get("SetingDialog_privacyText"));
 }
 
 void Tools::ShowVideoAd(Owner* owner, const std::string& from, std::function<void()> callBack) {

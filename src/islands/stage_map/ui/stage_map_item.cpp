@@ -57,7 +57,8 @@ void SetLit(const Node& dot, bool isLit) {
 void StageMapCellItem::Init(const IslandCfg& island, int selfIndex, int targetIndex) {
     icon->SetSprite(fmt::format("StageMap/Sea{}/islet{}", (island.seaAreaId - 1) % kDrawnSeas + 1,
                                 selfIndex % kDrawnIslets + 1));
-    icon->SetGrey(selfIndex > 0 && selfIndex >= targetIndex);
+    isAhead = selfIndex > 0 && selfIndex >= targetIndex;
+    icon->SetGrey(isAhead);
     textName->SetText(Localization::Get(fmt::format("island_name_{}", island.ID)));
     flag->SetActive(false);
     flagBg->SetActive(false);
@@ -67,6 +68,11 @@ void StageMapCellItem::Init(const IslandCfg& island, int selfIndex, int targetIn
         dot->SetScale(1);
         SetLit(*dot, selfIndex < targetIndex - 1);
     }
+}
+
+// An island still ahead says how to get there; the chart has nothing else to tap.
+void StageMapCellItem::OnIsletClicked() {
+    if (isAhead) TipMgr::Show(Localization::Get("StageMapCellItem_ahead"));
 }
 
 void StageMapCellItem::Place(Vec2 center, const std::vector<Vec2>& route) {

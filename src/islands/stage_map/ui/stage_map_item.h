@@ -22,6 +22,8 @@ public:
     void Clear();
 
 private:
+    HANDLER(OnIsletClicked);
+
     Bound<Image> icon{this, "islet"};
     Bound<Node> flag{this, "flag"};
     Bound<Node> flagBg{this, "flagBg"};
@@ -29,6 +31,7 @@ private:
     Bound<Text> textName{this, "textIslandName"};
     Bound<Node> dots{this, "dots"};
     int dotCount = 0;
+    bool isAhead = false;
 };
 
 /// The player's ship, seen on the chart only while it is under way.

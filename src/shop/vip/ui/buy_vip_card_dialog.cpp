@@ -1,10 +1,8 @@
 #include "shop/vip/ui/buy_vip_card_dialog.h"
 
-#include "platform/device.h"
-#include "platform/platform.h"
 #include "shell/analytics.h"
-#include "shell/app_info.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shop/vip/free_trial_mgr.h"
 #include "shop/vip/ui/shop_vip_group.h"
 #include "shop/vip/vip_mgr.h"
@@ -44,11 +42,11 @@ class VipDetailDialog : public UIPage {
 };
 
 void VipDetailDialog::OnTermsClicked() {
-    Platform::GetDevice().OpenUrl(AppInfo::kTermsUrl);
+    Tools::ShowTerms();
 }
 
 void VipDetailDialog::OnPrivacyClicked() {
-    Platform::GetDevice().OpenUrl(AppInfo::kPrivacyUrl);
+    Tools::ShowPrivacy();
 }
 
 }  // namespace

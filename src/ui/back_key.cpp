@@ -1,0 +1,45 @@
+// Escape goes back, as a phone's back key does.
+
+#include "engine/input/input.h"
+#include "shell/tools.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/ui.h"
+#include "ui/ui_root.h"
+
+namespace {
+
+/// A finger of its own, so that the key's tap never mixes with the mouse's.
+constexpr int kBackFinger = Input::kMouseFinger + 0x4000000;
+
+bool IsRedButton(const Node& node) {
+    return node.Name() == "closeBtn" || node.Name() == "closeListBtn";
+}
+
+/// Presses the red button of whatever lies on top: the uppermost one that a finger could reach
+/// now, so that a button under a veil or the guide is never pressed. With none, the home screen
+/// asks whether to quit; any other screen has its own way on, and the key does nothing there.
+class BackKey : public Component {
+public:
+    void Update() override {
+        if (!Input::BackPressed()) return;
+        const std::vector<ReachableControl> controls = Input::ReachableControls();
+        for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+            if (!IsRedButton(*control->node)) continue;
+            Input::PointerDown(kBackFinger, control->point);
+            Input::PointerUp(kBackFinger, control->point);
+            return;
+        }
+        if (UIPage::UnfixedPagesShowing()) return;
+        ConfirmDialog::Show(Localization::Get("kit_quit_ask"), [](bool isOk) {
+            if (isOk) Tools::Quit();
+        });
+    }
+};
+
+REGISTER_COMPONENT(BackKey);
+
+}  // namespace
+
+void UIRoot::ListenForBackKey() {
+    if (!root->Get<BackKey>()) root->Add<BackKey>();
+}
