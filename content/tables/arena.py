@@ -55,7 +55,10 @@ def write_robots(out):
         first_gear = min(equipment.FIRST_ISLAND.values())
         gear = ([equipment.grade_on(island) * 100 + slot for slot in range(1, SLOTS + 1)]
                 if island >= first_gear else [])
-        out.row("PvPRobotsCfg", ID=row_id, level=level, star=star, power=power,
+        # A placement robot is found by the power of the player's captains, gear and all, so a
+        # robot's row counts its gear too; else it would fight with more than it was picked for.
+        worn = len(gear) * equipment.piece_power(equipment.grade_on(island)) if gear else 0
+        out.row("PvPRobotsCfg", ID=row_id, level=level, star=star, power=power + worn,
                 score=UNREACHABLE_SCORE if score == scores[-1] else score,
                 hp=power * plan.HEALTH_PER_POWER, winScore=score, loasScore=score - 100,
                 equips1=gear, equips2=gear, equips3=gear)

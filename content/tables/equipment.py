@@ -32,13 +32,19 @@ def max_level(grade):
     return LEVELS_PER_GRADE * (grade + 1)
 
 
+def piece_power(grade):
+    """What one piece of the grade adds to a captain at its first level."""
+    island = FIRST_ISLAND[grade]
+    return tidy(PIECE_SHARE * plan.crew_power(island + 2) / level_factor(level_on(island)), 2)
+
+
 def write_equipment(out):
     for level in range(1, max_level(max(FIRST_ISLAND)) + 1):
         factor = level_factor(level)
         out.row("EquipLevelCfg", ID=level, power=factor, hp=factor, equipPower=factor,
                 produce=0.94 + 0.06 * level, cost=level_cost(level))
     for grade, island in FIRST_ISLAND.items():
-        power = tidy(PIECE_SHARE * plan.crew_power(island + 2) / level_factor(level_on(island)), 2)
+        power = piece_power(grade)
         out.row("EquipStarCfg", ID=grade, power=power, hp=power * plan.HEALTH_PER_POWER,
                 equipPower=power, produce=0.04 + 0.01 * grade, maxLevel=max_level(grade),
                 quality=grade)
