@@ -33,13 +33,14 @@ constexpr float kListAwayX = -1200;
 constexpr float kBannerSpread = 100;
 
 /// The side's maximum as the bar shows it. The fight keeps the one read before the start-of-battle
-/// skills, which replays depend on; those skills may raise it, and the bar must not read 795/775.
-double ShownMaxHp(const BattleSide& side, double atStart) {
+/// skills, which replays depend on; those skills may raise it, by a share that leaves a fraction,
+/// and the bar must never read more health than its maximum ("510/509.7").
+double ShownMaxHp(const BattleSide& side, double atStart, double hp) {
     double now = 0;
     for (const auto& unit : side) {
         if (unit) now += unit->GetMaxHp();
     }
-    return std::max(atStart, now);
+    return std::max({atStart, std::ceil(now), std::ceil(hp)});
 }
 
 void ShowSlots(const Node& row, const BattleMgr::Cards& cards) {
@@ -181,9 +182,11 @@ void BattlePage::OnUnitsChanged() {
 
 void BattlePage::OnHpChanged() {
     const BattleMgr& battle = *Game::battleMgr;
-    mySide->SetHp(battle.GetMyCurrentHp(), ShownMaxHp(battle.GetMyUnits(), battle.GetMyMaxHp()));
-    otherSide->SetHp(battle.GetOppositeCurrentHp(),
-                     ShownMaxHp(battle.GetOppositeUnits(), battle.GetOppositeMaxHp()));
+    const double myHp = battle.GetMyCurrentHp();
+    const double otherHp = battle.GetOppositeCurrentHp();
+    mySide->SetHp(myHp, ShownMaxHp(battle.GetMyUnits(), battle.GetMyMaxHp(), myHp));
+    otherSide->SetHp(otherHp,
+                     ShownMaxHp(battle.GetOppositeUnits(), battle.GetOppositeMaxHp(), otherHp));
 }
 
 void BattlePage::OnBattleClicked() {
