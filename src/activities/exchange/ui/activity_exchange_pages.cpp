@@ -338,7 +338,10 @@ private:
             propItem->InitPropItem(cfg.propId.front(), cfg.param.empty() ? 0 : cfg.param.front())
                 ->SetPropNum(cfg.num.empty() ? BigDouble{} : BigDouble::Parse(cfg.num.front()));
         }
-        maskGo->SetActive(!data->IsCanBuyPropItem());
+        const bool isSoldOut = !data->IsCanBuyPropItem();
+        maskGo->SetActive(isSoldOut);
+        // Still tappable when grey, so that a tap says why nothing more can be bought.
+        btnBuy->SetGray(isSoldOut);
     }
 
     HANDLER(OnBuyClicked);
@@ -347,7 +350,7 @@ private:
     Bound<Text> textCount{this, "textCount"};
     Bound<Text> textLimit{this, "textLimit"};
     Bound<Text> textPrice{this, "textPrice"};
-    Bound<Node> btnBuy{this, "btnBuy"};
+    Bound<ScaleButton> btnBuy{this, "btnBuy"};
     Bound<Node> maskGo{this, "maskGo"};
 
     std::optional<ActivityExchangeShopData> data;
