@@ -1,6 +1,8 @@
 #include "base/clock.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
+#include "shell/game.h"
+#include "shop/packs/pack_login_mgr.h"
 #include "shop/packs/ui/pack_tabs.h"
 
 // A tab's page shows with the shop's bar around it, as the player sees it.
@@ -55,6 +57,15 @@ GALLERY_PAGE(PackLimitTimeBuyDialog) {
 
 GALLERY_PAGE(PackLoginPage) {
     PackTabs::Open(PackFuncType::PackLogin);
+}
+// A bought login pack outlives its window, and its home entry shows the pack's title in place of
+// the time.
+GALLERY_SCENE(PackLoginEntry_Closed) {
+    Game::packLoginMgr->BuySuccessed();
+    Player::Away(double(Game::packLoginMgr->GetCoundown() + Clock::kHour));
+    Player::Wait(1.5);
+    if (UIPage::IsOpen("OfflineRewardDialog")) UIPage::ClosePage("OfflineRewardDialog");
+    Player::Wait(1);
 }
 GALLERY_PAGE(PackDiyPage) {
     PackTabs::Open(PackFuncType::PackDiy);
