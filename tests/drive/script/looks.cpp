@@ -1,11 +1,14 @@
 #include "drive/script/looks.h"
 
+#include "drive/failure.h"
+#include "drive/script/record_path.h"
 #include "drive/sight.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/skeleton.h"
 #include "engine/draw/image.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/camera.h"
+#include "modes/conquest/ui/conquest_scene.h"
 
 namespace {
 
@@ -45,6 +48,18 @@ bool IsMoving(const Node& node) {
     });
 }
 
+/// What the conquest's field holds, which is painted rather than made of nodes: the player's tanks
+/// on the roads, or the enemy's troops in its castles and on the roads. None outside a level.
+std::optional<int> ConquestCount(const std::string& what) {
+    conquest::GameMgr* game = conquest::GameMgr::Instance();
+    const conquest::Battlefield* field = game ? game->Field() : nullptr;
+    if (!field) return std::nullopt;
+    if (what == "enemies") return field->otherCount;
+    return static_cast<int>(std::ranges::count_if(field->Tanks(), [](const conquest::Tank& tank) {
+        return tank.isActive && tank.ownState == conquest::OwnState::Our;
+    }));
+}
+
 }  // namespace
 
 std::optional<Condition> ReadLookCondition(const std::string& kind, Words& words) {
@@ -53,6 +68,23 @@ std::optional<Condition> ReadLookCondition(const std::string& kind, Words& words
         return Condition{
             [=, wanted = words.Number()] { return std::abs(zoom() - wanted) <= kFigureTolerance; },
             [=] { return fmt::format("it is {}", zoom()); }};
+    }
+    if (kind == "conquest") {
+        const std::string what = words.Next();
+        if (what != "tanks" && what != "enemies") {
+            throw Failure("the conquest counts \"tanks\" or \"enemies\", not \"{}\"", what);
+        }
+        const std::string comparison = words.Next();
+        const Json wanted = Json(words.Number());
+        return Condition{[=] {
+                             const std::optional<int> count = ConquestCount(what);
+                             return count && Compare(Json(*count), comparison, wanted);
+                         },
+                         [=] {
+                             const std::optional<int> count = ConquestCount(what);
+                             return count ? fmt::format("{} is {}", what, *count)
+                                          : "no level is being played";
+                         }};
     }
     if (kind == "moving") {
         return Condition{[selector = words.Next()] {
