@@ -1,5 +1,7 @@
 #include "modes/island_battle/battle_treasure.h"
 
+#include <functional>
+
 #include "battle/fight/battle_unit.h"
 #include "cards/card_fixture.h"
 #include "config/battle_tables.h"
@@ -34,7 +36,7 @@ protected:
                                               .targetType = static_cast<int>(target),
                                               .value = value});
         BattleTreasure treasure(lastId);
-        fight.expedition->battleTreasures.push_back(treasure.Hook());
+        fight.expedition->battleTreasures.push_back(std::make_shared<BattleTreasure>(treasure));
         return treasure;
     }
 
@@ -119,4 +121,37 @@ TEST_F(TreasureFights, PassiveAndUnknownKindsDoNothingInAFight) {
     Treasure(SkillType::BattleDamage, Trigger::None, TargetType::SelfAll, 0.5f)
         .AddTreasureEffect(fight);
     EXPECT_TRUE(fight.log.GetAllActions().empty());
+}
+
+TEST_F(TreasureFights, EachMomentOfTheFightWakesOnlyTheTreasuresOfItsTrigger) {
+    const BattleUnit& ours = Place(true, 0);
+    const BattleUnit& theirs = Place(false, 0);
+    using Moment = std::function<void(const BattleTreasure&)>;
+    const std::pair<Trigger, Moment> moments[] = {
+        {Trigger::BattleStart, [&](const BattleTreasure& t) { t.OnFightStart(fight); }},
+        {Trigger::SelfTeamReleaseDamageSkill,
+         [&](const BattleTreasure& t) { t.OnReleaseDamangeSkill(fight); }},
+        {Trigger::SelfTeamReleaseHealSkill,
+         [&](const BattleTreasure& t) { t.OnReleaseHealSkill(fight); }},
+        {Trigger::SelfTeamReleaseBuffSkill,
+         [&](const BattleTreasure& t) { t.OnReleaseBuffSkill(fight); }},
+        {Trigger::SelfOneDeath, [&](const BattleTreasure& t) { t.OnUnitDeath(fight, ours); }},
+        {Trigger::OppositeOneDeath, [&](const BattleTreasure& t) { t.OnUnitDeath(fight, theirs); }},
+        {Trigger::BattleEnd, [&](const BattleTreasure& t) { t.OnFightEnd(fight); }},
+    };
+    std::vector<BattleTreasure> treasures;
+    for (const auto& [trigger, moment] : moments) {
+        treasures.push_back(
+            Treasure(SkillType::BattleAttakcUp, trigger, TargetType::SelfAll, 0.1f));
+    }
+    for (const auto& [trigger, moment] : moments) {
+        for (const BattleTreasure& treasure : treasures) {
+            const size_t before = fight.log.GetAllActions().size();
+            moment(treasure);
+            const bool hasActed = fight.log.GetAllActions().size() > before;
+            EXPECT_EQ(hasActed, treasure.GetTriggerType() == trigger)
+                << "treasure of trigger " << static_cast<int>(treasure.GetTriggerType())
+                << " at the moment of " << static_cast<int>(trigger);
+        }
+    }
 }

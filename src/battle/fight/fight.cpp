@@ -14,6 +14,14 @@ constexpr int kStartRound = 0;
 }  // namespace
 
 template <class Visit>
+void Fight::ForEachTreasure(Visit visit) {
+    if (!expedition) return;
+    for (const std::shared_ptr<const FightTreasure>& treasure : expedition->battleTreasures) {
+        visit(*treasure);
+    }
+}
+
+template <class Visit>
 void Fight::ForEachSkill(Visit visit) {
     for (BattleUnit* unit : allUnits) {
         // A skill that is inherited during the walk joins in from the next one.
@@ -39,13 +47,13 @@ bool Fight::StartFight(int seed, bool isLeftFirstAttack) {
     log.SetRound(kPrepareRound);
     ForEachSkill([](BattleSkill& skill) { skill.OnFightPrepare(); });
     log.SetRound(kStartRound);
-    TriggerTreasures(SkillTriggerType::BattleStart);
+    ForEachTreasure([&](const FightTreasure& treasure) { treasure.OnFightStart(*this); });
     ForEachSkill([](BattleSkill& skill) { skill.OnFightStart(); });
 
     std::optional<bool> result;
     for (int round = 1; round <= kMaxRounds && !result; ++round) result = FightRound(round);
 
-    TriggerTreasures(SkillTriggerType::BattleEnd);
+    ForEachTreasure([&](const FightTreasure& treasure) { treasure.OnFightEnd(*this); });
     log.SetResult(result.value_or(false));
     return log.Info().isWin;
 }
@@ -113,8 +121,7 @@ void Fight::CheckBattleUnitDeath() {
     for (BattleUnit* unit : allUnits) {
         if (!std::exchange(unit->DeathInCurRound, false) || SurvivesDeath(*unit)) continue;
         ForEachSkill([&](BattleSkill& skill) { skill.OnUnitDeath(*unit); });
-        TriggerTreasures(unit->IsMine() ? SkillTriggerType::SelfOneDeath
-                                        : SkillTriggerType::OppositeOneDeath);
+        ForEachTreasure([&](const FightTreasure& treasure) { treasure.OnUnitDeath(*this, *unit); });
         unit->ClearAllBuff();
     }
 }
@@ -143,17 +150,22 @@ std::optional<bool> Fight::CheckIsBattleEnd() const {
 
 void Fight::OnRelease(const ReleaseTriggers& triggers, const BattleUnit& unit,
                       const CardSkill& skill) {
-    if (unit.IsMine() && triggers.byTeam != SkillTriggerType::SelfTeamReleaseDeBuffSkill) {
-        TriggerTreasures(triggers.byTeam);
+    if (unit.IsMine()) {
+        // A debuff answers no relic.
+        switch (triggers.byTeam) {
+            case SkillTriggerType::SelfTeamReleaseDamageSkill:
+                ForEachTreasure([&](const FightTreasure& t) { t.OnReleaseDamangeSkill(*this); });
+                break;
+            case SkillTriggerType::SelfTeamReleaseHealSkill:
+                ForEachTreasure([&](const FightTreasure& t) { t.OnReleaseHealSkill(*this); });
+                break;
+            case SkillTriggerType::SelfTeamReleaseBuffSkill:
+                ForEachTreasure([&](const FightTreasure& t) { t.OnReleaseBuffSkill(*this); });
+                break;
+            default: break;
+        }
     }
     ForEachSkill([&](BattleSkill& other) { other.OnRelease(triggers, unit, skill); });
-}
-
-void Fight::TriggerTreasures(SkillTriggerType trigger) {
-    if (!expedition) return;
-    for (const TreasureHook& treasure : expedition->battleTreasures) {
-        if (treasure.triggerType == trigger) treasure.AddTreasureEffect(*this);
-    }
 }
 
 std::pair<int, int> Fight::SwapCard(const BattleUnit& releaseUnit) {

@@ -1,21 +1,35 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "battle/battle_type.h"
 #include "battle/fight/battle_log.h"
 
+class BattleUnit;
 class Card;
 class CardSkill;
 class Fight;
 struct ReleaseTriggers;
 
-/// A relic that fights for the left side whenever its trigger comes.
-struct TreasureHook {
-    SkillTriggerType triggerType;
-    std::function<void(Fight&)> AddTreasureEffect;
+/// A relic that fights for the left side. The fight tells each relic of every moment below, in the
+/// order of the list; a relic acts at the moment that its own trigger names and lets the others go.
+class FightTreasure {
+public:
+    virtual ~FightTreasure() = default;
+
+    /// The fight begins, before the units' own opening.
+    virtual void OnFightStart(Fight& fight) const = 0;
+    /// A unit of the left side released a damage skill; a heal; an attack-up or another buff.
+    virtual void OnReleaseDamangeSkill(Fight& fight) const = 0;
+    virtual void OnReleaseHealSkill(Fight& fight) const = 0;
+    virtual void OnReleaseBuffSkill(Fight& fight) const = 0;
+    /// A unit has fallen for good, after the units' skills have answered its fall.
+    virtual void OnUnitDeath(Fight& fight, const BattleUnit& unit) const = 0;
+    /// The last round is over, and the units have had their say.
+    virtual void OnFightEnd(Fight& fight) const = 0;
 };
 
 /// What an island expedition changes about a fight. Its units, on both sides, come with their
@@ -24,7 +38,7 @@ struct Expedition {
     double dodgeRate = 0;
     double critRate = 0;
     std::function<float(const Card&)> powerRate;
-    std::vector<TreasureHook> battleTreasures;
+    std::vector<std::shared_ptr<const FightTreasure>> battleTreasures;
 };
 
 /// Two sides of five slots, fought out in one call and written to a log. The same seed and the same
@@ -70,7 +84,8 @@ private:
     void CheckBattleUnitDeath();
     bool SurvivesDeath(BattleUnit& unit);
     std::optional<bool> CheckIsBattleEnd() const;
-    void TriggerTreasures(SkillTriggerType trigger);
+    template <class Visit>
+    void ForEachTreasure(Visit visit);
     template <class Visit>
     void ForEachSkill(Visit visit);
 

@@ -459,7 +459,7 @@ Expedition BattleIsland::GetExpedition() const {
                           .critRate = critRate,
                           .powerRate = [this](const Card& card) { return GetPowerRate(card); }};
     for (const BattleTreasure& treasure : GetAllBattleTreasure()) {
-        expedition.battleTreasures.push_back(treasure.Hook());
+        expedition.battleTreasures.push_back(std::make_shared<BattleTreasure>(treasure));
     }
     return expedition;
 }

@@ -71,9 +71,33 @@ bool BattleTreasure::IsUnique() const {
     return cfg && cfg->isStack;
 }
 
-TreasureHook BattleTreasure::Hook() const {
-    return {GetTriggerType(),
-            [treasure = *this](Fight& fight) { treasure.AddTreasureEffect(fight); }};
+void BattleTreasure::OnFightStart(Fight& fight) const {
+    ActAt(fight, SkillTriggerType::BattleStart);
+}
+
+void BattleTreasure::OnReleaseDamangeSkill(Fight& fight) const {
+    ActAt(fight, SkillTriggerType::SelfTeamReleaseDamageSkill);
+}
+
+void BattleTreasure::OnReleaseHealSkill(Fight& fight) const {
+    ActAt(fight, SkillTriggerType::SelfTeamReleaseHealSkill);
+}
+
+void BattleTreasure::OnReleaseBuffSkill(Fight& fight) const {
+    ActAt(fight, SkillTriggerType::SelfTeamReleaseBuffSkill);
+}
+
+void BattleTreasure::OnUnitDeath(Fight& fight, const BattleUnit& unit) const {
+    ActAt(fight,
+          unit.IsMine() ? SkillTriggerType::SelfOneDeath : SkillTriggerType::OppositeOneDeath);
+}
+
+void BattleTreasure::OnFightEnd(Fight& fight) const {
+    ActAt(fight, SkillTriggerType::BattleEnd);
+}
+
+void BattleTreasure::ActAt(Fight& fight, SkillTriggerType moment) const {
+    if (GetTriggerType() == moment) AddTreasureEffect(fight);
 }
 
 void BattleTreasure::AddTreasureEffect(Fight& fight) const {
@@ -87,35 +111,56 @@ void BattleTreasure::AddTreasureEffect(Fight& fight) const {
 }
 
 std::optional<double> BattleTreasure::AddEffect(BattleUnit& target) const {
-    const double value = cfg->value;
     switch (GetSkillType()) {
-        case SkillType::BattleDamage: {
-            const double amount = target.GetMaxHp() * value;
-            target.AddHp(-amount);
-            return amount;
-        }
-        case SkillType::BattleAttakcUp:
-            target.AddBuff(BuffType::AttackUp, value, kWholeFight);
-            return value;
-        case SkillType::BattleHeal: {
-            const double amount = target.GetMaxHp() * value;
-            target.AddHp(amount);
-            return -amount;
-        }
-        case SkillType::BattleShield: {
-            // A whole-number kind bases the shield on power; below 1 it is the hit points.
-            const double base =
-                GetBuffType() != BuffType::None ? target.GetPower() : target.GetMaxHp();
-            target.AddShield(base * value);
-            return base * value;
-        }
-        case SkillType::BattleBuff: target.AddBuff(GetBuffType(), value, kWholeFight); return value;
-        case SkillType::BattleProtect: target.AddProtect(ToInt(value)); return ToInt(value);
-        case SkillType::BattleDodge:
-            target.AddBuff(BuffType::DodgeRate, value, kWholeFight);
-            return value;
+        case SkillType::BattleDamage: return AddBattleDamage(target);
+        case SkillType::BattleAttakcUp: return AddBattleAttackUp(target);
+        case SkillType::BattleHeal: return AddBattleHeal(target);
+        // A whole-number kind bases the shield on power; below 1 it is the hit points.
+        case SkillType::BattleShield:
+            return AddBattleSheild(target, GetBuffType() != BuffType::None);
+        case SkillType::BattleBuff: return AddBattleBuff(target);
+        case SkillType::BattleProtect: return AddBattleProtect(target);
+        case SkillType::BattleDodge: return AddBattleDodge(target);
         default: return std::nullopt;
     }
+}
+
+double BattleTreasure::AddBattleDamage(BattleUnit& target) const {
+    const double amount = target.GetMaxHp() * cfg->value;
+    target.AddHp(-amount);
+    return amount;
+}
+
+double BattleTreasure::AddBattleAttackUp(BattleUnit& target) const {
+    target.AddBuff(BuffType::AttackUp, cfg->value, kWholeFight);
+    return cfg->value;
+}
+
+double BattleTreasure::AddBattleHeal(BattleUnit& target) const {
+    const double amount = target.GetMaxHp() * cfg->value;
+    target.AddHp(amount);
+    return -amount;
+}
+
+double BattleTreasure::AddBattleSheild(BattleUnit& target, bool isPowerProtect) const {
+    const double shield = (isPowerProtect ? target.GetPower() : target.GetMaxHp()) * cfg->value;
+    target.AddShield(shield);
+    return shield;
+}
+
+double BattleTreasure::AddBattleBuff(BattleUnit& target) const {
+    target.AddBuff(GetBuffType(), cfg->value, kWholeFight);
+    return cfg->value;
+}
+
+double BattleTreasure::AddBattleProtect(BattleUnit& target) const {
+    target.AddProtect(ToInt(cfg->value));
+    return ToInt(cfg->value);
+}
+
+double BattleTreasure::AddBattleDodge(BattleUnit& target) const {
+    target.AddBuff(BuffType::DodgeRate, cfg->value, kWholeFight);
+    return cfg->value;
 }
 
 void BattleTreasure::AddAction(Fight& fight, BattleUnit& target, double damage) const {
