@@ -12,6 +12,9 @@ public:
     void Init();
     void Pause();
     void Play();
+    /// Lets the tween go, so that nothing rewrites the node until the next `Play` starts afresh.
+    /// A paused tween still sets its value on every frame.
+    void Stop() { tween.Kill(); }
 
     void Configure(LayoutAttributes& attributes) override;
     void OnStart() override { Init(); }
@@ -43,7 +46,7 @@ public:
         if (isPlaying) {
             Play();
         } else {
-            Pause();
+            Stop();
             Reset();
         }
     }

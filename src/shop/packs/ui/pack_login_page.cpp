@@ -13,6 +13,7 @@
 #include "ui/badges/red_point_base.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/func_details_dialog.h"
+#include "ui/effects/looping.h"
 #include "ui/ui.h"
 
 namespace {
@@ -52,7 +53,9 @@ void PackLoginRewardItem::InitItem(const RewardData& reward) {
 }
 
 void PackLoginRewardItem::SetEffect(bool isEffect) {
+    // A reward that can be claimed pulses under its turning glow; at rest it is back to its size.
     glowGo->SetActive(isEffect);
+    bhvScale->SetPlaying(isEffect);
 }
 
 void PackLoginRewardItem::SetFinished(bool isFinished) {

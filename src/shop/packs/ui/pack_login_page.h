@@ -5,6 +5,7 @@
 #include "shop/offers/pack_time_stage_info.h"
 #include "shop/packs/ui/pack_tab_page.h"
 
+class BhvScalePingPong;
 class ComingSoonPrompt;
 class PropItem;
 
@@ -23,6 +24,7 @@ private:
     Bound<Text> textName{this, "textName"};
     Bound<Text> textCount{this, "textCount"};
     Bound<Node> glowGo{this, "glowGo"};
+    Bound<BhvScalePingPong> bhvScale{this, "bhvScale"};
     Bound<Node> finishedGo{this, "finishedGo"};
 };
 
