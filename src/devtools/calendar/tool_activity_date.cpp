@@ -19,6 +19,7 @@ constexpr const char* kExchange = "怪物商店";
 constexpr const char* kTreasure = "国王的奖赏";
 constexpr const char* kPrizeWheel = "命运之轮";
 constexpr const char* kDungeon = "地下城";
+constexpr const char* kConquest = "城堡征战";
 constexpr const char* kRecruit = "开箱红利";
 constexpr const char* kEndlessTreasure = "无尽的宝藏";
 constexpr const char* kPackDiy = "DIY";
@@ -73,6 +74,7 @@ const OrderedMap<std::string, Color>& ToolActivityDate::colorDict() {
         dict.Add(kTreasure, ConstDefine::TextDescColor3);
         dict.Add(kPrizeWheel, ConstDefine::TextDescColor4);
         dict.Add(kDungeon, Color{0, 0, 1, 1});
+        dict.Add(kConquest, Color{1, 0.5f, 0, 1});
         dict.Add(kRecruit, ConstDefine::TextDescColor6);
         dict.Add(kEndlessTreasure, ConstDefine::TextDescColor7);
         dict.Add(kPackDiy, ConstDefine::TextDescColor8);
@@ -91,6 +93,7 @@ void ToolActivityDate::IninCgs() {
     InitActivityTreasure();
     InitActivityPrizeWheel();
     InitActivityDungeon();
+    InitActivityConquest();
     InitRecruitActivity();
     InitActivityEndlessTreasure();
     InitPackDiy();
@@ -116,6 +119,9 @@ void ToolActivityDate::InitActivityPrizeWheel() {
 }
 void ToolActivityDate::InitActivityDungeon() {
     Gather<ActivityDungeonCfgMgr>(kDungeon, &ActivityDungeonCfg::ID);
+}
+void ToolActivityDate::InitActivityConquest() {
+    Gather<ActivityOcupyStageCfgMgr>(kConquest, &ActivityOcupyStageCfg::ID);
 }
 void ToolActivityDate::InitRecruitActivity() {
     Gather<RecruitActivityCfgMgr>(kRecruit, &RecruitActivityCfg::ID);

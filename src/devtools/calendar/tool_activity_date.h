@@ -43,6 +43,7 @@ public:
     static void InitActivityTreasure();
     static void InitActivityPrizeWheel();
     static void InitActivityDungeon();
+    static void InitActivityConquest();
     static void InitRecruitActivity();
     static void InitActivityEndlessTreasure();
     static void InitPackDiy();
