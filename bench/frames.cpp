@@ -3,6 +3,7 @@
 #include "battle/battle_mgr.h"
 #include "bench.h"
 #include "engine/draw/draw_list.h"
+#include "engine/text/font.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "map/camera/scene_camera_controller.h"
@@ -28,8 +29,10 @@ void ShowWholeIsland(const PlayerSetup& setup) {
     Player::Wait(5);
 }
 
-/// The game's own share of each frame: its update and its draw list.
+/// The game's own share of each frame: its update and its draw list. In a window, the Latin
+/// letters have long been made by then, one in each of the first frames.
 Bench::Figures TimeFrames(const std::function<bool()>& goesOn) {
+    while (Glyph::PrepareAnother()) continue;
     Bench::Draw();
     std::vector<double> times;
     size_t drawCalls = 0;

@@ -7,6 +7,7 @@ namespace {
 /// The screen is cut into this many tiles to tell which shapes may overlap.
 constexpr int kTileColumns = 128;
 constexpr int kTileRows = 72;
+constexpr size_t kTiles = size_t(kTileColumns) * kTileRows;
 
 /// A shader that chooses among textures is slower for each pixel, so shapes that cover more than
 /// this share of the screen keep to batches of one texture.
@@ -30,7 +31,10 @@ DrawVertex::Bytes DrawVertex::Pack(Color color, Blend blend) {
 
 DrawList::DrawList(const std::vector<PlacedGraphic>& order)
     : tilesPerPixel(Vec2{kTileColumns, kTileRows} / Scene::ScreenSize()),
-      topBatchOfTile(kTileColumns * kTileRows) {
+      topBatchOfTile(kTiles),
+      isExact(kTiles),
+      otherBatchOfTile(kTiles),
+      coveredInTile(std::make_unique_for_overwrite<Covered[]>(kTiles)) {
     // One allocation of the same size in every frame, which the allocator has at hand.
     static size_t mostVertices = 0;
     vertices.reserve(mostVertices);
@@ -69,7 +73,11 @@ void DrawList::Add(const State& state, std::span<const DrawVertex> corners,
     const auto slot = std::ranges::find(batch.textures, state.texture) - batch.textures.begin();
     if (slot == std::ssize(batch.textures)) batch.textures.push_back(state.texture);
 
-    for (uint16_t index : indices) batch.indices.push_back(uint32_t(vertices.size()) + index);
+    const size_t had = batch.indices.size();
+    batch.indices.resize(had + indices.size());
+    uint32_t* const added = batch.indices.data() + had;
+    const auto firstCorner = uint32_t(vertices.size());
+    for (size_t i = 0; i < indices.size(); ++i) added[i] = firstCorner + indices.data()[i];
     vertices.insert(vertices.end(), corners.begin(), corners.end());
     if (state.shader != Shader::Plain) return;
     for (DrawVertex& added : std::span(vertices).last(corners.size())) {
@@ -93,22 +101,64 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds, bool
     };
     const auto [left, bottom] = tileOf(bounds.min);
     const auto [right, top] = tileOf(bounds.max);
+    const size_t width = size_t(right - left) + 1;
+    // Row by row: the tiles' last batches, whether they are exact, their other batches and what
+    // their last batches cover.
     const auto forEachRow = [&](auto visit) {
         for (int row = bottom; row <= top; ++row) {
-            uint16_t* tiles = &topBatchOfTile[size_t(row) * kTileColumns];
-            visit(tiles + left, tiles + right + 1);
+            const size_t first = size_t(row) * kTileColumns + size_t(left);
+            visit(topBatchOfTile.data() + first, isExact.data() + first,
+                  otherBatchOfTile.data() + first, coveredInTile.get() + first);
         }
     };
+    const auto overlaps = [&bounds](const Covered& covered) {
+        return covered.left < bounds.max.x && bounds.min.x < covered.right &&
+               covered.bottom < bounds.max.y && bounds.min.y < covered.top;
+    };
 
+    // A large shape covers many tiles, so it simply takes the last batch of each, which the
+    // machine compares many at once.
     uint16_t index = 0;
-    forEachRow([&index](const uint16_t* tile, const uint16_t* end) {
-        for (; tile != end; ++tile) index = *tile > index ? *tile : index;
+    forEachRow([&](const uint16_t* last, const uint8_t* exact, const uint16_t* other,
+                   const Covered* covered) {
+        if (isLarge) {
+            for (const uint16_t* end = last + width; last != end; ++last) {
+                index = *last > index ? *last : index;
+            }
+            return;
+        }
+        for (size_t tile = 0; tile < width; ++tile) {
+            const bool isBeside = exact[tile] && !overlaps(covered[tile]);
+            index = std::max(index, isBeside ? other[tile] : last[tile]);
+        }
     });
     while (index < batches.size() && !batches[index].Accepts(state, isLarge)) ++index;
     if (index == batches.size()) {
         batches.push_back({state.shader, state.clip, {}, false, {}});
         if (index < lastIndexCounts.size()) batches.back().indices.reserve(lastIndexCounts[index]);
     }
-    forEachRow([index](uint16_t* first, uint16_t* end) { std::fill(first, end, index); });
+
+    const Covered drawn{bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y};
+    forEachRow([&](uint16_t* last, uint8_t* exact, uint16_t* other, Covered* covered) {
+        if (isLarge) {
+            std::fill(last, last + width, index);
+            std::fill(exact, exact + width, 0);
+            return;
+        }
+        for (size_t tile = 0; tile < width; ++tile) {
+            if (index > last[tile]) {
+                other[tile] = last[tile];
+                last[tile] = index;
+                covered[tile] = drawn;
+                exact[tile] = 1;
+            } else if (index < last[tile]) {
+                other[tile] = std::max(other[tile], index);
+            } else if (exact[tile]) {
+                Covered& known = covered[tile];
+                known = {std::min(known.left, drawn.left), std::min(known.bottom, drawn.bottom),
+                         std::max(known.right, drawn.right), std::max(known.top, drawn.top)};
+            }
+        }
+    });
     return batches[index];
 }

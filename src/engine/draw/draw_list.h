@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/draw/draw_order.h"
@@ -68,4 +69,13 @@ private:
     Vec2 tilesPerPixel;
     /// For each tile of the screen, the last batch that draws on it.
     std::vector<uint16_t> topBatchOfTile;
+    /// Whether a tile knows what the shapes of its last batch cover there, and is not only touched
+    /// by a large shape; then also the last of its other batches. So small shapes side by side in
+    /// one tile, such as a column of icons and their labels, are not taken to overlap.
+    std::vector<uint8_t> isExact;
+    std::vector<uint16_t> otherBatchOfTile;
+    struct Covered {
+        float left, bottom, right, top;
+    };
+    std::unique_ptr<Covered[]> coveredInTile;
 };

@@ -97,11 +97,15 @@ void Painter::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertice
     if (vertices.empty()) return;
     static std::vector<DrawVertex> corners;
     corners.resize(vertices.size());
-    const Vec2 first = toScreen.Apply(vertices[0].position);
+    // Through plain pointers: a frame draws thousands of meshes, and each checked step counts.
+    const MeshVertex* const from = vertices.data();
+    DrawVertex* const to = corners.data();
+    const size_t count = vertices.size();
+    const Vec2 first = toScreen.Apply(from[0].position);
     Rect bounds{first, first};
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        corners[i].position = toScreen.Apply(vertices[i].position);
-        bounds = bounds.Including(corners[i].position);
+    for (size_t i = 0; i < count; ++i) {
+        to[i].position = toScreen.Apply(from[i].position);
+        bounds = bounds.Including(to[i].position);
     }
     // Before the texture is asked for, so that what is off the screen is never loaded.
     if (!bounds.Overlaps(clip.rect)) return;
@@ -109,12 +113,12 @@ void Painter::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertice
     const auto [page, uv] = RegionOf(sprite, ScreenAreaOf(vertices, corners, indices));
     const DrawVertex::Bytes effects = EffectsOf(brush);
     DrawVertex::Bytes color{};
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const MeshVertex& vertex = vertices[i];
-        if (i == 0 || vertex.color != vertices[i - 1].color) {
+    for (size_t i = 0; i < count; ++i) {
+        const MeshVertex& vertex = from[i];
+        if (i == 0 || vertex.color != from[i - 1].color) {
             color = DrawVertex::Pack(vertex.color * brush.tint, brush.blend);
         }
-        corners[i] = {corners[i].position, uv.At(vertex.uv), vertex.uv, color, effects};
+        to[i] = {to[i].position, uv.At(vertex.uv), vertex.uv, color, effects};
     }
     const Shader shader = effects == DrawVertex::Bytes{} ? Shader::Plain : Shader::Effects;
     list.Add({page, shader, clip}, corners, indices);

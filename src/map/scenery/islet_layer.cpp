@@ -27,25 +27,32 @@ public:
     }
 
     void Draw(Painter& painter) override {
-        const Sprite& picture = *GetSprite();
-        const Vec2 size = picture.size / Scene::kPixelsPerUnit;
-        const Vec2 corner = -size * picture.pivot;
-        std::vector<MeshVertex> vertices;
+        if (shaped != GetSprite()) Shape();
+        painter.DrawMesh(shaped, vertices, indices);
+    }
+
+private:
+    /// The ring's corners hold for as long as its picture does.
+    void Shape() {
+        shaped = GetSprite();
+        const Vec2 size = shaped->size / Scene::kPixelsPerUnit;
+        const Vec2 corner = -size * shaped->pivot;
+        vertices.clear();
         for (const Vec2 point : rim) {
             const Vec2 share = (point - corner) / size;
             const Vec2 uv{Clamp01(share.x), Clamp01(share.y)};
             vertices.push_back({corner + uv * size, uv, Color::White()});
         }
-        painter.DrawMesh(&picture, vertices, indices);
     }
 
-private:
     static constexpr int kSpokes = 32;
     /// Halfway down the cliff.
     static constexpr Vec2 kMiddle{0, -0.22f};
 
     std::vector<Vec2> rim;
     std::vector<uint16_t> indices;
+    const Sprite* shaped = nullptr;
+    std::vector<MeshVertex> vertices;
 };
 
 }  // namespace

@@ -107,6 +107,21 @@ TEST_F(DrawingTest, ShapesShareBatchesUnlessThatWouldChangeThePicture) {
     EXPECT_EQ(DrawList(DrawOrder::OfScreen()).Batches().size(), 3u);
 }
 
+TEST_F(DrawingTest, ShapesCloseByButApartShareBatches) {
+    // A column of icons, each with a grey label across its foot, a few pixels above the next icon.
+    for (int i = 0; i < 5; ++i) {
+        Node* icon = AddBlock(Scene::Canvas(), "icon", {100, 90});
+        icon->SetLocalPosition({0, 300 - i * 100.0f});
+        Node* label = AddBlock(icon, "label", {100, 4});
+        label->SetLocalPosition({0, -43});
+        label->Get<Image>()->SetGrey(true);
+    }
+    EXPECT_EQ(DrawList(DrawOrder::OfScreen()).Batches().size(), 2u);
+    // A label that reaches into the next icon is drawn before it, and the icons after it after.
+    Scene::Canvas()->Child(1)->Child(0)->SetSize({100, 30});
+    EXPECT_EQ(DrawList(DrawOrder::OfScreen()).Batches().size(), 4u);
+}
+
 TEST_F(DrawingTest, TheCardDrawsWhatTheTreeSays) {
     Window::OpenUnseen();
     const struct {
