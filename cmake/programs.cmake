@@ -35,10 +35,11 @@ set_property(TEST Journey.online PROPERTY ENVIRONMENT
              SALTWIND_DRIVE=$<TARGET_FILE:saltwind-drive>
              SALTWIND_SERVER=$<TARGET_FILE:saltwind-server>)
 
-# The bot plays the whole voyage, which has to keep to the pacing targets.
+# The bot plays the whole voyage, which has to keep to the pacing targets, three times a day and
+# once a day.
 add_test(NAME Campaign
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
-                 $<TARGET_FILE:saltwind-drive>)
+                 $<TARGET_FILE:saltwind-drive> --daily)
 set_tests_properties(Campaign PROPERTIES TIMEOUT 3600 COST 1000)
 
 # Each language is tried on another shape of screen. A gallery plays as many games at once as the

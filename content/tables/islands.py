@@ -24,7 +24,9 @@ FIRST_WAIT = 6  # seconds of saving for the first building's upgrades; the waits
 AUTOMATION_SHARE = 0.7  # of the crew's level, asked of the last building's manager
 
 FIRST_GUARDED_ISLAND = 4
-GATE_STRENGTH = 0.95  # guards that must be beaten, against the crew at the end of the stay
+# island: guards that must be beaten, against the planned crew at the end of the stay. Early on
+# a crew runs ahead of the plan, and the gates hold it back for a while all the same.
+GATE_STRENGTH = {7: 1.4, 27: 1.3, 45: 1.0, 60: 0.9, 80: 0.8}
 SHORTCUT_STRENGTH = 1.15  # guards that may be fought in place of paying, against the arriving crew
 
 
@@ -104,7 +106,7 @@ def is_gate(island, building):
 
 def guard_power(island, building):
     if is_gate(island, building):
-        return GATE_STRENGTH * plan.crew_power(island + 0.8)
+        return along(GATE_STRENGTH, island) * plan.crew_power(island + 0.8)
     if island >= FIRST_GUARDED_ISLAND and building.slot % 4 == 3:
         return SHORTCUT_STRENGTH * plan.crew_power(island)
     return None

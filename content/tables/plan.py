@@ -13,21 +13,21 @@ MAX_LEVEL = 1060
 # island: seconds from the first start until the player arrives there
 ARRIVAL = {
     1: 0, 2: 2.5 * MINUTE, 3: 8 * MINUTE, 4: 17 * MINUTE, 5: 30 * MINUTE, 6: 0.25 * DAY,
-    10: 2.6 * DAY, 20: 10 * DAY, 30: 21 * DAY, 40: 36 * DAY, 60: 84 * DAY, 80: 150 * DAY,
+    10: 2.6 * DAY, 20: 10 * DAY, 30: 21 * DAY, 40: 38 * DAY, 60: 94 * DAY, 80: 175 * DAY,
 }
 
 # island: level of the five best captains on arrival
 LEVEL = {1: 1, 2: 1, 3: 3, 4: 7, 5: 13, 6: 20, 10: 48, 20: 115, 30: 185, 40: 260, 60: 440, 80: 640}
 
 # island: what their stars, equipment and combinations are worth, as the stars of a bare S captain
-STARS = {1: 0, 3: 0, 4: 1.5, 6: 4, 10: 6.4, 20: 9.6, 40: 16, 60: 21, 80: 27}
+STARS = {1: 0, 3: 0, 4: 1.5, 6: 4, 10: 6.4, 20: 9.6, 40: 16, 60: 20.5, 80: 26}
 
 # island: how much more a manager earns than level and stars alone would say
 KNACK = {1: 0.42, 2: 0.8, 4: 1, 10: 1, 20: 1.3, 40: 1.6, 80: 2.5}
 
 # island: the share of the stay that the buildings' prices account for. The rest goes to battles,
 # to tapping, and to coins that lie uncollected between visits.
-COIN_SHARE = {1: 0.6, 4: 0.7, 5: 0.1, 6: 0.1, 10: 0.15, 20: 0.25, 40: 0.45, 80: 0.6}
+COIN_SHARE = {1: 0.6, 4: 0.7, 5: 0.1, 6: 0.1, 10: 0.15, 20: 0.25, 40: 0.55, 80: 0.8}
 
 
 def stay(island):

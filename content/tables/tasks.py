@@ -133,7 +133,7 @@ LESSONS = {
     40: [count(Kind.IslandBattleCompletedAll, 1)],
 }
 
-LADDER_SHARE = 0.65  # of the rungs that the plan climbs on an island
+LADDER_SHARE = 0.75  # of the rungs that the plan climbs on an island
 RUM_SHARE = {True: 4.0, False: 0.8}  # captains whose levels the tasks pay for: first sitting, later
 
 
@@ -147,10 +147,18 @@ def affordable_level(building, budget):
     return max(level for level in islands.KEY_POINTS if level == 10 or building.cost_to(level) <= budget)
 
 
+def shop_draws(island):
+    """The shop's free draws come back every few minutes, a few times a day. Shown from arrival,
+    the first day's draws count, and the task never waits alone for the next day at the end of a
+    stay. The free instant battle comes once a day, and an island may be done within the day, so
+    it is asked for only where it is taught."""
+    return [count(Kind.Recruit, 1 + round(plan.stay(island) / DAY))]
+
+
 def trade_line(island):
     """Looks after the older buildings, at levels that the newest one pays for on the side."""
     buildings = islands.buildings_of(island)
-    line = LESSONS.get(island, [])[1:2] + [automate(1)]
+    line = LESSONS.get(island, [])[1:2] + shop_draws(island) + [automate(1)]
     for newest in buildings[1:]:
         budget = newest.cost_to(newest.goal) / 5
         older = buildings[:newest.slot - 1]
@@ -171,14 +179,9 @@ def trade_line(island):
 
 
 def crew_line(island):
-    days = plan.stay(island) / DAY
     rungs = (plan.level(island + 1) - plan.level(island)) * battles.RUNGS_PER_LEVEL
     line = LESSONS.get(island, [])[:1]
-    line += [count(Kind.Ladder, max(2, round(rungs * LADDER_SHARE))),
-             count(Kind.Recruit, 1 + round(days)),
-             count(Kind.CollectRum, 1)]
-    if days > 1.5:
-        line.append(count(Kind.InstantBattle, 1))
+    line += [count(Kind.Ladder, max(2, round(rungs * LADDER_SHARE))), count(Kind.CollectRum, 1)]
     line.append(at_level(Kind.CaptainsAtLevel, 3 if island < 8 else 5, int(0.85 * plan.level(island))))
     return line
 

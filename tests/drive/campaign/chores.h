@@ -21,8 +21,11 @@ enum class Errand {
     Upgrade = 104,
     Automate = 105,
     Ladder = 502,
+    Recruit = 601,
+    InstantBattle = 1001,
     CollectRum = 1002,
     Exchange = 1010,
+    IslandBattleCompletedAll = 1014,
     SkyGift = 1016,
 };
 
@@ -38,6 +41,8 @@ bool ClaimTask();
 bool CollectCoins();
 bool AppointManager();
 bool SpendCoins();
+/// An hour prop of coins, while the next building would take more than a few minutes to save for.
+bool CashCoinProps();
 }  // namespace IslandChores
 
 namespace CrewChores {
@@ -48,13 +53,25 @@ bool RaiseStar();
 bool RaiseCombination();
 bool Equip();
 bool Exchange();
+/// Rolls talents with the talent coins for the favourites' free slots, keeps those that fit, and
+/// gives back the rest.
+bool RollTalents();
 }  // namespace CrewChores
 
 namespace ShopChores {
 bool SignIn();
 bool Draw();
 bool ClaimMilestone();
+/// Opens, cashes or pieces together what the bag holds for the crew: rum, shards of every kind,
+/// the legends' caskets for the legend the bot works towards, and the VIP card.
 bool UseProp();
+/// The one free day of VIP, as the shop offers it.
+bool TakeFreeVipDay();
+/// Today's cheap offers of hours of coins or rum, from diamonds to spare; the rest of the
+/// diamonds go to the shop's draws.
+bool BuyDailyOffers();
+/// A draw a week for the legend that the bot works towards, from diamonds to spare.
+bool DrawMyth();
 }  // namespace ShopChores
 
 /// The island battles, on the first sea, with the captains still standing. A lost stage waits for

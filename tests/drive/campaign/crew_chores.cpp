@@ -6,6 +6,10 @@
 #include "cards/exchange/card_exchange.h"
 #include "cards/reset/level_reset.h"
 #include "cards/star/star_up_plan.h"
+#include "cards/talent/card_talent_data.h"
+#include "cards/talent/card_talent_group_data.h"
+#include "cards/talent/card_talent_mgr.h"
+#include "cards/talent/talent_coins.h"
 #include "config/card_tables.h"
 #include "drive/campaign/chores.h"
 #include "islands/island_mgr.h"
@@ -136,4 +140,54 @@ bool CrewChores::Exchange() {
         }
     }
     return !trade.ExcuteExchangeCard().cardIds.empty();
+}
+
+bool CrewChores::RollTalents() {
+    if (!HasReached(ConstDefine::UnlockTalentStage) || !TalentCoins::CoverRolls(1)) return false;
+    // The income group in use, and the battle group that the fights take.
+    constexpr int kIncomeGroup = 0;
+    constexpr int kBattleGroup = CardTalentMgr::kFirstBattleGroup;
+    const auto worth = [](const auto& talent) {
+        return std::pair(talent->GetQuality(), talent->GetBaseValue());
+    };
+    const auto members = [](CardTalentMgr& talents, int group) {
+        return talents.GetCardTalentGroupData(group)->CardTalentDatas();
+    };
+    const auto isFull = [&](CardTalentMgr& talents, int group) {
+        return std::ssize(members(talents, group)) >= talents.GetTalentSlotUnlockedCount();
+    };
+
+    // Free slots first; then the favourites take turns at finding better talents.
+    CardList crew = Favourites();
+    std::erase_if(crew, [](const auto& card) {
+        return card->GetTalentMgr()->GetBagCapacity() >= card->GetTalentMgr()->GetMaxBagCapacity();
+    });
+    if (crew.empty()) return false;
+    static size_t turn = 0;
+    const auto roomy = std::ranges::find_if(crew, [&](const auto& card) {
+        return !isFull(*card->GetTalentMgr(), kIncomeGroup) ||
+               !isFull(*card->GetTalentMgr(), kBattleGroup);
+    });
+    CardTalentMgr& talents =
+        *(roomy != crew.end() ? *roomy : crew[turn++ % crew.size()])->GetTalentMgr();
+
+    const TalentList rolls = talents.BuyRolls(1);
+    if (rolls.empty()) return false;
+    const int group = rolls.front()->IsBattleType() ? kBattleGroup : kIncomeGroup;
+    TalentList kept = members(talents, group);
+    std::shared_ptr<CardTalentData> weakest;
+    if (isFull(talents, group)) {
+        const auto found = std::ranges::min_element(kept, {}, worth);
+        if (found == kept.end() || worth(*found) >= worth(rolls.front())) {
+            CardTalentMgr::GiveBack(rolls);
+            return true;
+        }
+        weakest = *found;
+        kept.erase(found);
+    }
+    talents.AddNewCardTalentData(rolls.front()->GetDataVo());
+    kept.push_back(talents.GetCardTalentDatas().back());
+    talents.SetCardTalentGroupData(group, group, std::move(kept), true);
+    if (weakest) talents.Discard({weakest});
+    return true;
 }

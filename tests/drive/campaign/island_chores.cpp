@@ -5,6 +5,9 @@
 #include "islands/island.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/bag_prop.h"
+#include "rewards/bag/prop_use.h"
 #include "rewards/reward_data.h"
 #include "shell/game.h"
 #include "shell/user.h"
@@ -152,4 +155,23 @@ bool IslandChores::SpendCoins() {
         if (isCheap && Upgrade(*errand)) return true;
     }
     return !isSaving && Upgrade(*best);
+}
+
+bool IslandChores::CashCoinProps() {
+    const auto next = NextLockedBuilding();
+    const BigDouble perSecond = Game::buildingMgr->PerSecondCoins();
+    if (!Game::islandMgr->IsNormalModel() || !next || perSecond <= 0) return false;
+    const BigDouble missing = next->GetUnlockCost() - Home().GetCoin();
+    if (missing <= 0) return false;
+    // A wait that the visit would not see the end of.
+    constexpr double kLongWait = 5 * 60;
+    if ((missing / perSecond).ToDouble() < kLongWait) return false;
+    // The smallest first: what it brings beyond the building goes into upgrades.
+    BagPropList props = Game::bagMgr->GetAllProps();
+    std::erase_if(props, [](const auto& prop) {
+        return PropType{prop->GetUseType()} != PropType::Coin || PropUse::MaxUses(*prop) < 1;
+    });
+    if (props.empty()) return false;
+    const auto smallest = std::ranges::min(props, {}, &BagProp::GetUseParam);
+    return PropUse::Use(*smallest, 1).refusal.empty();
 }

@@ -7,11 +7,14 @@
 #include "rewards/recruit/recruit.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
+#include "rewards/recruit/recruit_myth_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "shop/daily/daily_shop_mgr.h"
 #include "shop/sign_in/sign_in_mgr.h"
+#include "shop/vip/free_trial_mgr.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -46,6 +49,23 @@ std::shared_ptr<Card> NeediestFavourite() {
     return needy.empty() ? nullptr : std::ranges::min(needy, {}, &Card::GetStar);
 }
 
+/// Of the three legends, the one that the caskets and the myth pool go to: the one with the most
+/// shards towards them until all are owned, then the one with the fewest stars.
+size_t ChosenLegend() {
+    const auto& legends = ConstDefine::SSCardShardSelectBoxDetail;
+    const auto progress = [](const auto& legend) {
+        const int id = legend[2];
+        const auto shards = Game::bagMgr->GetMultiplePropByTypeParam(PropType::SSCardShard, id);
+        const bool isOwned = Game::cardsMgr()->IsCardUnlocked(id);
+        const int star = isOwned ? Game::cardsMgr()->GetCardById(id)->GetStar() : 0;
+        return std::pair(!isOwned, isOwned ? -star : (shards ? shards->Count() : 0.0));
+    };
+    return std::ranges::max_element(legends, {}, progress) - legends.begin();
+}
+
+/// The week of the last myth draw.
+int64_t mythWeek = -1;
+
 }  // namespace
 
 bool ShopChores::SignIn() {
@@ -77,6 +97,14 @@ bool ShopChores::UseProp() {
         if (type == PropType::CardShardSelectBox) {
             return PropUse::OpenSelectBoxes(*prop, {PropUse::MaxUses(*prop)}).refusal.empty();
         }
+        if (type == PropType::SSCardShardSelectBox) {
+            std::vector<int> counts(ChosenLegend() + 1);
+            counts.back() = PropUse::MaxUses(*prop);
+            return PropUse::OpenSelectBoxes(*prop, counts).refusal.empty();
+        }
+        if (IsShardOfOneCard(type) || type == PropType::Vip || type == PropType::SVip) {
+            return PropUse::Use(*prop, PropUse::MaxUses(*prop)).refusal.empty();
+        }
         if (type == PropType::UniversalCardShard) {
             const auto card = NeediestFavourite();
             return card && PropUse::UseUniversalShards(card->GetId(), 1).refusal.empty();
@@ -85,4 +113,35 @@ bool ShopChores::UseProp() {
                               type == PropType::SCardShard || type == PropType::ACardShard;
         return isWanted && PropUse::Use(*prop, 1).refusal.empty();
     });
+}
+
+bool ShopChores::TakeFreeVipDay() {
+    if (!HasReached(FreeTrialMgr::VipShowStage) || !Game::freeTrialMgr->IsCanFreeTrial()) {
+        return false;
+    }
+    Game::freeTrialMgr->FreeTrial();
+    return true;
+}
+
+bool ShopChores::BuyDailyOffers() {
+    DailyShopMgr& shop = *Game::dailyShopMgr;
+    if (!HasReached(shop.GetUnlockLevel())) return false;
+    return std::ranges::any_of(shop.GetDailyShops(), [](const auto& offer) {
+        const PropType goods = offer->GetRewardData().propType;
+        const bool isHours = IsBetween(goods, PropType::Coin1Hour, PropType::Rum24Hour);
+        return !offer->IsBuy() && isHours &&
+               Game::user->AdCounter() >= offer->GetPrice() + kDiamondsKept && offer->Buy();
+    });
+}
+
+bool ShopChores::DrawMyth() {
+    RecruitMythMgr& myth = *Game::recruitMythMgr;
+    const int64_t week = Clock::NowSeconds() / (7 * Clock::kDay);
+    if (!myth.HasMythChest() || mythWeek == week ||
+        Game::user->AdCounter() < RecruitMythMgr::PriceOf(1) + kDiamondsKept) {
+        return false;
+    }
+    myth.CurSelectGroup = static_cast<int>(ChosenLegend()) + 1;
+    mythWeek = week;
+    return !myth.BuyDraws(1).empty();
 }

@@ -1,5 +1,6 @@
 // `campaign --to STAGE`. A bot plays as a free player would: three quarters of an hour at first,
-// then three visits of ten minutes a day. It prints a line on arriving at each island.
+// then three visits of ten minutes a day; or, with `--visits 1`, ten minutes once a day. It prints
+// a line on arriving at each island.
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -21,10 +22,18 @@
 
 namespace {
 
-constexpr int kFirstVisitSeconds = 45 * Clock::kMinute;
-constexpr int kVisitSeconds = 10 * Clock::kMinute;
+/// How often a player comes, and for how long.
+struct Habit {
+    int firstVisitSeconds;
+    int visitSeconds;
+    std::vector<int> hoursBetweenVisits;
+    /// Whether the last island is played to its last task, which proves that it can be.
+    bool isLastIslandFinished;
+};
+
 /// From one visit to the next: noon, evening and morning.
-constexpr std::array kHoursBetweenVisits{7, 13, 4};
+const Habit kThriceADay{45 * Clock::kMinute, 10 * Clock::kMinute, {7, 13, 4}, true};
+const Habit kOnceADay{10 * Clock::kMinute, 10 * Clock::kMinute, {24}, false};
 constexpr int kMostDaysOnAnIsland = 14;
 
 constexpr double kSailingSeconds = 12;
@@ -33,16 +42,17 @@ constexpr double kLongestStep = 60;
 
 class Campaign {
 public:
-    Campaign(int goal, std::filesystem::path saves) : goal(goal), saves(std::move(saves)) {}
+    Campaign(int goal, std::filesystem::path saves, const Habit& habit)
+        : goal(goal), saves(std::move(saves)), habit(habit) {}
 
     void Play() {
         Arrive();
         for (int visit = 0; !IsOver(); ++visit) {
             const int64_t began = Clock::NowSeconds();
-            Visit(began + (visit == 0 ? kFirstVisitSeconds : kVisitSeconds));
+            Visit(began + (visit == 0 ? habit.firstVisitSeconds : habit.visitSeconds));
             if (IsOver()) break;
             NoteWhatHoldsUsBack();
-            const int hours = kHoursBetweenVisits[visit % kHoursBetweenVisits.size()];
+            const int hours = habit.hoursBetweenVisits[visit % habit.hoursBetweenVisits.size()];
             Player::Away(began + hours * Clock::kHour - Clock::NowSeconds());
         }
     }
@@ -59,6 +69,9 @@ private:
         double longestWait = 0;  ///< Seconds with nothing to buy, claim or collect.
         int visitsHeldByCoins = 0;
         int visitsHeldByBattles = 0;
+        int visits = 0;
+        /// Visits that ended with only tasks that wait for the next day's free chances.
+        int deadVisits = 0;
     };
 
     static TaskMgr& Tasks() { return *Game::islandMgr->taskManager; }
@@ -66,7 +79,8 @@ private:
     /// There is nowhere to sail from the last island, so it is played to its last task.
     bool IsOver() const {
         if (Game::user->Stage() < goal) return false;
-        return goal < ConstDefine::MaxStage || Tasks().IsCompletedAllTask();
+        return goal < ConstDefine::MaxStage || !habit.isLastIslandFinished ||
+               Tasks().IsCompletedAllTask();
     }
 
     void Visit(int64_t end) {
@@ -110,7 +124,7 @@ private:
                 continue;
             }
             // In the first visit there are buildings to tap by hand.
-            const bool isFirstVisit = activeSeconds < kFirstVisitSeconds;
+            const bool isFirstVisit = activeSeconds < habit.firstVisitSeconds;
             const double step = isFirstVisit ? 1 : std::clamp(waited / 2, 1.0, kLongestStep);
             Spend(step);
             waited += step;
@@ -146,7 +160,26 @@ private:
         Arrive();
     }
 
+    static bool IsAskedToWinEveryIslandBattle() {
+        return !OpenTasks(Errand::IslandBattleCompletedAll).empty();
+    }
+
+    /// Whether every task left waits for a chance that only the next day brings: the day's free
+    /// instant battle, or a free draw in the shop.
+    static bool IsWaitingForTomorrow() {
+        bool isWaiting = false;
+        for (const auto& task : Tasks().Tasks()) {
+            if (task->IsFinished()) continue;
+            const int kind = task->GetTaskId();
+            if (kind != int(Errand::InstantBattle) && kind != int(Errand::Recruit)) return false;
+            isWaiting = true;
+        }
+        return isWaiting;
+    }
+
     void NoteWhatHoldsUsBack() {
+        ++stay.visits;
+        if (IsWaitingForTomorrow()) ++stay.deadVisits;
         const auto next = NextLockedBuilding();
         const bool isGuarded = next && next->GetUnlockCost() == 0;
         if (!isGuarded && (next || !OpenTasks(Errand::Upgrade).empty())) {
@@ -183,7 +216,9 @@ private:
             {"rung", Game::battleStage->GetCurId()},
             {"longestWait", rounded(stay.longestWait)},
             {"heldByCoins", stay.visitsHeldByCoins},
-            {"heldByBattles", stay.visitsHeldByBattles}};
+            {"heldByBattles", stay.visitsHeldByBattles},
+            {"visits", stay.visits},
+            {"deadVisits", stay.deadVisits}};
     }
 
     void Arrive() {
@@ -199,6 +234,7 @@ private:
 
     const int goal;
     const std::filesystem::path saves;
+    const Habit& habit;
     const int64_t start = Clock::NowSeconds();
     double activeSeconds = 0;
     double eventSeconds = 0;
@@ -218,7 +254,13 @@ private:
         {4, NewWorldChores::ClaimStage},
         {1.5, IslandChores::SpendCoins},
         {3, IslandChores::AppointManager},
+        // A day's island battles won to the last take most of a short visit, so they come first
+        // while a task asks for them.
+        {20, [this] { return IsAskedToWinEveryIslandBattle() && islandBattles.FightStage(); }},
         {3, ShopChores::SignIn},
+        {3, ShopChores::TakeFreeVipDay},
+        {4, ShopChores::BuyDailyOffers},
+        {6, ShopChores::DrawMyth},
         {3, BattleChores::CollectRum},
         {3, GiftChores::TapCarrier},
         {3, GiftChores::ClaimMail},
@@ -238,9 +280,11 @@ private:
         {6, OfferChores::OpenFreeTreasures},
         {8, OfferChores::PlayCardMaster},
         {3, ShopChores::UseProp},
+        {3, IslandChores::CashCoinProps},
         {5, CrewChores::RaiseStar},
         {5, CrewChores::Exchange},
         {3, CrewChores::RaiseCombination},
+        {6, CrewChores::RollTalents},
         {5, CrewChores::RaiseLevels},
         {1, CrewChores::Equip},
         {5, BattleChores::InstantBattle},
@@ -282,7 +326,9 @@ bool PlayCampaign(PlayerSetup setup, const Mode::Arguments& arguments) {
     setup.launch.guide = false;
 
     Player::Enter(setup);
-    Campaign(goal, arguments.at("--saves")).Play();
+    const int visits = ParseInt(arguments.at("--visits")).value_or(0);
+    if (visits != 1 && visits != 3) throw Failure("--visits takes 1 or 3");
+    Campaign(goal, arguments.at("--saves"), visits == 1 ? kOnceADay : kThriceADay).Play();
     Player::Quit();
     return Log::TakeErrors().empty();
 }
@@ -291,7 +337,8 @@ const bool registered =
     Mode::Register({"campaign",
                     "A bot plays the voyage by the rules, and prints when it reaches each island",
                     {{"--to", "The island to reach; the last one is played to its end", "80"},
-                     {"--saves", "A folder for the record on arrival at each island"}},
+                     {"--saves", "A folder for the record on arrival at each island"},
+                     {"--visits", "Visits a day: 3, the first of 45 minutes, or 1", "3"}},
                     [](const PlayerSetup& setup, const Mode::Arguments& arguments) {
                         return PlayCampaign(setup, arguments);
                     }});
