@@ -16,18 +16,21 @@ GAME_ID = 10
 # Noon on a Monday between two events, far from the daily pop-ups: the server and every game start
 # there, whatever the real date, so that no event's window opens over what a journey taps.
 NOW = 1_799_064_000
+# An hour into the lucky-star casino's first week, for the journeys of its leaderboard.
+CASINO_NOW = 1_799_197_200
 
 
 class Server:
-    def __init__(self, folder):
+    def __init__(self, folder, now=NOW):
         self.folder = folder
+        self.now = now
         self.port = 0
         self.began = time.monotonic()
 
     def start(self):
         """On any free port the first time, and on the same one after that. The clock runs on
         from where it was, across a restart too."""
-        now = NOW + int(time.monotonic() - self.began)
+        now = self.now + int(time.monotonic() - self.began)
         options = ["--port", self.port, "--data-dir", self.folder, "--gm", GAME_MASTER_ID,
                    "--now", now]
         command = [os.environ["SALTWIND_SERVER"], *map(str, options)]
@@ -46,7 +49,7 @@ class Game:
 
     def __init__(self, server, folder):
         self.folder = folder
-        options = ["--server", server.url, "--data-dir", folder, "--now", NOW, "run", "-"]
+        options = ["--server", server.url, "--data-dir", folder, "--now", server.now, "run", "-"]
         self.process = subprocess.Popen([os.environ["SALTWIND_DRIVE"], *map(str, options)],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         encoding="utf-8")

@@ -7,7 +7,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from harbour import Game, Server, WirePlayer
+from harbour import CASINO_NOW, NOW, Game, Server, WirePlayer
 
 SHARDS = "bagPropVos[type=100001].count"
 # News from other players rides on the next answer, at the latest on the ping after a quiet minute.
@@ -16,10 +16,14 @@ UNTIL_NEXT_PING = "wait 61"
 UNTIL_PUBLISHED = "wait 12"
 
 
-class Online(unittest.TestCase):
+class OnServer(unittest.TestCase):
+    """A server of their own for the players of each journey, on the journeys' day."""
+
+    now = NOW
+
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.server = Server(self.folder / "server")
+        self.server = Server(self.folder / "server", self.now)
         self.server.start()
         self.addCleanup(self.server.stop)
 
@@ -36,6 +40,8 @@ class Online(unittest.TestCase):
         game.id, game.name = record["uid"], record["name"]
         return game
 
+
+class Online(OnServer):
     def make_friends(self, asker, asked):
         """Leaves both on the friends page."""
         self.assertRegex(str(asked.id), r"^[1-9]\d{8}$", "a search by id takes nine digits")
@@ -431,6 +437,69 @@ class Online(unittest.TestCase):
             expect text @server_tip_fobidaacount
             tap okBtn
             expect quit
+        """)
+
+
+class CasinoBoard(OnServer):
+    now = CASINO_NOW
+
+    def gambler(self, name, earned):
+        """A player who has earned that many casino coins and steps onto the casino's island, past
+        its tutorial."""
+        event = "eventMgrVo.eventVoDict.values[0]"
+        game = self.join(name, f"""
+            given eventMgrVo = {{"eventVoDict":{{"keys":["slot_122"],"values":[{{"id":"slot_122"}}]}}}}
+            given {event}.mileStoneCoin = {earned}
+            given {event}.coin = 1000000
+            given recordAccum[event_RevidUrez_Guide_1] = 1
+            given recordAccum[event_RevidUrez_Guide_7] = 1
+            given recordAccum[event_RevidUrez_Guide_9] = 1
+        """)
+        game.play("""
+            tap eventSlotEntry
+            tap enterBtnGo
+            wait until page EventTopPage
+        """)
+        return game
+
+    # The first coins that a player earns go to the board at once.
+    FIRST_EARNINGS = """
+        tap task1
+        tap objGotoCompleted
+        tap unlock
+        tap objCoin
+        wait 5
+        tap collectAllBtn
+    """
+
+    def test_two_players_see_each_other_on_the_board_in_order(self):
+        """Before the server has ranked a player the top page says "150+"; once both have earned,
+        each finds both on the board, the richer first, and their own place on the top page."""
+        bart = self.gambler("Bart", 3000)
+        anne = self.gambler("Anne", 5000)
+        for game in (bart, anne):
+            game.play(f"""
+                expect text "150+" in rankText
+                {self.FIRST_EARNINGS}
+                expect text "150+" in rankText
+            """)
+        for game, place in ((anne, 1), (bart, 2)):
+            game.play(f"""
+                tap rankGo
+                wait until top EventRankPage
+                expect text "{anne.name}" in listAdapter/nameText
+                expect text "{bart.name}" in listAdapter/nameText#2
+                expect no shown listAdapter/nameText#3
+                tap EventRankPage/closeBtn
+                expect text "{place}" in rankText
+            """)
+        # The server keeps the place, and a new start asks for it.
+        bart.play("""
+            restart
+            tap eventSlotEntry
+            tap enterBtnGo
+            wait until page EventTopPage
+            expect text "2" in rankText
         """)
 
 
