@@ -16,6 +16,7 @@
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
+#include "ui/guide/guide_dialog.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -30,6 +31,13 @@ constexpr float kCameraBackSeconds = 0.2f;
 /// The casino stands at the right of the screen while the guide speaks at the left.
 constexpr float kCameraShift = -5.5f;
 constexpr float kGuideZoom = 5;
+/// ... and the speaker on the left steps further left, so that the bubble leaves it in sight.
+constexpr float kSpeakerAside = -300;
+
+void MoveLeftSpeakerTo(float x) {
+    if (GuideConversation* speaker = GuideDialog::Instance().GetLeftConversation())
+        speaker->MoveContentTo(x);
+}
 
 /// The casino's tutorial: it points the camera at the casino, and ends with a gift of stars.
 class EventSlotGuideMgr : public ScriptedEventGuideMgr {
@@ -55,6 +63,7 @@ protected:
         }
         Game::islandMgr->ShowLookAtEffectByIndex(casino->Index());
         camera->ScaleTo(kGuideZoom, kCameraSeconds, {}, true);
+        MoveLeftSpeakerTo(kSpeakerAside);
     }
 
     void OnGuideClickedNextStep(const GuideStepData& step) override {
@@ -64,6 +73,7 @@ protected:
         if (casino) Game::islandMgr->CameraMoveToBuiding(casino->Index(), kCameraBackSeconds);
         if (Game::cameraController)
             Game::cameraController->ScaleToNormal(kCameraBackSeconds, {}, true);
+        MoveLeftSpeakerTo(0);
     }
 };
 

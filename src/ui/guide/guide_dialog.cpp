@@ -57,9 +57,9 @@ void GuideConversation::SetShowInfo(const GuideStepData& stepData, bool isShowAc
 
     typeText->ClearContent();
     contentGo->SetAlpha(0);
-    contentGo->SetAnchoredPosition({offsetX, 0});
+    contentGo->SetAnchoredPosition({restX + offsetX, 0});
     entrance = Tweens::NewSequence(this)
-                   .Append(Tweens::MoveAnchoredX(contentGo, 0, kSlideSeconds))
+                   .Append(Tweens::MoveAnchoredX(contentGo, restX, kSlideSeconds))
                    .Join(Tweens::Fade(contentGo.Get(), 1, kSlideSeconds))
                    .AppendCallback([=, this] { StartConversation(stepData, onFinishCallBack); });
 }
@@ -72,6 +72,11 @@ void GuideConversation::StartConversation(const GuideStepData& stepData,
         ShowContinueMarks(true);
     });
     typeText->SetText(Localization::Get(stepData.descKey));
+}
+
+void GuideConversation::MoveContentTo(float x) {
+    restX = x;
+    if (!entrance.IsActive()) contentGo->SetAnchoredPosition({x, 0});
 }
 
 void GuideConversation::ImmediateFinish() {

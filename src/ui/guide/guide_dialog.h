@@ -18,6 +18,9 @@ public:
     void ImmediateFinish();
     bool IsFinish() const { return arrowGo->IsActiveSelf(); }
     Node* GetContentGo() const { return contentGo.Get(); }
+    /// Where the speaker and bubble rest, across the screen from what a line shows in the world.
+    /// A speaker sliding in comes to a stop there.
+    void MoveContentTo(float x);
 
     void Configure(LayoutAttributes& attributes) override { attributes.Read("offsetX", offsetX); }
 
@@ -32,6 +35,7 @@ private:
     Bound<Node> lineGo{this, "lineGo"};
 
     float offsetX = 0;
+    float restX = 0;
     Tween entrance;
 };
 
