@@ -206,8 +206,10 @@ public:
     /// Made at the first visit in a run.
     std::unique_ptr<EventGuideMgr> eventGuideMgr;
 
-private:
+    /// Reads both tracks again, for the player's island as it is now.
     void InitEventMileStoneDatas();
+
+private:
     MileStones MileStonesOf(const std::string& group, bool isAdv) const;
     void UpdateMileStoneIndex();
     void AddTypeCards();

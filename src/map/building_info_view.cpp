@@ -4,6 +4,7 @@
 #include "cards/cards_mgr.h"
 #include "engine/animation/particles.h"
 #include "engine/scene/scene.h"
+#include "events/ui/event_theme.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island.h"
@@ -177,7 +178,7 @@ void BuildingInfoView::ShowPortrait() {
 }
 
 void BuildingInfoView::SetSpecailBuilingIconSp(const Sprite* sprite) {
-    imgCoin->SetOverrideSprite(sprite);
+    coinSwicher->SetDefaultCoinSp(sprite);
 }
 
 void BuildingInfoView::SetIsShowLevelInfo(bool isShow) {

@@ -8,6 +8,7 @@
 
 class Building;
 class Card;
+class EventShowSwicher;
 class Image;
 class ImagePropertyIntSync;
 class Text;
@@ -84,7 +85,7 @@ private:
     Bound<Text> textIncomeCoin1{this, "textIncomeCoin1"};
     Bound<Text> textIncomeCoin2{this, "textIncomeCoin2"};
     Bound<Node> objBtnIncomeCoin{this, "objBtnIncomeCoin"};
-    Bound<Image> imgCoin{this, "imgCoin"};
+    Bound<EventShowSwicher> coinSwicher{this, "coinBubble"};
     Bound<Image> unlockCoinIcon{this, "unlockCoinIcon"};
     Bound<BuildingCoinEffect> coinEffect{this, "coinEffect"};
 

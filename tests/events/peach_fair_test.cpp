@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/ui/event_milestone_dialogs.h"
 #include "events/ui/event_milestone_view.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -38,8 +39,25 @@ protected:
         Play(1);
     }
 
+    /// Keeps only the milestone rows that `keep` chooses, and reads the tracks again.
+    template <class Keep>
+    void KeepMilestones(const Keep& keep) {
+        std::vector<EventMileStoneCfg> rows;
+        for (const EventMileStoneCfg& row : EventMileStoneCfgMgr::Instance().Dict()) {
+            if (keep(row)) rows.push_back(row);
+        }
+        EventMileStoneCfgMgr::Instance().Clear();
+        for (EventMileStoneCfg& row : rows) EventMileStoneCfgMgr::Instance().Add(std::move(row));
+        event->InitEventMileStoneDatas();
+    }
+
     EventBase* event = nullptr;
 };
+
+bool IsShown(const Component& owner, const char* name) {
+    const Node* node = owner.GetNode()->Find(name);
+    return node && node->IsActiveSelf();
+}
 
 }  // namespace
 
@@ -104,4 +122,45 @@ TEST_F(PeachFair, TheStripHasADotForEachMilestoneAndOffersThePassOnceAtTheTenth)
     UIPage::ClosePage("EventMilestoneBuyDialog");
     earnUpTo(EventMilestoneView::kOfferIndex);
     EXPECT_FALSE(UIPage::IsOpen("EventMilestoneBuyDialog"));
+}
+
+TEST_F(PeachFair, AShortPassShowsNoPrizeBeyondItsEndAndAnEmptyTrackShowsNoPrizeAtAll) {
+    constexpr size_t kPassLevels = 3;
+    const std::string pass = event->GetTypeCfg()->advancedMilestone;
+    KeepMilestones([&](const EventMileStoneCfg& row) {
+        return row.group != pass || row.level <= static_cast<int>(kPassLevels);
+    });
+    ASSERT_EQ(event->EventAdvMileStoneDatas().size(), kPassLevels);
+    ASSERT_GT(event->EventMileStoneDatas().size(), kPassLevels + 1);
+    event->CheckShowMilestoneRewardDialog();
+    Play(1);
+    ASSERT_TRUE(UIPage::IsOpen("EventMilestoneRewardDialog"));
+    size_t withPass = 0, withoutPass = 0;
+    for (const auto* column : Scene::Canvas()->GetAllInChildren<EventMilestoneRewardGroupItem>()) {
+        if (!column->GetNode()->IsActiveInHierarchy()) continue;
+        ++(IsShown(*column, "advCell") ? withPass : withoutPass);
+    }
+    EXPECT_EQ(withPass, kPassLevels);
+    EXPECT_GT(withoutPass, 0u);
+    UIPage::ClosePage("EventMilestoneRewardDialog");
+
+    // Milestones only for later islands: no track, no progress, no prize.
+    const std::string basic = event->GetTypeCfg()->milestone;
+    KeepMilestones(
+        [&](const EventMileStoneCfg& row) { return row.group != basic && row.group != pass; });
+    ASSERT_EQ(event->GetMileStoneIndex(), -1);
+    event->AddCoin(100);
+    event->CheckShowMilestoneRewardDialog();
+    Play(1);
+    ASSERT_TRUE(UIPage::IsOpen("EventMilestoneNormalRewardDialog"));
+    // The strip as the task page shows it on arrival.
+    auto* strip = Scene::Canvas()->GetInChildren<EventMilestoneView>();
+    ASSERT_NE(strip, nullptr);
+    strip->Show();
+    Play(1);
+    EXPECT_FALSE(IsShown(*strip, "propItem"));
+    const auto* dialog = Scene::Canvas()->GetInChildren<EventMilestoneNormalRewardDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(IsShown(*dialog, "propItem"));
+    EXPECT_TRUE(IsShown(*dialog, "objKeyPointNone"));
 }
