@@ -1,10 +1,10 @@
 // The casino's sign in the home screen's side bar, and its door: what it is and pays while it
 // runs, and what was reached, with the reward of the player's place, once it has closed.
 
-#include "activities/ui/activity_side_bar.h"
 #include "engine/widgets/recycling_list.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/ui/event_side_entry.h"
 #include "rewards/ui/reward_item.h"
 #include "rewards/ui/show_rewards_dialog.h"
 #include "shell/analytics.h"
@@ -16,60 +16,12 @@
 namespace {
 
 constexpr int kEventEntryOrder = 6;  // above every activity, just below the fair's sign
-constexpr const char* kAnalyticsType = "event_slot";
 constexpr int kDescLines = 4;
 
-class EventSlotEntry : public ActivitySideEntry {
-public:
-    void Init(const std::string& id) override { eventId = id; }
-    void Show() override {
-        events.Clear();
-        EventBase* event = Game::eventMgr->GetEventBase(eventId);
-        if (!event) return;
-        events.On(*event, EventBase::Event::EndCountdown, this, &EventSlotEntry::EventEndCountdown);
-        EventEndCountdown();
-        EventAnalyticsMgr::LogEventOnce("activity_show", "activity_type", kAnalyticsType);
-    }
-    void Hide() override { events.Clear(); }
-    bool IsShowRed() const override {
-        const EventBase* event = Game::eventMgr->GetEventBase(eventId);
-        return event && event->IsEnded();
-    }
-
-private:
-    void EventEndCountdown() {
-        const EventBase* event = Game::eventMgr->GetEventBase(eventId);
-        if (!event) return;
-        const int64_t countdown = event->GetEndCountdown();
-        textTime->SetText(countdown < 1 ? Localization::Get("common_activity_end")
-                                        : Tools::FormatTimeDayMinuteSecDesc(countdown));
-        objRedPoint->SetActive(countdown < 1);
-    }
-
-    HANDLER(OnEntryClicked);
-
-    Bound<Text> textTime{this, "textTime"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
-    std::string eventId;
-    Subscriptions events;
+class EventSlotEntry : public EventSideEntry {
+    const char* DoorPage() const override { return "EventSlotEntryDialog"; }
+    const char* AnalyticsType() const override { return "event_slot"; }
 };
-
-void EventSlotEntry::OnEntryClicked() {
-    EventBase* event = Game::eventMgr->GetEventBase(eventId);
-    if (!event) return;
-    EventAnalyticsMgr::LogEventOnce("activity_click", "activity_type", kAnalyticsType);
-    UIPage::ShowPage("EventSlotEntryDialog", Handle<EventBase>(event));
-}
-
-ActivitySideRegistration::Ids RunningSlotEvent() {
-    const EventBase* event = Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot);
-    return event ? ActivitySideRegistration::Ids{event->GetId()} : ActivitySideRegistration::Ids{};
-}
-
-ActivitySideRegistration::Watches EventChanges() {
-    return {{Game::eventMgr, EventMgr::Event::AddEventBase},
-            {Game::eventMgr, EventMgr::Event::RemoveEventBase}};
-}
 
 /// The casino's door.
 class EventSlotEntryDialog : public UIPage {
@@ -160,7 +112,8 @@ void EventSlotEntryDialog::OnRankClicked() {
 
 REGISTER_COMPONENT(EventSlotEntry);
 REGISTER_COMPONENT(EventSlotEntryDialog);
-ACTIVITY_SIDE_ENTRY(EventSlot, {.order = kEventEntryOrder,
-                                .layout = "UI/Event/EventSlotEntry",
-                                .running = RunningSlotEvent,
-                                .watch = EventChanges});
+ACTIVITY_SIDE_ENTRY(EventSlot,
+                    {.order = kEventEntryOrder,
+                     .layout = "UI/Event/EventSlotEntry",
+                     .running = [] { return EventSideEntry::Running(ConstDefine::EventSlot); },
+                     .watch = EventSideEntry::Changes});
