@@ -81,6 +81,16 @@ class FaultsTest(unittest.TestCase):
         game.ask("given diamond = 321\nrecord\n")
         self.assertEqual(game.end(), (0, ""))
 
+    def play(self, script, kill=False):
+        """Plays the script offline on this folder, where every line must hold; then the game
+        quits, or is killed at once."""
+        game = Game(self.folder, "--offline")
+        answers = game.ask(script)
+        self.assertEqual(answers, ["ok\n"] * len(answers))
+        if kill:
+            game.kill()
+        self.assertEqual(game.end(), (-signal.SIGKILL, "") if kill else (0, ""))
+
     def assert_the_game_is_whole(self):
         game = Game(self.folder, "--offline")
         self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
@@ -138,52 +148,38 @@ class FaultsTest(unittest.TestCase):
         print(f"{KILLS} kills among {rounds} saves lost nothing")
 
     def test_a_purchase_survives_a_kill_straight_afterwards(self):
-        game = Game(self.folder, "--offline")
-        answers = game.ask("given stage = 5\n"
-                           "given diamond = 0\n"
-                           'given signInVo = {"curId":22,"day":2}\n'
-                           "tap diamondCounter\n"
-                           "tap vipOfferBtn\n"
-                           "tap buyBtn\n"
-                           "tap storeConfirmBtn\n"
-                           "tap diamondCounter\n"
-                           "tap pack1\n"
-                           "tap storeConfirmBtn\n")
-        self.assertEqual(answers, ["ok\n"] * len(answers))
-        game.kill()
-        self.assertEqual(game.end(), (-signal.SIGKILL, ""))
+        self.play("given stage = 5\n"
+                  "given diamond = 0\n"
+                  'given signInVo = {"curId":22,"day":2}\n'
+                  "tap diamondCounter\n"
+                  "tap vipOfferBtn\n"
+                  "tap buyBtn\n"
+                  "tap storeConfirmBtn\n"
+                  "tap diamondCounter\n"
+                  "tap pack1\n"
+                  "tap storeConfirmBtn\n", kill=True)
 
-        game = Game(self.folder, "--offline")
-        answers = game.ask("expect record diamond == 60\n"
-                           "expect record purchaseTimes == 2\n"
-                           "expect record vip.vipEndTime > 0\n"
-                           "tap shopGo\n"
-                           "tap vipTab\n"
-                           "expect enabled claimBtn\n")
-        self.assertEqual(answers, ["ok\n"] * len(answers))
-        self.assertEqual(game.end(), (0, ""))
+        self.play("expect record diamond == 60\n"
+                  "expect record purchaseTimes == 2\n"
+                  "expect record vip.vipEndTime > 0\n"
+                  "tap shopGo\n"
+                  "tap vipTab\n"
+                  "expect enabled claimBtn\n")
 
     def test_a_pack_survives_a_kill_straight_after_the_store_confirms_it(self):
-        game = Game(self.folder, "--offline")
-        answers = game.ask("given stage = 6\n"
-                           "given diamond = 0\n"
-                           'given signInVo = {"curId":22,"day":2}\n'
-                           "open PackPeriodPage\n"
-                           "tap periodCell1\n"
-                           "tap iapButton\n"
-                           "tap storeConfirmBtn\n")
-        self.assertEqual(answers, ["ok\n"] * len(answers))
-        game.kill()
-        self.assertEqual(game.end(), (-signal.SIGKILL, ""))
+        self.play("given stage = 6\n"
+                  "given diamond = 0\n"
+                  'given signInVo = {"curId":22,"day":2}\n'
+                  "open PackPeriodPage\n"
+                  "tap periodCell1\n"
+                  "tap iapButton\n"
+                  "tap storeConfirmBtn\n", kill=True)
 
         # The goods are there, and only once: the store does not hand the order over again.
-        game = Game(self.folder, "--offline")
-        answers = game.ask("wait 3\n"
-                           "expect record diamond == 100\n"
-                           "expect record purchaseTimes == 1\n"
-                           "expect record packPeriodVo.datas[0].buyTimes == 1\n")
-        self.assertEqual(answers, ["ok\n"] * len(answers))
-        self.assertEqual(game.end(), (0, ""))
+        self.play("wait 3\n"
+                  "expect record diamond == 100\n"
+                  "expect record purchaseTimes == 1\n"
+                  "expect record packPeriodVo.datas[0].buyTimes == 1\n")
 
     def test_a_full_disk_stops_the_start(self):
         self.save_a_game()
