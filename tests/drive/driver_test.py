@@ -16,6 +16,14 @@ FLAWED_PAGE = """<Dialog class="PromptDialog" title="shop_title">
   <Text style="body" text="\U0001f99c"/>
   <Image w="50" h="50"/>
   <Row w="3000" align="left"><Button name="farButton" text="Far"/></Row>
+  <Box w="300" h="30" clip="true"><Text name="cutNotice" style="body" text="Nothing yet" h="90"/></Box>
+  <Box w="300" h="150">
+    <ScrollColumn gap="0" pad="0">
+      <Text name="scrolledRow" style="body" text="A row" h="60"/>
+      <Text name="scrolledRow" style="body" text="A row" h="60"/>
+      <Text name="scrolledRow" style="body" text="A row" h="60"/>
+    </ScrollColumn>
+  </Box>
 </Dialog>"""
 
 
@@ -77,6 +85,8 @@ class DriverTest(unittest.TestCase):
         for flaw in ["no node named", "raw key", "no glyph", "leaves its box", "without a picture"]:
             self.assertIn(flaw, result.stderr)
         self.assertIn("farButton is off the screen", result.stderr)
+        self.assertIn("cutNotice: \"Nothing yet\" is cut off by the edge of", result.stderr)
+        self.assertNotIn("scrolledRow", result.stderr, "a row partly scrolled out of view is no flaw")
 
 
     def test_a_start_sweeps_away_the_empty_folders_of_killed_runs(self):

@@ -7,11 +7,15 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace {
 
 /// In pixels: a rounded corner may hang this far over the edge of the screen.
 constexpr float kEdgeTolerance = 4;
+
+/// In pixels: how far a glyph may reach past a clipping edge, as antialiasing does, unseen.
+constexpr float kClipTolerance = 2;
 
 /// A word such as "shop_title", or a key that was never translated.
 bool LooksLikeKey(const std::string& word) {
@@ -46,6 +50,50 @@ void FindTextFlaws(std::vector<std::string>& flaws) {
             const Vec2 box = source->GetNode()->Size(), needed = source->InkRect().Size();
             report(fmt::format("leaves its box: needs {:.0f}x{:.0f}, has {:.0f}x{:.0f}", needed.x,
                                needed.y, box.x, box.y));
+        }
+    }
+}
+
+/// The nearest list within `clipper` whose scrolling content carries `node`, which is then meant to
+/// pass the clipper's edge: a list may lie in a mask of its own shape.
+const ScrollView* ScrollingList(const Node& clipper, const Node& node) {
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        const auto* view = above->Get<ScrollView>();
+        if (view && view->Content() && node.IsInside(view->Content())) return view;
+        if (above == &clipper) break;
+    }
+    return nullptr;
+}
+
+/// A row of a list may be scrolled partly out of view; but not past an edge that the list cannot
+/// scroll beyond, and not when the row, or a box within it, stands wholly in view and still has its
+/// words cut, for then they have left it. What does not scroll, such as a list's empty state or a
+/// masked label, must never be cut at all.
+bool IsCutBy(const Node& clipper, const Node& node, const Rect& ink) {
+    const Rect window = clipper.ScreenRect().Grown(kClipTolerance);
+    if (window.Contains(ink)) return false;
+    const ScrollView* list = ScrollingList(clipper, node);
+    if (!list) return true;
+    for (const int axis : {0, 1}) {
+        const bool isCut = ink.min[axis] < window.min[axis] || ink.max[axis] > window.max[axis];
+        if (isCut && list->MaxOffset()[axis] <= 0) return true;
+    }
+    for (const Node* box = &node; box != list->Content(); box = box->Parent()) {
+        if (window.Contains(box->ScreenRect())) return true;
+    }
+    return false;
+}
+
+void FindClippedTexts(std::vector<std::string>& flaws) {
+    for (const auto& [source, text, rect] : Sight::Texts()) {
+        const Node& node = *source->GetNode();
+        const Rect ink = node.LocalToScreen().Apply(source->InkRect());
+        for (const Node* clipper = node.Parent(); clipper; clipper = clipper->Parent()) {
+            if (clipper->Clips() && IsCutBy(*clipper, node, ink)) {
+                flaws.push_back(fmt::format("{}: \"{}\" is cut off by the edge of {}", node.Path(),
+                                            text, clipper->Path()));
+                break;
+            }
         }
     }
 }
@@ -85,6 +133,7 @@ void FindControlsOffScreen(std::vector<std::string>& flaws) {
 std::vector<std::string> Sight::Flaws() {
     std::vector<std::string> flaws;
     FindTextFlaws(flaws);
+    FindClippedTexts(flaws);
     FindBlankPictures(flaws);
     FindControlsOffScreen(flaws);
     return flaws;
