@@ -73,6 +73,9 @@ void PvPPageItem::OnDestroy() {
 }
 
 void PvPPageItem::UpdateItem(const PvpTrackItem& entry, PvPPage* owner) {
+    // A row that the list binds anew drops what its last binding still had running, such as a
+    // score change waiting to be shown on a rank that this row no longer holds.
+    Tweens::Kill(this);
     item = entry;
     page = owner;
     upGo->SetActive(item.rank != nullptr);
@@ -160,6 +163,7 @@ void PvPPageItem::UpdateScore(int score, float time) {
 void PvPPageItem::OnScoreChanged(int score) {
     if (!item.rank) return;
     Tweens::Delay(this, kScoreChangeDelay, [this, score] {
+        if (!item.rank) return;
         lastScore = score;
         UpdateScore(score, kScoreChangeSeconds);
     });
