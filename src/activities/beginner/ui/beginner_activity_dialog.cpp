@@ -4,6 +4,7 @@
 
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
+#include "activities/ui/task_line_rows.h"
 #include "islands/task/task.h"
 #include "rewards/ui/prop_item.h"
 #include "shell/analytics.h"
@@ -75,26 +76,8 @@ void BeginnerActivityDialog::Refresh() {
     titleText->SetText(activity->GetName());
     ShowTime();
 
-    // Rows of another activity, or of lines that have since closed, would claim tasks that are
-    // no longer live.
-    const auto& live = activity->DictTasks();
-    std::erase_if(items, [&live](BeginnerActivityItem* item) {
-        const auto found = live.find(item->GetTask()->DataVo()->taskLineIndex);
-        if (found != live.end() && found->second == item->GetTask()) return false;
-        item->GetNode()->Destroy();
-        return true;
-    });
-
-    for (const auto& [order, task] : live) {
-        if (!task->IsFinished() && task->IsDiscard()) continue;
-        BeginnerActivityItem* item = GetItem(order);
-        if (!item) {
-            item = Layout::Instantiate<BeginnerActivityItem>(kItemLayout, objContent.Get());
-            if (!item) continue;
-            items.push_back(item);
-        }
-        item->InitItem(task, [this](BeginnerActivityItem& claimed) { ItemGetReward(claimed); });
-    }
+    SyncTaskLineRows(items, activity->DictTasks(), objContent.Get(), kItemLayout,
+                     [this](BeginnerActivityItem& claimed) { ItemGetReward(claimed); });
     SortItems();
 
     events.Clear();

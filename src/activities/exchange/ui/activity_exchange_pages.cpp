@@ -6,6 +6,7 @@
 
 #include "activities/exchange/activity_exchange_mgr.h"
 #include "activities/ui/activity_side_bar.h"
+#include "activities/ui/task_line_rows.h"
 #include "config/activity_tables.h"
 #include "engine/resources/resources.h"
 #include "islands/task/task.h"
@@ -197,25 +198,8 @@ void ActivityExchangeItem::OnRewardClicked() {
 class ActivityExchangeDialog : public UIPage {
 public:
     void Refresh() override {
-        // Rows of lines that have since closed, or of an earlier activity, would claim tasks that
-        // are no longer live.
-        const auto& live = Mgr().DictTasks();
-        std::erase_if(items, [&live](ActivityExchangeItem* item) {
-            const auto found = live.find(item->Order());
-            if (found != live.end() && found->second == item->GetTask()) return false;
-            item->GetNode()->Destroy();
-            return true;
-        });
-        for (const auto& [order, task] : live) {
-            if (!task->IsFinished() && task->IsDiscard()) continue;
-            ActivityExchangeItem* item = GetItem(order);
-            if (!item) {
-                item = Layout::Instantiate<ActivityExchangeItem>(kItemLayout, objContent.Get());
-                if (!item) continue;
-                items.push_back(item);
-            }
-            item->InitItem(task, [this](ActivityExchangeItem& row) { ItemGetReward(row); });
-        }
+        SyncTaskLineRows(items, Mgr().DictTasks(), objContent.Get(), kItemLayout,
+                         [this](ActivityExchangeItem& row) { ItemGetReward(row); });
         SortItems();
 
         events.Clear();
