@@ -1,14 +1,19 @@
 #include "base/clock.h"
 #include "cards/cards_mgr.h"
 #include "config/event_tables.h"
+#include "engine/draw/image.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/ui/event_island_pages.h"
 #include "events/ui/event_milestone_dialogs.h"
 #include "events/ui/event_milestone_view.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
+#include "islands/task/ui/task_item_group_view.h"
+#include "islands/task/ui/task_item_view.h"
 #include "map/building_view.h"
 #include "map/building_view_mgr.h"
 #include "shell/const_define.h"
@@ -163,4 +168,31 @@ TEST_F(PeachFair, AShortPassShowsNoPrizeBeyondItsEndAndAnEmptyTrackShowsNoPrizeA
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(IsShown(*dialog, "propItem"));
     EXPECT_TRUE(IsShown(*dialog, "objKeyPointNone"));
+}
+
+TEST_F(PeachFair, TaskRowsWearTheFairsBackgroundsOnItsIslandAndTheirOwnElsewhere) {
+    const auto shown = [](const Node& row, const char* name) {
+        const Node* node = row.Find(name);
+        const Image* image = node ? node->Get<Image>() : nullptr;
+        return image && image->ShownSprite() ? image->ShownSprite()->path : std::string("none");
+    };
+    const std::string fair = event->GetResPath();
+    const auto* page = UIPage::FindPage<EventTaskPage>();
+    ASSERT_NE(page, nullptr);
+    const Node& row = *page->GetNode()->GetInChildren<TaskItemView>()->GetNode();
+    EXPECT_EQ(shown(row, "taskItemBg"), fair + "/task_di");
+    EXPECT_EQ(shown(row, "taskItemBg2"), fair + "/task_di2");
+    EXPECT_EQ(shown(row, "taskItemKuangBg"), fair + "/task_kuang");
+
+    // The banner of a task done out of sight is shown on either island.
+    auto* banner =
+        Layout::Instantiate<TaskFinishItemView>("UI/Task/TaskFinishItemView", Scene::Canvas());
+    Node& bannerNode = *banner->GetNode();
+    EXPECT_EQ(shown(bannerNode, "taskItemBg"), fair + "/task_di");
+    bannerNode.SetActive(false);
+    Game::islandMgr->GotoNormalStage(false);
+    ASSERT_TRUE(PlayUntil([] { return !Game::IsEventStage() && UIPage::IsOpen("TaskPage"); }));
+    bannerNode.SetActive(true);
+    EXPECT_EQ(shown(bannerNode, "taskItemBg"), "Kit/panel_paper");
+    EXPECT_EQ(shown(bannerNode, "taskItemBg2"), "Kit/panel_paper");
 }

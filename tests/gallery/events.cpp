@@ -4,6 +4,8 @@
 #include "events/event_base.h"
 #include "events/event_mgr.h"
 #include "islands/island_mgr.h"
+#include "islands/task/task.h"
+#include "islands/task/task_mgr.h"
 #include "shell/const_define.h"
 #include "shell/tools.h"
 #include "ui/effects/fades.h"
@@ -87,6 +89,14 @@ GALLERY_PAGE(EventMilestoneBuyDialog) {
     Player::Wait(kBannerSeconds);
     Gallery::BeginOpening();
     UIPage::ShowPage("EventMilestoneBuyDialog", Handle<EventBase>(&fair));
+}
+/// A task done on the island: its row takes the fair's claim colours and frame.
+GALLERY_PAGE(EventTaskPage_Claim) {
+    OnTheFair();
+    const auto task = Game::islandMgr->taskManager->GetTask(0);
+    task->DataVo()->progress = task->GetTarget();
+    task->Emit(Task::Event::TaskDataChanged);
+    Player::Wait(1);
 }
 /// A milestone passed on the island: the banner drops in and the strip shows its new prize.
 GALLERY_PAGE(EventTaskPage_Milestone) {

@@ -69,6 +69,14 @@ class BakeArtTest(unittest.TestCase):
             self.write("art/A/sheet.svg", f'<svg size="64">\n<sprite id="a"/>\n{sprite}\n</svg>')
             self.assertIn(f"sheet.svg:3: {complaint}", self.bake())
 
+    def test_a_sprite_of_a_sheet_drawn_about_its_middle_needs_a_view_box(self):
+        sheet = '<svg viewBox="-50 -50 100 100">\n<sprite id="a"/>\n{}\n</svg>'
+        self.write("art/A/sheet.svg", sheet.format('<sprite id="b" size="160 120"/>'))
+        self.assertIn("sheet.svg:3: this sheet draws about its middle", self.bake())
+        self.write("art/A/sheet.svg", sheet.format('<sprite id="b" viewBox="-80 -60 160 120"/>'))
+        self.assertEqual(self.bake(), "")
+        self.assertIn(b" 160 120 ", self.baked("A/atlas.txt"))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -143,6 +143,12 @@ def numbers(element, settings, name, counts, default=None):
     return values
 
 
+def is_centred(settings):
+    """Whether a sheet's canvas reaches left of or above 0 0."""
+    box = settings.get("viewBox", "").replace(",", " ").split()
+    return len(box) == 4 and "size" not in settings and (box[0].startswith("-") or box[1].startswith("-"))
+
+
 def view_box(element, settings):
     size = numbers(element, settings, "size", (1, 2))
     box = [0, 0, size[0], size[-1]] if size else numbers(element, settings, "viewBox", (4,))
@@ -155,6 +161,13 @@ def make_picture(path, element, inherited, library):
     settings = dict(inherited)
     if "viewBox" in element.attrib:
         settings.pop("size", None)
+    elif "size" in element.attrib and is_centred(inherited):
+        # A size starts the canvas at 0 0, so a sprite drawn about the sheet's middle would
+        # keep only its lower right quarter.
+        raise ArtError(
+            f"{element.origin}: this sheet draws about its middle; give the sprite a viewBox, "
+            "not a size"
+        )
     settings.update(element.attrib)
     left, top, width, height = view_box(element, settings)
     pivot = numbers(element, settings, "pivot", (2,), [left + width / 2, top + height / 2])
