@@ -134,6 +134,7 @@ void EventBase::TickPerSecond() {
     eventShopMgr->TickPerSecond();
     eventCoinShopMgr->TickPerSecond();
     boostMgr->TickPerSecond();
+    if (isRankScorePending) TryUploadRankScore(dataVo->mileStoneCoin);
     Emit(Event::EndCountdown);
     if (GetEndCountdown() > 0) return CheckAndSendMail();
     if (!isCanShowEndDialog) return;
@@ -438,8 +439,12 @@ void EventBase::SetMyRank(int64_t rank) {
 }
 
 void EventBase::TryUploadRankScore(const BigDouble& score) {
+    if (!HasRank()) return;
     const int64_t now = Tools::GetSystemTimeInSeconds();
-    if (!HasRank() || now - lastUploadTime <= kRankUploadInterval) return;
+    // What is earned within the minute is not lost: the second's tick sends the total once the
+    // minute is over, even if nothing more is earned.
+    isRankScorePending = now - lastUploadTime <= kRankUploadInterval;
+    if (isRankScorePending) return;
     lastUploadTime = now;
     Game::serverAPI->UploadEventRankScore(this, GetRankKey(), score.ToDouble(), [score] {
         Log::Info("Score uploaded=>{}", Tools::ToDisplayUnit(score));

@@ -142,7 +142,7 @@ public:
     std::string GetRankKey() const;
     int64_t MyRank() const { return myRank; }
     void SetMyRank(int64_t rank);
-    /// Sends the score at most once a minute; a gain within the minute waits for the next gain.
+    /// Sends the score at most once a minute; a gain within the minute goes with the next upload.
     void TryUploadRankScore(const BigDouble& score);
     const std::vector<const EventLeaderboardRewardCfg*>& GetAllRankRewards() const {
         return rankRewards;
@@ -232,4 +232,5 @@ private:
     int64_t myRank = kUnknownRank;
     double maxCoinValue = std::numeric_limits<double>::max();
     int64_t lastUploadTime = 0;
+    bool isRankScorePending = false;
 };

@@ -8,6 +8,7 @@
 #include "config/task_tables.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/event_rank_vo.h"
 #include "events/event_shop_mgr.h"
 #include "events/event_trick_mgr.h"
 #include "events/event_vo.h"
@@ -17,10 +18,13 @@
 #include "islands/island_mgr.h"
 #include "islands/task/task_event.h"
 #include "islands/task/task_mgr.h"
+#include "net/client/server_api.h"
+#include "platform/http.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/const_define.h"
 #include "support/game_test.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -274,4 +278,50 @@ TEST_F(Casino, ASpinCountsItsStakeForTheKeysTask) {
     ASSERT_TRUE(machine.Spin());
     EXPECT_EQ(counted, 3);
     EXPECT_TRUE(TaskTypeCfgMgr::Instance().GetDataByID(1019));
+}
+
+/// The casino with its board on a server of its own.
+struct CasinoOnAServer : Casino {
+    CasinoOnAServer() {
+        options.offline = false;
+        options.serverUrl = server.url;
+    }
+
+    /// The score that the board holds for the player.
+    double ScoreOnTheBoard() {
+        std::optional<double> score;
+        Game::serverAPI->GetEventRankList(
+            &asker, event->GetRankKey(), 1, 1,
+            [&](const std::vector<EventRankVo>&, int64_t, double mine) { score = mine; }, {});
+        Http::Settle();
+        EXPECT_TRUE(score);
+        return score.value_or(-1);
+    }
+    /// Seconds pass on the event's own beat, without frames that would earn coins.
+    static void Tick(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            Clock::Advance(1);
+            Game::eventMgr->TickPerSecond();
+        }
+        Http::Settle();
+    }
+    double Earned() const { return event->GetDataVo().mileStoneCoin.ToDouble(); }
+
+    TestServer server;
+    Owner asker;
+};
+
+TEST_F(CasinoOnAServer, TheBoardHearsTheScoreOnceAMinuteAndMissesNothingEarnedBetween) {
+    Tick(61);  // past whatever the casino's first seconds sent
+    event->AddCoin(100);
+    Http::Settle();
+    const double sent = Earned();
+    EXPECT_EQ(ScoreOnTheBoard(), sent);
+
+    Tick(30);
+    event->AddCoin(50);
+    Tick(30);
+    EXPECT_EQ(ScoreOnTheBoard(), sent) << "a minute has not passed since the last upload";
+    Tick(1);
+    EXPECT_EQ(ScoreOnTheBoard(), sent + 50) << "the minute is over, and nothing was earned since";
 }
