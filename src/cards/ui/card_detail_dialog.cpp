@@ -225,8 +225,10 @@ void CardDetailDialog::ShowControls() {
 
 void CardDetailDialog::OnTabChanged(Tab tab) {
     valuesGo->SetActive(tab != Tab::Talent);
-    skillGroupGo->SetActive(tab == Tab::Card || tab == Tab::Skin);
+    // The skills and what they do fill the card tab; a look changes none of them.
+    skillGroupGo->SetActive(tab == Tab::Card);
     growthGo->SetActive(tab == Tab::Card);
+    rumBar->SetActive(tab == Tab::Card);
     equipTabItem->SetActive(tab == Tab::Equip);
     skinTabItem->SetActive(tab == Tab::Skin);
     talentTabItem->SetActive(tab == Tab::Talent);

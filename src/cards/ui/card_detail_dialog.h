@@ -85,6 +85,7 @@ private:
     Bound<CardPropItemAnimation> hpLine{this, "hpLine"};
     Bound<Image> coinIncomeIcon{this, "coinIncomeIcon"};
 
+    Bound<Node> rumBar{this, "rumBar"};
     Bound<Node> rumGo{this, "rumGo"};
     Bound<Text> rumText{this, "rumText"};
     Bound<Node> upgradeGroupGo{this, "upgradeGroupGo"};

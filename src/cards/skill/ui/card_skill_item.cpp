@@ -21,6 +21,11 @@ std::string LevelParagraph(const CardSkill& skill, int offset) {
     return heading + "\n" + CardLook::SkillText(skill, offset);
 }
 
+/// The offset from the skill's own level to a shown one; a locked skill reads as its first level.
+int ShownOffset(const CardSkill& skill, int shownLevel) {
+    return std::max(shownLevel - 1, 0) - std::max(skill.GetLevel() - 1, 0);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CardSkillItem);
@@ -50,6 +55,9 @@ void CardSkillItem::ResetLevelShow(int level) {
     lockedGo->SetActive(isLocked);
     bgType->SetGrey(isLocked);
     iconImg->SetGrey(isLocked);
+    // A locked skill says what it will do at its first level, as its tip does.
+    if (descText && skill)
+        descText->SetText(CardLook::SkillText(*skill, ShownOffset(*skill, level)));
 }
 
 void CardSkillItem::OnClicked() {

@@ -8,8 +8,8 @@ class CardSkill;
 class Image;
 class Text;
 
-/// A skill's picture and level, with its name and family where the layout asks for them.
-/// A tap explains it.
+/// A skill's picture and level, with its name, family and what it does where the layout asks for
+/// them. A tap explains it, with the next level.
 class CardSkillItem : public Component {
 public:
     void InitSkill(std::shared_ptr<CardSkill> shown);
@@ -27,6 +27,7 @@ private:
     Bound<Node> lockedGo{this, "skillLock"};
     Bound<Text> nameText{this, "skillName", Binding::Optional};
     Bound<Text> desTypeText{this, "skillFamily", Binding::Optional};
+    Bound<Text> descText{this, "skillDesc", Binding::Optional};
 
     /// Whether the explanation also tells what the next level brings.
     bool isShowNext = true;
