@@ -9,6 +9,7 @@
 #include "events/ui/event_island_pages.h"
 #include "events/ui/event_milestone_dialogs.h"
 #include "events/ui/event_milestone_view.h"
+#include "events/ui/event_top_bar.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
@@ -16,8 +17,10 @@
 #include "islands/task/ui/task_item_view.h"
 #include "map/building_view.h"
 #include "map/building_view_mgr.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/const_define.h"
 #include "support/game_test.h"
+#include "support/pulse_watch.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -195,4 +198,23 @@ TEST_F(PeachFair, TaskRowsWearTheFairsBackgroundsOnItsIslandAndTheirOwnElsewhere
     bannerNode.SetActive(true);
     EXPECT_EQ(shown(bannerNode, "taskItemBg"), "Kit/panel_paper");
     EXPECT_EQ(shown(bannerNode, "taskItemBg2"), "Kit/panel_paper");
+}
+
+TEST_F(PeachFair, WhatLandsOnTheTopBarPulsesTheIconItReachedAndNoOther) {
+    using enum PropType;
+    const auto* bar = Scene::Canvas()->GetInChildren<EventTopBar>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<const Node*> icons;
+    for (const char* name : {"coinIconGo", "rumIconGo", "diamondIconGo"}) {
+        icons.push_back(bar->GetNode()->Find(name));
+    }
+    const auto pulsed = [&](const RewardData& reward) {
+        PulseWatch watch(reward, icons);
+        PlayUntil([&] { return watch.Look(); }, PulseWatch::kLandingSeconds);
+        return watch.swelled;
+    };
+    EXPECT_EQ(pulsed({Coin, 10.0}), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(pulsed({Rum, 10.0}), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(pulsed({Diamond, 10.0}), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(pulsed({SCardShard, 5.0}), (std::vector<bool>{false, false, false}));
 }

@@ -4,6 +4,7 @@
 #include "rewards/ui/reward_fly_mgr.h"
 #include "rewards/ui/show_rewards_dialog.h"
 #include "support/game_test.h"
+#include "support/pulse_watch.h"
 
 namespace {
 
@@ -70,4 +71,21 @@ TEST_F(RewardDisplay, AnEmptyChestGivesThePagesStraightBack) {
     OpenBoxPage::Reveal(RecruitType::Normal, {});
     EXPECT_FALSE(UIPage::IsOpen("OpenBoxPage"));
     EXPECT_TRUE(UIPage::FindPage("HomeTopPage")->IsActiveAndEnabled());
+}
+
+TEST_F(RewardDisplay, WhatLandsOnTheHomeScreensTopPulsesTheIconItReachedAndNoOther) {
+    using enum PropType;
+    using To = RewardFlyMgr;
+    const std::vector<const Node*> icons{To::HomeTopCoinTran.Get(), To::HomeTopRumTran.Get(),
+                                         To::HomeTopDiamondTran.Get(), To::HomeTopPlayerIcon.Get()};
+    const auto pulsed = [&](const RewardData& reward) {
+        PulseWatch watch(reward, icons);
+        PlayUntil([&] { return watch.Look(); }, PulseWatch::kLandingSeconds);
+        return watch.swelled;
+    };
+    EXPECT_EQ(pulsed({Coin, 10.0}), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(pulsed({Rum, 10.0}), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(pulsed({Diamond, 10.0}), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(pulsed({Avatar, 1.0, 2}), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(pulsed({SCardShard, 5.0}), (std::vector<bool>{false, false, false, false}));
 }

@@ -5,10 +5,12 @@
 #include "events/event_mgr.h"
 #include "events/event_pack_mgr.h"
 #include "events/ui/event_milestone_view.h"
+#include "events/ui/event_top_bar.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "islands/offline/offline_reward_mgr.h"
+#include "islands/task/ui/collect_coin_btn.h"
 #include "islands/task/ui/task_item_group_view.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
@@ -55,8 +57,15 @@ void EventUIPage::EventQuit() {
 
 // The task page
 
+void EventTaskPage::OnCreate() {
+    HomeUIActionMgr::eventTaskGroup = rtTaskGroup.Get();
+    HomeUIActionMgr::eventCoinCollectAll = rtCollectAll.Get();
+    EventUIPage::OnCreate();
+}
+
 void EventTaskPage::Refresh() {
     taskItems->Show();
+    collectCoinBtn->ShowCollectBtn();
     eventMilestoneView->onMilestonePassed = [this] { eventMilestoneFinishItem->Show(); };
     eventMilestoneView->Show();
     events.Clear();
@@ -107,55 +116,34 @@ void EventTaskPage::OnCloseClicked() {
 
 // The top page
 
+void EventTopPage::OnCreate() {
+    eventTopBar->SetPlayerIcon(playerHeadGo);
+    EventUIPage::OnCreate();
+}
+
 void EventTopPage::Refresh() {
     EventUIPage::Refresh();
     events.Clear();
     EventBase& event = Current();
-    events.On(event, EventBase::Event::CoinChange, this, &EventTopPage::ShowCoins);
-    events.On(event, EventBase::Event::RumChange, this, &EventTopPage::ShowRum);
     events.On(event, EventBase::Event::EndCountdown, this, &EventTopPage::EventRefreshEndTime);
-    events.On(*Game::user, User::Event::DiamonChange, this, &EventTopPage::ShowDiamonds);
     events.On(*Game::buildingMgr, BuildingMgr::Event::PerSecondCoinsChange, this,
               &EventTopPage::ShowPerSecond);
-    events.On(GuideMgr::Instance(), GuideMgr::Event::GuidePostEventMsg, this,
-              &EventTopPage::OnGuidePosted);
-    events.On(GuideMgr::Instance(), GuideMgr::Event::GuideClickedNextStep, this,
-              &EventTopPage::OnGuideClicked);
     events.On(event, EventBase::Event::RankChange, this, &EventTopPage::OnRankChanged);
     const bool hasRank = event.HasRank();
     rankGo->SetActive(hasRank);
     playerHeadGo->SetActive(!hasRank);
     stageGo->SetActive(!hasRank);
     OnRankChanged();
-    const bool isCanJumpToRum = Game::eventMgr->IsCanJumpToRum();
-    rumAddGo->SetActive(isCanJumpToRum);
-    rumScaleButton->SetInteractable(isCanJumpToRum);
-    ShowCoins(event.GetCoin());
-    ShowRum(event.GetRum());
-    ShowDiamonds(Game::user->AdCounter());
     ShowPerSecond(Game::buildingMgr->PerSecondCoins());
     textName->SetText(event.GetName());
     textStage->SetText(Localization::Get("title_stage") + " " +
                        std::to_string(Game::user->Stage()));
     EventRefreshEndTime();
-    OnGuideClicked();
 }
 
 void EventTopPage::Hide() {
     events.Clear();
     EventUIPage::Hide();
-}
-
-void EventTopPage::OnEnable() {
-    RewardFlyToTargetMgr::CoinTargetPool.Push(coinIconGo);
-    RewardFlyToTargetMgr::RumTargetPool.Push(rumIconGo);
-    RewardFlyToTargetMgr::DiamondTargetPool.Push(diamondIconGo);
-}
-
-void EventTopPage::OnDisable() {
-    RewardFlyToTargetMgr::CoinTargetPool.Pop();
-    RewardFlyToTargetMgr::RumTargetPool.Pop();
-    RewardFlyToTargetMgr::DiamondTargetPool.Pop();
 }
 
 void EventTopPage::OnRankChanged() {
@@ -168,25 +156,6 @@ void EventTopPage::OnRankClicked() {
     ShowPage("EventRankPage", Handle<EventBase>(&Current()));
 }
 
-void EventTopPage::OnRumClicked() {
-    const Building* special = Game::eventMgr->GetSpecialBuilding();
-    if (!Game::eventMgr->IsCanJumpToRum() || !special) return;
-    Game::islandMgr->CameraMoveToBuiding(special->Index(), 0.2f);
-    Game::islandMgr->ShowLookAtEffectByIndex(special->Index());
-}
-
-void EventTopPage::ShowCoins(BigDouble coins) {
-    coinText->SetText(Tools::ToDisplayUnit(coins));
-}
-
-void EventTopPage::ShowRum(double rum) {
-    rumText->SetText(Tools::ToDisplayUnit(rum));
-}
-
-void EventTopPage::ShowDiamonds(int diamonds) {
-    diamondText->SetText(Tools::ToDisplayUnit(diamonds));
-}
-
 void EventTopPage::ShowPerSecond(BigDouble coins) {
     coinPreMinProp->SetText(Tools::ToDisplayUnit(coins) + "/s");
 }
@@ -195,29 +164,6 @@ void EventTopPage::EventRefreshEndTime() {
     const int64_t countdown = Current().GetEndCountdown();
     textTime->SetText(countdown < 1 ? Localization::Get("common_activity_end")
                                     : Tools::FormatTime(countdown, false));
-}
-
-void EventTopPage::OnGuidePosted(const IEventParam* param) {
-    const auto* step = param ? param->As<GuideStepData>() : nullptr;
-    const EventGuideMgr* guide = Guide();
-    if (!step || !guide) return;
-    guideLightCoinGo->SetActive(guide->IsCanShowCoinGuideLight(step->descKey));
-    guideLightExpGo->SetActive(guide->IsCanShowRumGuideLight(step->descKey));
-}
-
-void EventTopPage::OnGuideClicked() {
-    guideLightCoinGo->SetActive(false);
-    guideLightExpGo->SetActive(false);
-}
-
-void EventTopPage::OnCoinClicked() {
-    const int index = std::max(1, Game::buildingMgr->NextUnlockIndex() - 1);
-    Game::islandMgr->CameraMoveToBuiding(index, 0.2f);
-    Game::islandMgr->ShowLookAtEffectByIndex(index);
-}
-
-void EventTopPage::OnDiamondClicked() {
-    ShowPage("BuyDiamondPropDialog");
 }
 
 // The bottom bar

@@ -3,16 +3,18 @@
 #include "base/big_double.h"
 #include "events/ui/event_ui_page.h"
 
+class CollectCoinBtn;
 class EventBase;
 class EventMilestoneFinishItem;
 class EventMilestoneView;
-class ScaleButton;
+class EventTopBar;
 class TaskItemGroupView;
 class Text;
 
 /// The island's tasks, the strip of the fair's milestones, collecting, and the way home.
 class EventTaskPage : public EventUIPage {
 public:
+    void OnCreate() override;
     void Refresh() override;
     void Hide() override;
 
@@ -23,53 +25,38 @@ private:
 
     HANDLER(OnCloseClicked);
 
+    Bound<Node> rtTaskGroup{this, "rtTaskGroup"};
+    Bound<Node> rtCollectAll{this, "rtCollectAll"};
+    Bound<CollectCoinBtn> collectCoinBtn{this, "objBtnCollectAll"};
     Bound<TaskItemGroupView> taskItems{this, "objItemGroup"};
     Bound<EventMilestoneView> eventMilestoneView{this, "eventMilestoneView"};
     Bound<EventMilestoneFinishItem> eventMilestoneFinishItem{this, "eventMilestoneFinishItem"};
     Subscriptions events;
 };
 
-/// The event's purse, the diamonds, the time it has left, and the player's stage or, in an
-/// event with a leaderboard, their place on it. Rewards that fly end at its counters.
+/// The event's top bar, the time it has left, the coins its island makes a second, and the
+/// player's stage or, in an event with a leaderboard, their place on it.
 class EventTopPage : public EventUIPage {
 public:
     /// Places beyond this are shown as "150+".
     static constexpr int64_t kMaxShownRank = 150;
 
+    void OnCreate() override;
     void Refresh() override;
     void Hide() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void ShowCoins(BigDouble coins);
-    void ShowRum(double rum);
-    void ShowDiamonds(int diamonds);
     void ShowPerSecond(BigDouble coins);
     void EventRefreshEndTime();
-    void OnGuidePosted(const IEventParam* param);
-    void OnGuideClicked();
     void OnRankChanged();
 
-    HANDLER(OnCoinClicked);
-    HANDLER(OnRumClicked);
-    HANDLER(OnDiamondClicked);
     HANDLER(OnRankClicked);
 
-    Bound<Text> coinText{this, "coinText"};
-    Bound<Text> rumText{this, "rumText"};
-    Bound<Text> diamondText{this, "diamondText"};
+    Bound<EventTopBar> eventTopBar{this, "eventTopBar"};
     Bound<Text> coinPreMinProp{this, "coinPreMinProp"};
     Bound<Text> textName{this, "textName"};
     Bound<Text> textTime{this, "textTime"};
     Bound<Text> textStage{this, "textStage"};
-    Bound<Node> guideLightCoinGo{this, "guideLightCoinGo"};
-    Bound<Node> guideLightExpGo{this, "guideLightExpGo"};
-    Bound<Node> coinIconGo{this, "coinImg"};
-    Bound<Node> rumIconGo{this, "rumImg"};
-    Bound<Node> diamondIconGo{this, "diamondIconGo"};
-    Bound<Node> rumAddGo{this, "rumAddGo"};
-    Bound<ScaleButton> rumScaleButton{this, "rumScaleButton"};
     Bound<Node> playerHeadGo{this, "playerHeadGo"};
     Bound<Node> stageGo{this, "stageGo"};
     Bound<Node> rankGo{this, "rankGo"};

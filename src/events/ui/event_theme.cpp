@@ -15,12 +15,13 @@ const EventBase& Current() {
 
 }  // namespace
 
-template <class Visit>
-void EventShowSwicher::ForEachImage(std::string_view name, const Visit& visit) const {
+std::vector<Image*> EventShowSwicher::ImagesNamed(std::string_view name) const {
+    std::vector<Image*> images;
     GetNode()->ForEach([&](const Node& node) {
         if (node.Name() != name) return;
-        if (Image* image = node.Get<Image>()) visit(*image);
+        if (Image* image = node.Get<Image>()) images.push_back(image);
     });
+    return images;
 }
 
 void EventShowSwicher::OnEnable() {
@@ -28,9 +29,9 @@ void EventShowSwicher::OnEnable() {
     if (Node* normal = GetNode()->Find("topNormalGo")) normal->SetActive(!isEventStage);
     if (Node* event = GetNode()->Find("topEventGo")) event->SetActive(isEventStage);
     InitCoinImgs();
-    ForEachImage("rumImg", [&](Image& image) {
-        image.SetOverrideSprite(isEventStage ? Current().GetRumIconSprite() : nullptr);
-    });
+    for (Image* rumImg : ImagesNamed("rumImg")) {
+        rumImg->SetOverrideSprite(isEventStage ? Current().GetRumIconSprite() : nullptr);
+    }
     // Buttons and strips are only on event screens: they take the event's pictures wherever.
     // Each keeps the size that its layout gives it.
     for (const auto& [name, sprite] : {std::pair{"storeBtnImg", "icon_shop"},
@@ -46,20 +47,26 @@ void EventShowSwicher::OnEnable() {
                                        {"toggle_pack_2", "toggle_pack_2"}}) {
         ShowOwnSprite(name, sprite);
     }
-    for (const auto& [name, sprite] : {std::pair{"taskItemBg", "task_di"},
-                                       {"taskItemBg2", "task_di2"},
-                                       {"taskItemKuangBg", "task_kuang"}}) {
-        ShowOverride(name, sprite, isEventStage);
+    // A task row's backgrounds and its frame: the event's on its island, the row's own elsewhere.
+    const auto taskItemBgs = ImagesNamed("taskItemBg");
+    const auto taskItemBg2s = ImagesNamed("taskItemBg2");
+    const auto taskItemKuangBgs = ImagesNamed("taskItemKuangBg");
+    for (const auto& [images, sprite] : {std::pair{&taskItemBgs, "task_di"},
+                                         {&taskItemBg2s, "task_di2"},
+                                         {&taskItemKuangBgs, "task_kuang"}}) {
+        const Sprite* picture =
+            isEventStage ? Current().GetBtnIconSprite(std::string(sprite)) : nullptr;
+        for (Image* image : *images) image->SetOverrideSprite(picture);
     }
 }
 
 void EventShowSwicher::InitCoinImgs() {
     const bool isEventStage = Game::IsEventStage();
-    ForEachImage("coinImg", [&](Image& image) {
-        image.SetOverrideSprite(defaultCoinSp  ? defaultCoinSp
-                                : isEventStage ? Current().GetCoinIconSprite()
-                                               : nullptr);
-    });
+    const Sprite* coin = defaultCoinSp  ? defaultCoinSp
+                         : isEventStage ? Current().GetCoinIconSprite()
+                                        : nullptr;
+    const auto coinImgs = ImagesNamed("coinImg");
+    for (Image* image : coinImgs) image->SetOverrideSprite(coin);
 }
 
 void EventShowSwicher::SetDefaultCoinSp(const Sprite* sprite) {
@@ -71,12 +78,5 @@ void EventShowSwicher::ShowOwnSprite(std::string_view name, std::string_view spr
     // With no event there is no look to take: the layout's own stays.
     const Sprite* picture = Current().GetBtnIconSprite(std::string(sprite));
     if (!picture) return;
-    ForEachImage(name, [&](Image& image) { image.SetSprite(picture); });
-}
-
-void EventShowSwicher::ShowOverride(std::string_view name, std::string_view sprite,
-                                    bool isEventStage) const {
-    const Sprite* picture =
-        isEventStage ? Current().GetBtnIconSprite(std::string(sprite)) : nullptr;
-    ForEachImage(name, [&](Image& image) { image.SetOverrideSprite(picture); });
+    for (Image* image : ImagesNamed(name)) image->SetSprite(picture);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/layout/layout.h"
 
@@ -21,10 +22,8 @@ public:
 
 private:
     /// Every image below this node of that name.
-    template <class Visit>
-    void ForEachImage(std::string_view name, const Visit& visit) const;
+    std::vector<Image*> ImagesNamed(std::string_view name) const;
     void ShowOwnSprite(std::string_view name, std::string_view sprite) const;
-    void ShowOverride(std::string_view name, std::string_view sprite, bool isEventStage) const;
 
     const Sprite* defaultCoinSp = nullptr;
 };

@@ -1,10 +1,11 @@
 #include "rewards/ui/reward_fly_mgr.h"
 
 #include "base/log.h"
-#include "engine/animation/tween.h"
 #include "islands/island_mgr.h"
 #include "rewards/ui/reward_fly.h"
 #include "shell/game.h"
+#include "ui/effects/scale_effect.h"
+#include "ui/home/home_top_page.h"
 #include "ui/overlay.h"
 
 REGISTER_COMPONENT(RewardFlyMgr);
@@ -22,11 +23,20 @@ bool IsRecruitTicket(PropType type) {
     return IsBetween(type, PropType::NormalRecruitTicket, PropType::EventPeachCityRecruitTicket);
 }
 
-void FlyInto(Handle<Node> target, PropType type, int param, int count, Vec2 start) {
+/// Each icon that lands punches the target, unless the target has a pulse of its own.
+void FlyInto(Handle<Node> target, PropType type, int param, int count, Vec2 start,
+             FlyArrival arrival = {}) {
     if (!target) return Log::Warn("Prop {} has nowhere to fly to", static_cast<int>(type));
-    RewardFlyMgr::FlyGroupEffect(
-        type, param, count, start, RewardFlyMgr::PlaceOf(*target),
-        [target](int) { RewardFlyMgr::DoButtonmScaleEffect(target.Get()); });
+    if (!arrival) arrival = [target] { RewardFlyMgr::DoButtonmScaleEffect(target.Get()); };
+    RewardFlyMgr::FlyGroupEffect(type, param, count, start, RewardFlyMgr::PlaceOf(*target),
+                                 [arrival = std::move(arrival)](int) { arrival(); });
+}
+
+/// The home screen's top page pulses the icon of what reached it.
+FlyArrival HomeTopPulse(PropType type) {
+    return [type] {
+        if (const HomeTopPage* top = UIPage::FindPage<HomeTopPage>()) top->DoIconScaleEffect(type);
+    };
 }
 
 /// To a page that catches it, else to the home screen's counter or, while that is put away, to
@@ -35,7 +45,8 @@ void FlyCurrency(PropType type, const Handle<Node>& home, const Handle<Node>& ba
                  Vec2 start) {
     if (RewardFlyToTargetMgr::FlyTargetTo(type, start)) return;
     const bool isHomeShown = home && home->IsActiveInHierarchy();
-    FlyInto(isHomeShown || !bar ? home : bar, type, 0, count, start);
+    if (isHomeShown || !bar) return FlyInto(home, type, 0, count, start, HomeTopPulse(type));
+    FlyInto(bar, type, 0, count, start);
 }
 
 Handle<Node> HomeOfProp(PropType type) {
@@ -52,7 +63,9 @@ Handle<Node> HomeOfProp(PropType type) {
 void RewardFlyMgr::FlyReward(const RewardData& reward, Vec2 start) {
     const int wishedDiamonds = std::exchange(ShowFlyPropCount, -1);
     const PropType type = reward.propType;
-    if (IsProfileArt(type)) return FlyInto(HomeTopPlayerIcon, type, reward.param, 1, start);
+    if (IsProfileArt(type)) {
+        return FlyInto(HomeTopPlayerIcon, type, reward.param, 1, start, HomeTopPulse(type));
+    }
 
     switch (type) {
         case PropType::Coin:
@@ -105,11 +118,7 @@ void RewardFlyMgr::FlyToBuilding(PropType propType, Vec2 startPos, Vec2 endPos,
 }
 
 void RewardFlyMgr::DoButtonmScaleEffect(Node* target) {
-    if (!target) return;
-    Tweens::Kill(target);
-    Tweens::NewSequence(target)
-        .Append(Tweens::Scale(target, 1.3f, 0.1f))
-        .Append(Tweens::Scale(target, 1.0f, 0.1f));
+    ScaleEffect(target).DoAction();
 }
 
 Vec2 RewardFlyMgr::PlaceOf(const Node& node) {
@@ -129,6 +138,15 @@ RewardFly* RewardFlyMgr::GetRewardFly() {
     RewardFly* flier = pool.back();
     pool.pop_back();
     return flier;
+}
+
+void FlyToTargetPool::Push(Node* target, FlyArrival arrival) {
+    targets.push_back({target, std::move(arrival)});
+}
+
+const FlyArrival& FlyToTargetPool::PeekArrival() const {
+    static const FlyArrival none;
+    return targets.empty() ? none : targets.back().arrival;
 }
 
 void FlyToTargetPool::Pop() {
@@ -156,6 +174,6 @@ bool RewardFlyToTargetMgr::FlyGroupEffect(PropType propType, int param, int show
                                           Vec2 startPos) {
     const FlyToTargetPool* pool = GetFlyToTargetPool(propType);
     Node* target = pool ? pool->Peek() : nullptr;
-    if (target) FlyInto(target, propType, param, showCount, startPos);
+    if (target) FlyInto(target, propType, param, showCount, startPos, pool->PeekArrival());
     return target != nullptr;
 }

@@ -26,7 +26,7 @@ public:
                                Vec2 toPos, std::function<void(int)> callback = {});
     static void FlyToBuilding(PropType propType, Vec2 startPos, Vec2 endPos,
                               std::function<void()> callback = {});
-    /// The short pulse with which a target takes an icon in.
+    /// The short pulse with which a target takes an icon in (`ScaleEffect`).
     static void DoButtonmScaleEffect(Node* target);
     /// The middle of a node on the screen, be it in the interface or in the world.
     static Vec2 PlaceOf(const Node& node);
@@ -51,17 +51,27 @@ private:
     std::vector<RewardFly*> pool;
 };
 
+/// What a target does as each icon lands on it. It may outlive the page that gave it, so it holds
+/// handles, not pointers.
+using FlyArrival = std::function<void()>;
+
 /// Counters of open pages, which catch a kind of prop before it reaches its usual target.
 class FlyToTargetPool {
 public:
-    void Push(Node* target) { targets.emplace_back(target); }
+    /// Without an arrival of its own, the target is punched as each icon lands.
+    void Push(Node* target, FlyArrival arrival = {});
     void Pop();
     /// Null when there is none, or when it is gone.
-    Node* Peek() const { return targets.empty() ? nullptr : targets.back().Get(); }
+    Node* Peek() const { return targets.empty() ? nullptr : targets.back().node.Get(); }
+    const FlyArrival& PeekArrival() const;
     int Count() const { return static_cast<int>(targets.size()); }
 
 private:
-    std::vector<Handle<Node>> targets;
+    struct Target {
+        Handle<Node> node;
+        FlyArrival arrival;
+    };
+    std::vector<Target> targets;
 };
 
 /// A page pushes its counter when it is shown, and pops it when it is hidden.

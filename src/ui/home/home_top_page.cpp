@@ -32,6 +32,10 @@ void HomeTopPage::OnCreate() {
     RewardFlyMgr::HomeTopRumTran = IconOf(PropType::Rum);
     RewardFlyMgr::HomeTopDiamondTran = IconOf(PropType::Diamond);
     HomeUIActionMgr::homeTopInfos = rtInfo.Get();
+    iconEffects = {.coinEffect = ScaleEffect(IconOf(PropType::Coin)),
+                   .diamondEffect = ScaleEffect(IconOf(PropType::Diamond)),
+                   .rumEffect = ScaleEffect(IconOf(PropType::Rum)),
+                   .playerIconEffect = ScaleEffect(IconOf(PropType::Avatar))};
 }
 
 void HomeTopPage::OnEnable() {
@@ -72,10 +76,6 @@ void HomeTopPage::EventTaskCompletedCountChange() {
 
 Node* HomeTopPage::IconOf(PropType propType) const {
     return IsProfileArt(propType) ? headGroupTf.Get() : topBar->IconOf(propType);
-}
-
-void HomeTopPage::DoIconScaleEffect(PropType propType) {
-    RewardFlyMgr::DoButtonmScaleEffect(IconOf(propType));
 }
 
 void HomeTopPage::OnAvatarClicked() {

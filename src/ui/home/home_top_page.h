@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/model_base.h"
+#include "ui/effects/scale_effect.h"
 #include "ui/ui_page.h"
 
 class HomeTopBar;
@@ -18,7 +19,7 @@ public:
     /// Where a reward of this type flies to on this page, or null.
     Node* IconOf(PropType propType) const;
     /// Pulses the icon that a flying reward has just reached.
-    void DoIconScaleEffect(PropType propType);
+    void DoIconScaleEffect(PropType propType) const { iconEffects.DoIconScaleEffect(propType); }
 
     void ShowHeadGroup() { headGroupTf->SetActive(true); }
     void HideHeadGroup() { headGroupTf->SetActive(false); }
@@ -45,5 +46,6 @@ private:
     Bound<Node> cardGo{this, "cardReward"};
     Bound<Node> lightGo{this, "lightGo"};
     Bound<Node> passStageGo{this, "passStageGo"};
+    IconScaleEffects iconEffects;
     Subscriptions subscriptions;
 };

@@ -30,7 +30,8 @@ void HomeUIActionMgr::ShowNewWorldPageAction(bool isSkipAction) {
 }
 
 void HomeUIActionMgr::ShowEventPageAction(bool isSkipAction) {
-    BringIn(eventButtom, kFromLeft, isSkipAction);
+    for (const auto& group : {eventButtom, eventTaskGroup}) BringIn(group, kFromLeft, isSkipAction);
+    BringIn(eventCoinCollectAll, kFromRight, isSkipAction);
 }
 
 void HomeUIActionMgr::ShowPageAction(bool isSkipAction) {

@@ -16,6 +16,8 @@ public:
     static inline Handle<Node> newWorldRightInfos;
     static inline Handle<Node> newWorldCoinCollectAll;
     static inline Handle<Node> eventButtom;
+    static inline Handle<Node> eventTaskGroup;
+    static inline Handle<Node> eventCoinCollectAll;
 
     static void ShowPageAction(bool isSkipAction);
     /// The same for the bars of a new-world island.
