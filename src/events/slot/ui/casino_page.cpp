@@ -1,5 +1,7 @@
 #include "events/slot/ui/casino_page.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
@@ -41,6 +43,7 @@ constexpr int kStakeThree = 3;
 void EventLuklySpinSlotPage::OnCreate() {
     UIPage::OnCreate();
     initLuklyCoinGoPos = luklyCoinGo->AnchoredPosition();
+    slot->SetStarCounter(*luklyCoinGo, [this] { EventCountChange(); });
     taskGroupGo->SetActive(false);
 }
 
@@ -200,8 +203,9 @@ void EventLuklySpinSlotPage::EventTrickPropCountChange() {
 
 void EventLuklySpinSlotPage::EventCountChange() {
     if (!luklyBagProp) return;
-    textLuklyCoinCount->SetText(GeneralText(luklyBagProp->Count()) + "/" +
-                                std::to_string(SlotConfig::SpinCost()));
+    // The stars of a win are counted once they have flown in.
+    const double shown = std::max(luklyBagProp->Count() - slot->StarsOnTheWay(), 0.0);
+    textLuklyCoinCount->SetText(GeneralText(shown) + "/" + std::to_string(SlotConfig::SpinCost()));
 }
 
 // Controls

@@ -1,5 +1,6 @@
 #include "events/slot/ui/slot_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
@@ -33,6 +34,7 @@ constexpr float kTipDelay = 1;
 constexpr float kTipFade = 0.1f;
 constexpr float kTipStays = 3;
 constexpr float kLightsPulse = 0.35f;
+constexpr int kMostStarIcons = 15;
 
 float Spread(float most) {
     return Random::Cosmetic().Range(0.0f, most);
@@ -163,6 +165,11 @@ void Slot::Refresh() {
     for (SlotGroup* reel : slotGroups) reel->OnRefresh();
 }
 
+void Slot::SetStarCounter(Node& counter, std::function<void()> onChange) {
+    starCounter = Handle<Node>(&counter);
+    onShownStarsChange = std::move(onChange);
+}
+
 void Slot::SetLever(bool isDown) {
     upGo->SetActive(!isDown);
     downGo->SetActive(isDown);
@@ -184,6 +191,13 @@ void Slot::OnStartSpinClicked() {
         });
         return;
     }
+    starsOnTheWay = 0;
+    for (const SlotSpin::Payout& payout : spin->payouts) {
+        if (payout.reward.propType == PropType::EventCasinoLuckyStar) {
+            starsOnTheWay += payout.reward.propNum;
+        }
+    }
+    if (onShownStarsChange) onShownStarsChange();
     AudioMgr::PlaySound("slot_button");
     SetLever(true);
     startBtn->SetInteractable(false);
@@ -244,17 +258,47 @@ void Slot::FlyPayouts(const SlotSpin& spin) {
     const auto reelPlace = [&](int reel) {
         return middle + Vec2{kReelSpacing * static_cast<float>(reel - 1), 0};
     };
+    std::vector<std::pair<const RewardData*, Vec2>> flights;
     for (const SlotSpin::Payout& payout : spin.payouts) {
         if (payout.reel >= 0) {
-            RewardFlyMgr::FlyReward(payout.reward, reelPlace(payout.reel));
+            flights.emplace_back(&payout.reward, reelPlace(payout.reel));
             continue;
         }
         // A triple pours from the whole machine.
-        RewardFlyMgr::FlyReward(payout.reward, middle);
+        flights.emplace_back(&payout.reward, middle);
         for (int reel = 0; reel < kReels; ++reel) {
-            RewardFlyMgr::FlyReward(payout.reward, reelPlace(reel));
+            flights.emplace_back(&payout.reward, reelPlace(reel));
         }
     }
+    const auto flyingStars = std::make_shared<int>(0);
+    for (const auto& [reward, from] : flights) {
+        if (reward->propType == PropType::EventCasinoLuckyStar && starCounter) {
+            FlyStarsToCounter(*reward, from, flyingStars);
+        } else {
+            RewardFlyMgr::FlyReward(*reward, from);
+        }
+    }
+    if (*flyingStars == 0 && starsOnTheWay != 0) {
+        starsOnTheWay = 0;
+        if (onShownStarsChange) onShownStarsChange();
+    }
+}
+
+void Slot::FlyStarsToCounter(const RewardData& stars, Vec2 from, std::shared_ptr<int> flying) {
+    ++*flying;
+    const int icons = std::clamp(static_cast<int>(stars.propNum), 1, kMostStarIcons);
+    const Handle<Slot> self(this);
+    const Handle<Node> counter = starCounter;
+    RewardFlyMgr::FlyGroupEffect(stars.propType, 0, icons, from,
+                                 RewardFlyMgr::PlaceOf(*counter.Get()),
+                                 [self, counter, flying, icons](int arrived) {
+                                     RewardFlyMgr::DoButtonmScaleEffect(counter.Get());
+                                     // The counter takes the win in once the last star of the last
+                                     // flight is in.
+                                     if (arrived < icons || --*flying > 0 || !self) return;
+                                     self->starsOnTheWay = 0;
+                                     if (self->onShownStarsChange) self->onShownStarsChange();
+                                 });
 }
 
 void Slot::BurstCoins(const SlotSpin& spin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "events/slot/slot_machine.h"
@@ -72,6 +73,12 @@ public:
     bool IsSpinning() const { return isSpinning; }
     /// What the machine's rules are.
     SlotConfig& Config() { return slotCfg; }
+    /// Where the stars that a spin pays fly to. `onShownStarsChange` runs when the stars that the
+    /// counter should show change: the stake at the press, the win once it has landed.
+    void SetStarCounter(Node& counter, std::function<void()> onShownStarsChange);
+    /// Stars that the spin has paid but that have not reached the counter yet. The counter leaves
+    /// them out, so that it does not tell the outcome before the reels stop.
+    double StarsOnTheWay() const { return starsOnTheWay; }
 
     /// Spins when the stars cover the stake, and else offers the shop.
     void OnStartSpinClicked();
@@ -81,6 +88,7 @@ public:
 private:
     void ReelStopped(int reel, const SlotSpin& spin, const std::function<void()>& onFinish);
     void FlyPayouts(const SlotSpin& spin);
+    void FlyStarsToCounter(const RewardData& stars, Vec2 from, std::shared_ptr<int> flying);
     void BurstCoins(const SlotSpin& spin);
     void SetLever(bool isDown);
     static const char* ResultSound(const SlotSpin& spin);
@@ -102,4 +110,7 @@ private:
     std::vector<SlotGroup*> slotGroups;
     std::vector<AudioSourceExp*> spinSounds;
     bool isSpinning = false;
+    Handle<Node> starCounter;
+    std::function<void()> onShownStarsChange;
+    double starsOnTheWay = 0;
 };
