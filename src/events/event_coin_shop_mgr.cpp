@@ -75,16 +75,23 @@ void EventCoinShopData::SetLastBuyTime(int64_t time) {
 }
 
 void EventCoinShopData::Buy() {
+    PayAndGrant();
+    // Saved with the payment, so that a game closed at once neither loses what the diamonds bought
+    // nor hands back a free one that was taken.
+    Game::user->Save();
+}
+
+void EventCoinShopData::BuyAll() {
+    for (int count = GetFreeNum(); count > 0; --count) PayAndGrant();
+    Game::user->Save();
+}
+
+void EventCoinShopData::PayAndGrant() {
     ++dataVo->totalNum;
     ++dataVo->preDayNum;
     dataVo->lastBuyTime = Tools::GetSystemTimeInSeconds();
     if (!IsFree()) Game::user->AddDiamond(-GetPrice(), SourceOf(*eventBase));
     Game::rewardMgr->ApplyReward(rewardData, SourceOf(*eventBase));
-    Game::user->MarkDataDirty();
-}
-
-void EventCoinShopData::BuyAll() {
-    for (int count = GetFreeNum(); count > 0; --count) Buy();
 }
 
 void EventCoinShopData::TickPerSecond() {

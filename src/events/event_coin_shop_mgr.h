@@ -37,13 +37,15 @@ public:
     /// 0 ends the wait for the next free one, as an advert does.
     void SetLastBuyTime(int64_t time);
 
-    /// Pays and grants one. The dialog has checked the price or the free count first.
+    /// Pays, grants and saves one. The dialog has checked the price or the free count first.
     void Buy();
     /// Takes every free one left today.
     void BuyAll();
     void TickPerSecond();
 
 private:
+    void PayAndGrant();
+
     std::shared_ptr<EventCoinShopVo> dataVo;
     const EventCoinShopCfg* dataCfg;
     const EventBase* eventBase;

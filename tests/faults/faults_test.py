@@ -181,6 +181,44 @@ class FaultsTest(unittest.TestCase):
                   "expect record purchaseTimes == 1\n"
                   "expect record packPeriodVo.datas[0].buyTimes == 1\n")
 
+    def test_the_casinos_shop_grants_each_purchase_once_across_a_kill_straight_afterwards(self):
+        casino = "eventMgrVo.eventVoDict.values[0]"
+        stars = f"{casino}.bagPropVos[type=4001].count"
+        # An hour into the casino's week, past its tutorial, in its shop.
+        into_the_shop = ("tap eventSlotEntry\n"
+                         "tap enterBtnGo\n"
+                         "tap shopGo\n")
+        self.play("given now 1799197200\n"
+                  "given stage = 6\n"
+                  "given diamond = 500\n"
+                  'given signInVo = {"curId":22,"day":2}\n'
+                  'given recordAccum = {"keys":["event_RevidUrez_Guide_1","event_RevidUrez_Guide_7",'
+                  '"event_RevidUrez_Guide_9"],"values":[1,1,1]}\n'
+                  'given eventMgrVo = {"eventVoDict":{"keys":["slot_122"],"values":[{"id":"slot_122"}]}}\n'
+                  + into_the_shop +
+                  "tap btnCoinGo\n"
+                  "tap coinCell#2\n"
+                  "tap btnDiamondGo\n", kill=True)
+
+        # Ten stars for forty diamonds, then a pack of sixty stars and three tickets from the store.
+        self.play("given now 1799197300\n"
+                  "expect record diamond == 460\n"
+                  f"expect record {stars} == 10\n"
+                  f"expect record {casino}.coinShopDict[slot_stars_10].totalNum == 1\n"
+                  + into_the_shop +
+                  "tap btnPackGo\n"
+                  "tap packCell\n"
+                  "tap buyBtn\n"
+                  "tap storeConfirmBtn\n", kill=True)
+
+        self.play("given now 1799197400\n"
+                  "wait 3\n"
+                  "expect record diamond == 460\n"
+                  "expect record purchaseTimes == 1\n"
+                  f"expect record {casino}.packBuyState[slot_pack_1] == 1\n"
+                  f"expect record {stars} == 70\n"
+                  f"expect record {casino}.bagPropVos[type=1310].count == 3\n")
+
     def test_a_full_disk_stops_the_start(self):
         self.save_a_game()
         self.assert_refused("the disk is full", **limit_files_to(0))
