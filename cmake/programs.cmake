@@ -41,6 +41,10 @@ add_test(NAME Campaign
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
                  $<TARGET_FILE:saltwind-drive> --daily)
 set_tests_properties(Campaign PROPERTIES TIMEOUT 3600 COST 1000)
+# A newcomer plays the first islands with the tutorial on, reading it, by taps.
+add_test(NAME Campaign.guide
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
+                 $<TARGET_FILE:saltwind-drive> --seeds 1 2 --guide)
 
 # Each language is tried on another shape of screen. A gallery plays as many games at once as the
 # processors that it claims from ctest, so that a parallel run does not take the machine twice over.

@@ -12,7 +12,7 @@ MAX_LEVEL = 1060
 
 # island: seconds from the first start until the player arrives there
 ARRIVAL = {
-    1: 0, 2: 2.5 * MINUTE, 3: 8 * MINUTE, 4: 17 * MINUTE, 5: 30 * MINUTE, 6: 0.25 * DAY,
+    1: 0, 2: 2 * MINUTE, 3: 8 * MINUTE, 4: 17 * MINUTE, 5: 30 * MINUTE, 6: 0.25 * DAY,
     10: 2.6 * DAY, 20: 10 * DAY, 30: 21 * DAY, 40: 38 * DAY, 60: 94 * DAY, 80: 175 * DAY,
 }
 
@@ -27,7 +27,7 @@ KNACK = {1: 0.42, 2: 0.8, 4: 1, 10: 1, 20: 1.3, 40: 1.6, 80: 2.5}
 
 # island: the share of the stay that the buildings' prices account for. The rest goes to battles,
 # to tapping, and to coins that lie uncollected between visits.
-COIN_SHARE = {1: 0.6, 4: 0.7, 5: 0.1, 6: 0.1, 10: 0.15, 20: 0.25, 40: 0.55, 80: 0.8}
+COIN_SHARE = {1: 0.6, 2: 0.5, 4: 0.7, 5: 0.1, 6: 0.1, 10: 0.15, 20: 0.25, 40: 0.55, 80: 0.8}
 
 
 def stay(island):

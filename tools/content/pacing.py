@@ -7,6 +7,12 @@
 Each seed is played from each date: by the player who comes three times a day, whom all the targets
 hold, and with `--daily` also by one who comes once a day for ten minutes, whom no island may hold
 for more than a week either.
+
+    tools/content/pacing.py build/release/saltwind-drive --seeds 1 2 3 --guide
+
+plays only the first islands, as a newcomer with the tutorial on: each of its lines read for a few
+seconds, each arrow followed after a moment's look, by taps. Their first hour holds the same targets
+for the first islands, and has something to do at least every ten seconds.
 """
 
 import argparse
@@ -25,6 +31,12 @@ MOST_MINUTES = {2: 4, 5: 40}
 DAYS = {10: (2, 4), 20: (6, 14), 40: (25, 50), 80: (100, 240)}
 MOST_DAYS_ON_AN_ISLAND = 7
 LONGEST_WAIT_ON_THE_FIRST_ISLAND = 10
+# A newcomer who reads the guide: the islands measured, those of the tutorial among them, and the
+# longest that those may leave them without a building, a level, a task or a step of the guide to tap.
+GUIDED_ISLANDS = range(1, 6)
+TUTORIAL_ISLANDS = range(1, 4)
+LONGEST_IDLE_OF_A_NEWCOMER = 10
+SECONDS_TO_READ_A_LINE = 5
 # Battles hold at least this share of the visits that something holds back, in each band of
 # islands from the first one after the ladder's lesson.
 BATTLE_BANDS = range(7, LAST_ISLAND, 20)
@@ -35,16 +47,20 @@ class Run(NamedTuple):
     seed: int
     start: date
     daily: bool
+    reading: float = 0  # seconds a line of the guide is read for; none when it is off
 
     def __str__(self):
-        return f"seed {self.seed} from {self.start}" + (", once a day" if self.daily else "")
+        return (f"seed {self.seed} from {self.start}" + (", once a day" if self.daily else "")
+                + (f", guided at {self.reading:g} s a line" if self.reading else ""))
 
 
 def play(driver, run):
     """The bot's line on arriving at each island; its visits and holds are those of the one before."""
     noon = datetime(run.start.year, run.start.month, run.start.day, 12, tzinfo=timezone.utc)
     command = [driver, "--seed", str(run.seed), "--now", str(int(noon.timestamp())), "--offline",
-               "campaign", "--to", str(LAST_ISLAND), "--visits", "1" if run.daily else "3"]
+               "campaign", "--visits", "1" if run.daily else "3"]
+    command += (["--to", str(GUIDED_ISLANDS.stop), "--guide", str(run.reading)] if run.reading
+                else ["--to", str(LAST_ISLAND)])
     played = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     if played.returncode:
         sys.exit(f"{run}: the campaign failed ({played.returncode})\n{played.stderr[-2000:]}")
@@ -76,7 +92,27 @@ def dead_share(arrivals):
     return total("deadVisits") / max(total("visits"), 1)
 
 
+def guided_misses(arrivals):
+    for island, minutes in MOST_MINUTES.items():
+        if arrivals[island]["activeMinutes"] > minutes:
+            yield f"island {island} takes a newcomer more than {minutes} minutes to reach"
+    for island in TUTORIAL_ISLANDS:
+        idle = of_stay(arrivals, island, "longestIdle")
+        if idle > LONGEST_IDLE_OF_A_NEWCOMER:
+            yield f"island {island} leaves a newcomer {idle:g} seconds with nothing to do"
+
+
+def guided_summary(arrivals):
+    return ", ".join(
+        [f"island {island}: {arrivals[island]['activeMinutes']:.1f} min" for island in (2, 3, 5)]
+        + ["longest with nothing to do " + " ".join(
+            f"{island}: {of_stay(arrivals, island, 'longestIdle'):g} s" for island in GUIDED_ISLANDS)])
+
+
 def misses(run, arrivals):
+    if run.reading:
+        yield from guided_misses(arrivals)
+        return
     for island, days in stays(arrivals).items():
         # A week of daily visits lasts a few minutes over seven days.
         if round(days, 1) > MOST_DAYS_ON_AN_ISLAND:
@@ -101,6 +137,8 @@ def misses(run, arrivals):
 
 
 def summary(run, arrivals):
+    if run.reading:
+        return guided_summary(arrivals)
     total = lambda key: sum(line[key] for line in arrivals.values())
     reached = lambda island: f"day {arrivals[island]['day']:.1f}" if island in arrivals else "never"
     return ", ".join(
@@ -196,10 +234,17 @@ def main():
     parser.add_argument("--daily", action="store_true", help="also the player who comes once a day")
     parser.add_argument("--plot", type=Path)
     parser.add_argument("--holds-plot", type=Path)
+    parser.add_argument("--guide", type=float, nargs="?", const=SECONDS_TO_READ_A_LINE, default=0,
+                        metavar="SECONDS", help="only the first islands, with the tutorial on and "
+                        f"read for so many seconds a line ({SECONDS_TO_READ_A_LINE:g})")
     options = parser.parse_args()
 
-    plan = [Run(seed, start, daily) for daily in [False] + [True] * options.daily
-            for seed, start in product(options.seeds, options.dates)]
+    if options.guide:
+        plan = [Run(seed, start, False, options.guide)
+                for seed, start in product(options.seeds, options.dates)]
+    else:
+        plan = [Run(seed, start, daily) for daily in [False] + [True] * options.daily
+                for seed, start in product(options.seeds, options.dates)]
     with ThreadPoolExecutor() as threads:
         runs = dict(zip(plan, threads.map(lambda run: play(options.driver, run), plan)))
     for run, arrivals in runs.items():

@@ -1,6 +1,7 @@
 // `campaign --to STAGE`. A bot plays as a free player would: three quarters of an hour at first,
 // then three visits of ten minutes a day; or, with `--visits 1`, ten minutes once a day. It prints
-// a line on arriving at each island.
+// a line on arriving at each island. With `--guide SECONDS` it is a newcomer who plays with the
+// tutorial on, reads each of its lines for that long and taps where its arrow points.
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -11,13 +12,18 @@
 #include "drive/campaign/chores.h"
 #include "drive/failure.h"
 #include "drive/mode.h"
+#include "drive/player.h"
+#include "drive/sight.h"
+#include "drive/tutorial.h"
 #include "islands/building/building.h"
+#include "islands/island.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "shell/user_vo.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -36,14 +42,27 @@ const Habit kThriceADay{45 * Clock::kMinute, 10 * Clock::kMinute, {7, 13, 4}, tr
 const Habit kOnceADay{10 * Clock::kMinute, 10 * Clock::kMinute, {24}, false};
 constexpr int kMostDaysOnAnIsland = 14;
 
+/// How a newcomer follows the guide: a line is read, an arrow is looked for before it is followed.
+struct Reader {
+    double secondsPerLine = 0;  ///< None: the guide is off.
+    double secondsToFollowAnArrow = 1.5;
+    /// After each step, as long as the next is looked for before the newcomer acts on their own.
+    double secondsToLookForTheGuide = 3;
+    /// Taps at one target in a row, past which the arrow is taken to lead nowhere.
+    int mostTapsAtOneTarget = 80;
+};
+
+constexpr double kGlanceSeconds = 0.25;
+constexpr double kSecondsBetweenTaps = 0.3;
 constexpr double kSailingSeconds = 12;
+constexpr int kMostLandingTaps = 40;
 /// Waiting is done in steps that grow to this. A building's backlog is never lost.
 constexpr double kLongestStep = 60;
 
 class Campaign {
 public:
-    Campaign(int goal, std::filesystem::path saves, const Habit& habit)
-        : goal(goal), saves(std::move(saves)), habit(habit) {}
+    Campaign(int goal, std::filesystem::path saves, const Habit& habit, const Reader& reader)
+        : goal(goal), saves(std::move(saves)), habit(habit), reader(reader) {}
 
     void Play() {
         Arrive();
@@ -67,6 +86,8 @@ private:
     struct Stay {
         int64_t arrival = Clock::NowSeconds();
         double longestWait = 0;  ///< Seconds with nothing to buy, claim or collect.
+        /// Seconds with nothing to buy, raise, claim or follow: collecting alone is no decision.
+        double longestIdle = 0;
         int visitsHeldByCoins = 0;
         int visitsHeldByBattles = 0;
         int visits = 0;
@@ -90,6 +111,10 @@ private:
         events.BeginVisit();
         arena.BeginVisit();
         for (double waited = 0; Clock::NowSeconds() < end && !IsOver();) {
+            if (FollowGuide()) {
+                waited = 0;
+                continue;
+            }
             if (newWorld.ShouldComeHome(activeSeconds)) {
                 Cross([this] { newWorld.ComeHome(); });
                 continue;
@@ -112,7 +137,8 @@ private:
                 continue;
             }
             if (IslandChores::CollectCoins()) lastTap = activeSeconds;
-            // While only coins come in, only coins can be spent.
+            // While only coins come in, only coins can be spent: the first two chores of either
+            // list claim tasks and spend coins.
             const std::span<const Chore> here =
                 Game::islandMgr->IsEventModel() ? eventIslandChores : allChores;
             const auto chores = waited > 0 && waited < kLongestStep ? here.first(2) : here;
@@ -120,7 +146,7 @@ private:
             if (done != chores.end()) {
                 Spend(done->seconds);
                 waited = 0;
-                lastTap = activeSeconds;
+                lastTap = lastMove = activeSeconds;
                 continue;
             }
             // In the first visit there are buildings to tap by hand.
@@ -129,10 +155,116 @@ private:
             Spend(step);
             waited += step;
             stay.longestWait = std::max(stay.longestWait, activeSeconds - lastTap);
+            stay.longestIdle = std::max(stay.longestIdle, activeSeconds - lastMove);
         }
         // The bot never leaves the game on a new-world or event island.
         if (Game::islandMgr->IsNewWorldModel()) Cross([this] { newWorld.ComeHome(); });
         if (Game::islandMgr->IsEventModel()) Cross(EventChores::ComeHome);
+    }
+
+    /// Reads the guide's line or follows its arrow, by real taps, at a newcomer's pace. Answers
+    /// whether the guide had anything to say. The guide sails on by itself, so an arrival that it
+    /// brought is noted here.
+    bool FollowGuide() {
+        if (reader.secondsPerLine <= 0) return false;
+        if (Game::user->Stage() != arrivedAt && Game::islandMgr->IsNormalModel()) {
+            LandByTaps();
+            Arrive();
+            return true;
+        }
+        if (Sight::FindNode("guideTalk")) {
+            Watch(reader.secondsPerLine);
+            // A line still being written is finished by a tap, and the next tap moves on.
+            const auto isWritten = [] { return Sight::FindNode("guideTalk/arrowGo") != nullptr; };
+            if (!isWritten()) {
+                Player::Tap("guideTalk");
+                Player::WaitUntil(isWritten, kGlanceSeconds);
+            }
+            if (Sight::FindNode("guideTalk")) Player::Tap("guideTalk");
+        } else if (const Node* target = Tutorial::ArrowTarget()) {
+            Watch(reader.secondsToFollowAnArrow);
+            target = Tutorial::ArrowTarget();
+            if (!target) return true;
+            tapsAtOneTarget = target->Path() == lastTarget ? tapsAtOneTarget + 1 : 0;
+            lastTarget = target->Path();
+            if (tapsAtOneTarget > reader.mostTapsAtOneTarget) {
+                throw Failure("the guide's arrow at {} leads nowhere; {}", lastTarget,
+                              Sight::Summary());
+            }
+            Player::Tap(target->ScreenRect().Center());
+        } else if (const auto upgrade = UIPage::IsOpen("BuildingUpgradeDialog")
+                                            ? Sight::FindControl("pressButtonUpgrade")
+                                            : std::nullopt) {
+            // The guide has opened a building and waits for its levels: the newcomer taps the
+            // button while the purse allows, and collects in between.
+            const BigDouble purse = Game::islandMgr->GetIsland()->GetCoin();
+            Player::Tap(upgrade->point);
+            Watch(kSecondsBetweenTaps);
+            if (Game::islandMgr->GetIsland()->GetCoin() >= purse) {
+                IslandChores::CollectCoins();
+                Watch(1);
+                return true;
+            }
+        } else if (activeSeconds < lookForGuideUntil) {
+            // What was just tapped may bring the guide's next step: it is looked for before
+            // anything else is done.
+            Watch(kGlanceSeconds);
+            return true;
+        } else {
+            return false;
+        }
+        lookForGuideUntil = activeSeconds + reader.secondsToLookForTheGuide;
+        lastTap = lastMove = activeSeconds;
+        return true;
+    }
+
+    /// The voyage's pages, tapped through as the newcomer meets them: the island's produce, its
+    /// reward, the first captain and a name. The guide speaks again once they are closed.
+    void LandByTaps() {
+        Watch(kSailingSeconds);
+        // The dice names the newcomer once.
+        static constexpr std::string_view kOnward[] = {"continueBtn", "confirmBtn", "continueGo",
+                                                       "okBtn",       "btnRandom",  "btnConfirm"};
+        bool isNamed = false;
+        for (int tap = 0; tap < kMostLandingTaps && !IsGuideShowing(); ++tap) {
+            const auto onward = std::ranges::find_if(kOnward, [&](std::string_view name) {
+                return (name != "btnRandom" || !isNamed) && Sight::FindControl(name).has_value();
+            });
+            isNamed = isNamed || (onward != std::end(kOnward) && *onward == "btnRandom");
+            if (onward == std::end(kOnward)) {
+                if (!UIPage::FindPage("StageProduceDialog") &&
+                    !UIPage::FindPage("PassStageRewardDialog")) {
+                    return;
+                }
+                Watch(kGlanceSeconds);
+                continue;
+            }
+            Watch(reader.secondsToFollowAnArrow);
+            if (const auto control = Sight::FindControl(*onward)) Player::Tap(control->point);
+        }
+    }
+
+    /// What the bot does by the rules, with the moment that its button would have told the guide.
+    std::function<bool()> Told(bool (*chore)(), std::string_view trigger,
+                               std::string_view checkPoint) const {
+        if (reader.secondsPerLine <= 0) return chore;
+        return [=] {
+            if (!chore()) return false;
+            GuideMgr::Instance().CheckGuide(trigger, checkPoint, true);
+            return true;
+        };
+    }
+
+    /// Real frames, with whatever the guide has open left open.
+    void Watch(double seconds) {
+        const int64_t before = Clock::NowMilliseconds();
+        Player::Wait(seconds);
+        activeSeconds += double(Clock::NowMilliseconds() - before) / 1000;
+    }
+
+    bool IsGuideShowing() const {
+        return reader.secondsPerLine > 0 &&
+               (Sight::FindNode("guideTalk") || Tutorial::ArrowTarget());
     }
 
     /// To a new-world island or back, behind the curtain.
@@ -142,19 +274,25 @@ private:
         lastTap = activeSeconds;
     }
 
-    /// One long frame. Whatever it opened is closed again, as a player in a hurry would.
+    /// One long frame. Whatever it opened is closed again, as a player in a hurry would, unless
+    /// the guide has something to show there.
     void Spend(double seconds) {
         Clock::Advance(seconds);
         Scene::Step(seconds);
         activeSeconds += seconds;
         if (Game::islandMgr->IsEventModel()) eventSeconds += seconds;
+        if (IsGuideShowing()) return;
         UIPage::PopAllPage();
         UIPage::CloseAllUnfixedPages();
     }
 
     void SailOn() {
         Game::islandMgr->GotoNextIsland();
-        for (int second = 0; second < kSailingSeconds; ++second) Spend(1);
+        if (reader.secondsPerLine > 0) {
+            LandByTaps();
+        } else {
+            for (int second = 0; second < kSailingSeconds; ++second) Spend(1);
+        }
         if (Game::islandMgr->GetIslandId() != Game::user->Stage()) throw Failure("lost at sea");
         lastTap = activeSeconds;
         Arrive();
@@ -215,6 +353,7 @@ private:
             {"produce", mean([](const Card& card) { return card.GetProduce().ToDouble(); })},
             {"rung", Game::battleStage->GetCurId()},
             {"longestWait", rounded(stay.longestWait)},
+            {"longestIdle", rounded(stay.longestIdle)},
             {"heldByCoins", stay.visitsHeldByCoins},
             {"heldByBattles", stay.visitsHeldByBattles},
             {"visits", stay.visits},
@@ -225,6 +364,8 @@ private:
         fmt::print("{}\n", Standing().Dump());
         std::fflush(stdout);
         stay = {};
+        arrivedAt = Game::user->Stage();
+        lastMove = activeSeconds;
 
         const auto file = saves / fmt::format("{}.json", Game::user->Stage());
         if (!saves.empty() && !WriteFileAtomically(file, Game::user->Data().ToText())) {
@@ -235,10 +376,16 @@ private:
     const int goal;
     const std::filesystem::path saves;
     const Habit& habit;
+    const Reader reader;
     const int64_t start = Clock::NowSeconds();
     double activeSeconds = 0;
     double eventSeconds = 0;
     double lastTap = 0;
+    double lastMove = 0;
+    int arrivedAt = 0;
+    double lookForGuideUntil = 0;
+    std::string lastTarget;
+    int tapsAtOneTarget = 0;
     Stay stay;
     BattleChores battles;
     IslandBattleChores islandBattles;
@@ -247,12 +394,13 @@ private:
     ArenaChores arena;
     EventChores events;
 
-    /// In order of urgency.
+    /// In order of urgency, but for the two that a wait for coins tries: claiming and spending.
     const std::vector<Chore> allChores{
-        {2, IslandChores::ClaimTask},
+        {2, Told(IslandChores::ClaimTask, GuideMgr::TriggerKey::Task,
+                 GuideMgr::CheckPoint::TaskCollectReward)},
+        {1.5, Told(IslandChores::SpendCoins, GuideMgr::TriggerKey::ClickBtn, "Upgraded")},
         {2, NewWorldChores::ChooseTalent},
         {4, NewWorldChores::ClaimStage},
-        {1.5, IslandChores::SpendCoins},
         {3, IslandChores::AppointManager},
         // A day's island battles won to the last take most of a short visit, so they come first
         // while a task asks for them.
@@ -285,7 +433,7 @@ private:
         {5, CrewChores::Exchange},
         {3, CrewChores::RaiseCombination},
         {6, CrewChores::RollTalents},
-        {5, CrewChores::RaiseLevels},
+        {5, Told(CrewChores::RaiseLevels, GuideMgr::TriggerKey::ClickBtn, "Levelled")},
         {1, CrewChores::Equip},
         {5, BattleChores::InstantBattle},
         {60, DungeonChores::PassLevel},
@@ -323,24 +471,30 @@ bool PlayCampaign(PlayerSetup setup, const Mode::Arguments& arguments) {
     if (goal < 1 || goal > ConstDefine::MaxStage) throw Failure("--to takes an island's number");
     const TemporaryFolder scratch;
     if (setup.launch.dataDir.empty()) setup.launch.dataDir = scratch.Path();
-    setup.launch.guide = false;
-
-    Player::Enter(setup);
     const int visits = ParseInt(arguments.at("--visits")).value_or(0);
     if (visits != 1 && visits != 3) throw Failure("--visits takes 1 or 3");
-    Campaign(goal, arguments.at("--saves"), visits == 1 ? kOnceADay : kThriceADay).Play();
+    Reader reader;
+    const auto reading = ParseDouble(arguments.at("--guide"));
+    if (!reading || *reading < 0)
+        throw Failure("--guide takes the seconds that a line is read for");
+    reader.secondsPerLine = *reading;
+    setup.launch.guide = reader.secondsPerLine > 0;
+
+    Player::Enter(setup);
+    Campaign(goal, arguments.at("--saves"), visits == 1 ? kOnceADay : kThriceADay, reader).Play();
     Player::Quit();
     return Log::TakeErrors().empty();
 }
 
-const bool registered =
-    Mode::Register({"campaign",
-                    "A bot plays the voyage by the rules, and prints when it reaches each island",
-                    {{"--to", "The island to reach; the last one is played to its end", "80"},
-                     {"--saves", "A folder for the record on arrival at each island"},
-                     {"--visits", "Visits a day: 3, the first of 45 minutes, or 1", "3"}},
-                    [](const PlayerSetup& setup, const Mode::Arguments& arguments) {
-                        return PlayCampaign(setup, arguments);
-                    }});
+const bool registered = Mode::Register(
+    {"campaign",
+     "A bot plays the voyage by the rules, and prints when it reaches each island",
+     {{"--to", "The island to reach; the last one is played to its end", "80"},
+      {"--saves", "A folder for the record on arrival at each island"},
+      {"--visits", "Visits a day: 3, the first of 45 minutes, or 1", "3"},
+      {"--guide", "Seconds to read each line of the tutorial, played by taps; 0: off", "0"}},
+     [](const PlayerSetup& setup, const Mode::Arguments& arguments) {
+         return PlayCampaign(setup, arguments);
+     }});
 
 }  // namespace
