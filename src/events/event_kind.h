@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Building;
 class Card;
@@ -39,6 +40,8 @@ public:
     virtual double BuildingIncomeMultiple(const EventBase& event) const;
     /// The colour of flying coins, as six hexadecimal digits.
     virtual std::string CoinEffectColor() const { return "F8D882"; }
+    /// Map objects that give the type's island life, placed first among the marks of its sea.
+    virtual std::vector<std::string_view> Decorations() const { return {}; }
 
     /// The building views of the event's island have been built.
     virtual void OnBuildingViewsBuilt(EventBase& event, Building& special) const;

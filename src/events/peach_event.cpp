@@ -9,6 +9,10 @@ public:
     std::unique_ptr<EventGuideMgr> MakeGuideMgr() const override {
         return std::make_unique<EventPeachGuideMgr>();
     }
+    /// A fair at night: fireworks go up, now here, now there.
+    std::vector<std::string_view> Decorations() const override {
+        return {"PeachFireworks", "PeachFireworks"};
+    }
 };
 
 REGISTER_EVENT_KIND(PeachEvent, "peach");

@@ -4,6 +4,8 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "config/island_tables.h"
+#include "events/event_base.h"
+#include "events/event_kind.h"
 #include "events/event_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -198,7 +200,10 @@ void BuildingViewMgr::InitScenery(const std::vector<int>& layout) {
     }
     const auto cells = cellsByValue | std::views::values;
     scenery = Game::islandMgr->IslandRoot()->AddChild("scenery")->Add<IslandScenery>();
-    scenery->Populate(Game::islandMgr->GetIslandId(), {cells.begin(), cells.end()});
+    const std::vector<std::string_view> decorations =
+        Game::IsEventStage() ? Game::eventMgr->GetCurEvent()->Kind().Decorations()
+                             : std::vector<std::string_view>{};
+    scenery->Populate(Game::islandMgr->GetIslandId(), {cells.begin(), cells.end()}, decorations);
 }
 
 void BuildingViewMgr::SetCarrierRoutes() {

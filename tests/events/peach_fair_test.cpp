@@ -1,6 +1,9 @@
+#include <set>
+
 #include "base/clock.h"
 #include "cards/cards_mgr.h"
 #include "config/event_tables.h"
+#include "engine/animation/skeleton.h"
 #include "engine/draw/image.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
@@ -9,6 +12,7 @@
 #include "events/ui/event_island_pages.h"
 #include "events/ui/event_milestone_dialogs.h"
 #include "events/ui/event_milestone_view.h"
+#include "events/ui/event_theme.h"
 #include "events/ui/event_top_bar.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -217,4 +221,37 @@ TEST_F(PeachFair, WhatLandsOnTheTopBarPulsesTheIconItReachedAndNoOther) {
     EXPECT_EQ(pulsed({Rum, 10.0}), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(pulsed({Diamond, 10.0}), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(pulsed({SCardShard, 5.0}), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(PeachFair, FireworksGoUpAgainAfterARestOfTwoToFourWholeSeconds) {
+    const auto plays = Scene::World()->GetAllInChildren<EventSkeletonRandomPlay>();
+    ASSERT_FALSE(plays.empty()) << "the fair has no fireworks";
+    const Skeleton& fireworks = *plays.front()->GetNode()->Get<Skeleton>();
+    const float clip = fireworks.ClipDuration("animation");
+    ASSERT_GT(clip, 0);
+
+    // The rocket's trail only climbs while it plays and holds still at the top, so each launch is
+    // its drop back down.
+    std::vector<double> launches;
+    double played = 0;
+    float lastHeight = fireworks.JointPosition("trail").y;
+    PlayUntil(
+        [&] {
+            played += Scene::kFrameSeconds;
+            const float height = fireworks.JointPosition("trail").y;
+            if (height < lastHeight - 0.01f) launches.push_back(played);
+            lastHeight = height;
+            return false;
+        },
+        60);
+    ASSERT_GE(launches.size(), 6u);
+    std::set<int> rests;
+    for (size_t i = 1; i < launches.size(); ++i) {
+        const double rest = launches[i] - launches[i - 1] - clip;
+        EXPECT_NEAR(rest, std::round(rest), 0.05) << "launch " << i;
+        rests.insert(static_cast<int>(std::round(rest)));
+    }
+    EXPECT_GE(*rests.begin(), EventSkeletonRandomPlay::kShortestRest);
+    EXPECT_LE(*rests.rbegin(), EventSkeletonRandomPlay::kLongestRest);
+    EXPECT_GT(rests.size(), 1u) << "the rests do not vary";
 }

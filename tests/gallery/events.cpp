@@ -1,8 +1,11 @@
 #include "base/clock.h"
 #include "config/event_tables.h"
 #include "drive/gallery.h"
+#include "engine/animation/skeleton.h"
+#include "engine/scene/scene.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/ui/event_theme.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task.h"
 #include "islands/task/task_mgr.h"
@@ -14,6 +17,8 @@ namespace {
 
 /// Long enough for the banner of a passed milestone to come and go.
 constexpr double kBannerSeconds = 3;
+/// Into the fireworks' clip, when the blossom has spread.
+constexpr float kBurstSeconds = 1.2f;
 
 /// Opens the next peach fair of the calendar, a day in, and lands on its island with a little
 /// earned. Its tutorial has been heard, so that it covers nothing.
@@ -89,6 +94,15 @@ GALLERY_PAGE(EventMilestoneBuyDialog) {
     Player::Wait(kBannerSeconds);
     Gallery::BeginOpening();
     UIPage::ShowPage("EventMilestoneBuyDialog", Handle<EventBase>(&fair));
+}
+/// The fair's fireworks, held at the height of their burst.
+GALLERY_SCENE(Island_PeachFair) {
+    OnTheFair();
+    for (const auto* play : Scene::World()->GetAllInChildren<EventSkeletonRandomPlay>()) {
+        Skeleton& fireworks = *play->GetNode()->Get<Skeleton>();
+        fireworks.SetTrackTime(kBurstSeconds);
+        fireworks.SetTrackSpeed(0);
+    }
 }
 /// A task done on the island: its row takes the fair's claim colours and frame.
 GALLERY_PAGE(EventTaskPage_Claim) {

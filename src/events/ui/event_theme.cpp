@@ -1,11 +1,15 @@
 #include "events/ui/event_theme.h"
 
+#include "base/random.h"
+#include "engine/animation/skeleton.h"
+#include "engine/animation/tween.h"
 #include "engine/draw/image.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
 #include "shell/game.h"
 
 REGISTER_COMPONENT(EventShowSwicher);
+REGISTER_COMPONENT(EventSkeletonRandomPlay);
 
 namespace {
 
@@ -79,4 +83,22 @@ void EventShowSwicher::ShowOwnSprite(std::string_view name, std::string_view spr
     const Sprite* picture = Current().GetBtnIconSprite(std::string(sprite));
     if (!picture) return;
     for (Image* image : ImagesNamed(name)) image->SetSprite(picture);
+}
+
+void EventSkeletonRandomPlay::Configure(LayoutAttributes& attributes) {
+    attributes.Read("animationName", animationName);
+    skeleton = GetNode()->Get<Skeleton>();
+    if (!skeleton) attributes.Report("class", "needs a skeleton on the same node");
+}
+
+void EventSkeletonRandomPlay::OnDisable() {
+    Tweens::Kill(this);
+}
+
+void EventSkeletonRandomPlay::PlayAnimatin() {
+    if (!skeleton || !IsActiveAndEnabled()) return;
+    skeleton->Play(animationName, [this] {
+        const int rest = Random::Cosmetic().Range(kShortestRest, kLongestRest + 1);
+        Tweens::Delay(this, float(rest), [this] { PlayAnimatin(); });
+    });
 }

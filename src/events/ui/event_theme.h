@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/layout/layout.h"
 
 class Image;
+class Skeleton;
 struct Sprite;
 
 /// Dresses a screen that event islands share in the current event's own look: its coins and rum,
@@ -26,4 +28,22 @@ private:
     void ShowOwnSprite(std::string_view name, std::string_view sprite) const;
 
     const Sprite* defaultCoinSp = nullptr;
+};
+
+/// Life in an event's scene: its figure plays one clip, rests a whole two to four seconds, and
+/// plays it again, for as long as it is shown. The rests are only for show, so they are drawn from
+/// the cosmetic stream and change no other draw of the game.
+class EventSkeletonRandomPlay : public Component {
+public:
+    static constexpr int kShortestRest = 2;
+    static constexpr int kLongestRest = 4;
+
+    void Configure(LayoutAttributes& attributes) override;
+    void OnEnable() override { PlayAnimatin(); }
+    void OnDisable() override;
+    void PlayAnimatin();
+
+private:
+    std::string animationName = "animation";
+    Skeleton* skeleton = nullptr;
 };

@@ -60,10 +60,11 @@ std::vector<Vec2> FreeCellsBeside(const std::vector<Vec2>& taken) {
 
 }  // namespace
 
-void IslandScenery::Populate(int islandId, const std::vector<Vec2>& takenCells) {
+void IslandScenery::Populate(int islandId, const std::vector<Vec2>& takenCells,
+                             const std::vector<std::string_view>& decorations) {
     if (takenCells.empty()) return;
     RandomStream chance(islandId);
-    FillFreeCells(takenCells, chance);
+    FillFreeCells(takenCells, decorations, chance);
     Rect cells{takenCells.front(), takenCells.front()};
     for (const Vec2 cell : takenCells) cells = cells.Including(cell);
     LaunchTraffic(cells, chance);
@@ -76,17 +77,22 @@ Node* IslandScenery::Place(std::string_view res, Vec2 position) {
     return node;
 }
 
-void IslandScenery::FillFreeCells(const std::vector<Vec2>& takenCells, RandomStream& chance) {
+void IslandScenery::FillFreeCells(const std::vector<Vec2>& takenCells,
+                                  const std::vector<std::string_view>& decorations,
+                                  RandomStream& chance) {
     const std::vector<Vec2> cells = FreeCellsBeside(takenCells);
     const size_t spacing = std::max<size_t>(cells.size() / std::size(kCays), 1);
     const size_t firstCay = chance.Bits() % std::size(kCays);
     size_t nextMark = chance.Bits() % std::size(kSeaMarks);
+    size_t nextDecoration = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
         const Vec2 jitter{chance.Range(-kCellJitter, kCellJitter), 0};
         const Vec2 position = MapGrid::Position(cells[i] + jitter);
         if (i % spacing == 0 && i / spacing < std::size(kCays)) {
             const Node* cay = Place(kCays[(firstCay + i / spacing) % std::size(kCays)], position);
             cay->Get<Islet>()->Dress(chance.Range(0, 100));
+        } else if (nextDecoration < decorations.size()) {
+            Place(decorations[nextDecoration++], position);
         } else {
             const Node* mark = Place(kSeaMarks[nextMark++ % std::size(kSeaMarks)], position);
             mark->GetInChildren<Skeleton>()->Advance(chance.Range(0.0f, 8.0f));
