@@ -2,12 +2,14 @@
 
 #include "engine/animation/particles.h"
 #include "profile/ui/art_seting_dialog.h"
+#include "rewards/prop_type.h"
 #include "shell/audio_mgr.h"
 #include "shell/game.h"
 #include "shell/sound_define.h"
 #include "shell/user.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ void ChoiceDialog::ShowDetails() {
     ShowPreview(curData->GetId());
     textName->SetText(curData->GetName());
     textDesc->SetText(curData->GetDesc());
-    textPrice->SetText(std::to_string(curData->GetPrice()));
+    textPrice->Show(PropType::Diamond, curData->GetPrice());
     textBtnDesc->SetText(Localization::Get(UseCaptionKey(*curData)));
     btnDiamondGo->SetActive(curData->IsForSale());
     btnConfirmGo->SetActive(!curData->IsForSale());

@@ -3,6 +3,8 @@
 #include "profile/cosmetic.h"
 #include "ui/ui_page.h"
 
+class Price;
+
 /// One look in the grid of a `ChoiceDialog`, with its marks. Subclasses draw the picture.
 class ChoiceItem : public Component {
 public:
@@ -53,7 +55,7 @@ private:
     Bound<ScaleButton> btnConfirmGo{this, "btnConfirmGo"};
     Bound<Text> textBtnDesc{this, "textBtnDesc"};
     Bound<Node> btnDiamondGo{this, "btnDiamondGo"};
-    Bound<Text> textPrice{this, "textPrice"};
+    Bound<Price> textPrice{this, "textPrice"};
     const Cosmetic* curData = nullptr;
     /// An id and not a cell, because scrolling hands cells on to other looks.
     std::string highlightedId;

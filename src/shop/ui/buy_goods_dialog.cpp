@@ -5,14 +5,19 @@
 #include "shell/tools.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
-void BuyGoodsDialog::ShowGoods(const RewardData& goods, int price) {
+void BuyGoodsDialog::ShowGoods(const RewardData& goods, PropType currency, int price) {
     propItem->InitPropItem(goods.propType, goods.param)->SetPropNum(goods.propNum);
     propItem1->InitPropItem(goods.propType, goods.param);
     textTitle->SetText(propItem->GetName());
     textDesc->SetText(BagProp::Make(goods.propType, goods.propNum, goods.param)->GetDescription());
     textCount->SetText(Tools::ToDisplayUnit(goods.propNum));
-    textPrice->SetText(Tools::ToDisplayUnit(price));
+    if (currency == PropType::None) {
+        textPrice->ShowText(Tools::ToDisplayUnit(price));
+    } else {
+        textPrice->Show(currency, price);
+    }
 }
 
 void BuyGoodsDialog::OfferMoreDiamonds() {

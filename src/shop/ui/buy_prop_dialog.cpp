@@ -9,6 +9,23 @@
 
 REGISTER_COMPONENT(BuyPropDialog);
 
+namespace {
+
+/// What greys the button. Missing exchange tickets can be made up with diamonds, so that price
+/// never greys it.
+PropType Currency(BuyPropType type) {
+    switch (type) {
+        case BuyPropType::Coin: return PropType::Coin;
+        case BuyPropType::Diamond: return PropType::Diamond;
+        case BuyPropType::Rum: return PropType::Rum;
+        case BuyPropType::IslandCoin: return PropType::IsLandCoin;
+        case BuyPropType::ActivityExchangeShopCoin: return PropType::None;
+    }
+    return PropType::None;
+}
+
+}  // namespace
+
 void BuyPropDialog::ShowBuyPropDialog(const RewardData& rewardData, BuyPropType costType, int price,
                                       std::function<void()> onBuyCallBack) {
     ShowPage<BuyPropDialog>(Offer{rewardData, costType, price, std::move(onBuyCallBack)});
@@ -17,7 +34,7 @@ void BuyPropDialog::ShowBuyPropDialog(const RewardData& rewardData, BuyPropType 
 void BuyPropDialog::Refresh() {
     offer = Data<Offer>();
     const RewardData& goods = offer.rewardData;
-    ShowGoods(goods, offer.price);
+    ShowGoods(goods, Currency(offer.costPropType), offer.price);
     textCount->SetText(GeneralText(goods.propNum));
     imgCostIconProp->SetValue(static_cast<int>(offer.costPropType));
 

@@ -36,7 +36,7 @@ void ExchangeCoinDialog::Refresh() {
     exchangeCoinItem = Data<ExchangeCoinItem*>();
     if (!exchangeCoinItem) return;
     const PropType type = exchangeCoinItem->GetPropType();
-    ShowGoods(RewardData(type, 1.0), ShopMgr::dictPrice.Get(type));
+    ShowGoods(RewardData(type, 1.0), PropType::Diamond, ShopMgr::dictPrice.Get(type));
     const int hours = RewardManager::GetHourRewardMultiple(type) / Clock::kHour;
     textTips->SetText(Localization::Format("ShopPage_tip3", hours));
     OnHideTips();

@@ -1,5 +1,6 @@
 #include "shop/ui/exchange_coin_group.h"
 
+#include "rewards/prop_type.h"
 #include "rewards/ui/prop_look.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
@@ -7,6 +8,7 @@
 #include "shop/shop_mgr.h"
 #include "ui/bindings/property_sync.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 REGISTER_COMPONENT(ExchangeCoinItem);
 REGISTER_COMPONENT(ExchangeCoinGroup);
@@ -23,7 +25,7 @@ void ExchangeCoinItem::InitExchangeCoinItem(PropType type, int index) {
     imgIconPro->SetValue(index);
     imgBgPro->SetValue(type == PropType::Coin24Hour ? kBestValueBackground : kPlainBackground);
     textName->SetText(PropLook::Of(type, 0).name);
-    textPrice->SetText(std::to_string(ShopMgr::dictPrice.Get(type)));
+    textPrice->Show(PropType::Diamond, ShopMgr::dictPrice.Get(type));
     textCoinCount->SetText(Tools::ToDisplayUnit(Game::shopMgr->GetCoinValue(type)));
 }
 

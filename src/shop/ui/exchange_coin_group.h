@@ -3,6 +3,7 @@
 #include "rewards/prop_type.h"
 #include "ui/ui_page.h"
 
+class Price;
 class ImagePropertyIntSync;
 
 /// Some hours of coins, with what they are worth now and what they cost.
@@ -18,7 +19,7 @@ private:
     Bound<Text> textName{this, "textName"};
     Bound<ImagePropertyIntSync> imgIconPro{this, "imgIconPro"};
     Bound<ImagePropertyIntSync> imgBgPro{this, "imgBgPro"};
-    Bound<Text> textPrice{this, "textPrice"};
+    Bound<Price> textPrice{this, "textPrice"};
     Bound<Text> textCoinCount{this, "textCoinCount"};
     PropType propType = PropType::None;
 };

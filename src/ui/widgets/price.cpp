@@ -1,6 +1,7 @@
 #include "ui/widgets/price.h"
 
 #include "engine/text/text.h"
+#include "rewards/bag/bag_mgr.h"
 #include "rewards/prop_type.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -11,7 +12,12 @@ REGISTER_COMPONENT(Price);
 
 namespace {
 
-bool CanPay(PropType currency, const BigDouble& amount) {
+bool IsBalance(PropType currency) {
+    return currency == PropType::Coin || currency == PropType::Rum || currency == PropType::Diamond;
+}
+
+bool CanPay(PropType currency, const BagProp* stock, const BigDouble& amount) {
+    if (stock) return BigDouble(stock->Count()) >= amount;
     const User& user = *Game::user;
     switch (currency) {
         case PropType::Coin: return user.IsCoinEnough(amount);
@@ -24,14 +30,21 @@ bool CanPay(PropType currency, const BigDouble& amount) {
 }  // namespace
 
 void Price::Show(PropType currency_, const BigDouble& amount_) {
+    if (!IsBalance(currency_)) return Show(Game::bagMgr->GetSinglePropByType(currency_), amount_);
     currency = currency_;
+    stock = nullptr;
     amount = amount_;
     isPrice = true;
-    // Diamonds are counted one by one; coins and rum run to figures that need their units.
-    const std::string figure = currency == PropType::Diamond
-                                   ? std::to_string(int64_t(amount.ToDouble()))
-                                   : Tools::ToDisplayUnit(amount);
-    if (Text* text = GetNode()->Get<Text>()) text->SetText(figure);
+    if (Text* text = GetNode()->Get<Text>()) text->SetText(Figure());
+    Follow();
+}
+
+void Price::Show(std::shared_ptr<BagProp> held, const BigDouble& amount_) {
+    currency = held->Type();
+    stock = std::move(held);
+    amount = amount_;
+    isPrice = true;
+    if (Text* text = GetNode()->Get<Text>()) text->SetText(Figure());
     Follow();
 }
 
@@ -40,6 +53,12 @@ void Price::ShowText(const std::string& text) {
     subscriptions.Clear();
     if (Text* label = GetNode()->Get<Text>()) label->SetText(text);
     Judge();
+}
+
+std::string Price::Figure() const {
+    // Coins and rum run to figures that need their units; everything else is counted one by one.
+    const bool isHoard = currency == PropType::Coin || currency == PropType::Rum;
+    return isHoard ? Tools::ToDisplayUnit(amount) : std::to_string(int64_t(amount.ToDouble()));
 }
 
 void Price::OnEnable() {
@@ -52,7 +71,9 @@ void Price::OnDisable() {
 
 void Price::Follow() {
     subscriptions.Clear();
-    if (isPrice && IsActiveAndEnabled()) {
+    if (isPrice && IsActiveAndEnabled() && stock) {
+        subscriptions.On(*stock, BagProp::Event::CountChange, this, &Price::Judge);
+    } else if (isPrice && IsActiveAndEnabled()) {
         User& user = *Game::user;
         subscriptions.On(user, User::Event::CoinChange, this, &Price::Judge);
         subscriptions.On(user, User::Event::RumChange, this, &Price::Judge);
@@ -63,7 +84,7 @@ void Price::Follow() {
 
 void Price::Judge() {
     // A price that was never shown leaves the button's look to its page.
-    const bool isShort = isPrice && !CanPay(currency, amount);
+    const bool isShort = isPrice && !CanPay(currency, stock.get(), amount);
     if (isShort == madeShort) return;
     madeShort = isShort;
     if (auto* button = GetNode()->GetInParents<ScaleButton>()) button->SetShortOf(isShort);

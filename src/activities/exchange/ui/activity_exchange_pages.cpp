@@ -10,6 +10,7 @@
 #include "config/activity_tables.h"
 #include "engine/resources/resources.h"
 #include "islands/task/task.h"
+#include "rewards/prop_type.h"
 #include "rewards/reward_manager.h"
 #include "rewards/ui/prop_item.h"
 #include "rewards/ui/reward_fly.h"
@@ -23,6 +24,7 @@
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/effects/looping.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 #include "ui/widgets/scale_button.h"
 
 namespace {
@@ -415,8 +417,8 @@ public:
 
     void Refresh() override {
         iconPos = iconGo->WorldPosition();
-        textOne->SetText(std::to_string(ActivityExchangeMgr::TicketValue));
-        textTen->SetText(std::to_string(ActivityExchangeMgr::TicketValue * 10));
+        textOne->Show(PropType::Diamond, ActivityExchangeMgr::TicketValue);
+        textTen->Show(PropType::Diamond, ActivityExchangeMgr::TicketValue * 10);
         const int diamonds = Game::user->Data().diamond;
         btnOne->SetInteractableWithGray(diamonds >= ActivityExchangeMgr::TicketValue);
         btnTen->SetInteractableWithGray(diamonds >= ActivityExchangeMgr::TicketValue * 10);
@@ -432,8 +434,8 @@ private:
     HANDLER(OnOneClicked);
     HANDLER(OnTenClicked);
 
-    Bound<Text> textOne{this, "textOne"};
-    Bound<Text> textTen{this, "textTen"};
+    Bound<Price> textOne{this, "textOne"};
+    Bound<Price> textTen{this, "textTen"};
     Bound<ScaleButton> btnOne{this, "btnOne"};
     Bound<ScaleButton> btnTen{this, "btnTen"};
     Bound<Node> iconGo{this, "iconGo"};
@@ -477,7 +479,7 @@ public:
 
     void SetDiamond(int value) {
         diamond = value;
-        textDiamond->SetText(std::to_string(diamond));
+        textDiamond->Show(PropType::Diamond, diamond);
     }
 
     std::function<void()> OnBuyClickedCall;
@@ -486,7 +488,7 @@ private:
     HANDLER(OnBuyClicked);
 
     Bound<Text> textTips{this, "textTips"};
-    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<Price> textDiamond{this, "textDiamond"};
     int diamond = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/animation/tween.h"
 #include "engine/draw/image.h"
 #include "islands/task/task.h"
+#include "rewards/prop_type.h"
 #include "rewards/ui/prop_item.h"
 #include "rewards/ui/show_rewards_dialog.h"
 #include "shell/analytics.h"
@@ -26,6 +27,7 @@
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/effects/looping.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace {
@@ -441,7 +443,7 @@ private:
         textProgress->SetText(fmt::format("{}/{}", activityTreasure->GetShowExp(),
                                           ActivityTreasureMgr::ExpShowMaxValue));
         textLevel->SetText(std::to_string(activityTreasure->GetLevel(0)));
-        textBuyExpCost->SetText(std::to_string(activityTreasure->GetBuyExpSpendDiamond()));
+        textBuyExpCost->Show(PropType::Diamond, activityTreasure->GetBuyExpSpendDiamond());
         textTaskRefreshTime->SetText(
             Tools::FormatTime(activityTreasure->GetTaskRefreshCountDown(), false));
         textEndTime->SetText(Tools::FormatTimeDayMinuteSecDesc(activityTreasure->GetEndTime()));
@@ -535,7 +537,7 @@ private:
     Bound<Text> textProgress{this, "textProgress"};
     Bound<Text> textLevel{this, "textLevel"};
     Bound<ProgressBar> expBar{this, "expBar"};
-    Bound<Text> textBuyExpCost{this, "textBuyExpCost"};
+    Bound<Price> textBuyExpCost{this, "textBuyExpCost"};
     Bound<Text> textEndTime{this, "textEndTime"};
     Bound<Text> textEndTimeDesc{this, "textEndTimeDesc"};
     Bound<Text> textTaskRefreshTime{this, "textTaskRefreshTime"};

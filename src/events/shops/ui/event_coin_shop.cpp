@@ -10,6 +10,7 @@
 #include "shell/user.h"
 #include "shop/vip/vip_mgr.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 REGISTER_COMPONENT(EventCoinShopItem);
 REGISTER_COMPONENT(EventCoinShopView);
@@ -34,7 +35,7 @@ void EventCoinShopItem::InitItem(EventCoinShopData& good) {
     data = &good;
     textName->SetText(good.GetName());
     textCount->SetText("x" + Tools::ToDisplayUnit(static_cast<int64_t>(good.GetRewardCount())));
-    textDiamond->SetText(std::to_string(good.GetPrice()));
+    textDiamond->Show(PropType::Diamond, good.GetPrice());
     imgIcon->SetSprite(good.GetIconSp());
     bgProp->SetSprite(QualityFrame(good.GetBgQulity()));
     GetNode()->SetActive(true);
@@ -105,7 +106,7 @@ void EventBuyCoinDialog::Refresh() {
     goodIndex = Data<int>();
     const EventCoinShopData* good = Good();
     if (!good) return ClosePage(this);
-    textDiamond->SetText(std::to_string(good->GetPrice()));
+    textDiamond->Show(PropType::Diamond, good->GetPrice());
     textCount->SetText("x" + Tools::ToDisplayUnit(static_cast<int64_t>(good->GetRewardCount())));
     textTitle->SetText(good->GetName());
     imgItemIcon->SetSprite(good->GetIconSp());

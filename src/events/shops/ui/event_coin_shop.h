@@ -6,6 +6,7 @@
 
 class EventCoinShopData;
 class Image;
+class Price;
 class Text;
 
 /// One good of an event's coin shop: its prize, and its price, or its free openings and wait.
@@ -25,7 +26,7 @@ private:
     Bound<Image> bgProp{this, "bgProp"};
     Bound<Image> imgIcon{this, "imgIcon"};
     Bound<Text> textName{this, "textName"};
-    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<Price> textDiamond{this, "textDiamond"};
     Bound<Text> textCount{this, "textCount"};
     Bound<Node> objBuyGo{this, "objBuyGo"};
     Bound<Node> objFreeRoot{this, "objFreeRoot"};
@@ -70,7 +71,7 @@ private:
     Bound<Image> imgItemIcon{this, "imgItemIcon"};
     Bound<Text> textCount{this, "textCount"};
     Bound<Node> btnDiamondGo{this, "btnDiamondGo"};
-    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<Price> textDiamond{this, "textDiamond"};
     Bound<Node> freeGroupGo{this, "freeGroupGo"};
     Bound<Node> btnFree{this, "btnFree"};
     Bound<Node> btnAll{this, "btnAll"};

@@ -7,10 +7,12 @@
 #include "islands/island_mgr.h"
 #include "islands/offline/offline_reward_mgr.h"
 #include "islands/ui/event_sprite.h"
+#include "rewards/prop_type.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/effects/rolling_numbers.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 REGISTER_COMPONENT(OfflineRewardDialog);
 REGISTER_COMPONENT(OfflineRewardMultipleDialog);
@@ -34,7 +36,7 @@ void OfflineRewardDialog::Refresh() {
     ShowAbsence(Data<float>());
     textVideo->SetText(Localization::Format("btn_collectX", OfflineRewardMgr::VideoMultiple));
     textMultiple->SetText(Localization::Format("btn_collectX", OfflineRewardMgr::DiamondMultiple));
-    textDiamond->SetText(std::to_string(OfflineRewardMgr::DiamondExpend));
+    textDiamond->Show(PropType::Diamond, OfflineRewardMgr::DiamondExpend);
     OfferBonus(true);
 }
 

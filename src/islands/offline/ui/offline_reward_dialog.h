@@ -3,6 +3,7 @@
 #include "base/big_double.h"
 #include "ui/ui_page.h"
 
+class Price;
 class ScrollNumber;
 
 /// Shows what an absence of so many seconds (a `float`) has earned, and sells a bonus on top of it
@@ -48,7 +49,7 @@ private:
     Bound<Node> objArrow{this, "objArrow"};
     Bound<Text> textVideo{this, "textVideo"};
     Bound<Text> textMultiple{this, "textMultiple"};
-    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<Price> textDiamond{this, "textDiamond"};
     Bound<Node> objVideo{this, "objVideo"};
     Bound<Node> objDiamond{this, "objDiamond"};
     Bound<Node> objCliam{this, "objCliam"};

@@ -13,6 +13,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 REGISTER_COMPONENT(BuyItemDialog);
 
@@ -69,7 +70,7 @@ void BuyItemDialog::ShowProp() {
 
 void BuyItemDialog::SetCost(int price) {
     cost = price;
-    costText->SetText(std::to_string(price));
+    costText->Show(PropType::IsLandCoin, price);
     storeCostText->SetText(std::to_string(price));
 }
 

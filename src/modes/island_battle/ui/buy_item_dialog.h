@@ -8,6 +8,7 @@
 class CardHead;
 class CardShowItem;
 class EquipItem;
+class Price;
 class PropItem;
 
 /// Which button pays in a `BuyItemDialog`: the store's, or island coins.
@@ -45,7 +46,7 @@ private:
     Bound<Text> countText{this, "countText"};
     Bound<Node> coinBuyBtn{this, "coinBuyBtn"};
     Bound<Node> storeBuyBtn{this, "storeBuyBtn"};
-    Bound<Text> costText{this, "costText"};
+    Bound<Price> costText{this, "costText"};
     Bound<Text> storeCostText{this, "storeCostText"};
     BagPropVo item;
     int cost = 0;

@@ -36,7 +36,8 @@ private:
     void Refresh() override {
         buySuccessCallBack = nullptr;
         dailyShop = Data<std::shared_ptr<DailyShop>>();
-        if (dailyShop) ShowGoods(dailyShop->GetRewardData(), dailyShop->GetPrice());
+        if (dailyShop)
+            ShowGoods(dailyShop->GetRewardData(), PropType::Diamond, dailyShop->GetPrice());
     }
 
     HANDLER(OnBuyClicked);
@@ -72,7 +73,7 @@ void DailyShopItem::InitDailyShopItem(const std::shared_ptr<DailyShop>& offer) {
 }
 
 void DailyShopItem::ShowPrice() {
-    textPrice->SetText(std::to_string(dailyShop->GetPrice()));
+    textPrice->Show(PropType::Diamond, dailyShop->GetPrice());
     objSale->SetActive(dailyShop->IsOnSale());
     textOldPrice->SetText(std::to_string(dailyShop->GetDataCfg().discountPrice));
     textSaleRate->SetText(GeneralText(dailyShop->GetSaleRate()) + "%");

@@ -24,7 +24,7 @@ private:
     Bound<Text> textName{this, "textName"};
     Bound<Text> textRewardCount{this, "textRewardCount"};
     Bound<PropItem> propItem{this, "propItem"};
-    Bound<Text> textPrice{this, "textPrice"};
+    Bound<Price> textPrice{this, "textPrice"};
     Bound<Node> objSale{this, "objSale"};
     Bound<Text> textOldPrice{this, "objSale"};
     Bound<Node> objSaleRate{this, "objSaleRate"};

@@ -6,12 +6,14 @@
 #include "config/world_tables.h"
 #include "islands/building/ui/building_upgrade_dialog.h"
 #include "islands/island_mgr.h"
+#include "rewards/prop_type.h"
 #include "rewards/ui/prop_item.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/guide/guide_arrow.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 #include "world/new_world/new_world_mgr.h"
 
 REGISTER_COMPONENT(NewWorldRewardItem);
@@ -203,9 +205,8 @@ void NewWorldStageEnterDialog::Refresh() {
     textTitle->SetText(newWorldStage->GetStageName());
     newWorldStageItem->PauseScalePingPong();
     newWorldStageItem->UpdateItem(newWorldStage);
-    const std::string cost = std::to_string(NewWorldMgr::immediateRewardCostDiamond);
-    textDiamond->SetText(cost);
-    textDiamond1->SetText(cost);
+    textDiamond->Show(PropType::Diamond, NewWorldMgr::immediateRewardCostDiamond);
+    textDiamond1->Show(PropType::Diamond, NewWorldMgr::immediateRewardCostDiamond);
     listAdapter->Fill<NewWorldRewardItem>(newWorldStage->GetShowKeyPoinAllRewards());
     EventRefreshLeftTime();
     events.On(*Game::newWorldMgr, NewWorldMgr::Event::RefreshLeftTime, this,
@@ -276,9 +277,8 @@ void NewWorldImmediateRewardDialog::Refresh() {
     if (!newWorldStage) return ClosePage(this);
     listAdapter->Fill<NewWorldRewardItem>(
         NewWorldStage::ConvertAllRewards(newWorldStage->GetShowClaimImmediateRewards(), false));
-    const std::string cost = std::to_string(NewWorldMgr::immediateRewardCostDiamond);
-    textDiamond->SetText(cost);
-    textDiamond1->SetText(cost);
+    textDiamond->Show(PropType::Diamond, NewWorldMgr::immediateRewardCostDiamond);
+    textDiamond1->Show(PropType::Diamond, NewWorldMgr::immediateRewardCostDiamond);
     const bool isSVip = Game::user->IsSVip();
     btnDiamond1->SetActive(isSVip);
     btnDiamond->SetActive(!isSVip);

@@ -6,6 +6,7 @@
 class GuideArrow;
 class Image;
 class ProgressBar;
+class Price;
 class PropItem;
 class RecyclingList;
 class Text;
@@ -100,8 +101,8 @@ private:
     Bound<NewWorldStageItem> newWorldStageItem{this, "newWorldStageItem"};
     Bound<Node> objBtnDiamond{this, "objBtnDiamond"};
     Bound<Node> objBtnDiamondSVip{this, "objBtnDiamondSVip"};
-    Bound<Text> textDiamond{this, "textDiamond"};
-    Bound<Text> textDiamond1{this, "textDiamond1"};
+    Bound<Price> textDiamond{this, "textDiamond"};
+    Bound<Price> textDiamond1{this, "textDiamond1"};
     Bound<Node> objBtnEnter{this, "objBtnEnter"};
     Bound<Node> objLeftTime{this, "objLeftTime"};
     Bound<Text> textLeftTime{this, "textLeftTime"};
@@ -122,8 +123,8 @@ private:
     Bound<RecyclingList> listAdapter{this, "listAdapter"};
     Bound<Node> btnDiamond{this, "btnDiamond"};
     Bound<Node> btnDiamond1{this, "btnDiamond1"};
-    Bound<Text> textDiamond{this, "textDiamond"};
-    Bound<Text> textDiamond1{this, "textDiamond1"};
+    Bound<Price> textDiamond{this, "textDiamond"};
+    Bound<Price> textDiamond1{this, "textDiamond1"};
     std::shared_ptr<NewWorldStage> newWorldStage;
 };
 

@@ -10,6 +10,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 
 REGISTER_COMPONENT(SupriseRewardCoinsDialog);
 REGISTER_COMPONENT(SupriseRewardRumDialog);
@@ -78,7 +79,7 @@ void SupriseRewardBoxDialog::Refresh() {
     ChoosePrice();
     if (!HasOwnIcon()) imgIcon->SetOverrideSprite(surprise.GetShowIcon());
     btnClaim->SetInteractableWithGray(Game::user->IsDiamondEnough(curSpendDiamond, false, false));
-    textDiamond->SetText(std::to_string(curSpendDiamond));
+    textDiamond->Show(PropType::Diamond, curSpendDiamond);
     textRewardCount->SetText(Amount(curReward.propNum));
     textMultiple->SetText(Localization::Format("btn_collectX", curDiamondMultiple));
     textDesc->SetText(LeftToday(curRewardType));

@@ -4,6 +4,7 @@
 #include "ui/ui_page.h"
 #include "world/surprise/suprise_reward_mgr.h"
 
+class Price;
 class PropItem;
 class ScaleButton;
 
@@ -53,7 +54,7 @@ private:
     Bound<Text> textDesc{this, "textDesc"};
     Bound<Text> textRewardCount{this, "textRewardCount"};
     Bound<Text> textMultiple{this, "textMultiple"};
-    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<Price> textDiamond{this, "textDiamond"};
     Bound<PropItem> propItem{this, "propItem"};
     Bound<ScaleButton> btnClaim{this, "btnClaim"};
     Bound<Image> imgIcon{this, "imgIcon"};

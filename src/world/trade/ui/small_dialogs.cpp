@@ -5,11 +5,13 @@
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
 #include "cards/ui/card_show_item.h"
+#include "rewards/prop_type.h"
 #include "rewards/ui/reward_item.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 #include "world/trade/trade_mgr.h"
 
 REGISTER_COMPONENT(TradeAddExtraDialog);
@@ -36,7 +38,7 @@ REGISTER_COMPONENT(TradeQuickCard);
 // One more order
 
 void TradeAddExtraDialog::Refresh() {
-    textDiamond->SetText(std::to_string(TradeMgr::AddMoreSpendDiamond));
+    textDiamond->Show(PropType::Diamond, TradeMgr::AddMoreSpendDiamond);
     const TradeMgr::ExtraStarInfo info = Game::tradeMgr->GetExtraStarInfo();
     SetStar(*textStar1, *imgStarProp1, info.low[0]);
     SetStar(*textStar2, *imgStarProp2, info.low[1]);

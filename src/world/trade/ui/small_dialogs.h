@@ -3,6 +3,7 @@
 #include "ui/ui_page.h"
 
 class ImagePropertyIntSync;
+class Price;
 class RecyclingList;
 
 /// One more order for the day: the advert leaves out the rank's highest star level, diamonds its
@@ -24,7 +25,7 @@ private:
     Bound<Image> imgStarProp2{this, "textStar2Prop"};
     Bound<Image> imgStarProp3{this, "textStar3Prop"};
     Bound<Image> imgStarProp4{this, "textStar4Prop"};
-    Bound<Text> textDiamond{this, "textDiamond"};
+    Bound<Price> textDiamond{this, "textDiamond"};
 };
 
 /// Confirms a VIP's quick dispatch: what the filled orders pay, and the crews that will sail.
