@@ -159,6 +159,8 @@ void EventShopRecruitItem::InitTypeShop() {
     if (!data) return;
     objBuyGo->SetActive(!data->IsFree());
     objFreeRoot->SetActive(data->IsFree());
+    // The free draw's dot stands on the button's corner, outside the free group.
+    objFreeGo->SetActive(false);
     if (data->IsFree()) {
         textTimeDesc->SetText(
             Localization::Format("common_resetIn", EevntShopMgr::FreeResetMaxCount));
