@@ -117,9 +117,11 @@ GALLERY_PAGE(PvPTokenDialog) {
     UIPage::ShowPage("PvPTokenDialog");
 }
 
+// Well into the season: the track opens on the levels still to reach, over the backdrop's bands.
 GALLERY_PAGE(PvPTokenDialog_Bought) {
     EnterArena();
     Game::pvpMgr->ActiveToken();
+    Game::pvpMgr->SetTokenScore(40);
     Game::pvpMgr->CollectTokenReward(1, false);
     UIPage::ShowPage("PvPTokenDialog");
 }

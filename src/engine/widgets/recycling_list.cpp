@@ -276,11 +276,13 @@ void RecyclingList::ScrollToIndex(int index, float seconds) {
     ScrollTo(OffsetCentering(LineOf(std::clamp(index, 0, count - 1))), seconds);
 }
 
-void RecyclingList::ScrollIndexToStart(int index, float seconds) {
+void RecyclingList::ScrollIndexTo(int index, float place, float seconds) {
     if (count == 0) return;
     Settle();
+    const int axis = MainAxis();
     Vec2 target;
-    target[MainAxis()] = lineStarts[LineOf(std::clamp(index, 0, count - 1))] - lineStarts[0];
+    target[axis] = lineStarts[LineOf(std::clamp(index, 0, count - 1))] - lineStarts[0] -
+                   place * measuredView[axis];
     ScrollTo(target, seconds);
 }
 

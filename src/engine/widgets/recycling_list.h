@@ -52,7 +52,9 @@ public:
     /// Centres an item as far as the ends allow.
     void ScrollToIndex(int index, float seconds = 0);
     /// Puts an item at the top or left.
-    void ScrollIndexToStart(int index, float seconds = 0);
+    void ScrollIndexToStart(int index, float seconds = 0) { ScrollIndexTo(index, 0, seconds); }
+    /// Puts an item's start this far into the view, as a fraction of it, as far as the ends allow.
+    void ScrollIndexTo(int index, float place, float seconds = 0);
     /// The item nearest the middle of the view, or -1.
     int CenterIndex() const;
     int FirstVisibleIndex() const;

@@ -15,6 +15,7 @@
 
 REGISTER_COMPONENT(PvPTokenRewardItem);
 REGISTER_COMPONENT(PvPTokenRewardGroup);
+REGISTER_COMPONENT(PvPTokenRewardBgItem);
 REGISTER_COMPONENT(PvPTokenDialog);
 REGISTER_COMPONENT(PvpTokenBuyDialog);
 
@@ -26,6 +27,9 @@ constexpr int kLastLevel = 100;
 constexpr float kLastLevelFill = 0.5f;
 constexpr float kPulseScale = 1.08f;
 constexpr float kPulseSeconds = 0.5f;
+constexpr int kBackdropBands = 15;
+/// The first level still to reach stands this far into the track, with those reached before it.
+constexpr float kNextLevelPlace = 0.7f;
 
 PvPMgr& Arena() {
     return *Game::pvpMgr;
@@ -67,7 +71,14 @@ void PvPTokenRewardItem::OnClicked() {
     EventAnalyticsMgr::LogEvent("pvp_token_reward", {{"level", rewardVo.level}, {"is_adv", isAdv}});
 }
 
+void PvPTokenRewardGroup::Configure(LayoutAttributes& attributes) {
+    std::string reachedSprite;
+    attributes.Read("levelLightSp", reachedSprite);
+    levelLightSp = Theme::FindSprite(reachedSprite);
+}
+
 void PvPTokenRewardGroup::OnCreate() {
+    levelSp = levelBg->GetSprite();
     Arena().On(PvPMgr::Event::TokenActived, this, &PvPTokenRewardGroup::Refresh);
     Arena().On(PvPMgr::Event::TokenScoreChanged, this, &PvPTokenRewardGroup::Refresh);
 }
@@ -91,7 +102,7 @@ void PvPTokenRewardGroup::Refresh() {
     levelText->SetText(std::to_string(level));
     liantiaoGo->SetActive(level == reached + 1);
     maskGo->SetActive(level > reached);
-    levelLightGo->SetActive(level <= reached);
+    levelBg->SetSprite(level <= reached ? levelLightSp : levelSp);
     float fill = level <= reached ? 1
                  : level == reached + 1
                      ? static_cast<float>(Arena().TokenScore() % kPointsPerLevel) / kPointsPerLevel
@@ -100,8 +111,15 @@ void PvPTokenRewardGroup::Refresh() {
     progress->SetValue(fill);
 }
 
+void PvPTokenRewardBgItem::UpdateItem(int number) {
+    lightGo->SetActive(number == 1);
+    bg1Go->SetActive(number % 2 == 1);
+    bg2Go->SetActive(number % 2 == 0);
+}
+
 void PvPTokenDialog::OnCreate() {
     UIPage::OnCreate();
+    listAdapter->onValueChanged.Set(this, &PvPTokenDialog::FollowTrack);
     Arena().On(PvPMgr::Event::TokenScoreChanged, this, &PvPTokenDialog::RefreshHeader);
     Arena().On(PvPMgr::Event::TokenActived, this, &PvPTokenDialog::RefreshHeader);
     Arena().On(PvPMgr::Event::TokenRewardCollected, this, &PvPTokenDialog::RefreshCollectAll);
@@ -113,8 +131,34 @@ void PvPTokenDialog::Active() {
     listAdapter->Fill<PvPTokenRewardGroup>(Arena().GetTokenRewards());
     RefreshHeader();
     TickPerSecond();
-    // The level just reached stands at the start, with the next ones to reach after it.
-    listAdapter->ScrollIndexToStart(std::max(0, Arena().GetTokenScoreLevel() - 1));
+    FitBackdrop();
+    // Levels count from 1, so the level's own number is the place of the first one to reach.
+    listAdapter->ScrollIndexTo(Arena().GetTokenScoreLevel(), kNextLevelPlace);
+    FollowTrack();
+}
+
+void PvPTokenDialog::FitBackdrop() {
+    const int levels = listAdapter->Count();
+    const int levelsPerBand = std::max(1, (levels + kBackdropBands - 1) / kBackdropBands);
+    float levelPitch = 0;
+    listAdapter->ScrollToStart();
+    Layout::Rebuild(*listAdapter->GetNode());
+    if (const Node* first = listAdapter->CellAt(0)) {
+        const Node* second = listAdapter->CellAt(1);
+        levelPitch =
+            second ? second->AnchoredPosition().x - first->AnchoredPosition().x : first->Size().x;
+    }
+    const float bandWidth = levelPitch * levelsPerBand;
+    listAdapterBg->SetItemSize([bandWidth](int) { return bandWidth; });
+    listAdapterBg->Fill<PvPTokenRewardBgItem>(std::views::iota(1, kBackdropBands + 1));
+}
+
+void PvPTokenDialog::FollowTrack() {
+    const float trackLength = listAdapter->MaxOffset().x;
+    const float backdropLength = listAdapterBg->MaxOffset().x;
+    const float along = trackLength > 0 ? listAdapter->NormalizedPosition().x : 0;
+    listAdapterBg->SetNormalizedPosition(
+        {backdropLength > 0 ? along * trackLength / backdropLength : 0, 0});
 }
 
 void PvPTokenDialog::RefreshHeader() {

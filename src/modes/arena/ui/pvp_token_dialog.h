@@ -4,6 +4,7 @@
 #include "ui/ui_page.h"
 
 class Image;
+struct Sprite;
 class ProgressBar;
 class RecyclingList;
 class RewardItem;
@@ -32,6 +33,7 @@ private:
 /// One level of the pass track: its two rewards and how far the points have come towards it.
 class PvPTokenRewardGroup : public Component {
 public:
+    void Configure(LayoutAttributes& attributes) override;
     void OnCreate() override;
     void OnDestroy() override;
     void UpdateItem(const std::shared_ptr<PvPTokenRewardVo>& level);
@@ -45,9 +47,24 @@ private:
     Bound<ProgressBar> progress{this, "progress"};
     Bound<Node> maskGo{this, "maskGo"};
     Bound<Node> liantiaoGo{this, "liantiaoGo"};
-    Bound<Node> levelLightGo{this, "levelLightGo"};
+    Bound<Image> levelBg{this, "levelBg"};
 
     std::shared_ptr<PvPTokenRewardVo> reward;
+    /// The level's badge once it is reached; before, the badge keeps the layout's own picture.
+    const Sprite* levelLightSp = nullptr;
+    const Sprite* levelSp = nullptr;
+};
+
+/// A band of the pass track's backdrop: light and darker bands by turns, and a glow behind the
+/// first, where the pass begins.
+class PvPTokenRewardBgItem : public Component {
+public:
+    void UpdateItem(int number);
+
+private:
+    Bound<Node> bg1Go{this, "bg1Go"};
+    Bound<Node> bg2Go{this, "bg2Go"};
+    Bound<Node> lightGo{this, "lightGo"};
 };
 
 /// The season pass: a level for every three wins, each with a free reward and one for holders of
@@ -61,12 +78,17 @@ public:
 private:
     void RefreshHeader();
     void RefreshCollectAll();
+    /// The backdrop's bands span as many levels as fifteen of them need to reach the last.
+    void FitBackdrop();
+    /// Moves the backdrop by as far as the track has moved.
+    void FollowTrack();
 
     HANDLER(OnCollectAll);
     HANDLER(OnBuyTokenClicked);
     HANDLER(OnInfoTokenClicked);
 
     Bound<RecyclingList> listAdapter{this, "listAdapter"};
+    Bound<RecyclingList> listAdapterBg{this, "listAdapterBg"};
     Bound<Text> timeText{this, "timeText"};
     Bound<Text> levelText{this, "levelText"};
     Bound<ProgressBar> progress{this, "progress"};
