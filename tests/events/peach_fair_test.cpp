@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/event_trick_mgr.h"
 #include "events/ui/event_island_pages.h"
 #include "events/ui/event_milestone_dialogs.h"
 #include "events/ui/event_milestone_view.h"
@@ -254,4 +255,24 @@ TEST_F(PeachFair, FireworksGoUpAgainAfterARestOfTwoToFourWholeSeconds) {
     EXPECT_GE(*rests.begin(), EventSkeletonRandomPlay::kShortestRest);
     EXPECT_LE(*rests.rbegin(), EventSkeletonRandomPlay::kLongestRest);
     EXPECT_GT(rests.size(), 1u) << "the rests do not vary";
+}
+
+TEST_F(PeachFair, TheTrickButtonShowsInEachVisitToAnEventWithTricksAndOnlyThere) {
+    const auto* bottom = UIPage::FindPage<EventBottomPage>();
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_FALSE(IsShown(*bottom, "trickGo")) << "the fair has no tricks";
+
+    // The same page, in the next visit to an event that has them.
+    EventTrickCfg trick = EventTrickCfgMgr::Instance().Dict().front();
+    trick.id = "900";
+    trick.eventTag = ConstDefine::EventPeach;
+    EventTrickCfgMgr::Instance().Add(std::move(trick));
+    event->eventTrickMgr->Init(*event);
+    Game::islandMgr->GotoNormalStage(false);
+    ASSERT_TRUE(PlayUntil([] { return !Game::IsEventStage() && UIPage::IsOpen("TaskPage"); }));
+    Game::eventMgr->GotoEvent(event->GetId());
+    ASSERT_TRUE(PlayUntil([] { return UIPage::IsOpen("EventBottomPage"); }));
+    Play(1);
+    EXPECT_EQ(UIPage::FindPage<EventBottomPage>(), bottom);
+    EXPECT_TRUE(IsShown(*bottom, "trickGo"));
 }

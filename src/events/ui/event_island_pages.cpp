@@ -4,6 +4,7 @@
 #include "events/event_guide_mgr.h"
 #include "events/event_mgr.h"
 #include "events/event_pack_mgr.h"
+#include "events/event_trick_mgr.h"
 #include "events/ui/event_milestone_view.h"
 #include "events/ui/event_top_bar.h"
 #include "islands/building/building.h"
@@ -34,6 +35,12 @@ EventBase& Current() {
 
 EventGuideMgr* Guide() {
     return Current().eventGuideMgr.get();
+}
+
+/// Home, by the way home and by either button of the prompt that the event is over.
+void LeaveEvent() {
+    UIPage::CloseAllUnfixedPages();
+    Game::islandMgr->GotoNormalStage(false);
 }
 
 }  // namespace
@@ -90,8 +97,8 @@ void EventTaskPage::Hide() {
 
 void EventTaskPage::EventShowEventEndDialog() {
     PromptDialog::isShowCancelBtn = false;
-    PromptDialog::clickConfirmCallBack = [] { Game::islandMgr->GotoNormalStage(false); };
-    PromptDialog::clickCancelCallBack = PromptDialog::clickConfirmCallBack;
+    PromptDialog::clickConfirmCallBack = LeaveEvent;
+    PromptDialog::clickCancelCallBack = LeaveEvent;
     ShowPage<PromptDialog>(Localization::Get("common_activity_end"));
 }
 
@@ -110,8 +117,7 @@ void EventTaskPage::EventUnLockBuldingIndexChange() {
 }
 
 void EventTaskPage::OnCloseClicked() {
-    CloseAllUnfixedPages();
-    Game::islandMgr->GotoNormalStage(false);
+    LeaveEvent();
 }
 
 // The top page
@@ -174,6 +180,9 @@ void EventBottomPage::OnCreate() {
 }
 
 void EventBottomPage::Refresh() {
+    // The page outlives the event, so a button hidden in an event without tricks comes back in
+    // the next that has some.
+    trickBtnGo->SetActive(Current().eventTrickMgr->HasTrickDatas());
     EventUIPage::Refresh();
 }
 

@@ -81,5 +81,6 @@ private:
     HANDLER(OnBoostClicked);
 
     Bound<Node> bagGo{this, "bagGo"};
+    Bound<Node> trickBtnGo{this, "trickGo"};
     Bound<Node> btns{this, "btns"};
 };
