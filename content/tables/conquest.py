@@ -1,4 +1,5 @@
-"""The conquest: its weekly windows and its twenty levels' goals, clocks and star rewards.
+"""The conquest: its weekly windows, its twenty levels' goals, clocks and star rewards, and the
+chests of its star track.
 
 The maps themselves are `content/conquest/LevelNN.xml`; a test plays each one with the game's own
 bot and fails on a level that cannot be won with all three stars.
@@ -43,6 +44,10 @@ FIRST = [(Prop.Coin1Hour, 1), (Prop.Rum1Hour, 1), (Prop.NormalTicket, 1), (Prop.
          (Prop.Rum2Hour, 1)]
 SECOND = [(Prop.AShard, 5), (Prop.Rum4Hour, 1), (Prop.NormalTicket, 2), (Prop.Coin4Hour, 1)]
 THIRD = [(Prop.PremiumTicket, 1), (Prop.SShard, 5), (Prop.Rum8Hour, 1)]
+# The star track: the stars of a window that open each chest, and what it holds. The first comes
+# with a first level won outright; the last asks for every star of the ladder.
+CHESTS = [(3, Prop.NormalTicket, 2), (15, Prop.Coin4Hour, 2), (30, Prop.PremiumTicket, 1),
+          (45, Prop.SShard, 10), (60, Prop.PremiumTicket, 3)]
 # Levels whose success offers to double the first star's reward for an advert.
 DOUBLED = {3, 6, 9, 12, 15, 18}
 
@@ -59,3 +64,5 @@ def generate(out):
         out.row("OcupyStageCfg", ID=level, level=level, stars=stars, time=seconds,
                 propId1=prop1, num1=num1 * scale, propId2=prop2, num2=num2 * scale,
                 propId3=prop3, num3=num3 * scale, isDouble=int(level in DOUBLED))
+    for number, (stars, prop, amount) in enumerate(CHESTS, 1):
+        out.row("OcupyStarRewardCfg", ID=number, stars=stars, propId=prop, num=amount)

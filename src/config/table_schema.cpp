@@ -180,6 +180,9 @@ const std::vector<TableSchema>& TableSchema::All() {
         SchemaOf<TaskTypeCfgMgr>(),
         SchemaOf<TradeCfgMgr>(),
         SchemaOf<TradeRankCfgMgr>(),
+        // Added after the first release: new tables go last, so that the blocks before keep
+        // their places in the packed file.
+        SchemaOf<OcupyStarRewardCfgMgr>(),
     };
     return tables;
 }

@@ -59,6 +59,16 @@ struct OcupyStageCfg {
 };
 using OcupyStageCfgMgr = ConfigTable<&OcupyStageCfg::ID>;
 
+/// A chest of the conquest's star track: it opens once the window's levels hold `stars` stars.
+struct OcupyStarRewardCfg {
+    RECORD(OcupyStarRewardCfg);
+    int FIELD(ID);
+    int FIELD(stars);
+    int FIELD(propId);
+    int FIELD(num);
+};
+using OcupyStarRewardCfgMgr = ConfigTable<&OcupyStarRewardCfg::ID>;
+
 /// A trade route.
 struct TradeCfg {
     RECORD(TradeCfg);

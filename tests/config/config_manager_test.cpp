@@ -25,10 +25,10 @@ std::string Text(const std::string& text) {
     return Int(text.size()) + text;
 }
 
-/// The 120 blocks, empty but for those given by number.
+/// The 121 blocks, empty but for those given by number.
 std::string Packet(const std::map<int, std::string>& blocks) {
     std::string packet;
-    for (int block = 1; block <= 120; ++block) {
+    for (int block = 1; block <= 121; ++block) {
         packet += blocks.contains(block) ? blocks.at(block) : Int(0);
     }
     return packet;
@@ -135,8 +135,8 @@ TEST(ConfigFormat, KeepsItsShape) {
         columns += table.columns.size();
         textKeys += table.columns.front().type == CellType::Text;
     }
-    EXPECT_EQ(TableSchema::All().size(), 104u);
-    EXPECT_EQ(columns, 827);
+    EXPECT_EQ(TableSchema::All().size(), 105u);
+    EXPECT_EQ(columns, 831);
     EXPECT_EQ(textKeys, 37);
 }
 

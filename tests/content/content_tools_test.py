@@ -34,7 +34,9 @@ class Packers(unittest.TestCase):
     def test_columns_are_packed_in_the_order_of_the_row_with_defaults_for_those_left_out(self):
         out, _ = self.pack(PACK_TABLES, "TradeRankCfg.more.csv", '# note\nquality,ID\n"4;5",7\n')
         row = struct.pack("<4i", 7, 0, 0, 0) + b"\1\0\0\0" b"0" b"\3\0\0\0" b"4;5" b"\1\0\0\0" b"0"
-        self.assertEqual(gzip.decompress(out.read_bytes()[4:]), bytes(4 * 119) + b"\1\0\0\0" + row)
+        # Block 120 of 121: the empty blocks around it hold no rows.
+        self.assertEqual(gzip.decompress(out.read_bytes()[4:]),
+                         bytes(4 * 119) + b"\1\0\0\0" + row + bytes(4))
 
     def test_slips_are_reported_with_file_and_line(self):
         header = "key,en,cn,hk\n"

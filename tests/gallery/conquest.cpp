@@ -5,6 +5,7 @@
 #include "modes/conquest/auto_player.h"
 #include "modes/conquest/battlefield.h"
 #include "modes/conquest/occupy_battle_mgr.h"
+#include "modes/conquest/occupy_battle_vo.h"
 #include "modes/conquest/ui/conquest_scene.h"
 #include "modes/minigame/activity_schedule.h"
 #include "shell/game.h"
@@ -50,6 +51,15 @@ MID_GAME(Conquest) {
 }
 
 GALLERY_PAGE(OccupyLevelPage) {
+    Game::EnterOccupyBattle();
+}
+
+/// Far up the ladder: the first chest claimed, the next two waiting, the last two out of reach.
+GALLERY_PAGE(OccupyLevelPage_StarTrack) {
+    OccupyBattleVo& record = Game::user->OccupyBattleVo();
+    record.unlockedMaxLv = 13;
+    record.levelStars = {3, 3, 3, 3, 3, 2, 3, 3, 2, 3, 2, 3};
+    record.starRewardsCollected = {1};
     Game::EnterOccupyBattle();
 }
 

@@ -1,6 +1,7 @@
 #include "modes/conquest/occupy_battle_mgr.h"
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "config/activity_tables.h"
 #include "modes/conquest/occupy_battle_vo.h"
 #include "rewards/bag/bag_mgr.h"
@@ -38,10 +39,24 @@ struct Conquest : GameTest {
                         .num3 = 100});
         }
         Game::user->OccupyBattleVo() = OccupyBattleVo{};
+        return Start();
+    }
+
+    /// The manager, started afresh on the record with two chests on the star track.
+    static OccupyBattleMgr& Start() {
+        auto& chests = OcupyStarRewardCfgMgr::Instance();
+        chests.Clear();
+        chests.Add({.ID = 1, .stars = 3, .propId = 1301, .num = 2});
+        chests.Add({.ID = 2, .stars = 6, .propId = 1302, .num = 1});
         OccupyBattleMgr& conquest = *Game::occupyBattleMgr;
         conquest.Init(Game::user->OccupyBattleVo());
         Play(0.1);
         return conquest;
+    }
+
+    static double Tickets() {
+        const auto prop = Game::bagMgr->GetSinglePropByType(PropType(1301));
+        return prop ? prop->Count() : 0;
     }
 };
 
@@ -83,15 +98,11 @@ TEST_F(Conquest, KeepsTheBestStarsAndOpensRewardsByStarAndToken) {
 
     // The first star's reward alone is doubled, and each pays once.
     conquest.MarkDoubleRewarded(4);
-    const auto tickets = [] {
-        const auto prop = Game::bagMgr->GetSinglePropByType(PropType(1301));
-        return prop ? prop->Count() : 0;
-    };
-    const double before = tickets();
+    const double before = Tickets();
     const auto first = conquest.CollectReward(4, 1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->propNum, 8);
-    EXPECT_EQ(tickets(), before + 8);
+    EXPECT_EQ(Tickets(), before + 8);
     EXPECT_EQ(conquest.CollectReward(4, 2)->propNum, 10);
     EXPECT_FALSE(conquest.CollectReward(4, 1));
     EXPECT_EQ(conquest.GetRewardState(4, 1), Collected);
@@ -130,4 +141,34 @@ TEST_F(Conquest, AWindowEndsByTheClockAndANewOneStartsTheLadderAfresh) {
     EXPECT_FALSE(conquest.IsBoostActive());
     EXPECT_EQ(conquest.GetMaxUnlockedLevel(), 1);
     EXPECT_EQ(conquest.GetAllStarCount(), 0);
+}
+
+TEST_F(Conquest, AStarChestPaysOnceAndItsClaimIsSavedBeforeAnythingElse) {
+    using enum StarRewardState;
+    EarlierRun([this] {
+        OccupyBattleMgr& conquest = Enter();
+        conquest.SaveLevelStar(1, 2);
+        EXPECT_EQ(conquest.GetStarRewardState(1), Locked);
+        EXPECT_FALSE(conquest.CollectStarReward(1)) << "two stars of three";
+        conquest.SaveLevelStar(2, 1);
+        EXPECT_EQ(conquest.GetStarRewardState(1), Unlocked);
+        EXPECT_EQ(conquest.GetStarRewardState(2), Locked);
+        EXPECT_TRUE(conquest.IsCanClaimReward());
+
+        ASSERT_EQ(Tickets(), 0);
+        ASSERT_TRUE(conquest.CollectStarReward(1));
+        EXPECT_FALSE(conquest.CollectStarReward(1)) << "a second tap pays nothing";
+        EXPECT_EQ(Tickets(), 2);
+        EXPECT_EQ(conquest.GetStarRewardState(1), Collected);
+        // Killed at once: no quit, and no save but the claim's own.
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    OccupyBattleMgr& conquest = Start();
+    EXPECT_EQ(Tickets(), 2);
+    EXPECT_EQ(conquest.GetStarRewardState(1), Collected);
+    EXPECT_FALSE(conquest.CollectStarReward(1));
+    EXPECT_EQ(Tickets(), 2);
 }

@@ -808,6 +808,17 @@ def check_dungeon(content):
         content.expect(window.int("levelGroup") in groups, window, "a window needs levels")
 
 
+def check_conquest(content):
+    most = 3 * len(content.rows("OcupyStageCfg"))
+    chests = content.rows("OcupyStarRewardCfg")
+    content.expect(ascending([chest.int("stars") for chest in chests]), "OcupyStarRewardCfg",
+                   "the chests of the star track ask for more stars one after another")
+    for chest in chests:
+        content.expect(0 < chest.int("stars") <= most, chest, f"a chest asks for 1 to {most} stars")
+        content.expect(chest.int("num") > 0, chest, "a chest holds something")
+        content.need("PropCfg", chest["propId"], chest)
+
+
 def check_battles(content):
     ladder = [row for row in content.rows("BattleStagesCfg") if row.int("ID") < 100000]
     for rung, row in enumerate(ladder, 1):
@@ -978,8 +989,8 @@ def check(content, layouts):
     for rule in (check_references, check_looks, check_cards, check_skills, check_rewards,
                  check_boxes, check_recruitment, check_schedules, check_arena, check_battles,
                  check_island_battles, check_packs, check_events, check_slot_machine, check_dungeon,
-                 check_activities, check_new_world, check_trade, check_endless_treasure,
-                 check_card_master, check_exchange):
+                 check_conquest, check_activities, check_new_world, check_trade,
+                 check_endless_treasure, check_card_master, check_exchange):
         rule(content)
     check_islands(content, layouts)
 

@@ -36,6 +36,9 @@ void OccupyBattleMgr::Init(OccupyBattleVo& vo) {
     schedule.Init(ConfiguredWindows(), Window(), Tools::GetSystemTimeInSeconds());
     stageCfgs.clear();
     for (const OcupyStageCfg& row : OcupyStageCfgMgr::Instance().Dict()) stageCfgs.push_back(row);
+    starRewardCfgs.assign(OcupyStarRewardCfgMgr::Instance().Dict().begin(),
+                          OcupyStarRewardCfgMgr::Instance().Dict().end());
+    std::ranges::stable_sort(starRewardCfgs, {}, &OcupyStarRewardCfg::stars);
 }
 
 void OccupyBattleMgr::Tick(float) {
@@ -61,6 +64,7 @@ void OccupyBattleMgr::StartActive() {
     data->star1CollectedRewards.clear();
     data->star2CollectedRewards.clear();
     data->star3CollectedRewards.clear();
+    data->starRewardsCollected.clear();
     Game::user->MarkDataDirty();
 }
 
@@ -69,12 +73,15 @@ bool OccupyBattleMgr::IsActive() const {
 }
 
 bool OccupyBattleMgr::IsCanClaimReward() const {
-    return std::ranges::any_of(stageCfgs, [this](const OcupyStageCfg& row) {
-        for (int star = 1; star <= 3; ++star) {
-            if (GetRewardState(row.level, star) == RewardState::CanCollect) return true;
-        }
-        return false;
+    const bool isChestWaiting = std::ranges::any_of(starRewardCfgs, [this](const auto& chest) {
+        return GetStarRewardState(chest.ID) == StarRewardState::Unlocked;
     });
+    return isChestWaiting || std::ranges::any_of(stageCfgs, [this](const OcupyStageCfg& row) {
+               for (int star = 1; star <= 3; ++star) {
+                   if (GetRewardState(row.level, star) == RewardState::CanCollect) return true;
+               }
+               return false;
+           });
 }
 
 const OcupyStageCfg* OccupyBattleMgr::GetStageCfg(int level) const {
@@ -153,6 +160,25 @@ std::optional<RewardData> OccupyBattleMgr::CollectReward(int level, int star) {
     Game::rewardMgr->ApplyReward(reward, "occupy");
     MarkRewardCollected(level, star);
     EventAnalyticsMgr::LogEvent("occupy_collect", {{"occupy_stage", level}, {"is_doubled", false}});
+    return reward;
+}
+
+StarRewardState OccupyBattleMgr::GetStarRewardState(int id) const {
+    const auto chest = std::ranges::find(starRewardCfgs, id, &OcupyStarRewardCfg::ID);
+    if (!data || chest == starRewardCfgs.end()) return StarRewardState::Locked;
+    if (Contains(data->starRewardsCollected, id)) return StarRewardState::Collected;
+    return GetAllStarCount() >= chest->stars ? StarRewardState::Unlocked : StarRewardState::Locked;
+}
+
+std::optional<RewardData> OccupyBattleMgr::CollectStarReward(int id) {
+    if (GetStarRewardState(id) != StarRewardState::Unlocked) return std::nullopt;
+    const OcupyStarRewardCfg& chest =
+        *std::ranges::find(starRewardCfgs, id, &OcupyStarRewardCfg::ID);
+    const RewardData reward(chest.propId, static_cast<double>(chest.num));
+    Game::rewardMgr->ApplyReward(reward, "occupyBattle");
+    data->starRewardsCollected.push_back(id);
+    Game::user->Save();
+    EventAnalyticsMgr::LogEvent("occupy_star_collect", {{"chest", id}, {"stars", chest.stars}});
     return reward;
 }
 

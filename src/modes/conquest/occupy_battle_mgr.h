@@ -13,6 +13,9 @@
 
 struct OccupyBattleVo;
 
+/// A chest of the star track: out of reach, to claim, or claimed.
+enum class StarRewardState { Locked = 0, Unlocked = 1, Collected = 2 };
+
 /// The conquest: a ladder of twenty castle-and-tank levels that opens in configured windows. Each
 /// passed level pays a free first-star reward; the second and third star need the window's token,
 /// and a boost doubles the player's troop growth. A new window starts all of it afresh.
@@ -39,7 +42,8 @@ public:
     /// Opens and closes windows by the clock; the frame time itself plays no part.
     void Tick(float dt);
     static constexpr Beats<OccupyBattleMgr> beats{.frame = &OccupyBattleMgr::Tick};
-    /// Starts the record's window afresh: level 1, no stars, purchases or collected rewards.
+    /// Starts the record's window afresh: level 1, no stars, purchases or collected rewards and
+    /// chests.
     void StartActive();
 
     bool IsActive() const;
@@ -66,6 +70,12 @@ public:
     /// Pays a star's reward when the model says it can be collected now, and marks it; nothing
     /// otherwise. What a tap on a collectable reward does.
     std::optional<RewardData> CollectReward(int level, int star);
+    /// The chests of the star track, fewest stars first.
+    const std::vector<OcupyStarRewardCfg>& GetStarRewards() const { return starRewardCfgs; }
+    StarRewardState GetStarRewardState(int id) const;
+    /// Pays a chest whose stars are reached, once: the claim is saved at once, so that neither a
+    /// second tap nor a restart pays it again. Nothing for a chest out of reach or claimed.
+    std::optional<RewardData> CollectStarReward(int id);
     void MarkDoubleRewarded(int level);
     bool IsLevelRewardDoubled(int level) const;
     /// The rewards of the three stars, in star order.
@@ -92,4 +102,5 @@ private:
     OccupyBattleVo* data = nullptr;
     ActivitySchedule schedule;
     std::vector<OcupyStageCfg> stageCfgs;
+    std::vector<OcupyStarRewardCfg> starRewardCfgs;
 };

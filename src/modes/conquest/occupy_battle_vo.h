@@ -17,4 +17,6 @@ struct OccupyBattleVo {
     std::vector<int> FIELD(star1CollectedRewards);
     std::vector<int> FIELD(star2CollectedRewards);
     std::vector<int> FIELD(star3CollectedRewards);
+    /// The chests of the star track that were claimed, by id.
+    std::vector<int> FIELD(starRewardsCollected);
 };

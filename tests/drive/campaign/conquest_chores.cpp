@@ -36,5 +36,8 @@ bool ConquestChores::CollectRewards() {
     for (const OcupyStageCfg& row : conquest.GetStages()) {
         hasCollected |= conquest.CollectReward(row.level, 1).has_value();
     }
+    for (const OcupyStarRewardCfg& chest : conquest.GetStarRewards()) {
+        hasCollected |= conquest.CollectStarReward(chest.ID).has_value();
+    }
     return hasCollected;
 }

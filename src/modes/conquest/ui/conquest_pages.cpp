@@ -24,6 +24,7 @@ namespace conquest {
 REGISTER_COMPONENT(OccupyLevelPage);
 REGISTER_COMPONENT(OccupyLevelItem);
 REGISTER_COMPONENT(OccupyRewardItem);
+REGISTER_COMPONENT(StarRewardItem);
 REGISTER_COMPONENT(MissionDialog);
 REGISTER_COMPONENT(OccupyPauseDialog);
 REGISTER_COMPONENT(OccupySuccessDialog);
@@ -46,6 +47,8 @@ constexpr float kStarPopSeconds = 0.5f;
 constexpr float kPassedDelay = 0.7f;
 /// The boost's banner shows once the player has come this far in a window.
 constexpr int kBannerFromLevel = 4;
+/// The count of a chest out of reach is dimmed, its outline too.
+constexpr Color kLockedCountColor{0.8f, 0.8f, 0.8f, 0.8f};
 
 OccupyBattleMgr& Conquest() {
     return *Game::occupyBattleMgr;
@@ -70,6 +73,23 @@ void ShowGoals(Node& labels, const std::vector<LevelStar>& goals, const Battlefi
     }
 }
 
+/// The share of the star track's bar that `stars` fill. The chests stand at the middles of equal
+/// shares of the track, so the bar fills from one chest to the next at the pace of its stars.
+double StarTrackFill(const std::vector<OcupyStarRewardCfg>& chests, int stars) {
+    double fromShare = 0;
+    int fromStars = 0;
+    for (size_t i = 0; i < chests.size(); ++i) {
+        const double share = (static_cast<double>(i) + 0.5) / static_cast<double>(chests.size());
+        const int need = chests[i].stars;
+        if (stars < need) {
+            return fromShare + (share - fromShare) * (stars - fromStars) / (need - fromStars);
+        }
+        fromShare = share;
+        fromStars = need;
+    }
+    return chests.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 // The list of levels.
@@ -89,7 +109,14 @@ void OccupyLevelPage::Active() {
     Tweens::MoveAnchoredX(rightTf.Get(), -kSideTo, kSideSlideSeconds).SetEase(Ease::OutBack);
     warBannerGo->SetActive(unlocked >= kBannerFromLevel);
     starText->SetText(fmt::format("{}/{}", Conquest().GetAllStarCount(), 3 * max));
+    ShowStarTrack();
     TickPerSecond();
+}
+
+void OccupyLevelPage::ShowStarTrack() {
+    const std::vector<OcupyStarRewardCfg>& chests = Conquest().GetStarRewards();
+    Layout::Fill<StarRewardItem>(*starTrack, chests);
+    starBar->SetValue(StarTrackFill(chests, Conquest().GetAllStarCount()));
 }
 
 void OccupyLevelPage::TickPerSecond() {
@@ -260,6 +287,50 @@ void OccupyRewardItem::OnClicked() {
     if (!paid) return;
     RewardFlyMgr::FlyReward(*paid, *GetNode());
     InitReward(rewardData, RewardState::Collected);
+}
+
+// A chest of the star track.
+
+void StarRewardItem::UpdateItem(const OcupyStarRewardCfg& chest) {
+    SetLevelId(chest.ID);
+    SetReward(RewardData(chest.propId, static_cast<double>(chest.num)));
+    SetStarCount(chest.stars);
+    SetState(Conquest().GetStarRewardState(chest.ID));
+}
+
+void StarRewardItem::SetReward(const RewardData& value) {
+    reward = value;
+    rewardItem->UpdateItem(reward);
+}
+
+void StarRewardItem::SetStarCount(int count) {
+    starCount->SetText(std::to_string(count));
+}
+
+void StarRewardItem::SetState(StarRewardState value) {
+    state = value;
+    using enum StarRewardState;
+    if (value != Locked && value != Unlocked && value != Collected) return;
+    lockedGo->SetActive(value == Locked);
+    grayGo->SetActive(value == Locked);
+    progressGo->SetActive(value != Locked);
+    collectedGo->SetActive(value == Collected);
+    claimGo->SetActive(value == Unlocked);
+    starCount->SetColor(value == Locked ? kLockedCountColor : Color::White());
+}
+
+void StarRewardItem::OnClicked() {
+    // The model decides, not the state the cell was filled with: a chest pays once, and the claim
+    // is saved before the reward flies.
+    const StarRewardState now = Conquest().GetStarRewardState(levelId);
+    if (now != StarRewardState::Unlocked) {
+        SetState(now);
+        rewardItem->ShowInfoDialog();
+        return;
+    }
+    if (!Conquest().CollectStarReward(levelId)) return;
+    SetState(StarRewardState::Collected);
+    rewardItem->ShowFlyEffect();
 }
 
 // The orders.

@@ -7,12 +7,15 @@
 #include "rewards/reward_data.h"
 #include "ui/ui_page.h"
 
+class ProgressBar;
 class RewardItem;
 class StarRow;
+enum class StarRewardState;
 
 namespace conquest {
 
 class OccupyRewardItem;
+class StarRewardItem;
 
 /// The twenty levels of the running window, each with its three star rewards, and the ways to the
 /// war chest (the token) and the war drums (the boost).
@@ -30,6 +33,7 @@ private:
     HANDLER(OnWarBannerClicked);
     HANDLER(OnCloseClicked);
     HANDLER(OnInfoClicked);
+    void ShowStarTrack();
 
     Bound<ScaleButton> playBtn{this, "playBtn"};
     Bound<RecyclingList> listAdapter{this, "listAdapter"};
@@ -38,6 +42,8 @@ private:
     Bound<Node> warBannerGo{this, "warBannerGo"};
     Bound<Text> timeText{this, "timeText"};
     Bound<Text> starText{this, "starText"};
+    Bound<ProgressBar> starBar{this, "starBar"};
+    Bound<Node> starTrack{this, "starTrack"};
 };
 
 /// A level of the list: locked, to play, or passed with its stars.
@@ -95,6 +101,32 @@ private:
     RewardState state = RewardState::Locked;
     int level = 0;
     int star = 1;
+};
+
+/// A chest of the star track, which the stars of every level of the window open: grey behind a
+/// lock until they are reached, then shining until it is claimed, once.
+class StarRewardItem : public Component {
+public:
+    void UpdateItem(const OcupyStarRewardCfg& chest);
+    void SetLevelId(int id) { levelId = id; }
+    void SetReward(const RewardData& value);
+    void SetStarCount(int count);
+    void SetState(StarRewardState value);
+
+private:
+    HANDLER(OnClicked);
+
+    Bound<RewardItem> rewardItem{this, "rewardItem"};
+    Bound<Text> starCount{this, "starCount"};
+    Bound<Node> claimGo{this, "claimGo"};
+    Bound<Node> lockedGo{this, "lockedGo"};
+    Bound<Node> collectedGo{this, "collectedGo"};
+    Bound<Node> progressGo{this, "progressGo"};
+    Bound<Node> grayGo{this, "grayGo"};
+    StarRewardState state{};
+    /// The chest's id in the star track.
+    int levelId = 0;
+    RewardData reward;
 };
 
 /// A level's orders before it starts: its three goals, and the way in.
