@@ -307,7 +307,7 @@ void IslandMgr::HideIsland() {
 
 void IslandMgr::CameraMoveToBuiding(int index, float duration) {
     const BuildingView* view = Game::buildingViewMgr->GetBuildingViewByIndex(index);
-    if (view) Game::cameraController->MoveToPosition(view->GetCameraLookAtPoint(), duration);
+    if (view) view->FrameWithCamera(view->GetCameraLookAtPoint(), duration);
 }
 
 void IslandMgr::ShowLookAtEffectByIndex(int index) {

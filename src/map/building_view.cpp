@@ -11,6 +11,7 @@
 #include "map/animation/building_animation.h"
 #include "map/building_info_view.h"
 #include "map/building_view_mgr.h"
+#include "map/camera/scene_camera_controller.h"
 #include "map/input/platform_click.h"
 #include "map/scenery/islet.h"
 #include "map/walkers/ai_agent.h"
@@ -250,6 +251,12 @@ Vec2 BuildingView::GetCameraPoint() const {
     const Vec2 screen = Scene::ScreenSize();
     const float width = Scene::kDesignSize.y * screen.x / screen.y / Scene::kPixelsPerUnit;
     return Position() + Vec2{width * kSelectionShift, 0};
+}
+
+void BuildingView::FrameWithCamera(Vec2 cameraPoint, float seconds) const {
+    SceneCameraController& camera = *Game::cameraController;
+    camera.MoveToPosition(cameraPoint, seconds);
+    if (infoView) camera.KeepClear(infoView->Sign());
 }
 
 void BuildingView::ShowLookAtEffect() {

@@ -61,6 +61,8 @@ public:
     AIPath* GetAIPath() const;
     std::vector<AIAgentBase*> Agents() const;
     BuildingInfoView* InfoView() const { return infoView.Get(); }
+    /// Moves the camera to look at the building, its sign clear of the panels over the map.
+    void FrameWithCamera(Vec2 cameraPoint, float seconds) const;
 
     /// The slot of the island's layout.
     int PosIndex = 0;

@@ -270,7 +270,7 @@ void BuildingViewMgr::Select(const Building& building) {
     }
     camera.StopAnimations();
     camera.SetEnabled(false);
-    camera.MoveToPosition(selected->GetCameraPoint(), isFirst ? kSelectSeconds : 0);
+    selected->FrameWithCamera(selected->GetCameraPoint(), isFirst ? kSelectSeconds : 0);
     camera.ScaleTo(SceneCameraController::minOthographicSize, kSelectSeconds);
 }
 

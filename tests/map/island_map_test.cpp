@@ -128,7 +128,8 @@ TEST_F(IslandMapTest, ASelectionEndsWhereTheFirstOneBegan) {
     BuildAll();
     SceneCameraController& camera = *Game::cameraController;
     const Vec2 home = camera.CameraPosition();
-    ASSERT_EQ(home, View(1).GetCameraLookAtPoint());
+    // On the first building, give or take what keeps its sign clear of the bars.
+    ASSERT_LT(Distance(home, View(1).GetCameraLookAtPoint()), 0.5f);
 
     Game::buildingMgr->SetCurSelectBuilding(Model(1));
     Play(0.25);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
+#include "map/camera/camera_keep_clear.h"
 #include "map/camera/scene_camera_controller.h"
 #include "map/input/platform_click.h"
 #include "map/input/platform_raycast.h"
@@ -97,6 +98,76 @@ TEST_F(SceneCameraTest, OnlyADisabledControllerLeavesTheBounds) {
     camera->SetEnabled(false);
     camera->MoveToPosition({0, 50}, 0);
     EXPECT_EQ(camera->CameraPosition().y, 50);
+}
+
+/// A sign of one by a half world units, and a bar of 120 pixels across the screen's top.
+class KeepClearTest : public SceneCameraTest {
+protected:
+    void SetUp() override {
+        SceneCameraTest::SetUp();
+        sign = Scene::World()->AddChild("sign");
+        sign->SetSize({1, 0.5f});
+        bar = Scene::Canvas()->AddChild("bar");
+        bar->SetSize({Scene::kDesignSize.x, 120});
+        bar->SetLocalPosition({0, Scene::kDesignSize.y / 2 - 60});
+        bar->Add<CameraKeepClear>();
+    }
+
+    Rect SignOnScreen() const { return sign->ScreenRect(); }
+
+    Node* sign = nullptr;
+    Node* bar = nullptr;
+};
+
+TEST(CameraClearOf, StepsASignOutOfThePanelsTheShortestWayThatStaysOnTheScreen) {
+    const Vec2 screen = Scene::ScreenSize();
+    const float size = Scene::kDesignSize.y / 2 / Scene::kPixelsPerUnit;
+    const Rect top{{0, screen.y - 120}, screen};
+    const Rect right{{screen.x - 300, 0}, {screen.x, screen.y - 120}};
+    const Rect left{{0, 0}, {400, screen.y}};
+    // Signs of one by a half world units (100 by 50 pixels, and 16 of room around them), by where
+    // their middle stands on the screen, and the camera's move that clears them.
+    const std::tuple<std::vector<Rect>, Vec2, Vec2> cases[] = {
+        {{top}, {960, 1040}, {0, 1.21f}},              // up in the bar: down below it
+        {{top}, {960, 900}, {0, 0}},                   // clear already
+        {{right}, {1700, 540}, {1.46f, 0}},            // under the side bar: left of it
+        {{top, right}, {1700, 1040}, {1.46f, 1.21f}},  // in the corner: out of both
+        {{left, right}, {960, 540}, {0, 0}},           // between two, touching neither
+        {{}, {10, 10}, {0, 0}},                        // nothing to keep clear of
+    };
+    for (const auto& [panels, middle, expected] : cases) {
+        const Vec2 world = (middle - screen / 2) / Scene::kPixelsPerUnit;
+        const Rect shown = Rect::Around(world, {1, 0.5f});
+        const Vec2 moved = SceneCameraController::ClearOf(panels, {}, size, shown);
+        EXPECT_NEAR(moved.x, expected.x, 0.01f) << middle.x << " " << middle.y;
+        EXPECT_NEAR(moved.y, expected.y, 0.01f) << middle.x << " " << middle.y;
+    }
+}
+
+TEST_F(KeepClearTest, AFramedSignGlidesOutFromUnderABarUntilAFingerTakesTheMap) {
+    camera->MoveToPosition({0, -6.6f}, 0);
+    camera->KeepClear(sign);
+    ASSERT_TRUE(SignOnScreen().Overlaps(bar->ScreenRect()));
+    Scene::Run(2);
+    EXPECT_FALSE(SignOnScreen().Overlaps(bar->ScreenRect()));
+    EXPECT_NEAR(camera->CameraPosition().x, 0, 0.001f) << "the shortest way out is straight down";
+
+    // The bar grows over the sign again, but the player has taken the map in the meantime.
+    Input::PointerDown(0, kMiddle);
+    Scene::Step();
+    Input::PointerUp(0, kMiddle);
+    bar->SetSize({Scene::kDesignSize.x, 600});
+    const Vec2 left = camera->CameraPosition();
+    Scene::Run(1);
+    EXPECT_EQ(camera->CameraPosition(), left);
+}
+
+TEST_F(KeepClearTest, AHiddenPanelIsNoPanel) {
+    bar->SetActive(false);
+    camera->MoveToPosition({0, -6.6f}, 0);
+    camera->KeepClear(sign);
+    Scene::Run(1);
+    EXPECT_EQ(camera->CameraPosition(), Vec2(0, -6.6f));
 }
 
 }  // namespace

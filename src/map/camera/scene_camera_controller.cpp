@@ -1,9 +1,14 @@
 #include "map/camera/scene_camera_controller.h"
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+
 #include "base/log.h"
 #include "engine/draw/draw_order.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "map/camera/camera_keep_clear.h"
 #include "map/input/platform_raycast.h"
 
 namespace {
@@ -22,6 +27,10 @@ constexpr float kSlowestFling = 2;
 constexpr float kGlideKeptPerFrame = 0.94f;
 constexpr float kRestingSpeed = 0.04f;
 constexpr float kFollowShare = 0.1f;
+/// Screen pixels between a framed sign and a panel.
+constexpr float kClearRoom = 16;
+/// Closer than this, in world units, a sign is where it should be.
+constexpr float kClearEnough = 0.01f;
 
 bool IsLifted(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -65,6 +74,7 @@ void SceneCameraController::MoveToPosition(Vec2 pos, float time, Callback onFini
                                            bool isBlockControl) {
     Log::Info("MoveToPosition=>({}, {}) MoveToPosition time=>{}", pos.x, pos.y, time);
     followedTarget.Reset();
+    keptClear.Reset();
     StopGliding();
     Animate(move, time, std::move(onFinish), isBlockControl,
             [this, from = CameraPosition(), to = CheckBounds(pos)](float t) {
@@ -141,6 +151,7 @@ void SceneCameraController::Update() {
                    std::clamp(size, minOthographicSize, maxOthographicSize));
     }
     KeepInBounds();
+    KeepFramedClear();
 }
 
 /// Notes the fingers that come down on the map, and answers those that were there already.
@@ -156,6 +167,7 @@ std::vector<Touch> SceneCameraController::TrackFingers() {
         if (fingerIds.size() < 2 && IsTouchGameScene(touch)) {
             fingerIds.push_back(touch.fingerId);
             followedTarget.Reset();
+            keptClear.Reset();
         }
     }
     return held;
@@ -228,6 +240,52 @@ void SceneCameraController::KeepInBounds() {
     lastCameraSize = std::clamp(OrthographicSize(), kSmallestSize, maxOthographicSize);
     SetOrthographicSize(lastCameraSize);
     SetCameraPosition(CheckBounds(CameraPosition()));
+}
+
+Vec2 SceneCameraController::ClearOf(const std::vector<Rect>& panels, Vec2 at, float orthoSize,
+                                    Rect shown) {
+    const Vec2 middle = Scene::ScreenSize() / 2;
+    const float zoom = middle.y / orthoSize;
+    Rect sign{(shown.min - at) * zoom + middle, (shown.max - at) * zoom + middle};
+    sign = sign.Grown(kClearRoom);
+    const Rect screen{{}, Scene::ScreenSize()};
+    Vec2 moved;
+    // Each pass steps the sign out of the panels it meets, the shortest way that stays on the
+    // screen and, where it can, out of the others too; more passes answer the steps that could not.
+    const auto cost = [&](Vec2 step) {
+        const Rect there = sign.Moved(step);
+        const bool meetsAnother =
+            std::ranges::any_of(panels, [&](const Rect& panel) { return there.Overlaps(panel); });
+        return std::tuple(!screen.Contains(there), meetsAnother, step.Length());
+    };
+    for (size_t pass = 0; pass <= panels.size(); ++pass) {
+        const auto met =
+            std::ranges::find_if(panels, [&](const Rect& panel) { return sign.Overlaps(panel); });
+        if (met == panels.end()) break;
+        const Rect& panel = *met;
+        const std::array<Vec2, 4> steps{
+            Vec2{panel.min.x - sign.max.x, 0}, Vec2{panel.max.x - sign.min.x, 0},
+            Vec2{0, panel.min.y - sign.max.y}, Vec2{0, panel.max.y - sign.min.y}};
+        const Vec2 best =
+            *std::ranges::min_element(steps, [&](Vec2 a, Vec2 b) { return cost(a) < cost(b); });
+        sign = sign.Moved(best);
+        moved += best;
+    }
+    // The sign goes one way on the screen when the camera goes the other.
+    return at - moved / zoom;
+}
+
+void SceneCameraController::KeepFramedClear() {
+    if (!keptClear || !keptClear->IsActiveInHierarchy() || move.tween.IsActive() ||
+        !fingerIds.empty()) {
+        return;
+    }
+    const Rect shown = keptClear->LocalToWorld().Apply(keptClear->LocalRect());
+    const Vec2 at = CameraPosition();
+    const Vec2 clear =
+        CheckBounds(ClearOf(CameraKeepClear::ShownPanels(), at, OrthographicSize(), shown));
+    if (Distance(at, clear) < kClearEnough) return;
+    SetCameraPosition(Lerp(at, clear, kFollowShare));
 }
 
 double SceneCameraController::SecondsSincePinch() const {

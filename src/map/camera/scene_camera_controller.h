@@ -34,6 +34,13 @@ public:
     /// Ends the moves and zooms under way, and gives back the control that they blocked.
     void StopAnimations();
     void FollowTarget(Node* target) { followedTarget = target; }
+    /// Keeps what the camera has just framed, such as a building's sign, clear of the panels over
+    /// the map, for as long as it frames it: until a finger takes the map or the game moves the
+    /// camera elsewhere. Panels that come or go later are answered as they do.
+    void KeepClear(Node* framed) { keptClear = framed; }
+    /// Where the camera should stand, as near `at` as may be, for a rectangle of the world to lie
+    /// clear of those of the screen, with a little room.
+    static Vec2 ClearOf(const std::vector<Rect>& panels, Vec2 at, float orthoSize, Rect shown);
 
     Camera* mainCamera() const { return gameCamera; }
     Vec2 CameraPosition() const { return GetNode()->LocalPosition(); }
@@ -75,6 +82,7 @@ private:
     void AutoMove();
     void StopGliding();
     void KeepInBounds();
+    void KeepFramedClear();
     double SecondsSincePinch() const;
 
     /// Two or three islets are in view.
@@ -83,6 +91,7 @@ private:
     Animation move;
     Animation zoom;
     Handle<Node> followedTarget;
+    Handle<Node> keptClear;
 
     /// The fingers that came down on the map: two at most.
     std::vector<int> fingerIds;

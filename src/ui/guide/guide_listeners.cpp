@@ -71,7 +71,7 @@ class GuidEventBuildingListener : public GuidEventListener {
         if (step.Data(2) != Index()) return;
         GuidEventListener::CheckShowArrow(step);
         if (const BuildingView* view = Game::buildingViewMgr->GetBuildingViewByIndex(Index())) {
-            Game::cameraController->MoveToPosition(view->GetCameraLookAtPoint(), kCameraSeconds);
+            view->FrameWithCamera(view->GetCameraLookAtPoint(), kCameraSeconds);
         }
     }
 
