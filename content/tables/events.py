@@ -1,9 +1,12 @@
-"""The events: their calendar, the peach fair's island and captains, and its milestone tracks."""
+"""The events: their calendar, the peach fair's island and captains, its milestone tracks and its
+shop."""
 
 from random import Random
 
+import event_shops
 import islands
 from common import DAY, Prop, Reward, big, tidy, windows
+from event_shops import RECRUIT_TICKET, Good, Pack, Pools
 
 PEACH = "peach"
 PEACH_ISLAND = 1001  # above the voyage's islands, so that no stage ever lands on it
@@ -41,6 +44,23 @@ ADVANCED_PRICE, ADVANCED_PRODUCT, ADVANCED_VALUE = 4.99, "event_peach_track", 90
 # A mail on each of the first three days, and a present in each.
 MAIL_DAYS = 3
 MAIL_REWARD = Reward(Prop.Diamond, 20)
+
+COIN = 1001  # on the fair's island, its own peach coins
+# The fair's shop: peaches free every two hours or for diamonds, and cider for the captains.
+SHOP = [
+    Good("free_peaches", 0, Reward(COIN, 300), "coinProp", 2),
+    Good("peaches", 60, Reward(COIN, 20_000), "coinProp", 3),
+    Good("cart", 200, Reward(COIN, 150_000), "coinProp", 4),
+    Good("cider", 40, Reward(Prop.Rum, 500), "rumprop", 3),
+]
+# A free basket and a chest of the fair's captains, opened by ticket or for 500 peach coins;
+# numbered after the casino's.
+POOLS = Pools(pool_ids=9111, bag_ids=9111, chance_ids=90201, price=500, coin=COIN)
+PACKS = [
+    Pack("peaches", 0, 3, 500, "coinProp", 1.99, [Reward(COIN, 50_000), Reward(RECRUIT_TICKET, 3)]),
+    Pack("stalls", 3, 2, 800, "rumprop", 4.99, [Reward(COIN, 300_000), Reward(Prop.Rum, 2000),
+                                                Reward(RECRUIT_TICKET, 10)]),
+]
 
 TASK_REWARD_IDS = 90_001  # past the voyage's own reward rows
 TASK_COIN_SECONDS = 60
@@ -145,3 +165,6 @@ def generate(out):
     write_type(out)
     write_milestones(out)
     write_island(out)
+    event_shops.write_shop(out, PEACH, SHOP)
+    event_shops.write_pools(out, PEACH, [card for _, card in STALLS if card], POOLS)
+    event_shops.write_packs(out, PEACH, PACKS)

@@ -2,8 +2,10 @@
 
 from random import Random
 
+import event_shops
 import islands
 from common import DAY, FIRST_MONDAY, LAST_SECOND, Manager, Prop, Reward, big, tidy
+from event_shops import RECRUIT_TICKET, Good, Pack, Pools
 
 SLOT = "slot"
 SLOT_ISLAND = 1002  # beside the peach fair's, above the voyage's islands
@@ -84,28 +86,21 @@ RANKS = [
 
 # The coin shop: stars, free every two hours or for diamonds, dearer than a spin gives back.
 SHOP = [
-    ("free_stars", 0, Reward(LUCKY_STAR, 5), "luckyStar", 2),
-    ("stars_10", 40, Reward(LUCKY_STAR, 10), "luckyStar", 3),
-    ("stars_60", 200, Reward(LUCKY_STAR, 60), "luckyStars", 4),
-    ("coins", 60, Reward(COIN, 20_000), "coinProp", 3),
+    Good("free_stars", 0, Reward(LUCKY_STAR, 5), "luckyStar", 2),
+    Good("stars_10", 40, Reward(LUCKY_STAR, 10), "luckyStar", 3),
+    Good("stars_60", 200, Reward(LUCKY_STAR, 60), "luckyStars", 4),
+    Good("coins", 60, Reward(COIN, 20_000), "coinProp", 3),
 ]
 
-# The casino's recruit pools: a free crate, and a chest opened by ticket or for casino coins.
-# Their bags and chances take numbers of their own, clear of the voyage's pools.
-POOL_IDS, BAG_IDS, CHANCE_IDS = 9101, 9101, 90101
-FREE_POOL, PAID_POOL = 10, 11  # the recruit types of an event's two pools
-POOL_PRICE = 600  # casino coins a draw, the price of a few halls' upgrades
-RECRUIT_TICKET = 1310
-# Percent, by the captains' quality: the casino's B captains are rarer than its C ones.
-POOL_ODDS = {"B": 30, "C": 70}
-DRAWS_OF_TEN = 10
+# The casino's recruit pools: a free crate, and a chest opened by ticket or for 600 casino coins,
+# the price of a few halls' upgrades.
+POOLS = Pools(pool_ids=9101, bag_ids=9101, chance_ids=90101, price=600, coin=COIN)
 
-# Packs sold for money once enough halls are open (the first from the start): (hall index, limit,
-# value %, icon, price, contents).
+# Packs sold for money once enough halls are open, the first from the start.
 PACKS = [
-    (0, 3, 500, "luckyStars", 1.99, [Reward(LUCKY_STAR, 60), Reward(RECRUIT_TICKET, 3)]),
-    (3, 2, 800, "coinProp", 4.99, [Reward(COIN, 200_000), Reward(LUCKY_STAR, 150),
-                                   Reward(RECRUIT_TICKET, 10)]),
+    Pack("stars", 0, 3, 500, "luckyStars", 1.99, [Reward(LUCKY_STAR, 60), Reward(RECRUIT_TICKET, 3)]),
+    Pack("halls", 3, 2, 800, "coinProp", 4.99, [Reward(COIN, 200_000), Reward(LUCKY_STAR, 150),
+                                                 Reward(RECRUIT_TICKET, 10)]),
 ]
 
 MAIL_DAYS = 3
@@ -167,49 +162,6 @@ def write_board(out):
                 eventTag=SLOT, rank=rank, propId=[int(r.prop) for r in rewards],
                 num=[big(r.amount) for r in rewards], param=[r.param for r in rewards],
                 rewardsTitle=f"event_rank_title_{number}")
-
-
-def write_shop(out):
-    for name, price, reward, picture, quality in SHOP:
-        out.row("EventCoinShopCfg", id=f"slot_{name}", eventTag=SLOT, title=f"event_slot_shop_{name}",
-                price=price, picRes=picture, propId=[int(reward.prop)], num=[big(reward.amount)],
-                param=[reward.param], bgQuality=quality)
-
-
-def write_pools(out):
-    import cards
-    grade = {int(row["id"]): row["quality"] for row in cards.CAPTAINS}
-    captains = [card for _, card in HALLS if card]
-    for n, card in enumerate(captains):
-        alike = sum(1 for other in captains if grade[other] == grade[card])
-        out.row("CardChanceCfg", ID=CHANCE_IDS + n, type="slot_pool", bag=1, pirate=card,
-                weight=round(POOL_ODDS[grade[card]] * 10 / alike))
-    # Every tenth draw brings one of the rarer captains: the free crate names one, the chest draws
-    # among them from a bag of its own.
-    rarest = [card for card in captains if grade[card] == "B"]
-    for n, card in enumerate(rarest):
-        out.row("CardChanceCfg", ID=CHANCE_IDS + len(captains) + n, type="slot_pool_luck", bag=1,
-                pirate=card, weight=1)
-    one, ten, luck = BAG_IDS, BAG_IDS + 1, BAG_IDS + 2
-    out.row("CardBagCfg", ID=one, chanceType="slot_pool", chanceBag=[1])
-    out.row("CardBagCfg", ID=ten, chanceType="slot_pool", chanceBag=[1] * DRAWS_OF_TEN)
-    out.row("CardBagCfg", ID=luck, chanceType="slot_pool_luck", chanceBag=[1])
-    odds = "event_slot_pool_odds1;event_slot_pool_odds2"
-    out.row("RecruitCfg", ID=POOL_IDS, recruitType=FREE_POOL, eventType=SLOT, name="event_slot_pool_free",
-            desc="event_slot_pool_free_desc", freeInterval=7200, bgQuality=2, cardBagId1=one,
-            cardBagId10=ten, luckDraw=rarest[0], dropRateDesc=odds)
-    out.row("RecruitCfg", ID=POOL_IDS + 1, recruitType=PAID_POOL, eventType=SLOT, propId=COIN,
-            amount=POOL_PRICE, tokenId=RECRUIT_TICKET, name="event_slot_pool", desc="event_slot_pool_desc",
-            bgQuality=4, cardBagId1=one, cardBagId10=ten, cardBagId_luck=luck, dropRateDesc=odds)
-
-
-def write_packs(out):
-    for number, (hall, limit, value, icon, price, rewards) in enumerate(PACKS, 1):
-        out.row("EventPackageCfg", ID=f"slot_pack_{number}", type=SLOT,
-                name=["event_slot_pack_stars", "event_slot_pack_halls"][number - 1],
-                unlockBuidingIndex=hall, timeLimit=limit, offer=value, icon=icon, price=price,
-                productId=f"event_slot_pack_{number}", propId=[int(r.prop) for r in rewards],
-                num=[big(r.amount) for r in rewards], param=[r.param for r in rewards])
 
 
 def hall_price(slot):
@@ -276,7 +228,7 @@ def generate(out):
     write_machine(out)
     write_tricks(out)
     write_board(out)
-    write_shop(out)
-    write_pools(out)
-    write_packs(out)
+    event_shops.write_shop(out, SLOT, SHOP)
+    event_shops.write_pools(out, SLOT, [card for _, card in HALLS if card], POOLS)
+    event_shops.write_packs(out, SLOT, PACKS)
     write_island(out)

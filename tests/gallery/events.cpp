@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
+#include "events/event_pack_mgr.h"
 #include "events/ui/event_theme.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task.h"
@@ -53,6 +54,29 @@ GALLERY_PAGE(EventTopPage) {
 }
 GALLERY_PAGE(EventBottomPage) {
     OnTheFair();
+}
+/// The fair's own shop: its basket and chest of captains, its goods and its packs.
+GALLERY_PAGE(EventShopPage_Fair) {
+    OnTheFair();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventShopPage");
+}
+GALLERY_PAGE(EventShopPage_FairCoins) {
+    OnTheFair();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventShopPage");
+    Player::Tap("btnCoinGo");
+}
+GALLERY_PAGE(EventShopPage_FairPacks) {
+    OnTheFair();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventShopPage");
+    Player::Tap("btnPackGo");
+}
+GALLERY_PAGE(EventPackBuyDialog_Fair) {
+    EventBase& fair = OnTheFair();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("EventPackBuyDialog", fair.eventPackMgr->EventPackDatas().front());
 }
 /// The door is opened from the home screen, after a first visit.
 GALLERY_PAGE(EventEntryDialog) {
