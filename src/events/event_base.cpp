@@ -79,6 +79,10 @@ EventBase::EventBase()
 
 EventBase::~EventBase() = default;
 
+void EventBase::CheckFirstInitDataVo() {
+    dataVo->isInitTag = true;
+}
+
 void EventBase::Init(std::shared_ptr<EventVo> vo) {
     dataVo = std::move(vo);
     dataCfg = EventCfgMgr::Instance().GetDataByID(dataVo->id);
@@ -102,7 +106,7 @@ void EventBase::Init(std::shared_ptr<EventVo> vo) {
     boostMgr->Init(dataVo->boostVo, eventConfigCfg->type);
     if (dataVo->ownedCardVos.empty()) AddTypeCards();
     cardsMgr->Init(dataVo->ownedCardVos, false);
-    dataVo->isInitTag = true;
+    CheckFirstInitDataVo();
     InitEventMileStoneDatas();
 
     rankRewards.clear();

@@ -210,6 +210,8 @@ public:
     void InitEventMileStoneDatas();
 
 private:
+    /// Marks a record that has been set up once.
+    void CheckFirstInitDataVo();
     MileStones MileStonesOf(const std::string& group, bool isAdv) const;
     void UpdateMileStoneIndex();
     void AddTypeCards();

@@ -12,7 +12,7 @@ void EventBuilding::Init(std::shared_ptr<BuildingVo> vo, const BuildingCfg* cfg,
                          int position) {
     BoostedBuilding::Init(std::move(vo), cfg, infoCfg, std::move(home), position);
     trickEvents.On(Game::eventMgr->GetEventTrickMgr(), EventTrickMgr::Event::TrickLevelChange, this,
-                   &EventBuilding::ResetBuildingBooster);
+                   &EventBuilding::EventTrickLevelChange);
     ResetBuildingBooster();
 }
 

@@ -19,5 +19,8 @@ public:
     BuildingBooster GetCardBooster(const Card* card) const override;
 
 private:
+    /// A trick of the event rose a level, which may change this building's booster.
+    void EventTrickLevelChange() { ResetBuildingBooster(); }
+
     Subscriptions trickEvents;
 };

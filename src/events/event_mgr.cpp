@@ -236,7 +236,11 @@ void EventMgr::OnTouchedSpecailBuilding() {
 }
 
 void EventMgr::EventBuildingViewInitFinished() {
-    if (Game::IsEventStage() && curEvent && specialBuilding) {
+    if (Game::IsEventStage()) CalcFirstEntrySpecialBuildingCoin();
+}
+
+void EventMgr::CalcFirstEntrySpecialBuildingCoin() {
+    if (curEvent && specialBuilding) {
         curEvent->Kind().OnBuildingViewsBuilt(*curEvent, *specialBuilding);
     }
 }

@@ -96,6 +96,8 @@ private:
     void EndQueuedEvents();
     ComingSoonInfo FindNextComingSoonInfo() const;
     void EventBuildingViewInitFinished();
+    /// What the special building took while the player was not yet there, as its kind counts it.
+    void CalcFirstEntrySpecialBuildingCoin();
     /// The event that props of that type go to, or null.
     EventBase* EventFor(const RewardData& reward) const;
 
