@@ -33,6 +33,15 @@ GALLERY_PAGE(PvPPage) {
     UIPage::ShowPage("PvPPage");
 }
 
+// Part way up a sub-level of the second rank, whose milestones below are paid and ticked.
+GALLERY_PAGE(PvPPage_Climbing) {
+    EnterArena();
+    Game::pvpMgr->SetScore(1262);
+    Game::pvpMgr->SetCollectedRewardScore(1262);
+    UIPage::ShowPage("PvPPage");
+    Player::Wait(1);
+}
+
 GALLERY_PAGE(PvpFirstChallengeDialog) {
     EnterArena();
     const std::vector<PlayerProfileVo> robot = Opponents();

@@ -13,6 +13,7 @@
 #include "ui/widgets/progress_bar.h"
 
 REGISTER_COMPONENT(PvpPageSubItem);
+REGISTER_COMPONENT(PvpPageSubItem2);
 REGISTER_COMPONENT(PvPPageItem);
 
 namespace {
@@ -23,17 +24,49 @@ constexpr float kPopSeconds = 0.3f;
 constexpr float kPopStagger = 0.1f;
 constexpr float kScoreChangeDelay = 0.2f;
 constexpr float kScoreChangeSeconds = 1;
+/// The starts under the bars: warm where the player stands and has come, cool elsewhere, so that
+/// the eye finds its own place on the track.
+constexpr Color kLitScore = Color::Hex(0xF6DFAE);
+constexpr Color kOtherScore = Color::Hex(0xB8CEDE);
+/// A rank's name is light on the highlighted card of the player's own rank, dark on the others.
+constexpr Color kOtherName = Color::Hex(0x1F242A);
 
 PvPMgr& Arena() {
     return *Game::pvpMgr;
 }
 
+/// Where a node's left edge stands from the left edge of another, in the other's units.
+float LeftWithin(const Node& node, const Node& frame) {
+    return frame.ScreenToLocal(node.ScreenRect().min).x - frame.LocalRect().min.x;
+}
+
 }  // namespace
+
+float PvpTrackPart::GetItemWidth() const {
+    return GetNode()->Size().x;
+}
+
+float PvpTrackPart::GetScorePositionOffset(int score, const Node& item) const {
+    const Node& bar = *progress->GetNode();
+    return LeftWithin(bar, item) + bar.Size().x * GetProgressPercent(score);
+}
+
+void PvpTrackPart::UpdateScoreProgress(int score, float time) {
+    Image& fill = *progress->FillImage();
+    const float target = GetProgressPercent(score);
+    Tweens::Kill(&fill);
+    const bool glides = (target > 0 && target < 1) || (target == 1 && score == part.shownMax);
+    if (time > 0 && glides)
+        Tweens::Fill(&fill, target, time);
+    else
+        progress->SetValue(target);
+}
 
 void PvpPageSubItem::Init(const PvpTrackItem::Part& shown, int level) {
     part = shown;
     subLevel = level;
     scoreText->SetText(std::to_string(part.minScore));
+    scoreText2->SetText(std::to_string(part.minScore));
     reward->preFix = "x";
     reward->UpdateItem(
         RewardData(static_cast<PropType>(part.reward->rewardType), part.reward->rewardCount));
@@ -43,24 +76,73 @@ void PvpPageSubItem::UpdateForScore(int score, bool isCurrent) {
     const bool isReached = score >= part.minScore;
     const bool isLit = isReached && isCurrent;
     blackMaskGo->SetActive(isCurrent && !isReached);
+    cupGo->SetActive(isReached);
+    cupGo->SetGrey(isReached && !isCurrent);
+    bgGo->SetGrey(isReached && !isCurrent);
+    scoreText2->SetColor(isLit ? kLitScore : kOtherScore);
     subIcon->SetSprite(fmt::format("Arena/sub_{}", subLevel + (isLit ? 0 : kDimmed)));
-    scoreText->SetColor(Theme::GetColor(isLit ? "good" : "faded"));
     reward->GetNode()->SetGrey(!isLit);
     okGo->SetActive(Arena().CollectedRewardScore() >= part.minScore ||
                     Arena().Score() >= part.minScore);
 }
 
+void PvpPageSubItem::OnRewardClicked() {
+    if (part.reward)
+        RewardData(static_cast<PropType>(part.reward->rewardType), part.reward->rewardCount)
+            .ShowRewardPropInfo();
+}
+
+// The card pops up from the bar, which stays where it is.
 void PvpPageSubItem::ResetAnimation() {
-    Tweens::Kill(GetNode());
+    Tweens::Kill(cardGo.Get());
     IsAnimated = false;
-    GetNode()->SetScale({1, 1});
+    cardGo->SetScale({1, 1});
 }
 
 void PvpPageSubItem::PopUp(float delay) {
-    Tweens::Kill(GetNode());
+    Tweens::Kill(cardGo.Get());
     IsAnimated = true;
-    GetNode()->SetScale({1, 0});
-    Tweens::Scale(GetNode(), 1, kPopSeconds).SetDelay(delay);
+    cardGo->SetScale({1, 0});
+    Tweens::Scale(cardGo.Get(), 1, kPopSeconds).SetDelay(delay);
+}
+
+void PvpPageSubItem2::OnCreate() {
+    nameOutline = nameText->Style().outlineColor;
+}
+
+void PvpPageSubItem2::Init(const PvpTrackItem& item) {
+    part = item.header;
+    cfg = item.rank;
+    const PvPRankCfg& rank = *cfg;
+    rankIcon->SetSprite(fmt::format("Arena/rank_{}", rank.rarity));
+    nameText->SetText(PvPMgr::GetPvPRankLevelNameByScore(rank.score));
+    scoreText->SetText(Localization::Format("PvpPageItem_start", rank.score));
+    scoreText2->SetText(std::to_string(rank.score));
+    infoBtn->SetActive(HasPage("PvPSessionRewardDialog"));
+    Layout::Fill<RewardItem>(*bagItems, PvPMgr::GetSessionRewardByScore(rank.score),
+                             [](RewardItem& cell, const RewardData& prize) {
+                                 cell.preFix = "x";
+                                 cell.UpdateItem(prize);
+                             });
+}
+
+void PvpPageSubItem2::UpdateForScore(int score, bool isCurrent) {
+    const bool isReached = score >= part.minScore;
+    blackMaskGo->SetActive(!isReached);
+    cupGo->SetActive(isReached);
+    cupGo->SetGrey(isReached && !isCurrent);
+    curBgGo->SetActive(isCurrent);
+    bgGo->SetGrey(isReached && !isCurrent);
+    rankIcon->SetSprite(fmt::format("Arena/rank_{}", cfg->rarity + (isCurrent ? 0 : kDimmed)));
+    nameText->SetColor(isCurrent ? kLitScore : kOtherName);
+    nameText->SetOutlineColor(isCurrent ? nameOutline : Color::Clear());
+    scoreText2->SetColor(isCurrent ? kLitScore : kOtherScore);
+    bagItems->SetGrey(!isCurrent);
+    infoBtn->SetGrey(!isCurrent || !isReached);
+}
+
+void PvpPageSubItem2::OnInfoClicked() {
+    if (cfg && HasPage("PvPSessionRewardDialog")) UIPage::ShowPage("PvPSessionRewardDialog", cfg);
 }
 
 void PvPPageItem::OnCreate() {
@@ -80,24 +162,12 @@ void PvPPageItem::UpdateItem(const PvpTrackItem& entry, PvPPage* owner) {
     page = owner;
     upGo->SetActive(item.rank != nullptr);
     bottomGo->SetActive(item.rank != nullptr);
-    progress->GetNode()->SetActive(item.rank != nullptr);
     if (!item.rank) {
         curScoreTf->SetActive(false);
         maskGo->SetActive(false);
         return;
     }
-    const PvPRankCfg& rank = *item.rank;
-    rankIcon->SetSprite(fmt::format("Arena/rank_{}", rank.rarity));
-    nameText->SetText(PvPMgr::GetPvPRankLevelNameByScore(rank.score));
-    startText->SetText(Localization::Format("PvpPageItem_start", rank.score));
-    infoBtn->SetActive(HasPage("PvPSessionRewardDialog"));
-
-    RewardList seasonRewards = PvPMgr::GetSessionRewardByScore(rank.score);
-    Layout::Fill<RewardItem>(*bagItems, seasonRewards,
-                             [](RewardItem& cell, const RewardData& prize) {
-                                 cell.preFix = "x";
-                                 cell.UpdateItem(prize);
-                             });
+    subItem2->Init(item);
     const std::vector<PvpPageSubItem*> cells = subItems->GetAllInChildren<PvpPageSubItem>();
     for (size_t i = 0; i < cells.size(); ++i) {
         const bool isShown = i < item.subLevels.size();
@@ -105,6 +175,7 @@ void PvPPageItem::UpdateItem(const PvpTrackItem& entry, PvPPage* owner) {
         if (isShown) cells[i]->Init(item.subLevels[i], static_cast<int>(i) + 1);
     }
     lastScore = Arena().Score();
+    UpdateScoreProgress(lastScore, 0);
     UpdateScore(lastScore, 0);
     if (IsCurrentInItem()) {
         curItem = this;
@@ -115,49 +186,53 @@ void PvPPageItem::UpdateItem(const PvpTrackItem& entry, PvPPage* owner) {
 }
 
 bool PvPPageItem::IsCurrentInItem() const {
-    return item.Holds(Arena().Score());
+    return bottomGo->IsActiveSelf() && item.Holds(Arena().Score());
 }
 
-float PvPPageItem::Fraction(int score) const {
-    if (!item.rank) return 0;
-    // The lead-in takes the first stretch, then the rank and each sub-level an equal share.
-    const int parts = 1 + static_cast<int>(item.subLevels.size());
-    const float leadIn = 1.0f / (parts + 1);
-    if (score < item.minScore) {
-        const int span = std::max(1, item.minScore - item.startScore);
-        return leadIn * std::clamp(static_cast<float>(score - item.startScore) / span, 0.0f, 1.0f);
-    }
-    const float share = (1 - leadIn) / parts;
-    if (item.header.Holds(score)) return leadIn + share * item.header.Progress(score);
-    for (size_t i = 0; i < item.subLevels.size(); ++i) {
-        if (item.subLevels[i].Holds(score))
-            return leadIn + share * (i + 1 + item.subLevels[i].Progress(score));
-    }
-    return score < item.minScore ? 0 : 1;
-}
-
-void PvPPageItem::UpdateScore(int score, float time) {
-    const bool isCurrent = item.Holds(score);
-    const float fraction = Fraction(score);
-    if (time > 0 && fraction > 0 && fraction < 1) {
-        Tweens::Kill(this);
-        Tweens::Value(this, shownFraction, fraction, time,
-                      [this](float value) { progress->SetValue(shownFraction = value); });
-    } else {
-        progress->SetValue(shownFraction = fraction);
-    }
-    curScoreTf->SetActive(isCurrent);
-    maskGo->SetActive(!isCurrent);
-    scoreNum->SetText(std::to_string(score));
-    if (isCurrent) {
-        const float width = progress->GetNode()->Size().x;
-        curScoreTf->SetAnchoredPosition({width * fraction, curScoreTf->AnchoredPosition().y});
-        curItem = this;
-    }
-    for (PvpPageSubItem* cell : subItems->GetAllInChildren<PvpPageSubItem>())
+void PvPPageItem::UpdateScoreProgress(int score, float time) {
+    const bool isCurrent = IsCurrentInItem();
+    const int leadIn = std::max(1, item.minScore - item.startScore);
+    startProgress->SetValue(
+        std::clamp(static_cast<double>(score - item.startScore) / leadIn, 0.0, 1.0));
+    subItem2->UpdateScoreProgress(score, time);
+    subItem2->UpdateForScore(score, isCurrent);
+    for (PvpPageSubItem* cell : subItems->GetAllInChildren<PvpPageSubItem>()) {
+        if (!cell->GetNode()->IsActiveSelf()) continue;
+        cell->UpdateScoreProgress(score, time);
         cell->UpdateForScore(score, isCurrent);
-    rankIcon->SetSprite(
-        fmt::format("Arena/rank_{}", item.rank->rarity + (isCurrent ? 0 : kDimmed)));
+    }
+}
+
+float PvPPageItem::GetScorePositionOffset(int score) const {
+    if (subItem2->IsScoreInItem(score)) return subItem2->GetScorePositionOffset(score, *GetNode());
+    for (const PvpPageSubItem* cell : subItems->GetAllInChildren<PvpPageSubItem>()) {
+        if (cell->GetNode()->IsActiveSelf() && cell->IsScoreInItem(score))
+            return cell->GetScorePositionOffset(score, *GetNode());
+    }
+    return 0;
+}
+
+void PvPPageItem::UpdateScore(int score, float /*time*/) {
+    markerScore = score;
+    scoreNum->SetText(std::to_string(score));
+    const bool isShown = item.Holds(score);
+    curScoreTf->SetActive(isShown);
+    maskGo->SetActive(!isShown);
+    if (!isShown) return;
+    PlaceMarker();
+    curItem = this;
+}
+
+void PvPPageItem::PlaceMarker() {
+    float x = GetScorePositionOffset(markerScore);
+    if (markerScore < item.minScore) {
+        // On the lead-in, which runs from the rank below up to this rank's start.
+        const Node& bar = *startProgress->GetNode();
+        const float along = static_cast<float>(markerScore - item.startScore) /
+                            std::max(1, item.minScore - item.startScore);
+        x = LeftWithin(bar, *GetNode()) + bar.Size().x * along;
+    }
+    curScoreTf->SetAnchoredPosition({x, curScoreTf->AnchoredPosition().y});
 }
 
 void PvPPageItem::OnScoreChanged(int score) {
@@ -165,6 +240,7 @@ void PvPPageItem::OnScoreChanged(int score) {
     Tweens::Delay(this, kScoreChangeDelay, [this, score] {
         if (!item.rank) return;
         lastScore = score;
+        UpdateScoreProgress(score, kScoreChangeSeconds);
         UpdateScore(score, kScoreChangeSeconds);
     });
 }
@@ -176,11 +252,8 @@ void PvPPageItem::ShowAnimation() {
 }
 
 void PvPPageItem::Update() {
-    if (page && curScoreTf->IsActiveInHierarchy())
-        page->UpdateCurScorePos(curScoreTf->WorldPosition().x);
-}
-
-void PvPPageItem::OnInfoClicked() {
-    if (item.rank && HasPage("PvPSessionRewardDialog"))
-        UIPage::ShowPage("PvPSessionRewardDialog", item.rank);
+    if (!page || !curScoreTf->IsActiveInHierarchy()) return;
+    // The rows settle after binding, so the marker finds its place on them again each frame.
+    PlaceMarker();
+    page->UpdateCurScorePos(curScoreTf->WorldPosition().x);
 }
