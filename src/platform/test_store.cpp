@@ -33,11 +33,23 @@ void TestStore::Purchase(const std::string& productId, Buyer buyer) {
     sheet(*product, std::bind_front(&TestStore::Settle, this, *product));
 }
 
+void TestStore::AnswerAfter(double seconds, Later later) {
+    answerSeconds = seconds;
+    answerLater = std::move(later);
+}
+
 void TestStore::Settle(const Product& product, bool isConfirmed) {
+    if (!waitingBuyer) return;
+    if (!isConfirmed) {
+        return std::exchange(waitingBuyer, std::nullopt)->onFailed(Failure::UserCancelled);
+    }
+    if (answerSeconds <= 0 || !answerLater) return Deliver(product);
+    answerLater(answerSeconds, [this, product] { Deliver(product); });
+}
+
+void TestStore::Deliver(const Product& product) {
     const std::optional<Buyer> buyer = std::exchange(waitingBuyer, std::nullopt);
     if (!buyer) return;
-    if (!isConfirmed) return buyer->onFailed(Failure::UserCancelled);
-
     if (product.type == Product::Type::Subscription) {
         const int64_t expiry = Clock::NowSeconds() + kSubscriptionDays * Clock::kDay;
         // A subscription that the store cannot remember would end at once.

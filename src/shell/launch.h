@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::string serverUrl;
     /// Where the game is rated and updated.
     std::string storePageUrl;
+    /// Seconds that the test store takes to charge a confirmed purchase, as a real store does.
+    double storeAnswerSeconds = 0;
 
     /// "en", "cn" or "hk" replaces the stored choice.
     std::string language;

@@ -127,7 +127,7 @@ void Loading::ChooseIdentity() {
 
 void Loading::StartServices() {
     AdMgr::Init();
-    IAPMgr::Init(MakeTestStore());
+    IAPMgr::Init(MakeTestStore(options.storeAnswerSeconds));
     AnalyticsMgr::IsInited = true;
     AnalyticsMgr::SetUserId();
     if (!IsGm) EventAnalyticsMgr::Init();

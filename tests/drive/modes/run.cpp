@@ -94,6 +94,7 @@ private:
                          {"seed", used.seed + 1},
                          {"offline", used.launch.offline},
                          {"debug", used.launch.debug},
+                         {"storeAnswerSeconds", used.launch.storeAnswerSeconds},
                          {"guide", used.launch.guide},
                          {"record", savedRecord},
                          {"noted", script.Noted()}};
@@ -108,6 +109,7 @@ private:
         setup.seed = state["seed"].AsLong();
         setup.launch.offline = state["offline"].AsBool();
         setup.launch.debug = state["debug"].AsBool();
+        setup.launch.storeAnswerSeconds = state["storeAnswerSeconds"].AsDouble();
         setup.launch.guide = state["guide"].AsBool();
         savedRecord = state["record"].AsString();
         noted = state["noted"];

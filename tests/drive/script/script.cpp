@@ -98,6 +98,12 @@ void Script::Given(Words& words) {
         setup.launch.offline = what == "offline";
     } else if (what == "debug") {
         setup.launch.debug = true;
+    } else if (what == "store") {
+        // "given store answers after 1.5": the test store charges as slowly as a real one.
+        if (!words.Accept("answers") || !words.Accept("after")) {
+            throw Failure("write \"given store answers after SECONDS\"");
+        }
+        setup.launch.storeAnswerSeconds = words.Duration();
     } else if (what == "scene") {
         setup.launch.devScene = words.Next();
     } else if (what == "lang") {

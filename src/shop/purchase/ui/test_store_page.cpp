@@ -67,12 +67,21 @@ void TestStorePage::OnConfirmClicked() {
 
 void TestStorePage::Hide() {
     UIPage::Hide();
-    if (const TestStore::Answer tell = std::exchange(answer, nullptr)) tell(isConfirmed);
+    const TestStore::Answer tell = std::exchange(answer, nullptr);
+    if (!tell) return;
+    // Paid for, the game waits behind its busy mask again until the store has charged.
+    if (isConfirmed) TipMgr::ShowLoading();
+    tell(isConfirmed);
 }
 
-std::unique_ptr<PurchaseService> MakeTestStore() {
+std::unique_ptr<PurchaseService> MakeTestStore(double answerSeconds) {
     const auto ask = [](const Product& product, TestStore::Answer answer) {
         UIPage::ShowPage<TestStorePage>(TestStorePage::Question{product, std::move(answer)});
     };
-    return std::make_unique<TestStore>(Platform::SecureStore(), Catalogue, ask);
+    auto store = std::make_unique<TestStore>(Platform::SecureStore(), Catalogue, ask);
+    store->AnswerAfter(answerSeconds, [](double seconds, std::function<void()> call) {
+        // The store outlives every page, so its answer belongs to the process.
+        Tweens::Delay(Owner::Process(), static_cast<float>(seconds), std::move(call));
+    });
+    return store;
 }

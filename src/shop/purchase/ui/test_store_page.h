@@ -25,5 +25,6 @@ private:
     bool isConfirmed = false;
 };
 
-/// The test store, stocked with all that the game sells.
-std::unique_ptr<PurchaseService> MakeTestStore();
+/// The test store, stocked with all that the game sells. It answers a confirmed purchase
+/// `answerSeconds` after the sheet closes, on the game's clock; 0 answers at once.
+std::unique_ptr<PurchaseService> MakeTestStore(double answerSeconds = 0);
