@@ -4,6 +4,8 @@
 #include "cards/ui/card_look.h"
 #include "config/recruit_tables.h"
 #include "engine/animation/skeleton.h"
+#include "islands/island_mgr.h"
+#include "islands/task/task_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
@@ -51,8 +53,7 @@ void RecruitItem::InitItem(std::shared_ptr<Recruit> shown) {
     const std::vector<int> featured = recruit->StipulateRecruitCards();
     CardLook::ShowMark(*starImg, featured.empty() ? nullptr : Card(featured[0]).GetIconSprite());
     textAccum->SetText(fmt::format("+{}", recruit->GetAccum()));
-    textUnlockLevel->SetText(
-        fmt::format("{} {}", Localization::Get("title_stage"), recruit->GetUnlockStage()));
+    textUnlockLevel->SetText(LockText());
 
     Tweens::Kill(this);
     ironChain->ClearTracks();
@@ -141,6 +142,18 @@ std::string RecruitItem::Obstacle() const {
                                Game::user->Stage() < RecruitMgr::DiamondRecruitUnlockStage;
     if (!takesOnlyKeys || recruit->KeysHeld() > 0) return {};
     return Localization::Format("DiamondRecruitPrompt", RecruitMgr::DiamondRecruitUnlockStage);
+}
+
+// The free chest opens after the first tasks of its own island, so there its lock counts them
+// instead of naming the island that the player is already on.
+std::string RecruitItem::LockText() const {
+    const int island = recruit->GetUnlockStage();
+    if (recruit->GetRecruitType() == RecruitType::Free && Game::user->Stage() == island) {
+        return Localization::Format("RecruitItem_lockTasks",
+                                    Game::islandMgr->taskManager->TaskCompletedCount(),
+                                    RecruitMgr::FreeRecruitTaskLimitNum);
+    }
+    return fmt::format("{} {}", Localization::Get("title_stage"), island);
 }
 
 void RecruitItem::OnItemClicked() {

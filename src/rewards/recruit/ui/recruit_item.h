@@ -24,6 +24,7 @@ private:
     void CheckPlayUnlockEffect();
     /// What the player is told instead of getting the dialog; empty when nothing is in the way.
     std::string Obstacle() const;
+    std::string LockText() const;
 
     Bound<Node> contentGo{this, "poolContent"};
     Bound<Image> bgPorp{this, "poolPanel"};
