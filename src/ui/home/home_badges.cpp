@@ -8,6 +8,7 @@
 #include "modes/island_battle/battle_island.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
+#include "shell/func_type.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "shop/vip/vip_mgr.h"
@@ -78,16 +79,23 @@ class HomeBattleRedPoint : public RedPointBase {
     }
 };
 
+/// A combination that could be raised is news only once the combinations are open: before that
+/// a badge would lead a newcomer to a locked door.
+bool IsCombinationNews() {
+    return Game::user->Stage() >= CaptainRoomFuncUnLockLevel::CardLinks &&
+           Game::cardCombinationMgr->CanActiveCount() > 0;
+}
+
 /// Any of the three great entries of the captain's room has news.
 class HomeCaptainRoom : public RedPointBase {
     void Bind() override {
         Watch(*Game::cardCombinationMgr, CardCombinationMgr::Event::ActiveCountChanged);
+        Watch(*Game::user, User::Event::StageChange);
         Watch(*Game::tradeMgr, TradeMgr::Event::ClaimRewardChange);
         for (EventKey event : kNewWorldNews) Watch(*Game::newWorldMgr, event);
     }
     void UpdateShow() override {
-        SetShowRedPoint(Game::tradeMgr->IsShowRedPoint() ||
-                        Game::cardCombinationMgr->CanActiveCount() > 0 ||
+        SetShowRedPoint(Game::tradeMgr->IsShowRedPoint() || IsCombinationNews() ||
                         Game::newWorldMgr->IsShowRedPoint());
     }
 };
@@ -100,8 +108,9 @@ class CaptainRoomTrade : public RedPointBase {
 class CaptainRoomCardsLinks : public RedPointBase {
     void Bind() override {
         Watch(*Game::cardCombinationMgr, CardCombinationMgr::Event::ActiveCountChanged);
+        Watch(*Game::user, User::Event::StageChange);
     }
-    void UpdateShow() override { SetShowRedPoint(Game::cardCombinationMgr->CanActiveCount() > 0); }
+    void UpdateShow() override { SetShowRedPoint(IsCombinationNews()); }
 };
 
 class CaptainRoomNewWorld : public RedPointBase {
