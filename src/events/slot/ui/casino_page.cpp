@@ -16,6 +16,7 @@
 #include "islands/task/ui/task_item_group_view.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
+#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/timer_mgr.h"
 #include "shell/tools.h"
@@ -72,9 +73,16 @@ void EventLuklySpinSlotPage::Refresh() {
     EventTrickPropCountChange();
     EventCountChange();
     slot->Refresh();
+    // The page covers the island's bar: the casino's coins that the machine pays fly to its own.
+    if (RewardFlyToTargetMgr::CoinTargetPool.Peek() != coinCounterGo.Get()) {
+        RewardFlyToTargetMgr::CoinTargetPool.Push(coinCounterGo.Get());
+    }
 }
 
 void EventLuklySpinSlotPage::Hide() {
+    if (RewardFlyToTargetMgr::CoinTargetPool.Peek() == coinCounterGo.Get()) {
+        RewardFlyToTargetMgr::CoinTargetPool.Pop();
+    }
     buildingEvents.Clear();
     EventUIPage::Hide();
     HomeUIActionMgr::ShowPageAction(false);
@@ -117,6 +125,7 @@ bool EventLuklySpinSlotPage::IsCostEnough() const {
 void EventLuklySpinSlotPage::UpdateBuidingInfo() {
     if (!dataBuilding) return;
     upgrade = dataBuilding->PlanUpgrade(dataBuilding->GetIsland().SelectMax());
+    textCoinCount->SetText(Tools::ToDisplayUnit(dataBuilding->GetIsland().GetCoin()));
     textIncomeCoinMin->SetText(Tools::ToDisplayUnit(dataBuilding->GetIncomeCoin()));
     textIncomeCoinMax->SetText(Tools::ToDisplayUnit(upgrade.incomeCoin));
     textAddLevel->SetText(upgrade.levelUp > 0 ? "+" + std::to_string(upgrade.levelUp) : "");

@@ -68,6 +68,8 @@ private:
     Bound<Node> objTopLevel{this, "objTopLevel"};
     Bound<Toggle> switchOne{this, "switchOne"};
     Bound<Node> starsTran{this, "starsTran"};
+    Bound<Node> coinCounterGo{this, "coinCounterGo"};
+    Bound<Text> textCoinCount{this, "textCoinCount"};
     Bound<Node> luklyCoinGo{this, "luklyCoinGo"};
     Bound<Text> textLuklyCoinCount{this, "textLuklyCoinCount"};
     Bound<TaskItemGroupView> taskItemGroupView{this, "taskItemGroupView"};
