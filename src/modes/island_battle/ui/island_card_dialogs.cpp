@@ -7,6 +7,7 @@
 #include "cards/ui/card_show_item.h"
 #include "engine/animation/skeleton.h"
 #include "modes/island_battle/battle_island.h"
+#include "rewards/prop_type.h"
 #include "shell/analytics.h"
 #include "shell/audio_mgr.h"
 #include "shell/game.h"
@@ -14,6 +15,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/ui.h"
+#include "ui/widgets/price.h"
 #include "ui/widgets/progress_bar.h"
 
 REGISTER_COMPONENT(IslandCardItem);
@@ -87,6 +89,7 @@ void CardReviveDialog::Refresh() {
     card = Data<std::shared_ptr<Card>>();
     if (card) cardItem->InitCard(card);
     reviveBtn->SetInteractableWithGray(Game::user->AdCounter() >= ReviveCost);
+    costText->Show(PropType::Diamond, ReviveCost);
 }
 
 bool CardReviveDialog::Revive(Card& card) {

@@ -10,6 +10,7 @@
 class Card;
 class CardShowItem;
 class Image;
+class Price;
 class ProgressBar;
 class Skeleton;
 
@@ -65,6 +66,7 @@ private:
 
     Bound<IslandCardItem> cardItem{this, "cardItem"};
     Bound<ScaleButton> reviveBtn{this, "reviveBtn"};
+    Bound<Price> costText{this, "costText"};
     std::shared_ptr<Card> card;
 };
 
