@@ -11,10 +11,14 @@ RUNGS = 1560
 RUNGS_PER_CHAPTER = 10  # the last of each is a boss
 BOSS_STRENGTH = 1.04
 CREW_SIZE_UP_TO_RUNG = {2: 1, 5: 2, 9: 3, 16: 4}
+# level: a win's rum, as a share of the next level's price. Late in the voyage a win pays little
+# and the idle rum, which the win raises, pays for the levels: the crew grows with the days rather
+# than with the visits, so a player who comes once a day keeps up and a lucky one runs less ahead.
+WIN_SHARE = {1: 0.35, 260: 0.35, 440: 0.15, 580: 0.02, plan.MAX_LEVEL: 0.02}
 
 # level: a day's idle rum pays for the planned levels of this many of the five captains. Wins, tasks,
 # rum props and the free instant battle pay for the rest.
-CAPTAINS_FED = {1: 4.0, 115: 3.8, 440: 3.2, plan.MAX_LEVEL: 3.0}
+CAPTAINS_FED = {1: 4.0, 115: 3.8, 260: 4.5, 440: 7.0, plan.MAX_LEVEL: 7.0}
 
 
 def enemy_quality(stars):
@@ -61,6 +65,7 @@ def generate(out):
         name = f"{chapter + 1}-{step + 1}"
         out.text(name, name, name, name)
         out.row("BattleStagesCfg", ID=rung, name=name, rum=rum, isBoss=boss,
-                rewardSum=tidy((30 + 0.35 * plan.level_cost(level)) * (3 if boss else 1)),
+                rewardSum=tidy((30 + along(WIN_SHARE, level) * plan.level_cost(level))
+                               * (3 if boss else 1)),
                 rewardTicket=Prop.PremiumTicket if boss else Prop.NormalTicket if step == 4 else 0,
                 **enemy_crew(Random(rung), power * (BOSS_STRENGTH if boss else 1), stars, size, boss))

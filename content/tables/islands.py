@@ -25,8 +25,10 @@ AUTOMATION_SHARE = 0.7  # of the crew's level, asked of the last building's mana
 
 FIRST_GUARDED_ISLAND = 4
 # island: guards that must be beaten, against the planned crew at the end of the stay. Early on
-# a crew runs ahead of the plan, and the gates hold it back for a while all the same.
-GATE_STRENGTH = {7: 1.4, 27: 1.3, 45: 1.0, 60: 0.9, 80: 0.8}
+# a crew runs ahead of the plan, and the gates hold it back for a while all the same. Late in the
+# voyage a crew short of stars stays well behind the plan, and a gate would hold it for a week, so
+# the gates there stop only the weakest and the ladder's tasks set the pace.
+GATE_STRENGTH = {7: 1.4, 27: 1.3, 45: 1.0, 60: 0.7, 80: 0.5}
 SHORTCUT_STRENGTH = 1.15  # guards that may be fought in place of paying, against the arriving crew
 
 

@@ -8,7 +8,7 @@ import battles
 import equipment
 import islands
 import plan
-from common import DAY, Prop, Reward, big, tidy
+from common import DAY, Prop, Reward, along, big, tidy
 
 FIRST_CAPTAIN = 55
 FIRST_SKIN = 151
@@ -124,17 +124,23 @@ TUTORIAL = {
 
 # island: the tasks that show off what opens there, and never before it opens, or the island could
 # not be finished. Each heads a line of its own, the crew's and then the trade's, as it only counts
-# what is done while it is shown.
+# what is done while it is shown. A run of island battles, which may take a few days to win, heads
+# the trade's line, so that the ladder's tasks hold the crew meanwhile and keep it company.
 LESSONS = {
     7: [count(Kind.InstantBattle, 1), count(Kind.Combination, 1)],
     8: [count(Kind.IslandBattle, 3), count(Kind.SkyGift, 1)],
     9: [count(Kind.Exchange, 1), count(Kind.Trade, 1)],
     15: [count(Kind.UpgradeEquipment, 3), count(Kind.StartNewWorld, 1)],
-    40: [count(Kind.IslandBattleCompletedAll, 1)],
+    40: [None, count(Kind.IslandBattleCompletedAll, 1)],
 }
 
-LADDER_SHARE = 0.75  # of the rungs that the plan climbs on an island
-RUM_SHARE = {True: 4.0, False: 0.8}  # captains whose levels the tasks pay for: first sitting, later
+# island: the share of the rungs that the plan climbs there, which the ladder's task asks for. The
+# ladder holds a crew for the time that it takes to grow by so many rungs, wherever it stands, so
+# that it sets the pace late in the voyage where a gate would hold a crew short of stars for days.
+LADDER_SHARE = {7: 0.75, 20: 0.9, 27: 1.0, 45: 1.0, 60: 1.05, 80: 1.1}
+# island: captains whose levels the tasks pay for. Plenty in the first sitting; late in the voyage
+# the idle rum pays for most, so that a player who comes less often is not left behind.
+RUM_SHARE = {1: 4.0, 5: 4.0, 6: 0.8, 40: 0.8, 60: 0.4, 80: 0.1}
 
 
 def building_line(island):
@@ -158,7 +164,7 @@ def shop_draws(island):
 def trade_line(island):
     """Looks after the older buildings, at levels that the newest one pays for on the side."""
     buildings = islands.buildings_of(island)
-    line = LESSONS.get(island, [])[1:2] + shop_draws(island) + [automate(1)]
+    line = [task for task in LESSONS.get(island, [])[1:2] if task] + shop_draws(island) + [automate(1)]
     for newest in buildings[1:]:
         budget = newest.cost_to(newest.goal) / 5
         older = buildings[:newest.slot - 1]
@@ -180,8 +186,9 @@ def trade_line(island):
 
 def crew_line(island):
     rungs = (plan.level(island + 1) - plan.level(island)) * battles.RUNGS_PER_LEVEL
-    line = LESSONS.get(island, [])[:1]
-    line += [count(Kind.Ladder, max(2, round(rungs * LADDER_SHARE))), count(Kind.CollectRum, 1)]
+    line = [task for task in LESSONS.get(island, [])[:1] if task]
+    ladder = max(2, round(rungs * along(LADDER_SHARE, island)))
+    line += [count(Kind.Ladder, ladder), count(Kind.CollectRum, 1)]
     line.append(at_level(Kind.CaptainsAtLevel, 3 if island < 8 else 5, int(0.85 * plan.level(island))))
     return line
 
@@ -225,7 +232,7 @@ def pay(island, lines):
     best = prizes(island)
     plain = len(order) - len(best)
     levels = plan.level(island + 1) - plan.level(island)
-    all_rum = RUM_SHARE[island <= 5] * levels * plan.level_cost(plan.level(island + 0.5))
+    all_rum = along(RUM_SHARE, island) * levels * plan.level_cost(plan.level(island + 0.5))
     small = [rum(tidy(all_rum / (plain / 2), 2)), coins(30)] * 2
     small[3] = diamonds(5)
     if island >= 15:

@@ -6,7 +6,7 @@
 
 Each seed is played from each date: by the player who comes three times a day, whom all the targets
 hold, and with `--daily` also by one who comes once a day for ten minutes, whom no island may hold
-for more than a week either.
+for more than a week either. `--jobs` bots play at once.
 
     tools/content/pacing.py build/release/saltwind-drive --seeds 1 2 3 --guide
 
@@ -131,6 +131,9 @@ def misses(run, arrivals):
     for hold in ("heldByCoins", "heldByBattles"):
         if not any(line[hold] for line in arrivals.values()):
             yield f"the bot is never {hold}"
+    for band, share in battle_shares(arrivals).items():
+        if share < LEAST_BATTLE_SHARE:
+            yield f"battles hold {share:.0%} of the held visits on islands {band.start}-{band.stop - 1}"
     for island, line in arrivals.items():
         if line["deadVisits"]:
             yield f"island {island - 1}: {line['deadVisits']} visits end with only a task for the next day"
@@ -146,7 +149,8 @@ def summary(run, arrivals):
          [f"island {island}: {arrivals[island]['activeMinutes']:.1f} min" for island in MOST_MINUTES])
         + [f"{island}: {reached(island)}" for island in DAYS]
         + [f"longest stay {max(stays(arrivals).values()):.1f} days",
-           f"visits held by coins {total('heldByCoins')}, by battles {total('heldByBattles')}",
+           f"visits held by coins {total('heldByCoins')}, by battles {total('heldByBattles')}"
+           f" ({total('heldByGuards')} at gates)",
            "by battles in islands " + " ".join(f"{band.start}-{band.stop - 1} {share:.0%}"
                                                for band, share in battle_shares(arrivals).items()),
            f"visits left with only a task for the next day {dead_share(arrivals):.1%}"])
@@ -237,6 +241,7 @@ def main():
     parser.add_argument("--guide", type=float, nargs="?", const=SECONDS_TO_READ_A_LINE, default=0,
                         metavar="SECONDS", help="only the first islands, with the tutorial on and "
                         f"read for so many seconds a line ({SECONDS_TO_READ_A_LINE:g})")
+    parser.add_argument("--jobs", type=int, default=3, help="bots that play at once")
     options = parser.parse_args()
 
     if options.guide:
@@ -245,7 +250,7 @@ def main():
     else:
         plan = [Run(seed, start, daily) for daily in [False] + [True] * options.daily
                 for seed, start in product(options.seeds, options.dates)]
-    with ThreadPoolExecutor() as threads:
+    with ThreadPoolExecutor(options.jobs) as threads:
         runs = dict(zip(plan, threads.map(lambda run: play(options.driver, run), plan)))
     for run, arrivals in runs.items():
         print(f"{run}: {summary(run, arrivals)}")

@@ -78,12 +78,18 @@ bool DrawMyth();
 /// the next visit, when the crew may have grown.
 class IslandBattleChores {
 public:
-    void BeginVisit() { stageDefeats = 0; }
+    void BeginVisit() { stageDefeats = revivals = 0; }
     bool FightStage();
+    /// Whether today's run may still be won to its end in this visit.
+    bool CanWinTheDay() const;
+    /// After a defeat: brings the fallen of the strongest five back for diamonds, as a player
+    /// does who is asked to win the whole run in a day, and lets the run go on.
+    bool ReviveTheFallen();
     static bool Shop();
 
 private:
     int stageDefeats = 0;
+    int revivals = 0;  ///< In this visit.
 };
 
 namespace DungeonChores {

@@ -6,6 +6,7 @@
 #include "modes/island_battle/battle_island.h"
 #include "modes/island_battle/battle_treasure.h"
 #include "modes/island_battle/island_shop.h"
+#include "modes/island_battle/ui/island_card_dialogs.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kFirstTab = 1;
+/// Captains brought back in a visit, at ten diamonds each; the rest are kept for other things.
+constexpr int kMostRevivalsAVisit = 3;
 
 BattleIsland& TheRun() {
     return *Game::battleIsland;
@@ -75,6 +78,24 @@ bool IslandBattleChores::FightStage() {
         if (isWin) TheRun().PassStage();
     });
     if (!won) ++stageDefeats;
+    return true;
+}
+
+bool IslandBattleChores::CanWinTheDay() const {
+    return Game::user->Stage() >= ConstDefine::UnlockEscapeIland1 && stageDefeats == 0 &&
+           TheRun().CurStage() <= BattleIsland::StageCount;
+}
+
+bool IslandBattleChores::ReviveTheFallen() {
+    if (stageDefeats == 0 || revivals >= kMostRevivalsAVisit) return false;
+    CardList crew = Game::cardsMgr()->OwnedCards();
+    SortByPower(crew);
+    crew.resize(std::min<size_t>(crew.size(), BattleMgr::MaxUnitCount));
+    const auto fallen =
+        std::ranges::find_if(crew, [](auto& card) { return BattleIsland::IsDead(*card); });
+    if (fallen == crew.end() || !CardReviveDialog::Revive(**fallen)) return false;
+    ++revivals;
+    stageDefeats = 0;
     return true;
 }
 

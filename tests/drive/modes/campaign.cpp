@@ -90,6 +90,7 @@ private:
         double longestIdle = 0;
         int visitsHeldByCoins = 0;
         int visitsHeldByBattles = 0;
+        int visitsHeldByGuards = 0;  ///< Of those held by battles: at a gate.
         int visits = 0;
         /// Visits that ended with only tasks that wait for the next day's free chances.
         int deadVisits = 0;
@@ -132,7 +133,11 @@ private:
                 Cross([this] { newWorld.SetOut(activeSeconds); });
                 continue;
             }
-            if (events.ShouldSetOut()) {
+            // Twenty island battles take most of a short visit: a player asked to win them all
+            // in a day fights them before the event's few minutes, or a day with an event would
+            // never see the end of the run.
+            if (events.ShouldSetOut() &&
+                !(IsAskedToWinEveryIslandBattle() && islandBattles.CanWinTheDay())) {
                 Cross([this] { events.SetOut(activeSeconds); });
                 continue;
             }
@@ -303,13 +308,16 @@ private:
     }
 
     /// Whether every task left waits for a chance that only the next day brings: the day's free
-    /// instant battle, or a free draw in the shop.
+    /// instant battle, a free draw in the shop, or a run of island battles to be won in a day.
     static bool IsWaitingForTomorrow() {
         bool isWaiting = false;
         for (const auto& task : Tasks().Tasks()) {
             if (task->IsFinished()) continue;
-            const int kind = task->GetTaskId();
-            if (kind != int(Errand::InstantBattle) && kind != int(Errand::Recruit)) return false;
+            const auto kind = Errand(task->GetTaskId());
+            if (kind != Errand::InstantBattle && kind != Errand::Recruit &&
+                kind != Errand::IslandBattleCompletedAll) {
+                return false;
+            }
             isWaiting = true;
         }
         return isWaiting;
@@ -324,6 +332,7 @@ private:
             ++stay.visitsHeldByCoins;
         } else if (isGuarded || !OpenTasks(Errand::Ladder).empty()) {
             ++stay.visitsHeldByBattles;
+            if (isGuarded) ++stay.visitsHeldByGuards;
         }
         if (Clock::NowSeconds() - stay.arrival < kMostDaysOnAnIsland * Clock::kDay) return;
 
@@ -356,6 +365,7 @@ private:
             {"longestIdle", rounded(stay.longestIdle)},
             {"heldByCoins", stay.visitsHeldByCoins},
             {"heldByBattles", stay.visitsHeldByBattles},
+            {"heldByGuards", stay.visitsHeldByGuards},
             {"visits", stay.visits},
             {"deadVisits", stay.deadVisits}};
     }
@@ -399,12 +409,16 @@ private:
         {2, Told(IslandChores::ClaimTask, GuideMgr::TriggerKey::Task,
                  GuideMgr::CheckPoint::TaskCollectReward)},
         {1.5, Told(IslandChores::SpendCoins, GuideMgr::TriggerKey::ClickBtn, "Upgraded")},
+        // A day's island battles won to the last take most of a short visit, so they come first
+        // while a task asks for them.
+        {20,
+         [this] {
+             return IsAskedToWinEveryIslandBattle() &&
+                    (islandBattles.FightStage() || islandBattles.ReviveTheFallen());
+         }},
         {2, NewWorldChores::ChooseTalent},
         {4, NewWorldChores::ClaimStage},
         {3, IslandChores::AppointManager},
-        // A day's island battles won to the last take most of a short visit, so they come first
-        // while a task asks for them.
-        {20, [this] { return IsAskedToWinEveryIslandBattle() && islandBattles.FightStage(); }},
         {3, ShopChores::SignIn},
         {3, ShopChores::TakeFreeVipDay},
         {4, ShopChores::BuyDailyOffers},
