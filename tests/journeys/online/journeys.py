@@ -137,6 +137,11 @@ class Online(OnServer):
             expect text "{bart.name}" in rows/textName#2
         """)
         bart.play(f"""
+            tap battleBtnTf
+            wait until page PvpChallengeDialog
+            expect text "{anne.name}" in PvpChallengeDialog
+            tap PvpChallengeDialog/closeBtn
+            wait until top PvPPage
             tap recordsBtn
             wait until page PvPRecordDialog
             expect text "{anne.name}" in PvPRecordDialog
