@@ -212,15 +212,28 @@ float PvPPageItem::GetScorePositionOffset(int score) const {
     return 0;
 }
 
-void PvPPageItem::UpdateScore(int score, float /*time*/) {
-    markerScore = score;
-    scoreNum->SetText(std::to_string(score));
+void PvPPageItem::UpdateScore(int score, float time) {
+    const int from = markerScore;
+    const bool wasShown = curScoreTf->IsActiveSelf() && item.Holds(from);
+    ShowMarkerAt(score);
     const bool isShown = item.Holds(score);
     curScoreTf->SetActive(isShown);
     maskGo->SetActive(!isShown);
     if (!isShown) return;
-    PlaceMarker();
     curItem = this;
+    // Within the rank the marker rides along the bars as they fill, counting as it goes; into a
+    // rank it comes at once.
+    if (time > 0 && wasShown && from != score) {
+        ShowMarkerAt(from);
+        Tweens::Value(this, static_cast<float>(from), static_cast<float>(score), time,
+                      [this](float value) { ShowMarkerAt(static_cast<int>(std::lround(value))); });
+    }
+}
+
+void PvPPageItem::ShowMarkerAt(int score) {
+    markerScore = score;
+    scoreNum->SetText(std::to_string(score));
+    if (item.Holds(score)) PlaceMarker();
 }
 
 void PvPPageItem::PlaceMarker() {

@@ -103,6 +103,7 @@ public:
 
 private:
     void OnScoreChanged(int score);
+    void ShowMarkerAt(int score);
     void PlaceMarker();
 
     Bound<Node> upGo{this, "upGo"};
