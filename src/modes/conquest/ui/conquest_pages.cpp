@@ -115,8 +115,16 @@ void OccupyLevelPage::Active() {
 
 void OccupyLevelPage::ShowStarTrack() {
     const std::vector<OcupyStarRewardCfg>& chests = Conquest().GetStarRewards();
-    Layout::Fill<StarRewardItem>(*starTrack, chests);
-    starBar->SetValue(StarTrackFill(chests, Conquest().GetAllStarCount()));
+    const int stars = Conquest().GetAllStarCount();
+    bool isNextFound = false;
+    Layout::Fill<StarRewardItem>(*starTrack, chests,
+                                 [&](StarRewardItem& cell, const OcupyStarRewardCfg& chest) {
+                                     cell.UpdateItem(chest);
+                                     if (isNextFound || stars >= chest.stars) return;
+                                     isNextFound = true;
+                                     cell.ShowProgress(stars);
+                                 });
+    starBar->SetValue(StarTrackFill(chests, stars));
 }
 
 void OccupyLevelPage::TickPerSecond() {
@@ -304,7 +312,13 @@ void StarRewardItem::SetReward(const RewardData& value) {
 }
 
 void StarRewardItem::SetStarCount(int count) {
+    neededStars = count;
     starCount->SetText(std::to_string(count));
+}
+
+void StarRewardItem::ShowProgress(int stars) {
+    starCount->SetText(fmt::format("{}/{}", stars, neededStars));
+    starCount->SetColor(Color::White());
 }
 
 void StarRewardItem::SetState(StarRewardState value) {

@@ -112,6 +112,8 @@ public:
     void SetReward(const RewardData& value);
     void SetStarCount(int count);
     void SetState(StarRewardState value);
+    /// The next chest to open counts the stars won towards it.
+    void ShowProgress(int stars);
 
 private:
     HANDLER(OnClicked);
@@ -126,6 +128,7 @@ private:
     StarRewardState state{};
     /// The chest's id in the star track.
     int levelId = 0;
+    int neededStars = 0;
     RewardData reward;
 };
 
