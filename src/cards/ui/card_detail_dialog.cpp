@@ -108,7 +108,6 @@ void CardDetailDialog::ShowCard(std::shared_ptr<Card> shown) {
     ShowWorkplace();
     ShowCopies();
     OnLevelChanged();
-    Layout::Fill<CardSkillItem>(*skillGroupGo, card->GetSkills());
     cardUpgradeInfoTips->SetActive(false);
     lockedToggle->SetIsOnWithoutNotify(card->IsStarCostLocked());
     equipTabItem->ShowCard(card);
@@ -155,6 +154,8 @@ void CardDetailDialog::OfferSkinTab() {
 
 void CardDetailDialog::OnLevelChanged() {
     ShowValues();
+    // A skill's damage, healing and shields grow with the captain's power and health.
+    Layout::Fill<CardSkillItem>(*skillGroupGo, card->GetSkills());
     ShowLevelOffer();
     ShowControls();
 }
