@@ -74,6 +74,20 @@ TEST_F(Purchase, ASecondBuyerIsRefusedWhileTheSheetIsUp) {
     EXPECT_EQ(paid, std::vector{1});
 }
 
+TEST_F(Purchase, AStoreThatTakesItsTimeChargesOnceAndRefusesAnotherBuyerMeanwhile) {
+    options.storeAnswerSeconds = 1.5;
+    Boot();
+    std::vector<int> paid;
+    IAPMgr::Purchase(IAPMgr::Diamond1, 2.99f, [&paid](bool) { paid.push_back(1); });
+    ButtonOn("TestStorePage", "storeConfirmBtn").onClick.Emit();
+    IAPMgr::Purchase(IAPMgr::Diamond1, 2.99f, [&paid](bool) { paid.push_back(2); });
+    Play(1.3);
+    EXPECT_TRUE(paid.empty()) << "charged before the store answered";
+    Play(0.4);
+    EXPECT_EQ(paid, std::vector{1});
+    EXPECT_EQ(Game::user->PurchaseTimes(), 1);
+}
+
 TEST_F(Purchase, AVoucherRaisesThePackOnceClaimedAndUntilItEnds) {
     UserVo record;
     record.packDiamondVoucherVo.id = "gone";
