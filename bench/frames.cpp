@@ -1,16 +1,24 @@
-// The frames that have most to do: the fullest island, and a fight of five against five.
+// The frames that have most to do: the fullest island, an event's island, and a fight of five
+// against five.
 
+#include "base/clock.h"
 #include "battle/battle_mgr.h"
 #include "bench.h"
+#include "config/event_tables.h"
 #include "engine/draw/draw_list.h"
 #include "engine/text/font.h"
+#include "events/event_base.h"
+#include "events/event_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "map/camera/scene_camera_controller.h"
 #include "map/map_grid.h"
 #include "modes/conquest/auto_player.h"
 #include "modes/conquest/ui/conquest_scene.h"
+#include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/tools.h"
+#include "shell/user.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -64,6 +72,33 @@ Bench::Figures TimePictures() {
 
 MEASURE(IslandFrame) {
     ShowWholeIsland(setup);
+    return TimeFrames([] { return true; });
+}
+
+/// The peach fair's island, every stall open and its fireworks going up, seen from as far as one
+/// can go. Its tutorial has been heard.
+MEASURE(EventIslandFrame) {
+    Bench::GoHome(setup);
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
+        if (window.type != ConstDefine::EventPeach || window.endTime <= now) continue;
+        Clock::Advance(double(std::max<int64_t>(window.startTime - now, 0)) + Clock::kHour);
+        break;
+    }
+    for (const char* heard : {"event_ZiduzoRarudove_Guide_1", "event_ZiduzoRarudove_Guide_7",
+                              "event_ZiduzoRarudove_Guide_9"}) {
+        Game::user->AddRecordAccum(heard, 1);
+    }
+    Game::eventMgr->CheckNewEvent();
+    const EventBase* fair = Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventPeach);
+    if (!fair) return {};
+    Game::eventMgr->GotoEvent(fair->GetId());
+    Player::WaitUntil([] { return UIPage::IsOpen("EventTaskPage"); }, 10);
+    if (!Game::IsEventStage()) return {};
+    for (const auto& building : Game::buildingMgr->Buildings()) building->TakeOver();
+    Player::Wait(5);
+    Game::cameraController->ScaleTo(SceneCameraController::maxOthographicSize, 0);
+    Player::Wait(5);
     return TimeFrames([] { return true; });
 }
 

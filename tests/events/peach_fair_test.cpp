@@ -276,3 +276,21 @@ TEST_F(PeachFair, TheTrickButtonShowsInEachVisitToAnEventWithTricksAndOnlyThere)
     EXPECT_EQ(UIPage::FindPage<EventBottomPage>(), bottom);
     EXPECT_TRUE(IsShown(*bottom, "trickGo"));
 }
+
+/// With the tutorial on, as a player has it.
+class GuidedPeachFair : public PeachFair {
+protected:
+    void SetUp() override {
+        options.guide = true;
+        PeachFair::SetUp();
+    }
+};
+
+TEST_F(GuidedPeachFair, ACaptainsDetailsOpenOnTheWayHomeCloseWithoutLookingForTheFairsStalls) {
+    UIPage::ShowPage("CardDetailDialog", Game::cardsMgr()->OwnedCards().front());
+    Play(1);
+    ASSERT_TRUE(UIPage::IsOpen("CardDetailDialog"));
+    Game::islandMgr->GotoNormalStage(false);
+    ASSERT_TRUE(PlayUntil([] { return !Game::IsEventStage() && UIPage::IsOpen("TaskPage"); }));
+    EXPECT_FALSE(UIPage::IsOpen("CardDetailDialog"));
+}

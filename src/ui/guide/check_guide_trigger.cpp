@@ -42,11 +42,12 @@ bool HasTicket(const GuideStepData& step) {
     return ticket && ticket->Count() > 0;
 }
 
-/// Card, its level, the building it manages.
+/// Card, its level, the building it manages. Between two islands, or on one without that building,
+/// there is none to manage and the step is not due.
 bool ShouldLevelCard(const GuideStepData& step) {
     if (std::exchange(GuideMgr::GuideBattleFailTag, false)) return true;
     const auto card = Game::cardsMgr()->GetCardById(step.Data(0));
-    const auto building = Game::buildingMgr->GetBuildingByIndex(step.Data(2));
+    const auto building = Game::buildingMgr->GetBuildingByIndex(step.Data(2), true);
     return card && card->GetLevel(true) == step.Data(1) && building &&
            building->GetManagerId() == card->GetId() && Game::user->Rum() > 0;
 }
