@@ -125,8 +125,9 @@ void EventBuyCoinDialog::ReShow() {
     if (!good) return;
     btnDiamondGo->SetActive(!good->IsFree());
     freeGroupGo->SetActive(false);
+    // A good bought with diamonds has no free chest to wait for.
+    countDownRow->SetActive(good->IsFree() && good->GetFreeCountdown() > 0);
     if (!good->IsFree()) return;
-    countDownRow->SetActive(good->GetFreeCountdown() > 0);
     if (good->GetFreeNum() <= 0) return countDownRow->SetActive(false);
     textCountDown->SetText(
         Tools::FormatTime(std::max<int64_t>(good->GetFreeCountdown(), 0), false));
