@@ -113,6 +113,10 @@ void BuildingInfoView::Clear() {
     viewPool.emplace_back(this);
 }
 
+Node* BuildingInfoView::Sign() const {
+    return building && building->IsLocked() ? objUnlockGo.Get() : objInfoRoot.Get();
+}
+
 int BuildingInfoView::GetBuildingIndex() const {
     return building->Index();
 }

@@ -36,9 +36,9 @@ public:
     bool IsCanShow() const { return isCanShow; }
     int GetBuildingIndex() const;
     void SetRootInfoActive(bool active) { objInfoRoot->SetActive(active); }
-    /// The name plate with its income bar: what the camera keeps in sight when it frames the
-    /// building.
-    Node* Sign() const { return objInfoRoot.Get(); }
+    /// What the camera keeps in sight when it frames the building: the name plate with its income
+    /// bar, or the button that builds it.
+    Node* Sign() const;
     /// Fades the level label in or out.
     void SetIsShowLevelInfo(bool isShow);
     /// Replaces the coin on the button; null brings it back.
