@@ -36,7 +36,8 @@ bool ConquestChores::CollectRewards() {
     for (const OcupyStageCfg& row : conquest.GetStages()) {
         hasCollected |= conquest.CollectReward(row.level, 1).has_value();
     }
-    // The bot leaves the star track's chests shut: the late islands' stays lie so near their limit
-    // of a week that any reward more carries one of them past it.
+    for (const OcupyStarRewardCfg& chest : conquest.GetStarRewards()) {
+        hasCollected |= conquest.CollectStarReward(chest.ID).has_value();
+    }
     return hasCollected;
 }
