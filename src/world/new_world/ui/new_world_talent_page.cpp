@@ -82,6 +82,7 @@ void NewWorldTalentCellItem::ResetShow() {
     objOpend->SetActive(false);
     imgCountryProp->SetActive(false);
     imgCardTypeProp->SetActive(false);
+    imgEveryBuilding->SetActive(false);
     const auto* boost = NewWolrdTalentBoostCfgMgr::Instance().GetDataByID(talentBoostId);
     if (!boost || !newWorldTalent) return;
     const std::string descKey = fmt::format("talenCellItemDesc{}", talentBoostId);
@@ -90,6 +91,7 @@ void NewWorldTalentCellItem::ResetShow() {
         CardLook::ShowMark(*imgCountryProp, CardLook::Flag(country));
         textDesc->SetText(Localization::Format(descKey, Tools::GetContryName(country)));
     } else if (boost->managerType == 0) {
+        imgEveryBuilding->SetActive(true);
         textDesc->SetText(Localization::Get(descKey));
     } else if (boost->country == 0) {
         const auto type = static_cast<ManagerType>(boost->managerType);

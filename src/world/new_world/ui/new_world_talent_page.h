@@ -30,6 +30,7 @@ private:
     Bound<Node> objOpend{this, "objOpend"};
     Bound<Image> imgCountryProp{this, "imgCountryProp"};
     Bound<Image> imgCardTypeProp{this, "imgCardTypeProp"};
+    Bound<Node> imgEveryBuilding{this, "imgEveryBuilding"};
     Bound<Text> textDesc{this, "textDesc"};
     Bound<Text> textValue{this, "textValue"};
     Chosen itemCall;
