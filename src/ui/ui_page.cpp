@@ -258,9 +258,10 @@ void UIPage::PopAllPage() {
     if (!pushedGroups.empty()) {
         const Pages group = std::move(pushedGroups.back());
         pushedGroups.pop_back();
+        // A page closed while it was put away stays closed: the end of an event sends the player
+        // home from behind the bag, and the event's bars must not come back over the home's.
         for (const Handle<UIPage>& page : group) {
-            if (!page) continue;
-            page->isActived = true;
+            if (!page || !page->isActived) continue;
             page->SetActive(true);
         }
     }

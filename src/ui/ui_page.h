@@ -69,6 +69,7 @@ public:
 
     /// Hides the open pages without closing them, for a mode that takes over the screen.
     static void PushAllPage();
+    /// Shows again those of the last hidden group that nothing has closed meanwhile.
     static void PopAllPage();
     /// Whether a page or dialog is showing beyond the fixed ones.
     static bool UnfixedPagesShowing();

@@ -22,6 +22,9 @@ constexpr int kStepsPerLife = 1000;
 constexpr int kStepsBetweenAudits = 125;
 constexpr int kTriesToGetHome = 400;
 constexpr size_t kRememberedSteps = 25;
+/// Words in the names of the controls that lead out: a page's red button, the house on an event's
+/// or the new world's island and the dungeon's flag, and the new world's pause, which sails home.
+constexpr std::array<std::string_view, 3> kWaysOut{"close", "home", "quit"};
 
 /// Plays without sense, and notices when the game has lost its own.
 class Monkey {
@@ -137,7 +140,9 @@ private:
             std::vector<SeenControl> controls = Sight::Controls();
             std::vector<SeenControl> exits = controls;
             std::erase_if(exits, [](const SeenControl& control) {
-                return ToLower(control.name).find("close") == std::string::npos;
+                return std::ranges::none_of(kWaysOut, [&control](std::string_view word) {
+                    return ToLower(control.name).find(word) != std::string::npos;
+                });
             });
             TapOneOf(exits.empty() || chance.Value() < 0.3f ? controls : exits);
             Player::Wait(0.4);

@@ -153,7 +153,7 @@ void NewWorldBottomPage::OnTalentClicked() {
 void NewWorldBottomPage::OnGameClicked() {
     if (!curPage) {
         ClosePage<BuildingUpgradeDialog>();
-        ClosePage("BuildingEmbedDialog");
+        if (IsOpen("BuildingEmbedDialog")) ClosePage("BuildingEmbedDialog");
     }
     if (curSelectedGo.Get() == gameGo.Get()) return;
     CloseOther();
