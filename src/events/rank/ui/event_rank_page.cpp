@@ -95,14 +95,10 @@ void EventRankItem::ShowSelfBg() {
 
 void EventRankItem::OnPlayerDetailClicked() {
     if (vo.playerId <= 0) return;
-    TipMgr::ShowLoading();
-    Game::serverAPI->GetProfile(
-        this, vo.playerId, PlayerTeamType::Normal,
-        [](PlayerProfileVo profile) {
-            TipMgr::HideLoading();
+    PlayerDetailInfoDialog::FetchProfile(
+        this, vo.playerId, PlayerTeamType::Normal, [](PlayerProfileVo profile) {
             UIPage::ShowPage<PlayerDetailInfoDialog>(std::move(profile));
-        },
-        TipMgr::HideLoading);
+        });
 }
 
 // The board

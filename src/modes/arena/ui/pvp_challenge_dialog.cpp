@@ -5,7 +5,6 @@
 #include "islands/building/building_type.h"
 #include "modes/arena/pvp_mgr.h"
 #include "modes/arena/ui/pvp_page.h"
-#include "net/client/server_api.h"
 #include "net/friends/ui/player_detail_info_dialog.h"
 #include "profile/avatar/ui/player_avatar_item.h"
 #include "shell/game.h"
@@ -51,14 +50,7 @@ void PvpChallengeItem::Init(const PlayerProfileVo& vo) {
 
 void PvpChallengeItem::WithCurrentProfile(std::function<void(PlayerProfileVo)> then) {
     if (dataVo.playerId < 1) return then(dataVo);
-    TipMgr::ShowLoading();
-    Game::serverAPI->GetProfile(
-        this, dataVo.playerId, teamType,
-        [then](PlayerProfileVo profile) {
-            TipMgr::HideLoading();
-            then(std::move(profile));
-        },
-        TipMgr::HideLoading);
+    PlayerDetailInfoDialog::FetchProfile(this, dataVo.playerId, teamType, std::move(then));
 }
 
 void PvpChallengeItem::OnClicked() {

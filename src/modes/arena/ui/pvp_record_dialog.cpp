@@ -9,7 +9,6 @@
 #include "modes/arena/pvp_mgr.h"
 #include "modes/arena/ui/pvp_challenge_dialog.h"
 #include "modes/arena/ui/pvp_page.h"
-#include "net/client/server_api.h"
 #include "net/friends/ui/player_detail_info_dialog.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -63,14 +62,7 @@ BattleMgr::Cards CardsOf(const std::vector<std::shared_ptr<CardVo>>& slots) {
 }
 
 void WithProfile(Owner* owner, int64_t playerId, std::function<void(PlayerProfileVo)> then) {
-    TipMgr::ShowLoading();
-    Game::serverAPI->GetProfile(
-        owner, playerId, PlayerTeamType::PvP,
-        [then](PlayerProfileVo profile) {
-            TipMgr::HideLoading();
-            then(std::move(profile));
-        },
-        TipMgr::HideLoading);
+    PlayerDetailInfoDialog::FetchProfile(owner, playerId, PlayerTeamType::PvP, std::move(then));
 }
 
 }  // namespace

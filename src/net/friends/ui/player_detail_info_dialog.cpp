@@ -217,12 +217,19 @@ void PlayerDetailInfoDialog::OnGetGmAccountInfoClicked() {
 }
 
 void PlayerDetailInfoDialog::ShowPlayer(Owner* owner, int64_t playerId) {
+    FetchProfile(owner, playerId, PlayerTeamType::PvP, [](PlayerProfileVo profile) {
+        ShowPage<PlayerDetailInfoDialog>(std::move(profile));
+    });
+}
+
+void PlayerDetailInfoDialog::FetchProfile(Owner* owner, int64_t playerId, PlayerTeamType teamType,
+                                          std::function<void(PlayerProfileVo)> then) {
     TipMgr::ShowLoading();
     Game::serverAPI->GetProfile(
-        owner, playerId, PlayerTeamType::PvP,
-        [](PlayerProfileVo profile) {
+        owner, playerId, teamType,
+        [then = std::move(then)](PlayerProfileVo profile) {
             TipMgr::HideLoading();
-            ShowPage<PlayerDetailInfoDialog>(std::move(profile));
+            then(std::move(profile));
         },
         TipMgr::HideLoading);
 }

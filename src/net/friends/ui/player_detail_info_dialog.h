@@ -28,6 +28,10 @@ public:
     /// Asks the server for another player's profile with their arena team, behind the busy
     /// overlay, and shows it.
     static void ShowPlayer(Owner* owner, int64_t playerId);
+    /// Asks the server for another player's profile with the team of that kind, behind the busy
+    /// overlay, and hands it on; a failure only takes the overlay down.
+    static void FetchProfile(Owner* owner, int64_t playerId, PlayerTeamType teamType,
+                             std::function<void(PlayerProfileVo)> then);
 
 private:
     void ShowIdentity();

@@ -1,6 +1,5 @@
 #include "net/friends/ui/player_row.h"
 
-#include "net/client/server_api.h"
 #include "net/friends/friends_mgr.h"
 #include "net/friends/ui/player_detail_info_dialog.h"
 #include "profile/avatar/ui/player_avatar_item.h"
@@ -33,14 +32,11 @@ void PlayerRow::ShowPlayer(const PlayerProfileVo& shown) {
 }
 
 void PlayerRow::OnDetailClicked() {
-    const auto showProfile = [this](PlayerProfileVo profile) {
-        TipMgr::HideLoading();
-        UIPage::ShowPage<PlayerDetailInfoDialog>(std::move(profile))
-            ->SetIsCanBattle(OffersBattle());
-    };
-    TipMgr::ShowLoading();
-    Game::serverAPI->GetProfile(this, player.playerId, PlayerTeamType::Normal, showProfile,
-                                TipMgr::HideLoading);
+    PlayerDetailInfoDialog::FetchProfile(
+        this, player.playerId, PlayerTeamType::Normal, [this](PlayerProfileVo profile) {
+            UIPage::ShowPage<PlayerDetailInfoDialog>(std::move(profile))
+                ->SetIsCanBattle(OffersBattle());
+        });
 }
 
 void FriendsPageItem::Init(const PlayerProfileVo& shown, bool isBlackList) {
