@@ -124,7 +124,6 @@ void PvPRecordDialog::Active() {
     std::vector<PvpRecordVo> records = Data<std::vector<PvpRecordVo>>();
     std::ranges::stable_sort(records, std::greater(), &PvpRecordVo::time);
     list->Fill<PvpRecordItem>(records);
-    emptyGo->SetActive(records.empty());
     if (!records.empty()) list->ScrollToIndex(0);
 }
 

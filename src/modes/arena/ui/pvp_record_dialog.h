@@ -65,7 +65,6 @@ public:
 
 private:
     Bound<RecyclingList> list{this, "list"};
-    Bound<Node> emptyGo{this, "emptyGo"};
 };
 
 /// What a replay ends with: both sides as the fight left them.
