@@ -59,6 +59,12 @@ std::set<std::string> Gallery::PageNames() {
     return {each.begin(), each.end()};
 }
 
+void Gallery::OpenOnTab(const std::string& page, const std::string& tab) {
+    BeginOpening();
+    UIPage::ShowPage(page);
+    if (!tab.empty()) Player::Tap(tab);
+}
+
 void Gallery::Open(const std::string& name) {
     if (Exhibits().contains(name)) return Exhibits().at(name).open();
     if (Layout::PathOf(name).empty()) throw Failure("there is no page \"{}\"", name);

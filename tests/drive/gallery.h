@@ -29,6 +29,8 @@ public:
     /// For an exhibit that first makes what it shows, such as friends on the server: marks where
     /// the opening itself begins. Whatever times openings starts again from here.
     static void BeginOpening();
+    /// Opens a page as the player does, from its first tab or, named, from another one.
+    static void OpenOnTab(const std::string& page, const std::string& tab = {});
     static inline std::function<void()> onBeginOpening;
 
     /// A player some weeks in, at the clock's present time. Call it before the game is entered.

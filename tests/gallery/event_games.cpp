@@ -94,26 +94,19 @@ GALLERY_PAGE(EventRankRewrdsDialog) {
 }
 GALLERY_PAGE(EventShopPage) {
     InTheCasino();
-    Gallery::BeginOpening();
-    UIPage::ShowPage("EventShopPage");
+    Gallery::OpenOnTab("EventShopPage");
 }
 GALLERY_PAGE(EventShopPage_Coins) {
     InTheCasino();
-    Gallery::BeginOpening();
-    UIPage::ShowPage("EventShopPage");
-    Player::Tap("btnCoinGo");
+    Gallery::OpenOnTab("EventShopPage", "btnCoinGo");
 }
 GALLERY_PAGE(EventShopPage_Packs) {
     InTheCasino();
-    Gallery::BeginOpening();
-    UIPage::ShowPage("EventShopPage");
-    Player::Tap("btnPackGo");
+    Gallery::OpenOnTab("EventShopPage", "btnPackGo");
 }
 GALLERY_PAGE(EventShopPage_Vip) {
     InTheCasino();
-    Gallery::BeginOpening();
-    UIPage::ShowPage("EventShopPage");
-    Player::Tap("btnVipGo");
+    Gallery::OpenOnTab("EventShopPage", "btnVipGo");
 }
 GALLERY_PAGE(EventBuyCoinDialog) {
     InTheCasino();

@@ -58,20 +58,15 @@ GALLERY_PAGE(EventBottomPage) {
 /// The fair's own shop: its basket and chest of captains, its goods and its packs.
 GALLERY_PAGE(EventShopPage_Fair) {
     OnTheFair();
-    Gallery::BeginOpening();
-    UIPage::ShowPage("EventShopPage");
+    Gallery::OpenOnTab("EventShopPage");
 }
 GALLERY_PAGE(EventShopPage_FairCoins) {
     OnTheFair();
-    Gallery::BeginOpening();
-    UIPage::ShowPage("EventShopPage");
-    Player::Tap("btnCoinGo");
+    Gallery::OpenOnTab("EventShopPage", "btnCoinGo");
 }
 GALLERY_PAGE(EventShopPage_FairPacks) {
     OnTheFair();
-    Gallery::BeginOpening();
-    UIPage::ShowPage("EventShopPage");
-    Player::Tap("btnPackGo");
+    Gallery::OpenOnTab("EventShopPage", "btnPackGo");
 }
 GALLERY_PAGE(EventPackBuyDialog_Fair) {
     EventBase& fair = OnTheFair();
