@@ -1,4 +1,6 @@
 // `monkey --steps N`. Random play in short lives on one data folder, so restarts are tried too.
+// `--on-event` keeps it on the running event's island, taking the event's sign back in whenever it
+// finds itself home, so that the island's own pages get the steps rather than the home screen's.
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -11,6 +13,7 @@
 #include "drive/mode.h"
 #include "drive/sight.h"
 #include "engine/input/input.h"
+#include "islands/island_mgr.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/user.h"
@@ -29,12 +32,14 @@ constexpr std::array<std::string_view, 3> kWaysOut{"close", "home", "quit"};
 /// Plays without sense, and notices when the game has lost its own.
 class Monkey {
 public:
-    explicit Monkey(uint64_t seed) : chance(seed) {}
+    Monkey(uint64_t seed, bool onEvent) : chance(seed), onEvent(onEvent) {}
 
     /// Answers the steps taken: fewer when it has found a button that ends the game.
     int Play(int steps) try {
         int step = 0;
         while (step < steps && !Platform::IsQuitRequested()) {
+            if (onEvent) GoToEvent();
+            if (Game::islandMgr->IsEventModel()) ++stepsOnEvent;
             Step();
             CheckBalances();
             if (++step % kStepsBetweenAudits == 0) {
@@ -48,7 +53,34 @@ public:
                       Sight::Summary());
     }
 
+    int StepsOnEvent() const { return stepsOnEvent; }
+
 private:
+    /// From the home screen, with nothing open over it, through the event's sign and its door.
+    /// Finds nothing to do when no event runs, or when a page is in the way: a later step closes
+    /// it.
+    void GoToEvent() {
+        if (!Sight::FindControl("HomeBottomPage/bagGo")) return;
+        const std::vector<SeenControl> controls = Sight::Controls();
+        const auto sign = std::ranges::find_if(controls, [](const SeenControl& control) {
+            const std::string_view name = LastSegment(control.name);
+            return name.starts_with("event") && name.ends_with("Entry");
+        });
+        if (sign == controls.end()) return;
+        Note(fmt::format("back to the event by {}", sign->name));
+        Player::Tap(sign->point);
+        Player::Wait(0.4);
+        if (const auto door = Sight::FindControl("enterBtnGo")) {
+            Player::Tap(door->point);
+            Player::Wait(0.4);
+        }
+    }
+
+    static std::string_view LastSegment(std::string_view selector) {
+        const size_t slash = selector.rfind('/');
+        return slash == std::string_view::npos ? selector : selector.substr(slash + 1);
+    }
+
     void Step() {
         const int roll = chance.Range(0, 200);
         if (roll < 150) {
@@ -75,7 +107,9 @@ private:
     }
 
     void BendTime(bool isAbsence) {
-        const double seconds = std::pow(10.0, chance.Range(1.0f, 5.7f));
+        // Days go by at home; on an event's island the clock keeps to bends of under an hour, so
+        // that the event outlives the run.
+        const double seconds = std::pow(10.0, chance.Range(1.0f, onEvent ? 3.5f : 5.7f));
         if (isAbsence) {
             Note(fmt::format("away {:.0f}", seconds));
             return Player::Away(seconds);
@@ -151,40 +185,56 @@ private:
     }
 
     RandomStream chance;
+    bool onEvent;
+    int stepsOnEvent = 0;
     std::deque<std::string> trail;
 };
 
 bool RunMonkey(const PlayerSetup& common, const Mode::Arguments& arguments) {
     const int steps = ParseInt(arguments.at("--steps")).value_or(0);
+    const bool onEvent = arguments.at("--on-event") == "yes";
     const TemporaryFolder scratch;
     const auto handOver = scratch.Path() / "life";
     PlayerSetup setup = common;
     if (setup.launch.dataDir.empty()) setup.launch.dataDir = scratch.Path() / "data";
 
     int done = 0;
+    int onEventSteps = 0;
     for (int life = 1; done < steps; ++life) {
         const ChildProcess game([&] {
             Player::Enter(setup);
-            const int taken = Monkey(setup.seed).Play(std::min(steps - done, kStepsPerLife));
+            Monkey monkey(setup.seed, onEvent);
+            const int taken = monkey.Play(std::min(steps - done, kStepsPerLife));
             Player::Quit();
-            const Json end = Json::Object{{"steps", taken}, {"now", Clock::NowSeconds()}};
+            const Json end = Json::Object{
+                {"steps", taken}, {"onEvent", monkey.StepsOnEvent()}, {"now", Clock::NowSeconds()}};
             return WriteFileAtomically(handOver, end.Dump()) && Log::TakeErrors().empty() ? 0 : 1;
         });
         if (game.Wait(fmt::format("the monkey's life {}", life)) != 0) return false;
 
         const Json end = Json::Parse(ReadFile(handOver).value()).value();
         done += std::max(end["steps"].AsInt(), 1);
+        onEventSteps += end["onEvent"].AsInt();
         setup.now = end["now"].AsLong() + Clock::kHour;
         setup.seed = RandomStream(setup.seed).Bits();
         setup.launch.startRecord.clear();
     }
     fmt::print("{} steps without a fault\n", done);
+    if (!onEvent) return true;
+    fmt::print("{} of them on an event's island\n", onEventSteps);
+    // Fewer means that the way in is broken, or that no event runs at this clock.
+    if (onEventSteps * 2 < done) {
+        fmt::print(stderr, "the monkey could not keep to an event's island\n");
+        return false;
+    }
     return true;
 }
 
-const bool registered = Mode::Register({"monkey",
-                                        "Plays at random, checking that nothing breaks",
-                                        {{"--steps", "How many", "1000"}},
-                                        RunMonkey});
+const bool registered =
+    Mode::Register({"monkey",
+                    "Plays at random, checking that nothing breaks",
+                    {{"--steps", "How many", "1000"},
+                     {"--on-event", "Keep to the running event's island: yes or no", "no"}},
+                    RunMonkey});
 
 }  // namespace
