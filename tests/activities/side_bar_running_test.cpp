@@ -19,6 +19,7 @@
 #include "modes/conquest/occupy_battle_mgr.h"
 #include "modes/dungeon/dungeon_mgr.h"
 #include "shell/const_define.h"
+#include "shell/user.h"
 #include "shop/vip/free_trial_mgr.h"
 #include "support/game_test.h"
 #include "ui/ui_page.h"
@@ -92,10 +93,10 @@ std::vector<std::string> Shown() {
 
 class RunningSideBar : public GameTest {
 protected:
-    /// Boots at the sixth island and moves on to an hour into the first fair of 2027.
-    void BootAtTheFair() {
+    /// Boots at the sixth island (or another) and moves on to an hour into the first fair of 2027.
+    void BootAtTheFair(int stage = EventMgr::LevelLimit) {
         UserVo record;
-        record.stage = EventMgr::LevelLimit;
+        record.stage = stage;
         Boot(record);
         const EventCfg* fair = nullptr;
         for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
@@ -120,6 +121,15 @@ TEST_F(RunningSideBar, ShowsOnlyWhatRunsInOrderAfterARestart) {
     // Two days away: one of the beginner lines ends meanwhile.
     Clock::Advance(2 * Clock::kDay);
     Boot();
+    Play(2);
+    ExpectOnlyTheRunningInOrder();
+}
+
+TEST_F(RunningSideBar, ShowsWhatBeginsOnArrivalAtTheSixthIsland) {
+    BootAtTheFair(EventMgr::LevelLimit - 1);
+    // Only the beginner lines run before; the fair, the treasure pass, the jigsaw and the seven
+    // days begin with the island, after the bar has made its entries.
+    Game::user->GotoNextStage();
     Play(2);
     ExpectOnlyTheRunningInOrder();
 }
