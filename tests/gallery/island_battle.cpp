@@ -115,7 +115,7 @@ GALLERY_PAGE(SkipStageRewardDialog) {
 
 GALLERY_PAGE(BuyItemDialog) {
     RunUnderWay();
-    BuyItemDialog::Show(BagPropVo(PropType::Card, 1, 38), IslandShop::CardCost,
+    BuyItemDialog::Show(BagPropVo(PropType::Card, 1, 38), IslandShop::cardCost,
                         BuyItemType::IslandCoin, {});
 }
 GALLERY_PAGE(BuyItemDialog_Prop) {

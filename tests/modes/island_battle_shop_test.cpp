@@ -59,7 +59,7 @@ TEST_F(IslandRun, ALockedCaptainIsUnlockedAndAnOwnedOneGainsACopy) {
     const auto slots = IslandShop::Slots();
     EXPECT_EQ(island.MouthIndex(), 0) << "the rotation starts again";
     ASSERT_EQ(slots[0].rewardData.param, 11);
-    Coins()->SetCount(2 * IslandShop::CardCost);
+    Coins()->SetCount(2 * IslandShop::cardCost);
     EXPECT_EQ(slots[0].Buy(), IslandShopData::Result::NewCard);
     EXPECT_TRUE(Game::cardsMgr()->IsCardUnlocked(11));
 
@@ -154,8 +154,8 @@ TEST_F(IslandRun, TheItemDialogSellsForIslandCoinsOnlyWhenThereAreEnough) {
     EXPECT_EQ(bought, 1);
     EXPECT_FALSE(UIPage::IsOpen("BuyItemDialog"));
 
-    Coins()->SetCount(IslandShop::CardCost);
-    BuyItemDialog::Show(BagPropVo(PropType::Card, 5, 11), IslandShop::CardCost,
+    Coins()->SetCount(IslandShop::cardCost);
+    BuyItemDialog::Show(BagPropVo(PropType::Card, 5, 11), IslandShop::cardCost,
                         BuyItemType::IslandCoin, {})
         ->OnBuyClicked();
     EXPECT_TRUE(Game::cardsMgr()->IsCardUnlocked(11));

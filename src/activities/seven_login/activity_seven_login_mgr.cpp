@@ -129,16 +129,16 @@ void ActivitySevenLoginMgr::CheckActivityStart() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
     for (const ActivitySevenLoginCfg& row : ActivitySevenLoginCfgMgr::Instance().Dict()) {
         if (row.startTime <= now && now < row.endTime && dataVo->group == 0) {
-            StartActivity(row.ID);
+            StartActivity(row);
             return;
         }
     }
 }
 
-void ActivitySevenLoginMgr::StartActivity(int windowId) {
+void ActivitySevenLoginMgr::StartActivity(const ActivitySevenLoginCfg& loginCfg) {
     // Who had paid before the start keeps the paying players' rows for the whole activity.
     dataVo->group = Game::user->GetUserGroup() != 0 ? kPayingGroup : kFreeGroup;
-    dataVo->id = std::to_string(windowId);
+    dataVo->id = std::to_string(loginCfg.ID);
     dataVo->endTime = Tools::GetSystemTimeInSeconds() + DurasionSeconds;
     totalTime = 0;
     Game::user->MarkDataDirty();

@@ -8,6 +8,7 @@
 #include "shell/beats.h"
 #include "shell/model_base.h"
 
+struct ActivitySevenLoginCfg;
 struct ActivitySevenLoginGroupCfg;
 struct ActivitySevenLoginRewardCfg;
 struct ActivitySevenLoginVo;
@@ -113,7 +114,7 @@ public:
 private:
     void EventChangeStage();
     void CheckActivityStart();
-    void StartActivity(int windowId);
+    void StartActivity(const ActivitySevenLoginCfg& loginCfg);
     void InitActivitySevenLoginDatas();
     void CheckEndActivity();
     void TickResetLoginKey();

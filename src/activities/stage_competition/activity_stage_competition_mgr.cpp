@@ -19,7 +19,7 @@ namespace {
 
 /// A robot counts half the time while the game runs; after an absence of this long, a random
 /// share of at most an hour.
-constexpr int64_t kSpanTimeLimit = 1800;
+constexpr int64_t SpanTimeLimit = 1800;
 constexpr int64_t kMostCountedSeconds = 3600;
 constexpr int kPaceSpread = 40;
 constexpr int kPaceBelow = 10;
@@ -37,7 +37,7 @@ int64_t Now() {
 void StageCompetitionRank::ResetScore(StageCompetitionRankVo& racer, int64_t systemTime) {
     const int64_t span = systemTime - racer.lastTime;
     const int64_t counted =
-        span < kSpanTimeLimit
+        span < SpanTimeLimit
             ? std::max<int64_t>(0, int64_t(double(span) * 0.5))
             : int64_t(double(Random::Value()) * double(std::min(span, kMostCountedSeconds)));
     const ActivityStageCompetitionTimeCfg* pace =

@@ -45,5 +45,5 @@ struct PlayerProfileVo {
 
     bool IsOnline() const { return onlineTime == kOnlineNow; }
     bool IsSelf() const;
-    bool IsRobot() const { return playerId < 0; }
+    bool IsBot() const { return playerId < 0; }
 };

@@ -67,7 +67,7 @@ void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randS
     SubOneChallengeCount();
     int opponentScore = vo.areanScore;
     // Losing to a robot ends the placement there and then.
-    if (vo.IsRobot() && IsDetermine() && !isWin) {
+    if (vo.IsBot() && IsDetermine() && !isWin) {
         opponentScore = GetLostScore(vo.areanScore);
         data->determineCount = DetermineCount;
     }

@@ -71,7 +71,7 @@ std::vector<IslandShopData> IslandShop::Slots() {
     const int month = CurrentMonth();
     std::vector<IslandShopData> slots;
     for (int i = 0; i < CardSlots; ++i) {
-        slots.emplace_back(CardCost, PropType::Card, 1, kCardIds[month][i], i);
+        slots.emplace_back(cardCost, PropType::Card, 1, kCardIds[month][i], i);
     }
     int index = CardSlots;
     for (const PropSlot& prop : kProps)

@@ -26,7 +26,7 @@ struct IslandShopData {
 /// The post's slots: six captains that change with every month, and seven props at fixed prices.
 class IslandShop {
 public:
-    static constexpr int CardCost = 8000;
+    static constexpr int cardCost = 8000;
     static constexpr int CardSlots = 6;
     static constexpr int Months = 8;
 

@@ -109,10 +109,11 @@ void IAPMgr::InitPurchase(const std::string& productId, float priceDoller) {
 void IAPMgr::CompletePurchase(const StoreOrder& order, const Result& OnResult, float priceDoller) {
     HideLoading();
     const std::string& id = order.product.id;
+    const bool isSub = id == VipId || id == SVipId;
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::Pay, 1);
     Game::user->PurchaseSuccess();
     AnalyticsMgr::LogEvent("pay_success", "id", id);
-    if (id == VipId || id == SVipId) {
+    if (isSub) {
         BookSubscription(order, priceDoller);
     } else {
         BookConsumable(order, priceDoller);

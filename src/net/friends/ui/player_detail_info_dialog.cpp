@@ -79,7 +79,7 @@ void PlayerDetailInfoDialog::ShowIdentity() {
     idText->SetText(isUnknown ? "?" : std::to_string(std::abs(playerData.playerId)));
 
     textOnline->SetActive(playerData.IsOnline());
-    textOffline->SetActive(!playerData.IsOnline() && !playerData.IsRobot());
+    textOffline->SetActive(!playerData.IsOnline() && !playerData.IsBot());
     textOffline->SetText(Localization::Format("common_last_loginTime",
                                               Tools::FormatOnlineTime(playerData.onlineTime)));
 }
@@ -148,7 +148,7 @@ void PlayerDetailInfoDialog::OnDeleteFriendClicked() {
 }
 
 void PlayerDetailInfoDialog::OnBlockClicked() {
-    if (playerData.IsRobot()) return;
+    if (playerData.IsBot()) return;
     AskFirst("FriendsPage_blockConfirm", [this] {
         Game::friendsMgr->AddToBlacklist(this, playerData, [this] {
             addBtn->SetInteractableWithGray(false);
