@@ -108,7 +108,8 @@ TEST_F(ArenaPage, TheScoreTagStandsOnTheBarsAndCoversNoStretchStart) {
 
         const Node* page = UIPage::FindPage("PvPPage")->GetNode();
         for (const Text* start : page->GetAllInChildren<Text>()) {
-            if (start->GetNode()->Name() != "scoreText2" || !start->GetNode()->IsActiveInHierarchy())
+            if (start->GetNode()->Name() != "scoreText2" ||
+                !start->GetNode()->IsActiveInHierarchy())
                 continue;
             EXPECT_FALSE(tag.Overlaps(InkOf(*start)))
                 << "the tag covers the start " << start->GetText();
