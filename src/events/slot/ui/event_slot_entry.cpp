@@ -32,7 +32,7 @@ public:
         if (!eventBase) return ClosePage(this);
         EventBase& event = *eventBase;
         const bool isEnded = event.IsEnded();
-        nameText->SetText(isEnded ? Localization::Get("event_slot_reward_title") : event.GetName());
+        nameText->SetText(isEnded ? Localization::Get("event_reward_title") : event.GetName());
         std::vector<std::string> lines = event.GetDes();
         lines.resize(std::min<size_t>(lines.size(), kDescLines));
         Layout::Fill<Text>(*desTexts, lines,
