@@ -267,7 +267,10 @@ void DungeonChallengeSuccessDialog::DoubleReward() {
 
 void DungeonChallengeFailDialog::OnRetryClicked() {
     Close();
-    UIPage::GetPage<DungeonChallengePage>()->OnPlayClicked();
+    // Through the ladder, which a level closes as it starts. A level that cannot be played again,
+    // its window being over, leaves the player on the ladder, whose red button leads out: the
+    // lost level's own flag has no result left to show.
+    UIPage::ShowPage<DungeonChallengePage>()->OnPlayClicked();
 }
 
 void DungeonChallengeFailDialog::OnOkClicked() {
