@@ -444,12 +444,20 @@ void EventBase::SetMyRank(int64_t rank) {
 
 void EventBase::TryUploadRankScore(const BigDouble& score) {
     if (!HasRank()) return;
-    const int64_t now = Tools::GetSystemTimeInSeconds();
     // What is earned within the minute is not lost: the second's tick sends the total once the
     // minute is over, even if nothing more is earned.
-    isRankScorePending = now - lastUploadTime <= kRankUploadInterval;
-    if (isRankScorePending) return;
-    lastUploadTime = now;
+    isRankScorePending = Tools::GetSystemTimeInSeconds() - lastUploadTime <= kRankUploadInterval;
+    if (!isRankScorePending) UploadRankScore(score);
+}
+
+void EventBase::SendWaitingRankScore() {
+    // The game may not come back, or not before the board closes.
+    if (isRankScorePending) UploadRankScore(dataVo->mileStoneCoin);
+}
+
+void EventBase::UploadRankScore(const BigDouble& score) {
+    isRankScorePending = false;
+    lastUploadTime = Tools::GetSystemTimeInSeconds();
     Game::serverAPI->UploadEventRankScore(this, GetRankKey(), score.ToDouble(), [score] {
         Log::Info("Score uploaded=>{}", Tools::ToDisplayUnit(score));
     });

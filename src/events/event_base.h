@@ -144,6 +144,9 @@ public:
     void SetMyRank(int64_t rank);
     /// Sends the score at most once a minute; a gain within the minute goes with the next upload.
     void TryUploadRankScore(const BigDouble& score);
+    /// Sends at once a score that still waits for its minute, as the game goes to the background
+    /// or quits. The minute then starts again.
+    void SendWaitingRankScore();
     const std::vector<const EventLeaderboardRewardCfg*>& GetAllRankRewards() const {
         return rankRewards;
     }
@@ -218,6 +221,7 @@ private:
     void CheckAndSendMail();
     void RequestRank();
     bool HasUnclaimedRewards() const;
+    void UploadRankScore(const BigDouble& score);
     const Sprite* Picture(const std::string& suffix) const;
 
     const EventCfg* dataCfg = nullptr;

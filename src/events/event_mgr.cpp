@@ -120,6 +120,10 @@ void EventMgr::TickPerSecond() {
     EndQueuedEvents();
 }
 
+void EventMgr::OnEnterBackground() {
+    for (const auto& event : eventDict.Values()) event->SendWaitingRankScore();
+}
+
 // The running events
 
 EventBase* EventMgr::GetCurEvent() const {

@@ -41,8 +41,11 @@ public:
     void TickPerSecond();
     /// Starts the first open window when no event has a record.
     void CheckNewEvent();
+    /// The game goes to the background or quits: the boards hear what they have not heard yet.
+    void OnEnterBackground();
     static constexpr Beats<EventMgr> beats{.second = &EventMgr::TickPerSecond,
-                                           .stageChange = &EventMgr::StageChange};
+                                           .stageChange = &EventMgr::StageChange,
+                                           .pause = &EventMgr::OnEnterBackground};
 
     // The running events.
     /// The event whose island is on screen, or else a blank one that takes nothing. Never null.

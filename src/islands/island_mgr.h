@@ -41,7 +41,6 @@ public:
     static std::vector<const BuildingInfoCfg*> GetBuildingInfoCfgs(int islandId);
     /// Buildings advance through their views, so there is nothing to do here.
     void Tick(float) {}
-    static constexpr Beats<IslandMgr> beats{.frame = &IslandMgr::Tick};
 
     void GotoNextIsland();
     void GotoNormalStage(bool isOpenNewWorld);
@@ -51,6 +50,8 @@ public:
     void HaltIsland();
     void OnEnterBackground();
     void OnEnterForeground();
+    static constexpr Beats<IslandMgr> beats{.frame = &IslandMgr::Tick,
+                                            .pause = &IslandMgr::OnEnterBackground};
 
     /// Null before the first island is built.
     const std::shared_ptr<Island>& GetIsland() const { return island; }

@@ -11,4 +11,7 @@ struct Beats {
     void (Manager::*frame)(float dt) = nullptr;  ///< every frame of play, with its seconds
     void (Manager::*second)() = nullptr;         ///< once for every second of play
     void (Manager::*stageChange)() = nullptr;    ///< when the player has sailed to a new stage
+    /// when the game goes to the background or quits, before the record is saved: for what must
+    /// not wait for a return that may never come
+    void (Manager::*pause)() = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "shell/ad_mgr.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
+#include "shell/game_managers.h"
 #include "shell/game_notifications_mgr.h"
 #include "shell/global.h"
 #include "shell/tools.h"
@@ -69,7 +70,7 @@ void Game::OnApplicationQuit() {
 
 void Game::OnEnterBackground() {
     Log::Info("OnEnterBackground");
-    islandMgr->OnEnterBackground();
+    GameManagers::Pause();
     user->SetEnterBackgroundTime(Tools::GetSystemTimeInSeconds());
     user->Save();
     Seting::Save();

@@ -101,9 +101,9 @@ constexpr Entry<Manager> Made(Manager** slot, const char* name) {
 // - then started in this order, which the rules fix, from the loaded save record, with the steps
 //   of the start-up that are no one manager's among them;
 // - then, while the game runs, called on each beat that its class names in `beats`
-//   (shell/beats.h): every frame, every second, and when the player sails to a new stage, in the
-//   list's order too. No manager's beat needs another's to have come first; one that comes to
-//   need it says so at its line.
+//   (shell/beats.h): every frame, every second, when the player sails to a new stage, and when
+//   the game goes to the background or quits, in the list's order too. No manager's beat needs
+//   another's to have come first; one that comes to need it says so at its line.
 //
 // A feature switches its manager on in its own header: it derives from `ModelBase` instead of
 // `ClosedFeature`, keeps the `beats` it states (or states those it takes), and writes the
@@ -266,6 +266,14 @@ void StageChange() {
     });
 }
 
+void Pause() {
+    WalkManagers([]<class Manager>(const Entry<Manager>& entry) {
+        if constexpr (constexpr auto beat = BeatsOf<Manager>().pause; beat != nullptr) {
+            ((*entry.slot)->*beat)();
+        }
+    });
+}
+
 std::vector<std::string> Describe() {
     std::vector<std::string> lines;
     Walk(
@@ -276,6 +284,7 @@ std::vector<std::string> Describe() {
             if constexpr (beats.frame != nullptr) line += " frame";
             if constexpr (beats.second != nullptr) line += " second";
             if constexpr (beats.stageChange != nullptr) line += " stageChange";
+            if constexpr (beats.pause != nullptr) line += " pause";
             lines.push_back(std::move(line));
         },
         [&](const Step& step) { lines.push_back(std::string("- ") + step.name); });

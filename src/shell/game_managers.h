@@ -14,6 +14,7 @@ void Start();
 void Frame(float dt);
 void Second();
 void StageChange();
+void Pause();
 
 /// The list as text, one line an entry in its order: a manager's field and the beats it takes, or
 /// a step of the start-up. It shows a manager or a beat that went missing.

@@ -325,3 +325,30 @@ TEST_F(CasinoOnAServer, TheBoardHearsTheScoreOnceAMinuteAndMissesNothingEarnedBe
     Tick(1);
     EXPECT_EQ(ScoreOnTheBoard(), sent + 50) << "the minute is over, and nothing was earned since";
 }
+
+TEST_F(CasinoOnAServer, AScoreWaitingForItsMinuteGoesUpWhenTheGamePausesOrQuits) {
+    struct Leaving {
+        const char* how;
+        void (*leave)();
+        void (*comeBack)();
+    };
+    const Leaving leavings[] = {
+        {"paused", [] { Game::OnApplicationPause(true); }, [] { Game::OnApplicationPause(false); }},
+        {"quit", [] { Game::OnApplicationQuit(); }, [] {}},
+    };
+    for (const auto& [how, leave, comeBack] : leavings) {
+        Tick(61);
+        event->AddCoin(100);
+        Tick(10);
+        event->AddCoin(50);
+        leave();
+        Http::Settle();
+        EXPECT_EQ(ScoreOnTheBoard(), Earned()) << "the game was " << how << " within the minute";
+        comeBack();
+
+        event->AddCoin(20);
+        Tick(10);
+        EXPECT_EQ(ScoreOnTheBoard(), Earned() - 20)
+            << "the score sent as the game was " << how << " starts a new minute";
+    }
+}

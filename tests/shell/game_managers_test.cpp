@@ -10,7 +10,7 @@ namespace {
 // of the list. A manager or a beat that is forgotten, or a start that moves, shows here: the
 // start-up's order is the one the rules fix, and a manager that opens its feature keeps its line.
 constexpr const char* kExpected[] = {
-    "islandMgr start frame",
+    "islandMgr start frame pause",
     "artSetingMgr start",
     "cardCombinationMgr start",
     "linkMgr start",
@@ -53,7 +53,7 @@ constexpr const char* kExpected[] = {
     "recruitMythMgr start stageChange",
     "activityPrizeWheelMgr start second stageChange",
     "activityExchangeMgr start second stageChange",
-    "eventMgr start second stageChange",
+    "eventMgr start second stageChange pause",
     "activitySevenLoginMgr start second",
     "activityCardMasterMgr start second",
     "shopDailyDiamondMgr start second",
