@@ -107,6 +107,12 @@ constexpr bool IsEventBoost(PropType type) {
     return IsBetween(type, PropType::EventBoost2x3Day, PropType::EventBoost100x5Min);
 }
 
+/// Props that only an event has a use for; they go to the event, never to the player's bag.
+constexpr bool IsEventProp(PropType type) {
+    return type == PropType::EventPeachCityRecruitTicket || IsEventBoost(type) ||
+           IsBetween(type, PropType::EventCasinoLuckyStar, PropType::EventCasinoTrick);
+}
+
 constexpr bool IsProfileArt(PropType type) {
     return IsBetween(type, PropType::Avatar, PropType::BattleScreen);
 }

@@ -33,12 +33,6 @@ bool GoesToBag(PropType type) {
            IsBetween(type, CardShardSelectBox, SSCardShardSelectBox);
 }
 
-bool BelongsToEvents(PropType type) {
-    using enum PropType;
-    return type == EventPeachCityRecruitTicket || IsEventBoost(type) ||
-           IsBetween(type, EventCasinoLuckyStar, EventCasinoTrick);
-}
-
 void PutInBag(const RewardData& reward) {
     const double count = std::trunc(reward.propNum);
     Game::bagMgr->AddBagProp(reward.propType, count,
@@ -63,7 +57,7 @@ void RewardManager::ApplyReward(const RewardData& reward, const std::string& fro
         return Game::newWorldMgr->AddTaskReward(reward);
     }
     if (GoesToBag(reward.propType)) return PutInBag(reward);
-    if (BelongsToEvents(reward.propType)) return GiveToEvent(reward);
+    if (IsEventProp(reward.propType)) return GiveToEvent(reward);
 
     const int count = ToInt(reward.propNum);
     const std::string lookId = std::to_string(reward.param);

@@ -22,6 +22,7 @@
 #include "islands/task/ui/task_item_view.h"
 #include "map/building_view.h"
 #include "map/building_view_mgr.h"
+#include "rewards/ui/reward_fly.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/const_define.h"
 #include "support/game_test.h"
@@ -222,6 +223,63 @@ TEST_F(PeachFair, WhatLandsOnTheTopBarPulsesTheIconItReachedAndNoOther) {
     EXPECT_EQ(pulsed({Rum, 10.0}), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(pulsed({Diamond, 10.0}), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(pulsed({SCardShard, 5.0}), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(PeachFair, WhatFliesLandsWhereTheFairShowsItOrElseOnTheWayHome) {
+    using enum PropType;
+    const std::vector<const char*> places{"coinIconGo", "rumIconGo",   "diamondIconGo",
+                                          "cardBtnImg", "bagBtnImg",   "iconImg",
+                                          "homeIcon",   "playerHeadGo"};
+    // The name of the shown node on which the reward's first icon came to rest.
+    const auto LandingOf = [&](const RewardData& reward, const auto&) -> std::string {
+        RewardFlyMgr::FlyReward(reward, {960, 540});
+        std::vector<RewardFly*> fliers = Scene::Canvas()->GetAllInChildren<RewardFly>();
+        std::erase_if(fliers, [](const RewardFly* flier) { return !flier->IsActiveAndEnabled(); });
+        Play(2);
+        if (fliers.empty()) return "nothing flew";
+        const Vec2 landed = fliers.front()->GetNode()->WorldPosition();
+        for (const char* place : places) {
+            const Node* node = nullptr;
+            Scene::Canvas()->ForEach([&](const Node& each) {
+                if (!node && each.Name() == place && each.IsActiveInHierarchy()) node = &each;
+            });
+            if (node && Distance(landed, RewardFlyMgr::PlaceOf(*node)) < 1) return place;
+        }
+        return "";
+    };
+    const int captain = Game::cardsMgr()->OwnedCards().front()->GetId();
+    const std::pair<RewardData, std::string> cases[]{
+        {{Coin, 10.0}, "coinIconGo"},
+        {{PerMinuteRum, 10.0}, "rumIconGo"},
+        {{Diamond, 10.0}, "diamondIconGo"},
+        {{Card, 1.0, captain}, "cardBtnImg"},
+        {{Avatar, 1.0, 2}, "playerHeadGo"},
+        {{EventPeachCityRecruitTicket, 2.0}, "iconImg"},  // the fair's shop
+        {{EventBoost2x3Day, 1.0}, "bagBtnImg"},
+        // The player's own, which the fair's bag and shop do not hold.
+        {{SCardShard, 5.0}, "homeIcon"},
+        {{NormalRecruitTicket, 1.0}, "homeIcon"},
+    };
+    for (const auto& [reward, place] : cases) {
+        EXPECT_EQ(LandingOf(reward, places), place) << static_cast<int>(reward.propType);
+    }
+
+    // The shop's own purse catches the coins while it is open, and gives them back when it goes.
+    UIPage::ShowPage("EventShopPage");
+    Play(1);
+    const Node* purse = UIPage::FindPage("EventShopPage")->GetNode()->Find("coinIconGo");
+    ASSERT_NE(purse, nullptr);
+    RewardFlyMgr::FlyReward({Coin, 10.0}, Vec2{960, 540});
+    const auto fliers = Scene::Canvas()->GetAllInChildren<RewardFly>();
+    Play(2);
+    EXPECT_TRUE(std::ranges::any_of(fliers, [&](const RewardFly* flier) {
+        return Distance(flier->GetNode()->WorldPosition(), RewardFlyMgr::PlaceOf(*purse)) < 1;
+    }));
+    UIPage::ClosePage("EventShopPage");
+    Play(1);
+    EXPECT_EQ(LandingOf({Coin, 10.0}, places), "coinIconGo");
+    EXPECT_TRUE(
+        UIPage::FindPage("EventTopPage")->GetNode()->Find("coinIconGo")->IsActiveInHierarchy());
 }
 
 TEST_F(PeachFair, FireworksGoUpAgainAfterARestOfTwoToFourWholeSeconds) {

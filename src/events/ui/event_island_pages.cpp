@@ -13,7 +13,6 @@
 #include "islands/offline/offline_reward_mgr.h"
 #include "islands/task/ui/collect_coin_btn.h"
 #include "islands/task/ui/task_item_group_view.h"
-#include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -184,14 +183,6 @@ void EventBottomPage::Refresh() {
     // the next that has some.
     trickBtnGo->SetActive(Current().eventTrickMgr->HasTrickDatas());
     EventUIPage::Refresh();
-}
-
-void EventBottomPage::OnEnable() {
-    RewardFlyToTargetMgr::BagTargetPool.Push(bagGo);
-}
-
-void EventBottomPage::OnDisable() {
-    RewardFlyToTargetMgr::BagTargetPool.Pop();
 }
 
 void EventBottomPage::ShowFullScreenPage(std::string_view pageName) {

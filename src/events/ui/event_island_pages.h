@@ -64,14 +64,12 @@ private:
     Subscriptions events;
 };
 
-/// The event's own captains, bag and production doubling. Props that fly to the bag end at its
-/// button.
+/// The event's own captains, bag and production doubling, its shop and its tricks. What flies
+/// to one of them on the event island ends at its button.
 class EventBottomPage : public EventUIPage {
 public:
     void OnCreate() override;
     void Refresh() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ShowFullScreenPage(std::string_view pageName);
@@ -80,7 +78,6 @@ private:
     HANDLER(OnBagClicked);
     HANDLER(OnBoostClicked);
 
-    Bound<Node> bagGo{this, "bagGo"};
     Bound<Node> trickBtnGo{this, "trickGo"};
     Bound<Node> btns{this, "btns"};
 };

@@ -27,7 +27,9 @@ EventBase& Current() {
     return *Game::eventMgr->GetCurEvent();
 }
 
+/// From the bar of a page over the island, the page goes first.
 void LookAt(int buildingIndex) {
+    UIPage::CloseAllUnfixedPages();
     Game::islandMgr->CameraMoveToBuiding(buildingIndex, kCameraSeconds);
     Game::islandMgr->ShowLookAtEffectByIndex(buildingIndex);
 }
@@ -68,9 +70,9 @@ void EventTopBar::OnEnable() {
 }
 
 void EventTopBar::OnDisable() {
-    RewardFlyToTargetMgr::CoinTargetPool.Pop();
-    RewardFlyToTargetMgr::RumTargetPool.Pop();
-    RewardFlyToTargetMgr::DiamondTargetPool.Pop();
+    RewardFlyToTargetMgr::CoinTargetPool.Pop(coinIconGo);
+    RewardFlyToTargetMgr::RumTargetPool.Pop(rumIconGo);
+    RewardFlyToTargetMgr::DiamondTargetPool.Pop(diamondIconGo);
     subscriptions.Clear();
 }
 

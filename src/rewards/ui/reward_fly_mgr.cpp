@@ -1,5 +1,7 @@
 #include "rewards/ui/reward_fly_mgr.h"
 
+#include <ranges>
+
 #include "base/log.h"
 #include "islands/island_mgr.h"
 #include "rewards/ui/reward_fly.h"
@@ -49,6 +51,13 @@ void FlyCurrency(PropType type, const Handle<Node>& home, const Handle<Node>& ba
     FlyInto(bar, type, 0, count, start);
 }
 
+/// What the island in sight does not keep: not its coins, rum and captains, nor an event's props.
+bool IsKeptAtHome(PropType type) {
+    using enum PropType;
+    return !IsEventProp(type) && type != Coin && type != PerSecondCoins && type != Rum &&
+           type != PerMinuteRum && type != Card;
+}
+
 Handle<Node> HomeOfProp(PropType type) {
     using Targets = RewardFlyMgr;
     if (IsRecruitTicket(type)) return Targets::HomeBottomShopTran;
@@ -64,6 +73,7 @@ void RewardFlyMgr::FlyReward(const RewardData& reward, Vec2 start) {
     const int wishedDiamonds = std::exchange(ShowFlyPropCount, -1);
     const PropType type = reward.propType;
     if (IsProfileArt(type)) {
+        if (RewardFlyToTargetMgr::FlyGroupEffect(type, reward.param, 1, start)) return;
         return FlyInto(HomeTopPlayerIcon, type, reward.param, 1, start, HomeTopPulse(type));
     }
 
@@ -78,15 +88,21 @@ void RewardFlyMgr::FlyReward(const RewardData& reward, Vec2 start) {
         case PropType::Diamond:
             return FlyCurrency(type, HomeTopDiamondTran, HomeTopBarDiamondTran,
                                wishedDiamonds == -1 ? kSwarmSize : wishedDiamonds, start);
-        case PropType::EquipExp: return FlyInto(HomeOfProp(type), type, 0, kSwarmSize, start);
-        case PropType::IsLandCoin: return FlyInto(BattleIsLandShopTran, type, 0, kSwarmSize, start);
-        case PropType::Treasure: return FlyInto(BattleIsLandBagTran, type, reward.param, 1, start);
         default: break;
     }
 
-    const int count = static_cast<int>(std::clamp<double>(reward.propNum, 0, kLargestGroup));
+    const bool isSwarm = type == PropType::EquipExp || type == PropType::IsLandCoin;
+    const int count = isSwarm ? kSwarmSize
+                      : type == PropType::Treasure
+                          ? 1
+                          : static_cast<int>(std::clamp<double>(reward.propNum, 0, kLargestGroup));
     if (RewardFlyToTargetMgr::FlyGroupEffect(type, reward.param, count, start)) return;
-    FlyInto(HomeOfProp(type), type, reward.param, count, start);
+    switch (type) {
+        case PropType::IsLandCoin: return FlyInto(BattleIsLandShopTran, type, 0, count, start);
+        case PropType::Treasure:
+            return FlyInto(BattleIsLandBagTran, type, reward.param, count, start);
+        default: return FlyInto(HomeOfProp(type), type, reward.param, count, start);
+    }
 }
 
 void RewardFlyMgr::FlyRewards(const RewardList& rewardDatas, Vec2 startPos) {
@@ -153,16 +169,26 @@ void FlyToTargetPool::Pop() {
     if (!targets.empty()) targets.pop_back();
 }
 
+void FlyToTargetPool::Pop(const Node* target) {
+    const auto newest = std::ranges::find(targets | std::views::reverse, target,
+                                          [](const Target& each) { return each.node.Get(); });
+    if (newest != targets.rend()) targets.erase(std::next(newest).base());
+}
+
 FlyToTargetPool* RewardFlyToTargetMgr::GetFlyToTargetPool(PropType propType) {
-    if (IsRecruitTicket(propType)) return &ShopTargetPool;
+    // The event's own tickets are spent in its shop; the player's are kept at home.
+    if (propType == PropType::EventPeachCityRecruitTicket) return &ShopTargetPool;
+    if (IsRecruitTicket(propType)) return nullptr;
+    if (IsProfileArt(propType)) return &LookTargetPool;
     switch (propType) {
         case PropType::Coin: return &CoinTargetPool;
         case PropType::Diamond: return &DiamondTargetPool;
         case PropType::Rum: return &RumTargetPool;
         case PropType::EventCasinoTrick: return &EventTrickTargetPool;
-        case PropType::Card:
+        case PropType::Card: return &CardTargetPool;
         case PropType::CardSkin: return nullptr;
-        default: return IsInNewWorld() ? nullptr : &BagTargetPool;
+        // The bag that pages push is an event's, which holds the event's props alone.
+        default: return IsInNewWorld() || !IsEventProp(propType) ? nullptr : &BagTargetPool;
     }
 }
 
@@ -173,7 +199,40 @@ bool RewardFlyToTargetMgr::FlyTargetTo(PropType propType, Vec2 startPos) {
 bool RewardFlyToTargetMgr::FlyGroupEffect(PropType propType, int param, int showCount,
                                           Vec2 startPos) {
     const FlyToTargetPool* pool = GetFlyToTargetPool(propType);
+    if (!pool || !pool->Peek()) pool = IsKeptAtHome(propType) ? &WayHomeTargetPool : nullptr;
     Node* target = pool ? pool->Peek() : nullptr;
     if (target) FlyInto(target, propType, param, showCount, startPos, pool->PeekArrival());
     return target != nullptr;
+}
+
+REGISTER_COMPONENT(FlyTarget);
+
+void FlyTarget::Configure(LayoutAttributes& attributes) {
+    using To = RewardFlyToTargetMgr;
+    static const std::pair<std::string_view, FlyToTargetPool*> kPools[]{
+        {"coin", &To::CoinTargetPool},       {"rum", &To::RumTargetPool},
+        {"diamond", &To::DiamondTargetPool}, {"shop", &To::ShopTargetPool},
+        {"bag", &To::BagTargetPool},         {"trick", &To::EventTrickTargetPool},
+        {"card", &To::CardTargetPool},       {"look", &To::LookTargetPool},
+        {"home", &To::WayHomeTargetPool}};
+    std::string catches;
+    attributes.Read("catches", catches);
+    attributes.Read("at", at);
+    const auto* named =
+        std::ranges::find(kPools, catches, [](const auto& each) { return each.first; });
+    if (named == std::end(kPools)) return attributes.Report("catches", "names no pool of targets");
+    pool = named->second;
+}
+
+void FlyTarget::OnEnable() {
+    Node* target = at.empty() ? GetNode() : GetNode()->Find(at);
+    if (!pool || !target) return;
+    pool->Push(target);
+    pushed = target;
+    isPushed = true;
+}
+
+void FlyTarget::OnDisable() {
+    // A target that went first leaves an empty entry, which is the one to take back.
+    if (std::exchange(isPushed, false)) pool->Pop(pushed.Get());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/layout/layout.h"
@@ -61,6 +62,9 @@ public:
     /// Without an arrival of its own, the target is punched as each icon lands.
     void Push(Node* target, FlyArrival arrival = {});
     void Pop();
+    /// Takes back what this target pushed, wherever it lies: pages are hidden and shown in any
+    /// order, so the newest target need not be the one going.
+    void Pop(const Node* target);
     /// Null when there is none, or when it is gone.
     Node* Peek() const { return targets.empty() ? nullptr : targets.back().node.Get(); }
     const FlyArrival& PeekArrival() const;
@@ -77,7 +81,8 @@ private:
 /// A page pushes its counter when it is shown, and pops it when it is hidden.
 class RewardFlyToTargetMgr {
 public:
-    /// Null for the props that no page may catch.
+    /// The pool of the page counters that show this prop. Null for the props that no page may
+    /// catch.
     static FlyToTargetPool* GetFlyToTargetPool(PropType propType);
     /// Both answer whether a page caught the flight.
     static bool FlyTargetTo(PropType propType, Vec2 startPos);
@@ -85,4 +90,26 @@ public:
 
     static inline FlyToTargetPool CoinTargetPool, RumTargetPool, DiamondTargetPool;
     static inline FlyToTargetPool ShopTargetPool, BagTargetPool, EventTrickTargetPool;
+    /// The captains' button and the player's portrait of a page that stands in for the home
+    /// screen's.
+    static inline FlyToTargetPool CardTargetPool, LookTargetPool;
+    /// Away from home, the way back: what is kept at home and shown by no page here (the bag's
+    /// shards and tickets, skins, looks) lands on it.
+    static inline FlyToTargetPool WayHomeTargetPool;
+};
+
+/// Makes its node, or the child named `at`, a target of the pool named `catches` for as long as
+/// it is shown: `coin`, `rum`, `diamond`, `shop`, `bag`, `trick`, `card`, `look` or `home` (the
+/// way home).
+class FlyTarget : public Component {
+public:
+    void Configure(LayoutAttributes& attributes) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    FlyToTargetPool* pool = nullptr;
+    std::string at;
+    Handle<Node> pushed;
+    bool isPushed = false;
 };
