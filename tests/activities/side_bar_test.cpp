@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "activities/ui/activity_side_bar.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
@@ -32,6 +34,17 @@ ACTIVITY_SIDE_ENTRY(TestPier,
                          [] {
                              return ActivitySideRegistration::Watches{{&pier(), Pier::Removed}};
                          }});
+
+/// An entry that shows and hides itself, as the seven days' and the race's do, with no event to
+/// tell the bar. It is placed only in the tests that ask for it.
+bool isBuoyPlaced = false;
+
+ACTIVITY_SIDE_ENTRY(TestBuoy, {.order = ActivitySideEntry::kSevenLogin,
+                               .layout = "UI/Common/RedDot",
+                               .running = [] {
+                                   return isBuoyPlaced ? ActivitySideRegistration::Always()
+                                                       : ActivitySideRegistration::Ids{};
+                               }});
 
 class SideBar : public GameTest {
 protected:
@@ -110,6 +123,26 @@ TEST_F(SideBar, AnEmptyBarHidesAndComesBackWithItsFirstEntry) {
     pier().Emit(Pier::Opened);
     Play(1.5);
     EXPECT_TRUE(IsShown("bgRectTran"));
+    EXPECT_FLOAT_EQ(Height("bgRectTran"), 300);
+}
+
+TEST_F(SideBar, AnEmptyBarComesBackWhenAnEntryShowsItselfAgain) {
+    isBuoyPlaced = true;
+    BootWith({});
+    ASSERT_EQ(Bar().GetActivityCount(), 1);
+    // Every other entry has hidden itself: nothing else runs for a new player.
+    const auto children = Part("objBtns").Children();
+    Node& buoy = **std::ranges::find_if(children, &Node::IsActiveSelf);
+
+    buoy.SetActive(false);
+    Play(1.5);
+    EXPECT_FALSE(IsShown("maskRectTran"));
+
+    // As many entries as before the bar emptied: the count alone does not tell that it must show.
+    buoy.SetActive(true);
+    Play(1.5);
+    EXPECT_TRUE(IsShown("bgRectTran"));
+    EXPECT_TRUE(IsShown("maskRectTran"));
     EXPECT_FLOAT_EQ(Height("bgRectTran"), 300);
 }
 

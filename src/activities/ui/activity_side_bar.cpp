@@ -252,8 +252,13 @@ void ActivitySideBar::RunCheck() {
         maskRectTran->SetActive(false);
         return;
     }
-    if (count != lastActivityCount && !isFlodTag) {
+    // An emptied bar hid its column with the entries in it. An entry that shows itself again
+    // brings the count back to what it was, so the count alone would leave it unseen.
+    const bool isEmptied = !bgRectTran->IsActiveSelf();
+    if ((count != lastActivityCount || isEmptied) && !isFlodTag) {
         SetSideBgSizeByNum(count);
         lastActivityCount = count;
+    } else if (isEmptied) {
+        SetSideBgSizeByNum(1);
     }
 }
