@@ -3,6 +3,7 @@
 #include "map/camera/scene_camera_controller.h"
 #include "modes/arena/pvp_mgr.h"
 #include "modes/arena/pvp_record_vo.h"
+#include "modes/arena/pvp_track.h"
 #include "modes/arena/ui/pvp_rank_rock.h"
 #include "modes/arena/ui/pvp_record_dialog.h"
 #include "modes/arena/ui/pvp_season_dialogs.h"
@@ -38,6 +39,17 @@ GALLERY_PAGE(PvPPage_Climbing) {
     EnterArena();
     Game::pvpMgr->SetScore(1262);
     Game::pvpMgr->SetCollectedRewardScore(1262);
+    UIPage::ShowPage("PvPPage");
+    Player::Wait(1);
+}
+
+// Far beyond the highest rank's last sub-level, which holds every higher score: the marker stands
+// at the end of the track.
+GALLERY_PAGE(PvPPage_Top) {
+    EnterArena();
+    const int top = PvpTrack::Build().back().subLevels.back().minScore;
+    Game::pvpMgr->SetScore(top + 500);
+    Game::pvpMgr->SetCollectedRewardScore(top + 500);
     UIPage::ShowPage("PvPPage");
     Player::Wait(1);
 }
