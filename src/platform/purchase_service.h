@@ -14,6 +14,8 @@ struct Product {
     std::string localizedTitle;
     std::string isoCurrencyCode;
     double localizedPrice = 0;
+    /// The price as the store prints it in the player's currency: what a buy button shows.
+    std::string localizedPriceString;
 };
 
 /// A purchase that has been paid for.

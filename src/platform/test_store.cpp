@@ -19,9 +19,7 @@ std::string RandomCode(size_t bytes) {
 }  // namespace
 
 std::optional<Product> TestStore::FindProduct(const std::string& productId) const {
-    const std::vector<Product> products = catalogue();
-    const auto found = std::ranges::find(products, productId, &Product::id);
-    return found == products.end() ? std::nullopt : std::optional(*found);
+    return catalogue(productId);
 }
 
 void TestStore::Purchase(const std::string& productId, Buyer buyer) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <functional>
 
 #include "platform/purchase_service.h"
 
@@ -12,8 +12,8 @@ class TestStore final : public PurchaseService {
 public:
     static constexpr int kSubscriptionDays = 30;
 
-    /// Asked for each time, since the titles follow the language.
-    using Catalogue = std::function<std::vector<Product>()>;
+    /// Finds a product by id; asked for each time, since the titles follow the language.
+    using Catalogue = std::function<std::optional<Product>(const std::string& productId)>;
     using Answer = std::function<void(bool isConfirmed)>;
     /// Puts the purchase to the player.
     using Sheet = std::function<void(const Product&, Answer)>;

@@ -112,7 +112,7 @@ TEST_F(LimitedPacks, EachPaysItsOwnGoodsForItsOwnPrice) {
         const auto* sheet = UIPage::FindPage("TestStorePage");
         ASSERT_TRUE(sheet && sheet->isActived) << row.id << " is not in the store";
         EXPECT_EQ(sheet->GetNode()->Find("productPrice")->Get<Text>()->GetText(),
-                  "USD " + FixedText(row.price, 2));
+                  "$" + FixedText(row.price, 2));
         sheet->GetNode()->Find("storeConfirmBtn")->Get<Button>()->onClick.Emit();
 
         Holdings expected = before;

@@ -51,7 +51,7 @@ std::string BuyInStore(const std::string& productId, float price, std::function<
 }
 
 std::string Dollars(float price) {
-    return "USD " + FixedText(price, 2);
+    return "$" + FixedText(price, 2);
 }
 
 class TimedOffers : public GameTest {

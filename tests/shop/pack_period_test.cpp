@@ -145,7 +145,7 @@ TEST_F(PeriodicPacks, EachPaysItsOwnGoodsForItsOwnPrice) {
         const auto* sheet = UIPage::FindPage("TestStorePage");
         ASSERT_TRUE(sheet && sheet->isActived) << row.id << " is not in the store";
         EXPECT_EQ(sheet->GetNode()->Find("productPrice")->Get<Text>()->GetText(),
-                  "USD " + FixedText(row.price, 2));
+                  "$" + FixedText(row.price, 2));
         ConfirmInStore();
         EXPECT_EQ(Held(), expected) << row.id;
     }

@@ -64,6 +64,13 @@ TEST_F(Purchase, OfASharedProductPaysOnlyThroughTheControlThatBeganIt) {
     EXPECT_TRUE(ButtonOn("BuyDailyDiamondPropDialog", daily).IsInteractable());
 }
 
+TEST_F(Purchase, ShowsTheStoresOwnPriceAndTheOffersDollarsForWhatTheStoreDoesNotSell) {
+    Boot();
+    // The store's price wins over what the page was told, since it is what the player pays.
+    EXPECT_EQ(IAPMgr::PriceText(IAPMgr::Diamond1, 1.5f), "$2.99");
+    EXPECT_EQ(IAPMgr::PriceText("not_in_the_store", 4.99f), "$4.99");
+}
+
 TEST_F(Purchase, ASecondBuyerIsRefusedWhileTheSheetIsUp) {
     Boot();
     std::vector<int> paid;

@@ -25,7 +25,7 @@ void EventEntryDialog::Refresh() {
     Layout::Fill<Text>(*desTexts, lines,
                        [](Text& text, const std::string& line) { text.SetText(line); });
     buyBtnGo->SetActive(!event.IsTokenActive() && event.HasAdvMileStoneDatas());
-    priceText->SetText(IAPMgr::PriceText(event.GetPrice()));
+    priceText->SetText(IAPMgr::PriceText(event.GetProductId(), event.GetPrice()));
     TickPerSecond();
 
     RewardList basic;

@@ -7,6 +7,7 @@
 #include "config/localization.h"
 #include "islands/island_mgr.h"
 #include "platform/platform.h"
+#include "platform/store_price.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -152,8 +153,12 @@ int64_t IAPMgr::GetSubscriptionExpiredTime(const std::string& productId) {
     return Tools::GetSystemTimeInSeconds() + info->remainingSeconds;
 }
 
-std::string IAPMgr::PriceText(float priceDoller) {
-    return "USD " + GeneralText(priceDoller);
+std::string IAPMgr::PriceText(const std::string& productId, float priceDoller) {
+    if (store && store->IsInitializationComplete()) {
+        const std::optional<Product> product = store->FindProduct(productId);
+        if (product && !product->localizedPriceString.empty()) return product->localizedPriceString;
+    }
+    return StorePriceText("USD", priceDoller);
 }
 
 void IAPMgr::ShowLoading() {

@@ -48,8 +48,9 @@ public:
 
     /// The end of the running period; about now when it has run out, and 0 if there never was one.
     static int64_t GetSubscriptionExpiredTime(const std::string& productId);
-    /// As the buy buttons show it: "USD 2.99".
-    static std::string PriceText(float priceDoller);
+    /// What a buy button shows: the store's own price of the product in the player's currency,
+    /// or the offer's dollars in the same form while the store does not know the product.
+    static std::string PriceText(const std::string& productId, float priceDoller);
 
 private:
     static void OnInitialized();

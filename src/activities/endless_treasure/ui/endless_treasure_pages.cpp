@@ -73,7 +73,7 @@ public:
         adBtn->SetActive(isAd);
         buyBtn->SetActive(isBuy);
         freeBtn->SetActive(!isAd && !isBuy);
-        if (isBuy) buyBtn->SetLabel(IAPMgr::PriceText(row->price));
+        if (isBuy) buyBtn->SetLabel(IAPMgr::PriceText(row->storeId, row->price));
         Layout::Fill<RewardItem>(*rewardsRow, RewardsOf(*row));
         SetUnlockState(isLocked);
     }

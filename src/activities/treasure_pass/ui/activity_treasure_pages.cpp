@@ -307,7 +307,7 @@ public:
     void ResetShow() {
         ActivityTreasure* pass = Mgr().GetActivityTreasure();
         if (!pass) return;
-        textPrice->SetText(IAPMgr::PriceText(pass->GetPrice()));
+        textPrice->SetText(IAPMgr::PriceText(pass->GetProductId(), pass->GetPrice()));
         const bool isTitle = index < 0;
         titleGo->SetActive(isTitle);
         infoGo->SetActive(!isTitle);
@@ -631,7 +631,8 @@ public:
         listAdapter2->GetNode()->Parent()->SetActive(!list2.empty());
         listAdapter1->Fill<ActivityTreasureRewardItem1>(list1);
         listAdapter2->Fill<ActivityTreasureRewardItem1>(list2);
-        textPrice->SetText(IAPMgr::PriceText(activityTreasure->GetPrice()));
+        textPrice->SetText(
+            IAPMgr::PriceText(activityTreasure->GetProductId(), activityTreasure->GetPrice()));
         textValue->SetText(std::to_string(activityTreasure->GetValue()));
     }
 

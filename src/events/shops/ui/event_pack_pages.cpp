@@ -1,5 +1,6 @@
 #include "events/shops/ui/event_pack_pages.h"
 
+#include "base/numbers.h"
 #include "cards/ui/card_detail_dialog.h"
 #include "config/event_tables.h"
 #include "events/event_base.h"
@@ -10,7 +11,6 @@
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
-#include "shop/purchase/iap_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(EventShopPackItem);
@@ -20,8 +20,10 @@ REGISTER_COMPONENT(EventPackBuyDialog);
 
 namespace {
 
+/// The event shop's packs name the currency before the figure ("USD 4.99"), in the style of the
+/// event's own shop rather than the store's.
 std::string PriceOf(const EventPackData& pack) {
-    return IAPMgr::PriceText(pack.GetDataCfg().price);
+    return "USD " + GeneralText(pack.GetDataCfg().price);
 }
 
 bool IsCoin(PropType type) {

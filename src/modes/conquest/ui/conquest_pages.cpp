@@ -1,6 +1,5 @@
 #include "modes/conquest/ui/conquest_pages.h"
 
-#include "base/numbers.h"
 #include "engine/animation/tween.h"
 #include "modes/conquest/level_star.h"
 #include "modes/conquest/occupy_battle_mgr.h"
@@ -469,7 +468,8 @@ void OccupyBoostBuyDialog::Refresh() {
     iapButton->SetActive(!isHeld);
     activeGo->SetActive(isHeld);
     iapButton->SetInteractableWithGray(false);
-    iapButton->SetLabel("$" + FixedText(Conquest().GetBoostPrice(), 2));
+    iapButton->SetLabel(
+        IAPMgr::PriceText(Conquest().GetBoostProduceId(), Conquest().GetBoostPrice()));
     iapButton->SetInteractableWithGray(true);
 }
 

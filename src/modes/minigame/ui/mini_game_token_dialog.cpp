@@ -1,6 +1,5 @@
 #include "modes/minigame/ui/mini_game_token_dialog.h"
 
-#include "base/numbers.h"
 #include "rewards/ui/reward_item.h"
 #include "shop/purchase/iap_mgr.h"
 #include "ui/ui.h"
@@ -16,7 +15,7 @@ void MiniGameTokenDialog::Refresh() {
 
     iapButton->SetActive(!IsTokenActive());
     iapButton->SetInteractableWithGray(false);
-    iapButton->SetLabel("$" + FixedText(GetTokenPrice(), 2));
+    iapButton->SetLabel(IAPMgr::PriceText(GetTokenProduceId(), GetTokenPrice()));
     iapButton->SetInteractableWithGray(true);
 }
 

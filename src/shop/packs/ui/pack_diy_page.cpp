@@ -113,7 +113,7 @@ void PackDiyItem::Init(std::shared_ptr<PackDiyData> cell) {
     events.Clear();
     data = std::move(cell);
     GetNode()->SetActive(true);
-    const std::string price = IAPMgr::PriceText(data->GetPrice());
+    const std::string price = IAPMgr::PriceText(data->GetProductId(), data->GetPrice());
     textPrice->SetText(price);
     textPrice1->SetText(data->IsFree() ? Localization::Get("PackGrowUp_free") : price);
     ResetShow();

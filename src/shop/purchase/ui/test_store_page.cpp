@@ -1,8 +1,11 @@
 #include "shop/purchase/ui/test_store_page.h"
 
+#include <unordered_map>
+
 #include "base/numbers.h"
 #include "modes/arena/pvp_mgr.h"
 #include "platform/platform.h"
+#include "platform/store_price.h"
 #include "shop/packs/pack_products.h"
 #include "shop/purchase/iap_mgr.h"
 #include "shop/shop_mgr.h"
@@ -12,30 +15,52 @@ REGISTER_COMPONENT(TestStorePage);
 
 namespace {
 
-Product InDollars(std::string id, Product::Type type, std::string title, float price) {
-    return {std::move(id), type, std::move(title), "USD", RoundHalfEven(price * 100.0) / 100};
+/// What the store sells, as the game priced it. Looked up for every price a page shows, so it is
+/// gathered once; a title is put into words only when its product is asked for.
+struct Listing {
+    Product::Type type = Product::Type::Consumable;
+    std::function<std::string()> title;
+    float price = 0;
+};
+
+std::function<std::string()> Titled(std::string key) {
+    return [key = std::move(key)] { return Localization::Get(key); };
 }
 
-std::vector<Product> Catalogue() {
-    using enum Product::Type;
-    std::vector<Product> products{InDollars(IAPMgr::VipId, Subscription,
-                                            Localization::Get("function_vip"), IAPMgr::kVipPrice),
-                                  InDollars(IAPMgr::SVipId, Subscription,
-                                            Localization::Get("function_svip"), IAPMgr::kSVipPrice),
-                                  InDollars(PvPMgr::TokenProductId, Consumable,
-                                            Localization::Get("PvpPage_pass"), PvPMgr::TokenPrice)};
-    for (const PurchaseDiamond& pack : ShopMgr::purchaseDiamonds) {
-        products.push_back(InDollars(pack.productId, Consumable, pack.Name(), pack.price));
-    }
-    for (const PackProduct& pack : AllPackProducts()) {
-        products.push_back(
-            InDollars(pack.productId, Consumable, Localization::Get(pack.nameKey), pack.price));
-    }
-    for (const IAPMgr::Consumable& good : IAPMgr::OfferedConsumables()) {
-        products.push_back(InDollars(good.productId, Consumable, Localization::Get(good.titleKey),
-                                     good.priceDoller));
-    }
-    return products;
+const std::unordered_map<std::string, Listing>& Listings() {
+    static const std::unordered_map<std::string, Listing> listings = [] {
+        using enum Product::Type;
+        std::unordered_map<std::string, Listing> all;
+        all.emplace(IAPMgr::VipId,
+                    Listing{Subscription, Titled("function_vip"), IAPMgr::kVipPrice});
+        all.emplace(IAPMgr::SVipId,
+                    Listing{Subscription, Titled("function_svip"), IAPMgr::kSVipPrice});
+        all.emplace(PvPMgr::TokenProductId,
+                    Listing{Consumable, Titled("PvpPage_pass"), PvPMgr::TokenPrice});
+        for (const PurchaseDiamond& pack : ShopMgr::purchaseDiamonds) {
+            all.emplace(pack.productId,
+                        Listing{Consumable, [&pack] { return pack.Name(); }, pack.price});
+        }
+        for (const PackProduct& pack : AllPackProducts()) {
+            all.emplace(pack.productId, Listing{Consumable, Titled(pack.nameKey), pack.price});
+        }
+        for (const IAPMgr::Consumable& good : IAPMgr::OfferedConsumables()) {
+            all.emplace(good.productId,
+                        Listing{Consumable, Titled(good.titleKey), good.priceDoller});
+        }
+        return all;
+    }();
+    return listings;
+}
+
+/// The stand-in sells in dollars, to the cent, and prints its prices as a store does.
+std::optional<Product> FindInCatalogue(const std::string& productId) {
+    const auto found = Listings().find(productId);
+    if (found == Listings().end()) return std::nullopt;
+    const Listing& listing = found->second;
+    const double price = RoundHalfEven(listing.price * 100.0) / 100;
+    return Product{productId, listing.type, listing.title(),
+                   "USD",     price,        StorePriceText("USD", price)};
 }
 
 }  // namespace
@@ -57,7 +82,7 @@ void TestStorePage::Refresh() {
     productTerms->SetText(isSubscription ? Localization::Format("TestStorePage_subscription",
                                                                 TestStore::kSubscriptionDays)
                                          : Localization::Get("TestStorePage_once"));
-    productPrice->SetText(product.isoCurrencyCode + " " + FixedText(product.localizedPrice, 2));
+    productPrice->SetText(product.localizedPriceString);
 }
 
 void TestStorePage::OnConfirmClicked() {
@@ -78,7 +103,7 @@ std::unique_ptr<PurchaseService> MakeTestStore(double answerSeconds) {
     const auto ask = [](const Product& product, TestStore::Answer answer) {
         UIPage::ShowPage<TestStorePage>(TestStorePage::Question{product, std::move(answer)});
     };
-    auto store = std::make_unique<TestStore>(Platform::SecureStore(), Catalogue, ask);
+    auto store = std::make_unique<TestStore>(Platform::SecureStore(), FindInCatalogue, ask);
     store->AnswerAfter(answerSeconds, [](double seconds, std::function<void()> call) {
         // The store outlives every page, so its answer belongs to the process.
         Tweens::Delay(Owner::Process(), static_cast<float>(seconds), std::move(call));

@@ -20,7 +20,7 @@ void ShopVipItem::Show(Vip& line) {
         events.On(line, event, this, &ShopVipItem::RefreshItem);
     }
     rewardIconGo->UpdateItem(line.GetRewardData());
-    buy->SetLabel(IAPMgr::PriceText(line.Price()));
+    buy->SetLabel(IAPMgr::PriceText(line.ProductId(), line.Price()));
     RefreshItem();
 }
 
