@@ -5,6 +5,7 @@
 #include "cards/ui/card_detail_dialog.h"
 #include "cards/ui/card_show_item.h"
 #include "engine/widgets/recycling_list.h"
+#include "engine/widgets/scroll_view.h"
 #include "rewards/bag/bag_prop.h"
 #include "rewards/recruit/ui/recruit_show_animation_page.h"
 #include "rewards/ui/prop_item.h"
@@ -32,6 +33,8 @@ class PackDiyRedPoint : public RedPointBase {
     }
     void UpdateShow() override { SetShowRedPoint(Game::packDiyMgr->IsCanClaimFreeReward()); }
 };
+
+constexpr int kStillPlaces = 4;
 
 bool IsCard(const RewardData& reward) {
     return reward.propType == PropType::Card;
@@ -117,6 +120,9 @@ void PackDiyItem::Init(std::shared_ptr<PackDiyData> cell) {
     textPrice->SetText(price);
     textPrice1->SetText(data->IsFree() ? Localization::Get("PackGrowUp_free") : price);
     ResetShow();
+    // Up to three slots and the diamonds stand still; a longer row may be slid along.
+    scrollRect->horizontal = std::ssize(data->GetRewardInfo()) + 1 > kStillPlaces;
+    scrollRect->ScrollToStart();
     const std::vector<PackDiyRewardItem*> places = Places();
     for (PackDiyRewardItem* place : places) place->GetNode()->SetActive(false);
     if (!places.empty())

@@ -15,6 +15,7 @@ class ImagePropertyIntSync;
 class PackDiyData;
 class PropItem;
 class RecyclingList;
+class ScrollView;
 struct Sprite;
 
 /// One reward place of a do-it-yourself cell: the fixed diamonds, or a slot with its pick.
@@ -67,6 +68,7 @@ private:
     Bound<Node> btnFreeGrayGo{this, "btnFreeGrayGo"};
     Bound<Node> okTagGo{this, "okTagGo"};
     Bound<Node> items{this, "items"};
+    Bound<ScrollView> scrollRect{this, "scrollRect"};
     std::shared_ptr<PackDiyData> data;
     Subscriptions events;
 };
