@@ -18,7 +18,8 @@ namespace {
 constexpr int kEventEntryOrder = 6;  // above every activity, just below the fair's sign
 constexpr int kDescLines = 4;
 
-class EventSlotEntry : public EventSideEntry {
+/// The sign of the events that have no sign of their own: today the casino alone.
+class EventEntry : public EventSideEntry {
     const char* DoorPage() const override { return "EventSlotEntryDialog"; }
     const char* AnalyticsType() const override { return "event_slot"; }
 };
@@ -110,7 +111,7 @@ void EventSlotEntryDialog::OnRankClicked() {
 
 }  // namespace
 
-REGISTER_COMPONENT(EventSlotEntry);
+REGISTER_COMPONENT(EventEntry);
 REGISTER_COMPONENT(EventSlotEntryDialog);
 ACTIVITY_SIDE_ENTRY(EventSlot,
                     {.order = kEventEntryOrder,
