@@ -22,6 +22,7 @@
 #include "islands/task/ui/task_item_view.h"
 #include "map/building_view.h"
 #include "map/building_view_mgr.h"
+#include "map/camera/camera_keep_clear.h"
 #include "rewards/ui/reward_fly.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/const_define.h"
@@ -313,6 +314,26 @@ TEST_F(PeachFair, FireworksGoUpAgainAfterARestOfTwoToFourWholeSeconds) {
     EXPECT_GE(*rests.begin(), EventSkeletonRandomPlay::kShortestRest);
     EXPECT_LE(*rests.rbegin(), EventSkeletonRandomPlay::kLongestRest);
     EXPECT_GT(rests.size(), 1u) << "the rests do not vary";
+}
+
+TEST_F(PeachFair, FireworksInSightBurstWholeAndClearOfThePanelsOverTheMap) {
+    Play(3);  // the camera has come down to the island
+    const Rect screen{{}, Scene::ScreenSize()};
+    int inSight = 0;
+    for (EventSkeletonRandomPlay* play :
+         Scene::World()->GetAllInChildren<EventSkeletonRandomPlay>()) {
+        play->PlayAnimatin();
+        Play(0.5);
+        const Rect bounds = play->GetNode()->Get<Skeleton>()->ClipBounds("animation");
+        const Rect burst = play->GetNode()->LocalToScreen().Apply(bounds);
+        if (!burst.Overlaps(screen)) continue;
+        ++inSight;
+        EXPECT_TRUE(screen.Contains(burst));
+        for (const Rect& panel : CameraKeepClear::ShownPanels()) {
+            EXPECT_FALSE(burst.Overlaps(panel));
+        }
+    }
+    EXPECT_GT(inSight, 0) << "no fireworks in sight";
 }
 
 TEST_F(PeachFair, TheTrickButtonShowsInEachVisitToAnEventWithTricksAndOnlyThere) {

@@ -114,10 +114,12 @@ GALLERY_PAGE(EventMilestoneBuyDialog) {
     Gallery::BeginOpening();
     UIPage::ShowPage("EventMilestoneBuyDialog", Handle<EventBase>(&fair));
 }
-/// The fair's fireworks, held at the height of their burst.
+/// The fair's fireworks, each gone up afresh over the island as it is shown, and held at the
+/// height of its burst.
 GALLERY_SCENE(Island_PeachFair) {
     OnTheFair();
-    for (const auto* play : Scene::World()->GetAllInChildren<EventSkeletonRandomPlay>()) {
+    for (auto* play : Scene::World()->GetAllInChildren<EventSkeletonRandomPlay>()) {
+        play->PlayAnimatin();
         Skeleton& fireworks = *play->GetNode()->Get<Skeleton>();
         fireworks.SetTrackTime(kBurstSeconds);
         fireworks.SetTrackSpeed(0);

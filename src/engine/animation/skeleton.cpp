@@ -166,6 +166,28 @@ Vec2 Skeleton::JointPosition(std::string_view part) const {
     return Place(CurrentPose())[index].transform.Apply(data->parts[index].joint);
 }
 
+Rect Skeleton::ClipBounds(std::string_view clipName) const {
+    const SkeletonClip* clip = data ? data->FindClip(clipName) : nullptr;
+    if (!clip) return {};
+    // Often enough that no picture passes between two looks at it unseen.
+    constexpr int kLooks = 48;
+    std::optional<Rect> bounds;
+    for (int look = 0; look <= kLooks; ++look) {
+        std::vector<PartPose> pose;
+        pose.reserve(data->parts.size());
+        for (const SkeletonPart& part : data->parts) pose.push_back(part.rest);
+        clip->Apply(clip->duration * float(look) / kLooks, pose);
+        const std::vector<PlacedPart> placed = Place(pose);
+        for (size_t index = 0; index < pose.size(); ++index) {
+            if (!pose[index].sprite || placed[index].alpha <= 0) continue;
+            const Transform picture = placed[index].transform * data->parts[index].picture;
+            const Rect shown = picture.Apply(pose[index].sprite->Bounds());
+            bounds = bounds ? bounds->Union(shown) : shown;
+        }
+    }
+    return bounds.value_or(Rect{});
+}
+
 void Skeleton::Draw(Painter& painter) {
     if (!data) return;
     const std::vector<PartPose> pose = CurrentPose();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/skeleton_data.h"
 #include "engine/draw/graphic.h"
+#include "engine/math/rect.h"
 
 /// A cut-out figure that plays the clips of its `SkeletonData`, drawn in design pixels around its
 /// node's pivot. Clips run while the node is active; one that is played once holds its last pose.
@@ -55,6 +57,9 @@ public:
 
     /// Where a part's joint is now, in the node's local space: the muzzle, the hand, the head.
     Vec2 JointPosition(std::string_view part) const;
+    /// The box, in the node's units, that the clip's shown pictures cover over its whole length.
+    /// Empty for a clip that shows nothing or does not exist.
+    Rect ClipBounds(std::string_view clip) const;
 
     /// Moves the clips on at once, as a frame does.
     void Advance(float seconds);

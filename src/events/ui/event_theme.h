@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ private:
 /// Life in an event's scene: its figure plays one clip, rests a whole two to four seconds, and
 /// plays it again, for as long as it is shown. The rests are only for show, so they are drawn from
 /// the cosmetic stream and change no other draw of the game.
+///
+/// With `keepClear`, a figure of the sky (fireworks) goes up where the panels over the map leave
+/// it room: it moves away from its place as little as it must for the whole clip to stay clear of
+/// them, and follows them while it plays, as the camera or the panels move.
 class EventSkeletonRandomPlay : public Component {
 public:
     static constexpr int kShortestRest = 2;
@@ -40,10 +45,20 @@ public:
 
     void Configure(LayoutAttributes& attributes) override;
     void OnEnable() override { PlayAnimatin(); }
+    void LateUpdate() override;
     void OnDisable() override;
     void PlayAnimatin();
 
 private:
+    /// How far, in world units, the figure must move from its place to be clear of the panels.
+    Vec2 ClearStep() const;
+
     std::string animationName = "animation";
     Skeleton* skeleton = nullptr;
+    bool keepClear = false;
+    bool isPlaying = false;
+    /// Where the figure stands on the map, and how far it has stepped aside from there.
+    Vec2 place;
+    Vec2 step;
+    std::optional<Rect> clipBounds;
 };
