@@ -74,7 +74,8 @@ void PlayerDetailInfoDialog::ShowIdentity() {
     playerAvatarItem->Show(playerData.playerAvatarPack);
     nameText->SetText(playerData.name);
     gangText->SetText(Localization::Get("common_gang_none"));
-    powerText->SetText(Tools::ToDisplayUnit(playerData.power));
+    // Whole, as a player's team shows it: a robot's cards add up to fractions.
+    powerText->SetText(Tools::ToDisplayUnit(std::ceil(playerData.power)));
     stageText->SetText(isUnknown ? "?" : std::to_string(playerData.stage));
     idText->SetText(isUnknown ? "?" : std::to_string(std::abs(playerData.playerId)));
 
