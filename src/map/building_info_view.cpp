@@ -117,6 +117,24 @@ Node* BuildingInfoView::Sign() const {
     return building && building->IsLocked() ? objUnlockGo.Get() : objInfoRoot.Get();
 }
 
+bool BuildingInfoView::IsSignShown() const {
+    return isCanShow && Sign()->IsActiveInHierarchy();
+}
+
+Rect BuildingInfoView::SignInWorld() const {
+    const auto inWorld = [](const Node& node) {
+        return node.LocalToWorld().Apply(node.LocalRect());
+    };
+    const Rect sign = inWorld(*Sign());
+    return objBtnIncomeCoin->IsActiveInHierarchy() ? sign.Union(inWorld(*objBtnIncomeCoin)) : sign;
+}
+
+Rect BuildingInfoView::SignOnScreen() const {
+    const Rect sign = Sign()->ScreenRect();
+    return objBtnIncomeCoin->IsActiveInHierarchy() ? sign.Union(objBtnIncomeCoin->ScreenRect())
+                                                   : sign;
+}
+
 int BuildingInfoView::GetBuildingIndex() const {
     return building->Index();
 }

@@ -3,6 +3,7 @@
 #include "base/big_double.h"
 #include "engine/input/input.h"
 #include "engine/layout/handler.h"
+#include "engine/math/rect.h"
 #include "engine/scene/bound.h"
 #include "shell/model_base.h"
 
@@ -39,6 +40,13 @@ public:
     /// What the camera keeps in sight when it frames the building: the name plate with its income
     /// bar, or the button that builds it.
     Node* Sign() const;
+    /// Whether the sign stands on the map now: not while the building goes up, nor for a locked
+    /// building that is not the next in line.
+    bool IsSignShown() const;
+    /// The sign's place in the world and on the screen, with the coin bubble that stands out of
+    /// its box while coins wait.
+    Rect SignInWorld() const;
+    Rect SignOnScreen() const;
     /// Fades the level label in or out.
     void SetIsShowLevelInfo(bool isShow);
     /// Replaces the coin on the button; null brings it back.

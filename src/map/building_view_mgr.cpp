@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "config/island_tables.h"
+#include "engine/scene/scene.h"
 #include "events/event_base.h"
 #include "events/event_kind.h"
 #include "events/event_mgr.h"
@@ -11,6 +12,7 @@
 #include "islands/building/building_mgr.h"
 #include "islands/island.h"
 #include "islands/island_mgr.h"
+#include "map/building_info_view.h"
 #include "map/building_view.h"
 #include "map/camera/scene_camera_controller.h"
 #include "map/input/platform_raycast.h"
@@ -69,6 +71,7 @@ void BuildingViewMgr::Init() {
         if (!view->GetdataBuilding()->IsLocked()) SendOutPeople(*view);
     }
 
+    Game::cameraController->SetSigns([this] { return SignsInWorld(); });
     const auto special = Game::IsEventStage() ? Game::eventMgr->specialBuilding : nullptr;
     Game::islandMgr->CameraMoveToBuiding(special ? special->Index() : 1, 0);
     subscriptions.On(*Game::buildingMgr, BuildingMgr::Event::SelectBuildingChange, this,
@@ -176,6 +179,27 @@ void BuildingViewMgr::FrameBuildings() const {
     }
     if (hasPvpRankRock && pvpRankRock) extent = extent.Including(pvpRankRock->WorldPosition());
     Game::cameraController->SetViewRect(extent.min + kViewInset, extent.max - kViewInset);
+}
+
+std::vector<Rect> BuildingViewMgr::SignsInWorld() const {
+    std::vector<Rect> signs;
+    for (const BuildingView* view : buildingViews) {
+        const BuildingInfoView* info = view->InfoView();
+        if (info && info->IsSignShown()) signs.push_back(info->SignInWorld());
+    }
+    return signs;
+}
+
+void BuildingViewMgr::BuildingRaised(BuildingView& view) {
+    SendOutPeople(view);
+    // A building just bought is where the player looks: its plate, and the build button of the
+    // next, come out from under the panels, unless the player has moved on meanwhile.
+    const BuildingInfoView* info = view.InfoView();
+    SceneCameraController& camera = *Game::cameraController;
+    const Rect screen{{}, Scene::ScreenSize()};
+    if (info && !camera.IsHeld() && !info->SignOnScreen().Intersection(screen).IsEmpty()) {
+        camera.KeepClear(info->Sign());
+    }
 }
 
 void BuildingViewMgr::InitAIWorld() {

@@ -44,10 +44,13 @@ public:
     BuildingView* GetBuildingViewByRowCol(int row, int col) const;
     bool HasStageCompetitionRock() const { return hasStageCompetitionRock; }
 
-    /// A view reports that its unlock has played out.
-    void BuildingRaised(BuildingView& view) { SendOutPeople(view); }
+    /// A view reports that its unlock has played out: the bought building stands, its people go
+    /// out, and the camera settles for its sign.
+    void BuildingRaised(BuildingView& view);
 
 private:
+    /// Where the shown signs of the buildings stand in the world.
+    std::vector<Rect> SignsInWorld() const;
     static std::vector<int> ReadLayout();
     void InitBuildings(const std::vector<int>& layout);
     void AddView(const std::shared_ptr<Building>& building, int slot);

@@ -144,6 +144,58 @@ TEST(CameraClearOf, StepsASignOutOfThePanelsTheShortestWayThatStaysOnTheScreen) 
     }
 }
 
+TEST_F(SceneCameraTest, ARestKeepsTheFramedSignClearAndAsManyOthersAsMayBe) {
+    const Vec2 screen = Scene::ScreenSize();
+    camera->SetOrthographicSize(Scene::kDesignSize.y / 2 / Scene::kPixelsPerUnit);
+    const Rect top{{0, screen.y - 120}, screen};
+    const Rect bottom{{0, 0}, {screen.x, 120}};
+    const Rect right{{screen.x - 120, 0}, screen};
+    const Rect wideLeft{{0, 0}, {1100, screen.y}};
+    // Signs of one by a half world units (100 by 50 pixels) by where their middle stands on the
+    // screen, and how many of the others stay under a panel at the rest.
+    struct Case {
+        std::vector<Rect> panels;
+        Vec2 framed;
+        std::vector<Vec2> others;
+        int hidden;
+    };
+    const Case cases[] = {
+        {{top, bottom}, {960, 540}, {{1300, 1000}}, 0},  // the camera moves for the other too
+        {{top, bottom}, {960, 170}, {{1300, 1000}}, 0},  // which goes off the screen's top
+        {{right}, {960, 540}, {{1900, 540}}, 0},         // off the edge and under the bar
+        {{wideLeft}, {1500, 540}, {{500, 540}}, 1},      // deep under a panel: left there
+        {{top}, {960, 1040}, {}, 0},                     // alone, as before
+        {{top, bottom}, {960, 540}, {{400, 1000}, {1500, 80}}, 0},  // one at each bar
+    };
+    const auto inWorld = [&](Vec2 middle) {
+        return Rect::Around((middle - screen / 2) / Scene::kPixelsPerUnit, {1, 0.5f});
+    };
+    const auto onScreen = [&](const Rect& sign, Vec2 at) {
+        return Rect{(sign.min - at) * Scene::kPixelsPerUnit + screen / 2,
+                    (sign.max - at) * Scene::kPixelsPerUnit + screen / 2};
+    };
+    for (const auto& [panels, framed, others, hidden] : cases) {
+        std::vector<Rect> signs;
+        for (const Vec2 other : others) signs.push_back(inWorld(other));
+        const Vec2 rest = camera->RestFor(panels, {}, inWorld(framed), signs);
+        const auto isUnder = [&](const Rect& sign) {
+            const Rect seen = onScreen(sign, rest).Intersection({{}, screen});
+            return !seen.IsEmpty() && std::ranges::any_of(panels, [&](const Rect& panel) {
+                return seen.Overlaps(panel);
+            });
+        };
+        const std::string where =
+            "framed at " + std::to_string(framed.x) + " " + std::to_string(framed.y);
+        EXPECT_FALSE(isUnder(inWorld(framed))) << where;
+        EXPECT_TRUE(Rect({{}, screen}).Contains(onScreen(inWorld(framed), rest))) << where;
+        EXPECT_EQ(std::ranges::count_if(signs, isUnder), hidden) << where;
+        // Where nothing can be won, the camera stays where the framed sign is clear.
+        if (hidden > 0) {
+            EXPECT_EQ(rest, Vec2{}) << where;
+        }
+    }
+}
+
 TEST_F(KeepClearTest, AFramedSignGlidesOutFromUnderABarUntilAFingerTakesTheMap) {
     camera->MoveToPosition({0, -6.6f}, 0);
     camera->KeepClear(sign);

@@ -11,6 +11,9 @@ class CameraKeepClear : public Component {
 public:
     /// The screen rectangles of the panels that are shown now.
     static std::vector<Rect> ShownPanels();
+    /// The shortest step that takes a rectangle of the screen out from under the panels: one that
+    /// keeps it on the screen and, where it can, out of the other panels too. None if it is clear.
+    static Vec2 StepOut(const std::vector<Rect>& panels, Rect onScreen);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,7 +1,6 @@
 #include "map/camera/scene_camera_controller.h"
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 
 #include "base/log.h"
@@ -31,6 +30,8 @@ constexpr float kFollowShare = 0.1f;
 constexpr float kClearRoom = 16;
 /// Closer than this, in world units, a sign is where it should be.
 constexpr float kClearEnough = 0.01f;
+/// Places looked at on each side of the nearest rest, along each axis.
+constexpr int kRestSteps = 8;
 
 bool IsLifted(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -146,6 +147,8 @@ void SceneCameraController::Update() {
     if (Input::Touches().empty()) fingerIds.clear();
 
     if (const float notches = Input::Pinch(); notches != 0) {
+        // The wheel is a pinch: the player takes the camera.
+        keptClear.Reset();
         const float size = OrthographicSize() * std::pow(kZoomPerWheelNotch, notches);
         ZoomAround(Input::PointerPosition(),
                    std::clamp(size, minOthographicSize, maxOthographicSize));
@@ -246,33 +249,64 @@ Vec2 SceneCameraController::ClearOf(const std::vector<Rect>& panels, Vec2 at, fl
                                     Rect shown) {
     const Vec2 middle = Scene::ScreenSize() / 2;
     const float zoom = middle.y / orthoSize;
-    Rect sign{(shown.min - at) * zoom + middle, (shown.max - at) * zoom + middle};
-    sign = sign.Grown(kClearRoom);
-    const Rect screen{{}, Scene::ScreenSize()};
-    Vec2 moved;
-    // Each pass steps the sign out of the panels it meets, the shortest way that stays on the
-    // screen and, where it can, out of the others too; more passes answer the steps that could not.
-    const auto cost = [&](Vec2 step) {
-        const Rect there = sign.Moved(step);
-        const bool meetsAnother =
-            std::ranges::any_of(panels, [&](const Rect& panel) { return there.Overlaps(panel); });
-        return std::tuple(!screen.Contains(there), meetsAnother, step.Length());
-    };
-    for (size_t pass = 0; pass <= panels.size(); ++pass) {
-        const auto met =
-            std::ranges::find_if(panels, [&](const Rect& panel) { return sign.Overlaps(panel); });
-        if (met == panels.end()) break;
-        const Rect& panel = *met;
-        const std::array<Vec2, 4> steps{
-            Vec2{panel.min.x - sign.max.x, 0}, Vec2{panel.max.x - sign.min.x, 0},
-            Vec2{0, panel.min.y - sign.max.y}, Vec2{0, panel.max.y - sign.min.y}};
-        const Vec2 best =
-            *std::ranges::min_element(steps, [&](Vec2 a, Vec2 b) { return cost(a) < cost(b); });
-        sign = sign.Moved(best);
-        moved += best;
-    }
+    const Rect sign{(shown.min - at) * zoom + middle, (shown.max - at) * zoom + middle};
+    const Vec2 moved = CameraKeepClear::StepOut(panels, sign.Grown(kClearRoom));
     // The sign goes one way on the screen when the camera goes the other.
     return at - moved / zoom;
+}
+
+Vec2 SceneCameraController::RestFor(const std::vector<Rect>& panels, Vec2 at, Rect framed,
+                                    const std::vector<Rect>& others) const {
+    const Vec2 middle = Scene::ScreenSize() / 2;
+    const float zoom = middle.y / OrthographicSize();
+    const Rect screen{{}, Scene::ScreenSize()};
+    const auto underAPanel = [&panels](const Rect& sign) {
+        return std::ranges::any_of(panels, [&](const Rect& panel) { return sign.Overlaps(panel); });
+    };
+    // The framed sign must be seen whole. Another counts as hidden if a panel covers what of it is
+    // on the screen, as the screen's edge cutting it off is only the island going on; of the
+    // places that hide the fewest, the one that shows the most signs whole wins, then the nearest.
+    const auto judge = [&](Vec2 camera) {
+        const auto onScreen = [&](const Rect& sign) {
+            return Rect{(sign.min - camera) * zoom + middle, (sign.max - camera) * zoom + middle};
+        };
+        const Rect shown = onScreen(framed).Grown(kClearRoom);
+        const bool isFramedHidden = !screen.Contains(shown) || underAPanel(shown);
+        int hidden = 0;
+        int whole = 0;
+        for (const Rect& sign : others) {
+            const Rect room = onScreen(sign).Grown(kClearRoom / 2);
+            const Rect seen = room.Intersection(screen);
+            if (seen.IsEmpty()) continue;
+            if (underAPanel(seen)) {
+                ++hidden;
+            } else if (screen.Contains(room)) {
+                ++whole;
+            }
+        }
+        return std::tuple(isFramedHidden, hidden, -whole, Distance(camera, at));
+    };
+
+    // The nearest place that clears the framed sign will do if it hides nothing. Else the camera
+    // looks about it within a quarter of the screen, and at the places that clear each other sign.
+    const Vec2 clear = CheckBounds(ClearOf(panels, at, OrthographicSize(), framed));
+    Vec2 best = clear;
+    auto bestJudged = judge(best);
+    if (!std::get<0>(bestJudged) && std::get<1>(bestJudged) == 0) return best;
+    const auto consider = [&](Vec2 place) {
+        const Vec2 bounded = CheckBounds(place);
+        if (const auto judged = judge(bounded); judged < bestJudged) {
+            best = bounded;
+            bestJudged = judged;
+        }
+    };
+    const Vec2 step = Scene::ScreenSize() / zoom / 4 / kRestSteps;
+    for (int x = -kRestSteps; x <= kRestSteps; ++x) {
+        for (int y = -kRestSteps; y <= kRestSteps; ++y)
+            consider(clear + step * Vec2{float(x), float(y)});
+    }
+    for (const Rect& other : others) consider(ClearOf(panels, clear, OrthographicSize(), other));
+    return best;
 }
 
 void SceneCameraController::KeepFramedClear() {
@@ -280,12 +314,19 @@ void SceneCameraController::KeepFramedClear() {
         !fingerIds.empty()) {
         return;
     }
-    const Rect shown = keptClear->LocalToWorld().Apply(keptClear->LocalRect());
+    RestQuestion question{CameraKeepClear::ShownPanels(),
+                          keptClear->LocalToWorld().Apply(keptClear->LocalRect()),
+                          allSigns ? allSigns() : std::vector<Rect>{}, OrthographicSize()};
+    // Looked for again about where the framing left the camera, so that what changes meanwhile
+    // cannot walk it away.
+    if (!restFrom) restFrom = CameraPosition();
+    if (question != restAsked) {
+        restAt = RestFor(question.panels, *restFrom, question.framed, question.others);
+        restAsked = std::move(question);
+    }
     const Vec2 at = CameraPosition();
-    const Vec2 clear =
-        CheckBounds(ClearOf(CameraKeepClear::ShownPanels(), at, OrthographicSize(), shown));
-    if (Distance(at, clear) < kClearEnough) return;
-    SetCameraPosition(Lerp(at, clear, kFollowShare));
+    if (Distance(at, restAt) < kClearEnough) return;
+    SetCameraPosition(Lerp(at, restAt, kFollowShare));
 }
 
 double SceneCameraController::SecondsSincePinch() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
@@ -37,10 +38,24 @@ public:
     /// Keeps what the camera has just framed, such as a building's sign, clear of the panels over
     /// the map, for as long as it frames it: until a finger takes the map or the game moves the
     /// camera elsewhere. Panels that come or go later are answered as they do.
-    void KeepClear(Node* framed) { keptClear = framed; }
+    void KeepClear(Node* framed) {
+        keptClear = framed;
+        restAsked.reset();
+        restFrom.reset();
+    }
+    /// The rectangles in the world of all the signs on the map. While the camera keeps a framed
+    /// sign clear, it also rests where as few of the others as may be lie under a panel.
+    void SetSigns(std::function<std::vector<Rect>()> signs) { allSigns = std::move(signs); }
+    /// A finger holds the map.
+    bool IsHeld() const { return !fingerIds.empty(); }
     /// Where the camera should stand, as near `at` as may be, for a rectangle of the world to lie
     /// clear of those of the screen, with a little room.
     static Vec2 ClearOf(const std::vector<Rect>& panels, Vec2 at, float orthoSize, Rect shown);
+    /// Where the camera should rest, within a quarter of the screen of `at`: with the framed sign
+    /// whole on the screen and clear of the panels, as few of the other signs on the screen as may
+    /// be under one, and then as many of them whole as may be. A sign off the screen is under none.
+    Vec2 RestFor(const std::vector<Rect>& panels, Vec2 at, Rect framed,
+                 const std::vector<Rect>& others) const;
 
     Camera* mainCamera() const { return gameCamera; }
     Vec2 CameraPosition() const { return GetNode()->LocalPosition(); }
@@ -92,6 +107,19 @@ private:
     Animation zoom;
     Handle<Node> followedTarget;
     Handle<Node> keptClear;
+    std::function<std::vector<Rect>()> allSigns;
+    /// What the last rest was worked out from, and where it is. Worked out again when a panel, a
+    /// sign or the zoom changes.
+    struct RestQuestion {
+        std::vector<Rect> panels;
+        Rect framed;
+        std::vector<Rect> others;
+        float orthoSize = 0;
+        bool operator==(const RestQuestion&) const = default;
+    };
+    std::optional<RestQuestion> restAsked;
+    std::optional<Vec2> restFrom;
+    Vec2 restAt;
 
     /// The fingers that came down on the map: two at most.
     std::vector<int> fingerIds;

@@ -1,5 +1,6 @@
 #include "drive/script/looks.h"
 
+#include "base/strings.h"
 #include "drive/failure.h"
 #include "drive/script/record_path.h"
 #include "drive/sight.h"
@@ -8,7 +9,13 @@
 #include "engine/draw/image.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
+#include "map/building_info_view.h"
+#include "map/camera/camera_keep_clear.h"
 #include "modes/conquest/ui/conquest_scene.h"
+#include "shell/game.h"
 
 namespace {
 
@@ -60,6 +67,32 @@ std::optional<int> ConquestCount(const std::string& what) {
     }));
 }
 
+/// The buildings' plates and build buttons on the screen that a fixed panel covers, even in part:
+/// "Forge's plate under HomeBottomPage/...". A sign off the screen is covered by nothing.
+std::vector<std::string> CoveredSigns() {
+    const Rect screen{{}, Scene::ScreenSize()};
+    std::vector<std::pair<std::string, Rect>> panels;
+    for (const CameraKeepClear* panel : Scene::Canvas()->GetAllInChildren<CameraKeepClear>()) {
+        const Rect rect = panel->GetNode()->ScreenRect().Intersection(screen);
+        if (panel->GetNode()->IsActiveInHierarchy() && !rect.IsEmpty())
+            panels.emplace_back(panel->GetNode()->Path(), rect);
+    }
+    std::vector<std::string> covered;
+    for (const BuildingInfoView* view : Scene::World()->GetAllInChildren<BuildingInfoView>()) {
+        if (!view->GetNode()->IsActiveInHierarchy() || !view->IsSignShown()) continue;
+        const Rect sign = view->SignOnScreen().Intersection(screen);
+        if (sign.IsEmpty()) continue;
+        const auto building = Game::buildingMgr->GetBuildingByIndex(view->GetBuildingIndex(), true);
+        if (!building) continue;
+        for (const auto& [path, panel] : panels) {
+            if (!sign.Overlaps(panel)) continue;
+            covered.push_back(fmt::format("{}'s {} under {}", building->GetName(),
+                                          building->IsLocked() ? "build button" : "plate", path));
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 std::optional<Condition> ReadLookCondition(const std::string& kind, Words& words) {
@@ -68,6 +101,11 @@ std::optional<Condition> ReadLookCondition(const std::string& kind, Words& words
         return Condition{
             [=, wanted = words.Number()] { return std::abs(zoom() - wanted) <= kFigureTolerance; },
             [=] { return fmt::format("it is {}", zoom()); }};
+    }
+    if (kind == "signs") {
+        if (!words.Accept("clear")) throw Failure("write \"signs clear\"");
+        return Condition{[] { return CoveredSigns().empty(); },
+                         [] { return Join(CoveredSigns(), "; "); }};
     }
     if (kind == "conquest") {
         const std::string what = words.Next();
