@@ -161,6 +161,10 @@ std::string IAPMgr::PriceText(const std::string& productId, float priceDoller) {
     return StorePriceText("USD", priceDoller);
 }
 
+std::string IAPMgr::UsdText(float priceDoller) {
+    return "USD " + GeneralText(priceDoller);
+}
+
 void IAPMgr::ShowLoading() {
     TipMgr::ShowLoading();
     Log::Info("ShowLoading");

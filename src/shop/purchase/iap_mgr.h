@@ -51,6 +51,9 @@ public:
     /// What a buy button shows: the store's own price of the product in the player's currency,
     /// or the offer's dollars in the same form while the store does not know the product.
     static std::string PriceText(const std::string& productId, float priceDoller);
+    /// "USD " and the dollars: how the shop's diamond rows and the new-player, periodic and
+    /// limited-time packs print their price, whatever the store would show.
+    static std::string UsdText(float priceDoller);
 
 private:
     static void OnInitialized();

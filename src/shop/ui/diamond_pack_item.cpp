@@ -20,7 +20,7 @@ constexpr float kUnrollSeconds = 0.2f;
 void DiamondPackItem::ShowPack(const PurchaseDiamond& data) {
     purchaseDiamond = data;
     textName->SetText(data.Name());
-    textPrice->SetText(IAPMgr::PriceText(data.productId, data.price));
+    textPrice->SetText(IAPMgr::UsdText(data.price));
     textReward->SetText(fmt::format("x{}", data.rewardDiamond));
     imgIconPro->SetValue(data.iconIdex);
     imgBgProp->SetValue(data.bgQulity);

@@ -36,10 +36,9 @@ void PackNewPlayerBuyItem::ShowFlyEffectByRewards(const RewardList& rewards) con
     RewardFlyMgr::FlyRewards(rewards, *propItem->GetNode());
 }
 
-void PackBuyDialog::ShowPack(const std::string& name, const std::string& productId, float price,
-                             const RewardList& rewards) {
+void PackBuyDialog::ShowPack(const std::string& name, float price, const RewardList& rewards) {
     textTitle->SetText(name);
-    textPrice->SetText(IAPMgr::PriceText(productId, price));
+    textPrice->SetText(IAPMgr::UsdText(price));
     Layout::Fill<PackNewPlayerBuyItem>(
         *items, rewards,
         [](PackNewPlayerBuyItem& cell, const RewardData& reward) { cell.Init(reward); });
@@ -63,7 +62,7 @@ void PackNewPlayerBuyDialog::Refresh() {
     pack.reset();
     if (!shown) return Log::Error("PackNewPlayerBuyDialog opened without a pack");
     pack = *shown;
-    ShowPack(pack->GetName(), pack->GetProductId(), pack->GetPrice(), pack->GetRewardDatas());
+    ShowPack(pack->GetName(), pack->GetPrice(), pack->GetRewardDatas());
 }
 
 void PackNewPlayerBuyDialog::OnBuyClicked() {
@@ -87,9 +86,8 @@ void PackPeriodBuyDialog::Refresh() {
     const auto* shown = std::any_cast<std::shared_ptr<PackPeriod>>(&data());
     packPeriod = shown ? *shown : nullptr;
     if (!packPeriod) return Log::Error("PackPeriodBuyDialog opened without a pack");
-    ShowPack(packPeriod->GetName(), packPeriod->GetProductId(), packPeriod->GetPrice(),
-             packPeriod->GetRewards());
-    textPrice1->SetText(IAPMgr::PriceText(packPeriod->GetProductId(), packPeriod->GetPrice()));
+    ShowPack(packPeriod->GetName(), packPeriod->GetPrice(), packPeriod->GetRewards());
+    textPrice1->SetText(IAPMgr::UsdText(packPeriod->GetPrice()));
     events.On(*packPeriod, PackPeriod::Event::CountDonw, this, &PackPeriodBuyDialog::OnCountDown);
     events.On(*packPeriod, PackPeriod::Event::BuyTimesRefresh, this,
               &PackPeriodBuyDialog::OnBuyTimesRefresh);
@@ -129,8 +127,7 @@ void PackLimitTimeBuyDialog::Refresh() {
     const auto* shown = std::any_cast<std::shared_ptr<PackLimitTimeData>>(&data());
     pack = shown ? *shown : nullptr;
     if (!pack) return Log::Error("PackLimitTimeBuyDialog opened without a pack");
-    ShowPack(pack->GetName(), pack->GetDataCfg().productId, pack->GetDataCfg().price,
-             pack->GetRewardDatas());
+    ShowPack(pack->GetName(), pack->GetDataCfg().price, pack->GetRewardDatas());
     events.On(*Game::timerMgr, TimerMgr::Event::TickPerSecond, this,
               &PackLimitTimeBuyDialog::OnCountDown);
     OnCountDown();

@@ -29,8 +29,7 @@ private:
 /// charged, and the rewards, which fly to their counters once the purchase is granted.
 class PackBuyDialog : public UIPage {
 protected:
-    void ShowPack(const std::string& name, const std::string& productId, float price,
-                  const RewardList& rewards);
+    void ShowPack(const std::string& name, float price, const RewardList& rewards);
     /// Each reward that is shown flies home, and the dialog closes.
     void FlyAndClose();
     std::vector<PackNewPlayerBuyItem*> ShownItems() const;

@@ -49,7 +49,7 @@ void PackLimitTimeItem::Init(const std::shared_ptr<PackLimitTimeData>& shown) {
     data = shown;
     GetNode()->SetActive(true);
     const PackLimitTimeCfg& row = shown->GetDataCfg();
-    textPrice->SetText(IAPMgr::PriceText(row.productId, row.price));
+    textPrice->SetText(IAPMgr::UsdText(row.price));
     textValue->SetText(Localization::Format("PackNewPlayerItem_value", row.value));
     const bool isCanBuy = shown->IsCanBuy();
     objBuy->SetActive(isCanBuy);

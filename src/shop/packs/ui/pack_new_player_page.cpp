@@ -28,7 +28,7 @@ constexpr int kLooks = 4;
 void PackNewPlayerItem::Init(const PackNewPlayerData& shown, int index) {
     data = shown;
     GetNode()->SetActive(true);
-    textPrice->SetText(IAPMgr::PriceText(shown.GetProductId(), shown.GetPrice()));
+    textPrice->SetText(IAPMgr::UsdText(shown.GetPrice()));
     textValue->SetText(Localization::Format("PackNewPlayerItem_value", int(shown.GetValue())));
     const bool isCanBuy = shown.IsCanBuy();
     objBuy->SetActive(isCanBuy);

@@ -34,7 +34,7 @@ constexpr std::array kBannerKeys{"PackPeriodPage_day", "PackPeriodPage_week",
 void PackPeriodItem::InitItem(const std::shared_ptr<PackPeriod>& shown) {
     Clear();
     packPeriod = shown;
-    textPrice->SetText(IAPMgr::PriceText(shown->GetProductId(), shown->GetPrice()));
+    textPrice->SetText(IAPMgr::UsdText(shown->GetPrice()));
     textValue->SetText(shown->GetValueDesc());
     imgIcon->SetSprite(shown->GetIcon());
     events.On(*shown, PackPeriod::Event::BuyTimesRefresh, this, &PackPeriodItem::RefreshCountInfo);
