@@ -22,6 +22,10 @@ constexpr float kLightAlpha = 0.8f;
 
 }  // namespace
 
+void FinishBanner::Configure(LayoutAttributes& attributes) {
+    attributes.Read("below", below);
+}
+
 void FinishBanner::Drop(const std::optional<RewardData>& prize) {
     const int stacked = ++showCount;
     Node* banner = GetNode();
@@ -40,7 +44,7 @@ void FinishBanner::Drop(const std::optional<RewardData>& prize) {
     Tweens::Kill(this);
     content->SetAnchoredPosition({0, kBannerRaisedY});
     Tweens::NewSequence(this)
-        .Append(Tweens::MoveAnchoredY(content, stacked * kBannerStep + kBannerMargin,
+        .Append(Tweens::MoveAnchoredY(content, stacked * kBannerStep + kBannerMargin - below,
                                       stacked * kBannerStepSeconds))
         .AppendCallback([this] { ShowEffect(); })
         .AppendInterval(kBannerStaySeconds)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/layout/layout.h"
 #include "engine/scene/bound.h"
 #include "rewards/reward_data.h"
 
@@ -15,6 +16,8 @@ class PropItem;
 /// track's banner draws its own dots and names the prize of the goal.
 class FinishBanner : public Component {
 public:
+    /// `below`: how much further down it drops, on a page whose bars stand lower.
+    void Configure(LayoutAttributes& attributes) override;
     void ShowEffect();
 
     /// Banners on screen now.
@@ -32,4 +35,5 @@ private:
     Bound<PropItem> propItem{this, "propItem"};
     Bound<Image> imgFinishedLight{this, "imgFinishedLight"};
     Bound<Particles> star{this, "star"};
+    float below = 0;
 };
