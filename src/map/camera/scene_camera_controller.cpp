@@ -32,6 +32,18 @@ constexpr float kClearRoom = 16;
 constexpr float kClearEnough = 0.01f;
 /// Places looked at on each side of the nearest rest, along each axis.
 constexpr int kRestSteps = 8;
+/// Screen pixels that a panel or a sign may move by, as a button pulses or a bubble pops up,
+/// before the camera looks for its rest again.
+constexpr float kRestTolerance = 4;
+
+bool IsNear(const Rect& a, const Rect& b, float tolerance) {
+    return Distance(a.min, b.min) <= tolerance && Distance(a.max, b.max) <= tolerance;
+}
+
+bool AreNear(const std::vector<Rect>& a, const std::vector<Rect>& b, float tolerance) {
+    return std::ranges::equal(
+        a, b, [&](const Rect& x, const Rect& y) { return IsNear(x, y, tolerance); });
+}
 
 bool IsLifted(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -309,6 +321,13 @@ Vec2 SceneCameraController::RestFor(const std::vector<Rect>& panels, Vec2 at, Re
     return best;
 }
 
+bool SceneCameraController::RestQuestion::IsAbout(const RestQuestion& other,
+                                                  float worldPerPixel) const {
+    const float inWorld = kRestTolerance * worldPerPixel;
+    return orthoSize == other.orthoSize && AreNear(panels, other.panels, kRestTolerance) &&
+           IsNear(framed, other.framed, inWorld) && AreNear(others, other.others, inWorld);
+}
+
 void SceneCameraController::KeepFramedClear() {
     if (!keptClear || !keptClear->IsActiveInHierarchy() || move.tween.IsActive() ||
         !fingerIds.empty()) {
@@ -320,7 +339,8 @@ void SceneCameraController::KeepFramedClear() {
     // Looked for again about where the framing left the camera, so that what changes meanwhile
     // cannot walk it away.
     if (!restFrom) restFrom = CameraPosition();
-    if (question != restAsked) {
+    const float worldPerPixel = 2 * OrthographicSize() / Scene::ScreenSize().y;
+    if (!restAsked || !question.IsAbout(*restAsked, worldPerPixel)) {
         restAt = RestFor(question.panels, *restFrom, question.framed, question.others);
         restAsked = std::move(question);
     }

@@ -109,13 +109,13 @@ private:
     Handle<Node> keptClear;
     std::function<std::vector<Rect>()> allSigns;
     /// What the last rest was worked out from, and where it is. Worked out again when a panel, a
-    /// sign or the zoom changes.
+    /// sign or the zoom changes by more than a few pixels on the screen.
     struct RestQuestion {
         std::vector<Rect> panels;
         Rect framed;
         std::vector<Rect> others;
         float orthoSize = 0;
-        bool operator==(const RestQuestion&) const = default;
+        bool IsAbout(const RestQuestion& other, float worldPerPixel) const;
     };
     std::optional<RestQuestion> restAsked;
     std::optional<Vec2> restFrom;
