@@ -7,14 +7,15 @@ namespace {
 
 constexpr int kEventEntryOrder = 5;  // above every activity
 
-class EventPeachEntry : public EventSideEntry {
+/// The fair's own sign, first of the bar: the casino and any later event go through `EventEntry`.
+class EventCarEntry : public EventSideEntry {
     const char* DoorPage() const override { return "EventEntryDialog"; }
     const char* AnalyticsType() const override { return "event_peach"; }
 };
 
 }  // namespace
 
-REGISTER_COMPONENT(EventPeachEntry);
+REGISTER_COMPONENT(EventCarEntry);
 ACTIVITY_SIDE_ENTRY(EventPeach,
                     {.order = kEventEntryOrder,
                      .layout = "UI/Event/EventPeachEntry",
