@@ -7,9 +7,12 @@
 #include "events/event_mgr.h"
 #include "events/event_pack_mgr.h"
 #include "events/ui/event_theme.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task.h"
 #include "islands/task/task_mgr.h"
+#include "map/building_view.h"
 #include "shell/const_define.h"
 #include "shell/tools.h"
 #include "ui/effects/fades.h"
@@ -154,4 +157,23 @@ GALLERY_PAGE(EventEntryDialog_Ended) {
     Clock::Advance(double(earlier->endTime - Tools::GetSystemTimeInSeconds()) + Clock::kHour);
     Player::Wait(1.5);
     UIPage::ShowPage("EventEntryDialog", Handle<EventBase>(&fair));
+}
+/// The fair's own bag and captains, under its purse and its cider.
+GALLERY_PAGE(BagDialog_Fair) {
+    OnTheFair();
+    Player::Tap("bagGo");
+}
+GALLERY_PAGE(CardsListPage_Fair) {
+    OnTheFair();
+    Player::Tap("cardGo");
+}
+/// A stall of the fair is built and raised with peach coins.
+GALLERY_PAGE(BuildingUnLockDialog_Fair) {
+    OnTheFair();
+    UIPage::ShowPage("BuildingUnLockDialog", Game::buildingMgr->GetBuildingByIndex(2));
+}
+GALLERY_PAGE(BuildingUpgradeDialog_Fair) {
+    OnTheFair();
+    Game::buildingMgr->GetBuildingByIndex(2)->Buy();
+    BuildingView::ShowUpgradeDialog(Game::buildingMgr->GetBuildingByIndex(2));
 }
