@@ -42,15 +42,8 @@ void PvpChallengeItem::Configure(LayoutAttributes& attributes) {
 void PvpChallengeItem::Init(const PlayerProfileVo& vo) {
     dataVo = vo;
     nameText->SetText(vo.name);
-    // A row that could only say "no gang" says nothing of it: most have none, and the flag with
-    // the word beside it read as a gang of that name.
-    bangGo->SetActive(!vo.bangName.empty());
-    bangText->SetText(vo.bangName);
-    // The plain sparring crews stand on no island.
-    islandGo->SetActive(vo.stage > 0);
-    islandText->SetText(fmt::format("{} {}", Localization::Get("title_stage"), vo.stage));
-    // Whole, as players' teams show it: a robot's cards add up to fractions.
-    powerText->SetText(Tools::ToDisplayUnit(std::ceil(vo.power)));
+    bangText->SetText(vo.bangName.empty() ? Localization::Get("common_gang_none") : vo.bangName);
+    powerText->SetText(Tools::ToDisplayUnit(vo.power));
     scoreText->SetText(std::to_string(vo.areanScore));
     avatarItem->Show(vo.playerAvatarPack);
 }

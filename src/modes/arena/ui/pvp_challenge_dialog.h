@@ -28,10 +28,7 @@ private:
 
     Bound<PlayerAvatarItem> avatarItem{this, "avatarItem"};
     Bound<Text> nameText{this, "nameText"};
-    Bound<Node> bangGo{this, "bangGo"};
     Bound<Text> bangText{this, "bangText"};
-    Bound<Node> islandGo{this, "islandGo"};
-    Bound<Text> islandText{this, "islandText"};
     Bound<Text> powerText{this, "powerText"};
     Bound<Text> scoreText{this, "scoreText"};
     PlayerTeamType teamType = PlayerTeamType::PvP;

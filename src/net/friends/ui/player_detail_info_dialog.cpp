@@ -74,8 +74,7 @@ void PlayerDetailInfoDialog::ShowIdentity() {
     playerAvatarItem->Show(playerData.playerAvatarPack);
     nameText->SetText(playerData.name);
     gangText->SetText(Localization::Get("common_gang_none"));
-    // Whole, as a player's team shows it: a robot's cards add up to fractions.
-    powerText->SetText(Tools::ToDisplayUnit(std::ceil(playerData.power)));
+    powerText->SetText(Tools::ToDisplayUnit(playerData.power));
     stageText->SetText(isUnknown ? "?" : std::to_string(playerData.stage));
     idText->SetText(isUnknown ? "?" : std::to_string(std::abs(playerData.playerId)));
 
