@@ -26,7 +26,7 @@ constexpr float kSlowestFling = 2;
 constexpr float kGlideKeptPerFrame = 0.94f;
 constexpr float kRestingSpeed = 0.04f;
 constexpr float kFollowShare = 0.1f;
-/// Screen pixels between a framed sign and a panel.
+/// Page pixels between a framed sign and a panel, the same share of any window.
 constexpr float kClearRoom = 16;
 /// Closer than this, in world units, a sign is where it should be.
 constexpr float kClearEnough = 0.01f;
@@ -43,6 +43,11 @@ bool IsNear(const Rect& a, const Rect& b, float tolerance) {
 bool AreNear(const std::vector<Rect>& a, const std::vector<Rect>& b, float tolerance) {
     return std::ranges::equal(
         a, b, [&](const Rect& x, const Rect& y) { return IsNear(x, y, tolerance); });
+}
+
+/// In screen pixels.
+float ClearRoom() {
+    return kClearRoom * Scene::Canvas()->Scale().y;
 }
 
 bool IsLifted(const Touch& touch) {
@@ -262,7 +267,7 @@ Vec2 SceneCameraController::ClearOf(const std::vector<Rect>& panels, Vec2 at, fl
     const Vec2 middle = Scene::ScreenSize() / 2;
     const float zoom = middle.y / orthoSize;
     const Rect sign{(shown.min - at) * zoom + middle, (shown.max - at) * zoom + middle};
-    const Vec2 moved = CameraKeepClear::StepOut(panels, sign.Grown(kClearRoom));
+    const Vec2 moved = CameraKeepClear::StepOut(panels, sign.Grown(ClearRoom()));
     // The sign goes one way on the screen when the camera goes the other.
     return at - moved / zoom;
 }
@@ -282,12 +287,12 @@ Vec2 SceneCameraController::RestFor(const std::vector<Rect>& panels, Vec2 at, Re
         const auto onScreen = [&](const Rect& sign) {
             return Rect{(sign.min - camera) * zoom + middle, (sign.max - camera) * zoom + middle};
         };
-        const Rect shown = onScreen(framed).Grown(kClearRoom);
+        const Rect shown = onScreen(framed).Grown(ClearRoom());
         const bool isFramedHidden = !screen.Contains(shown) || underAPanel(shown);
         int hidden = 0;
         int whole = 0;
         for (const Rect& sign : others) {
-            const Rect room = onScreen(sign).Grown(kClearRoom / 2);
+            const Rect room = onScreen(sign).Grown(ClearRoom() / 2);
             const Rect seen = room.Intersection(screen);
             if (seen.IsEmpty()) continue;
             if (underAPanel(seen)) {
