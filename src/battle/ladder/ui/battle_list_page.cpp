@@ -58,8 +58,9 @@ void BattleModeEntry::OnEnable() {
     const bool isLocked = exists && Game::user->Stage() < UnlockStage();
     lockGo->SetActive(isLocked);
     stateGo->SetActive(isLocked || !exists);
-    stateText->SetText(isLocked ? Localization::Format("common_unlockTip", UnlockStage())
-                                : Localization::Get("common_comingSoon"));
+    stateText->SetText(isLocked
+                           ? fmt::format("{} {}", Localization::Get("title_stage"), UnlockStage())
+                           : Localization::Get("common_comingSoon"));
     const bool isOpen = isArena && exists && !isLocked;
     timerGo->SetActive(isOpen);
     if (!isOpen) return;
@@ -101,7 +102,8 @@ void BattleModeEntry::ShowChallengesLeft() {
 }
 
 void BattleModeEntry::OnClicked() {
-    if (lockGo->IsActiveSelf()) return TipMgr::Show(stateText->GetText());
+    if (lockGo->IsActiveSelf())
+        return TipMgr::Show(Localization::Format("common_unlockTip", UnlockStage()));
     if (!isArena || !HasPage(PageOfMode(isArena)))
         return void(ShowPageOrComingSoon(PageOfMode(isArena)));
     // The arena opens on the server's season and standing, over the pages that it hides.

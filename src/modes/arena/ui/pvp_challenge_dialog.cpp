@@ -96,9 +96,7 @@ void PvpChallengeDialog::Active() {
     UpdateList(Data<std::vector<PlayerProfileVo>>());
     addBtnGo->SetActive(Arena().NextChallengesPrice() > 0);
     OnChallengeCountChanged();
-    PlayerProfileVo me = Arena().GetMyProfileVo();
-    me.name = Localization::Get("PvpChallengeDialog_me");
-    myItem->Init(me);
+    myItem->Init(Arena().GetMyProfileVo());
 }
 
 void PvpChallengeDialog::UpdateList(const std::vector<PlayerProfileVo>& datas) {
@@ -114,8 +112,9 @@ void PvpChallengeDialog::UpdateList(const std::vector<PlayerProfileVo>& datas) {
 }
 
 void PvpChallengeDialog::OnChallengeCountChanged() {
-    leftCountText->SetText(
-        fmt::format("{}/{}", Arena().GetLeftChallengeCount(), PvPVo::DailyFreeChallengeCount));
+    leftCountText->SetText(Localization::Format(
+        "PvpPage_leftCount",
+        fmt::format("{}/{}", Arena().GetLeftChallengeCount(), PvPVo::DailyFreeChallengeCount)));
     extraCountText->SetText(Arena().IsTokenActive()
                                 ? fmt::format("{}/{}", Arena().LeftTokenChallengeCount(),
                                               PvPMgr::DailyTokenChallengeCount)

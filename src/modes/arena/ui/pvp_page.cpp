@@ -131,9 +131,8 @@ void PvPPage::UpdateTokenRewardState() {
 }
 
 void PvPPage::OnChallengeCountChanged() {
-    challengeCountProp->SetText(Localization::Format(
-        "PvpPage_leftCount",
-        fmt::format("{}/{}", Arena().GetLeftChallengeCount(), PvPVo::DailyFreeChallengeCount)));
+    challengeCountProp->SetText(
+        fmt::format("{}/{}", Arena().GetLeftChallengeCount(), PvPVo::DailyFreeChallengeCount));
 }
 
 void PvPPage::OnRankChanged() {

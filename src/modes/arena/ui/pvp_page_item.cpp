@@ -116,7 +116,7 @@ void PvpPageSubItem2::Init(const PvpTrackItem& item) {
     const PvPRankCfg& rank = *cfg;
     rankIcon->SetSprite(fmt::format("Arena/rank_{}", rank.rarity));
     nameText->SetText(PvPMgr::GetPvPRankLevelNameByScore(rank.score));
-    scoreText->SetText(Localization::Format("PvpPageItem_start", rank.score));
+    scoreText->SetText(std::to_string(rank.score));
     scoreText2->SetText(std::to_string(rank.score));
     infoBtn->SetActive(HasPage("PvPSessionRewardDialog"));
     Layout::Fill<RewardItem>(*bagItems, PvPMgr::GetSessionRewardByScore(rank.score),
