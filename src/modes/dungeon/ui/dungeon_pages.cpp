@@ -141,7 +141,7 @@ void DungeonLevelItem::UpdateShow() {
     lianTiaoSke->SetActive(isNext);
     if (isNext) GetNode()->SetAsLastSibling();
     stageText->SetText(std::to_string(level));
-    stage2Text->SetText(Localization::Format("GameMain_level", level));
+    stage2Text->SetText(std::to_string(level));
 }
 
 void DungeonLevelItem::OnLevelChanged(int level) {
