@@ -144,7 +144,7 @@ void TradeDispatchDialog::Refresh() {
 
     const RewardData reward = trade->GetRewardData();
     propItem->InitPropItem(reward.propType, reward.param)->SetPropNum(reward.propNum);
-    textReward->SetText("x" + Tools::ToDisplayUnit(reward.propNum));
+    textReward->SetText(Tools::ToDisplayUnit(reward.propNum));
     textTitle->SetText(trade->GetTitle());
     textDes->SetText(trade->GetDesc());
 
