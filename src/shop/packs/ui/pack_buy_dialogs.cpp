@@ -108,7 +108,7 @@ void PackPeriodBuyDialog::OnCountDown(int64_t seconds) {
 
 void PackPeriodBuyDialog::OnBuyTimesRefresh() {
     const bool isCanBuy = packPeriod->IsCanBuy();
-    textDesc->SetText(Localization::Format("common_available", packPeriod->GetCountDesc()));
+    textDesc->SetText(packPeriod->GetCountDesc());
     descGo->SetActive(isCanBuy);
     objPurchased->SetActive(!isCanBuy);
     iapButton->SetActive(isCanBuy);

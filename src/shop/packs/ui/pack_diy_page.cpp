@@ -118,7 +118,7 @@ void PackDiyItem::Init(std::shared_ptr<PackDiyData> cell) {
     GetNode()->SetActive(true);
     const std::string price = IAPMgr::PriceText(data->GetProductId(), data->GetPrice());
     textPrice->SetText(price);
-    textPrice1->SetText(data->IsFree() ? Localization::Get("PackGrowUp_free") : price);
+    textPrice1->SetText(price);
     ResetShow();
     // Up to three slots and the diamonds stand still; a longer row may be slid along.
     scrollRect->horizontal = std::ssize(data->GetRewardInfo()) + 1 > kStillPlaces;

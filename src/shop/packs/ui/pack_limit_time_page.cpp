@@ -50,13 +50,13 @@ void PackLimitTimeItem::Init(const std::shared_ptr<PackLimitTimeData>& shown) {
     GetNode()->SetActive(true);
     const PackLimitTimeCfg& row = shown->GetDataCfg();
     textPrice->SetText(IAPMgr::UsdText(row.price));
-    textValue->SetText(Localization::Format("PackNewPlayerItem_value", row.value));
+    textValue->SetText(std::to_string(row.value));
     const bool isCanBuy = shown->IsCanBuy();
     objBuy->SetActive(isCanBuy);
     objBuyGray->SetActive(!isCanBuy);
     imgBgProp->SetValue(ParseInt(row.id).value_or(0) % kLooks + 1);
     textName->SetText(shown->GetName());
-    textLimit->SetText(Localization::Format("common_available", shown->GetLimitDesc()));
+    textLimit->SetText(shown->GetLimitDesc());
     const RewardList items = shown->GetShowItems();
     InitRewardItem(*leftItem, items.size() > 0 ? &items[0] : nullptr);
     InitRewardItem(*rightItem, items.size() > 1 ? &items[1] : nullptr);

@@ -1,5 +1,6 @@
 #include "shop/packs/ui/pack_new_player_page.h"
 
+#include "base/numbers.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shop/offers/ui/coming_soon_prompt.h"
@@ -29,7 +30,7 @@ void PackNewPlayerItem::Init(const PackNewPlayerData& shown, int index) {
     data = shown;
     GetNode()->SetActive(true);
     textPrice->SetText(IAPMgr::UsdText(shown.GetPrice()));
-    textValue->SetText(Localization::Format("PackNewPlayerItem_value", int(shown.GetValue())));
+    textValue->SetText(GeneralText(shown.GetValue()));
     const bool isCanBuy = shown.IsCanBuy();
     objBuy->SetActive(isCanBuy);
     objBuyGray->SetActive(!isCanBuy);
