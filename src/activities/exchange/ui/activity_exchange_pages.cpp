@@ -318,8 +318,7 @@ private:
         const ActivityExchangeShopCfg& cfg = data->DataCfg();
         textPrice->SetText(std::to_string(cfg.price));
         textCount->SetText(cfg.num.empty() ? "" : cfg.num.front());
-        textLimit->SetText(
-            Localization::Format("ActivityExchangeShopItem_limit", data->GetLimitDesc()));
+        textLimit->SetText(data->GetLimitDesc());
         if (!cfg.propId.empty()) {
             propItem->InitPropItem(cfg.propId.front(), cfg.param.empty() ? 0 : cfg.param.front())
                 ->SetPropNum(cfg.num.empty() ? BigDouble{} : BigDouble::Parse(cfg.num.front()));
