@@ -7,6 +7,7 @@
 #include "activities/stage_competition/stage_competition_vo.h"
 #include "activities/stage_competition/ui/activity_stage_competition_dialog.h"
 #include "activities/ui/activity_side_bar.h"
+#include "base/numbers.h"
 #include "engine/resources/resources.h"
 #include "engine/widgets/recycling_list.h"
 #include "islands/island_mgr.h"
@@ -136,7 +137,7 @@ public:
         textScore->SetText(std::to_string(racer.score));
         const RewardData reward = ActivityStageCompetitionMgr::GetRewardDataByRank(rank);
         propItem->InitPropItem(reward.propType, reward.param)->SetPropNum(reward.propNum);
-        textRewardCount->SetText(Tools::ToDisplayUnit(reward.propNum));
+        textRewardCount->SetText(GeneralText(reward.propNum));
         playerAvatarItem->SetAvatar(AvatarOf(racer));
         const int background = racer.isSelf ? 0 : rank % 2 == 0 ? 1 : 2;
         imgBgProp->SetSprite(Theme::FindSprite(kRowBackgrounds[background]));
@@ -190,7 +191,7 @@ public:
         propGo(reward.has_value());
         if (reward) {
             propItem->InitPropItem(reward->propType, reward->param)->SetPropNum(reward->propNum);
-            textCount->SetText(Tools::ToDisplayUnit(reward->propNum));
+            textCount->SetText(GeneralText(reward->propNum));
         }
         textRank->SetText(std::to_string(Mgr().GetDayRank(day)));
         const StageCompetitionRankVo* self = Mgr().GetSelfData();
@@ -249,7 +250,7 @@ REGISTER_COMPONENT(ActivityStageCompetitionDialog);
 
 void ActivityStageCompetitionDialog::OnCreate() {
     UIPage::OnCreate();
-    timeDesc->SetText(Localization::Get("ActivityStageCompetitionDialog_heat"));
+    timeDesc->SetText(Localization::Get("refresh_time") + ":");
 }
 
 void ActivityStageCompetitionDialog::Refresh() {
