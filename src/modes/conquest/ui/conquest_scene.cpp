@@ -80,9 +80,9 @@ void CastleView::Refresh(const Castle& castle) {
         building->SetSprite(fmt::format("Conquest/castle_{}_{}_{}", owner,
                                         kKindNames[static_cast<int>(castle.buildType)],
                                         castle.level));
-        // The badge's marks are the same in every language, like the figures beside them.
-        lvLabel->SetText(castle.level == Rules::MaxLevel ? std::string("Max")
-                                                         : "Lv." + std::to_string(castle.level));
+        lvLabel->SetText(castle.level == Rules::MaxLevel
+                             ? Localization::Get("Occupy_max")
+                             : Localization::Format("Occupy_lv", castle.level));
         lvbg->SetSprite(fmt::format("Conquest/badge_{}", owner));
         countbg->SetSprite(fmt::format("Conquest/badge_{}", owner));
         shownCount = -1;
