@@ -72,6 +72,7 @@ class ActivityCardMasterEntry : public ActivitySideEntry {
 public:
     void OnEnable() override {
         Mgr().On(ActivityCardMasterMgr::Event::CountDown, this, &ActivityCardMasterEntry::Refresh);
+        textName->SetText("");
         Refresh();
     }
     void OnDisable() override { Mgr().OffOwner(this); }
@@ -96,6 +97,7 @@ private:
     HANDLER(OnEnterClicked);
 
     Bound<Text> textTime{this, "textTime"};
+    Bound<Text> textName{this, "textName"};
     Bound<Node> objRedPoint{this, "objRedPoint"};
 };
 

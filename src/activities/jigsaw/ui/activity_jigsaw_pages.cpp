@@ -44,7 +44,7 @@ ActivityJigsawMgr& Mgr() {
 class ActivityJigsawEntry : public ActivitySideEntry {
 public:
     void OnEnable() override {
-        textName->SetText(Mgr().GetName());
+        textName->SetText("");
         EventCountDonw();
         Mgr().On(ActivityJigsawMgr::Event::CountDonw, this, &ActivityJigsawEntry::EventCountDonw);
         imgIcon->SetSprite(Resources::FindSprite(Mgr().GetIconPath()));

@@ -74,7 +74,7 @@ public:
         EventAnalyticsMgr::LogEventOnce("activity_show", "activity_type", "PrizeWheel");
     }
     void OnEnable() override {
-        textName->SetText(Localization::Get("ActivityPrizeWheelEntry_name"));
+        textName->SetText("");
         EventCountDown();
     }
     void OnDestroy() override { Mgr().OffOwner(this); }

@@ -61,7 +61,7 @@ public:
         if (Mgr().HasActivity()) EventRankChanged();
     }
     void OnEnable() override {
-        textName->SetText(Localization::Get("ActivityStageCompetitionEntry_name"));
+        textName->SetText("");
         EventCountDown();
         EventRankChanged();
     }

@@ -65,8 +65,7 @@ public:
         Let();
         activityTreasure = pass;
         if (!pass) return;
-        // Like every entry of the bar, it carries its name under its picture.
-        textName->SetText(Localization::Get("ActivityTreasureEntry_name"));
+        textName->SetText("");
         events.On(*pass, ActivityTreasure::Event::ActivityEndCountDown, this,
                   &ActivityTreasureEntry::EventActivityEndCountDown);
         events.On(*pass, ActivityTreasure::Event::DataStatusChanged, this,
