@@ -72,10 +72,8 @@ void EventEntryDialog::OnAdvBuyed() {
 
 void EventEntryDialog::OnClaimClicked() {
     if (!eventBase) return;
-    if (eventBase->IsTokenActive() || eventBase->GetBuyAdvImmediatelyRewards().empty()) {
-        return ClaimAllRewards();
-    }
-    // What the advanced track reached is lost without its purchase: the player is warned.
+    if (eventBase->IsTokenActive()) return ClaimAllRewards();
+    // Without the purchase, the advanced track pays nothing: the player is warned first.
     ConfirmDialog::Show(Localization::Get("event_last_remind"), [this](bool isYes) {
         if (isYes) ClaimAllRewards();
     });

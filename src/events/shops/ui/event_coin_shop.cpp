@@ -66,8 +66,7 @@ void EventCoinShopItem::TickPerSecond() {
     ResetShow();
     textFreeTime->SetText(
         Tools::FormatTime(std::max<int64_t>(data->GetRefreshCountdown(), 0), false));
-    textFree->SetText(std::to_string(data->GetFreeNum()) + "/" +
-                      std::to_string(EventCoinShopData::FreePreDayMaxCount));
+    textFree->SetText(std::to_string(data->GetFreeNum()));
 }
 
 void EventCoinShopItem::OnItemClicked() {

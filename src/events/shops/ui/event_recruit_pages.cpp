@@ -182,8 +182,7 @@ void EventShopRecruitItem::EventRefreshCountDown() {
     if (!data) return;
     textFreeTime->SetText(
         Tools::FormatTime(std::max<int64_t>(data->GetRefreshCountDown(), 0), false));
-    textFree->SetText(std::to_string(data->GetFreeNum()) + "/" +
-                      std::to_string(EevntShopMgr::FreeResetMaxCount));
+    textFree->SetText(std::to_string(data->GetFreeNum()));
     if (data->GetFreeNum() <= 0) {
         objFreeGo->SetActive(false);
         objVideoGo->SetActive(false);

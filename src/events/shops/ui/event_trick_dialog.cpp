@@ -41,10 +41,8 @@ void EventTrickItem::Init(EventTrickData& trick) {
 
     const bool isLocked = trick.GetLevel() == 0;
     const bool canRaise = trick.IsCanUpgrade();
-    // A trick that has not been unlocked yet is grey all over, but for its way to unlock.
-    iconBgGo->SetGrey(isLocked);
-    textName->GetNode()->SetGrey(isLocked);
-    textDesc->GetNode()->SetGrey(isLocked);
+    // A trick that has not been unlocked yet is grey all over, its button too.
+    Tools::SetGameObjectWithGray(GetNode(), isLocked);
     fullLevelGo->SetActive(trick.IsMaxLevel());
     btnUpgradeGo->SetActive(!trick.IsMaxLevel() && !isLocked && canRaise);
     btnUpgradeGrayGo->SetActive(!trick.IsMaxLevel() && !isLocked && !canRaise);
