@@ -16,7 +16,8 @@ void GoNextIslandDialog::Refresh() {
     const int stage = Game::user->Stage();
     const IslandCfg* here = IslandCfgMgr::Instance().GetDataByID(stage);
     const IslandCfg* next = IslandCfgMgr::Instance().GetDataByID(stage + 1);
-    textIsland->SetText(fmt::format("{} x{}", Localization::Get("title_stage"), stage + 1));
+    textIsland->SetText(
+        fmt::format("{} x{}", Localization::Get("GoNextIslandDialog_islands"), stage + 1));
     reward->Show(here ? Game::rewardMgr->ParseReward(here->rewardId) : RewardList{});
     // Beyond the last island there is neither a name nor an income to promise.
     objIncome->SetActive(next != nullptr);
