@@ -81,9 +81,14 @@ void EventEntryDialog::OnClaimClicked() {
 
 void EventEntryDialog::ClaimAllRewards() {
     if (!eventBase) return;
-    for (const RewardItem* cell : normalRewards->GetAllInChildren<RewardItem>()) {
-        if (cell->GetNode()->IsActiveSelf()) cell->ShowFlyEffect();
-    }
+    const auto fly = [](Node& cells) {
+        for (const RewardItem* cell : cells.GetAllInChildren<RewardItem>()) {
+            if (cell->GetNode()->IsActiveSelf()) cell->ShowFlyEffect();
+        }
+    };
+    fly(*normalRewards);
+    // The advanced track's prizes are paid, and so seen to fly, only once it is bought.
+    if (eventBase->IsTokenActive()) fly(*advRewards);
     // Paid from the tracks themselves, so nothing is lost to the number of cells.
     eventBase->ClaimEndRewards();
     ClosePage(this);
