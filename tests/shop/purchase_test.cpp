@@ -71,6 +71,15 @@ TEST_F(Purchase, ShowsTheStoresOwnPriceAndTheOffersDollarsForWhatTheStoreDoesNot
     EXPECT_EQ(IAPMgr::PriceText("not_in_the_store", 4.99f), "$4.99");
 }
 
+TEST(PriceForms, PrintTableDollarsInTheirShortestForm) {
+    // Table prices are floats, whose widened digits must not show.
+    EXPECT_EQ(IAPMgr::DollarText(4.99f), "$4.99");
+    EXPECT_EQ(IAPMgr::DollarText(19.99f), "$19.99");
+    EXPECT_EQ(IAPMgr::DollarText(0), "$0");
+    EXPECT_EQ(IAPMgr::UsdText(0.99f), "USD 0.99");
+    EXPECT_EQ(IAPMgr::UsdText(149.99f), "USD 149.99");
+}
+
 TEST_F(Purchase, ASecondBuyerIsRefusedWhileTheSheetIsUp) {
     Boot();
     std::vector<int> paid;

@@ -165,6 +165,10 @@ std::string IAPMgr::UsdText(float priceDoller) {
     return "USD " + GeneralText(priceDoller);
 }
 
+std::string IAPMgr::DollarText(float priceDoller) {
+    return "$" + GeneralText(priceDoller);
+}
+
 void IAPMgr::ShowLoading() {
     TipMgr::ShowLoading();
     Log::Info("ShowLoading");

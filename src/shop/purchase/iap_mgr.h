@@ -54,6 +54,9 @@ public:
     /// "USD " and the dollars: how the shop's diamond rows and the new-player, periodic and
     /// limited-time packs print their price, whatever the store would show.
     static std::string UsdText(float priceDoller);
+    /// "$" and the dollars in their shortest form ("$4.99", a free offer "$0"): how the other
+    /// offers of a fixed dollar price print it.
+    static std::string DollarText(float priceDoller);
 
 private:
     static void OnInitialized();

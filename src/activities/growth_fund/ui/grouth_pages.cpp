@@ -102,7 +102,7 @@ public:
         listAdapter->ScrollToIndex(Fund().GetCollectedCount(), 0);
         iapButton->SetActive(!Fund().IsBuyed());
         boughtGo->SetActive(Fund().IsBuyed());
-        iapButton->SetLabel(IAPMgr::PriceText(GrouthDiamonMgr::ProductId, GrouthDiamonMgr::Price));
+        iapButton->SetLabel(IAPMgr::DollarText(GrouthDiamonMgr::Price));
         const int index = Fund().GetIndex();
         iconImg->SetSprite(PhaseIcon(index));
         locTitleText->SetText(Localization::Get(fmt::format("GrouthDiamonDialog_t_{}", index)));

@@ -288,7 +288,7 @@ void ActivitySevenLoginDialog::Refresh() {
     events.On(Mgr(), ActivitySevenLoginMgr::Event::EndActivity, this,
               &ActivitySevenLoginDialog::EventEndActivity);
     textDay->SetText(std::to_string(Mgr().LoginDay()));
-    textPrice->SetText(IAPMgr::PriceText(Mgr().GetProductId(), Mgr().GetPrice()));
+    textPrice->SetText(IAPMgr::DollarText(Mgr().GetPrice()));
     ResetAdvBtnShow();
     EventCountdown();
 }

@@ -306,7 +306,7 @@ public:
     void ResetShow() {
         ActivityTreasure* pass = Mgr().GetActivityTreasure();
         if (!pass) return;
-        textPrice->SetText(IAPMgr::PriceText(pass->GetProductId(), pass->GetPrice()));
+        textPrice->SetText(IAPMgr::DollarText(pass->GetPrice()));
         const bool isTitle = index < 0;
         titleGo->SetActive(isTitle);
         infoGo->SetActive(!isTitle);
@@ -630,8 +630,7 @@ public:
         listAdapter2->GetNode()->Parent()->SetActive(!list2.empty());
         listAdapter1->Fill<ActivityTreasureRewardItem1>(list1);
         listAdapter2->Fill<ActivityTreasureRewardItem1>(list2);
-        textPrice->SetText(
-            IAPMgr::PriceText(activityTreasure->GetProductId(), activityTreasure->GetPrice()));
+        textPrice->SetText(IAPMgr::DollarText(activityTreasure->GetPrice()));
         textValue->SetText(std::to_string(activityTreasure->GetValue()));
     }
 

@@ -210,7 +210,7 @@ void PvpTokenBuyDialog::Active() {
     desc1Go->SetActive(now.empty());
     desc2Go->SetActive(!later.empty());
     iapButton->SetActive(!Arena().IsTokenActive());
-    priceText->SetText(IAPMgr::PriceText(PvPMgr::TokenProductId, PvPMgr::TokenPrice));
+    priceText->SetText(IAPMgr::DollarText(PvPMgr::TokenPrice));
 }
 
 void PvpTokenBuyDialog::OnBuyClicked() {

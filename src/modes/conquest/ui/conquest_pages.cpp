@@ -468,8 +468,7 @@ void OccupyBoostBuyDialog::Refresh() {
     iapButton->SetActive(!isHeld);
     activeGo->SetActive(isHeld);
     iapButton->SetInteractableWithGray(false);
-    iapButton->SetLabel(
-        IAPMgr::PriceText(Conquest().GetBoostProduceId(), Conquest().GetBoostPrice()));
+    iapButton->SetLabel(IAPMgr::DollarText(Conquest().GetBoostPrice()));
     iapButton->SetInteractableWithGray(true);
 }
 

@@ -15,7 +15,7 @@ void MiniGameTokenDialog::Refresh() {
 
     iapButton->SetActive(!IsTokenActive());
     iapButton->SetInteractableWithGray(false);
-    iapButton->SetLabel(IAPMgr::PriceText(GetTokenProduceId(), GetTokenPrice()));
+    iapButton->SetLabel(IAPMgr::DollarText(GetTokenPrice()));
     iapButton->SetInteractableWithGray(true);
 }
 

@@ -116,7 +116,7 @@ void PackDiyItem::Init(std::shared_ptr<PackDiyData> cell) {
     events.Clear();
     data = std::move(cell);
     GetNode()->SetActive(true);
-    const std::string price = IAPMgr::PriceText(data->GetProductId(), data->GetPrice());
+    const std::string price = IAPMgr::DollarText(data->GetPrice());
     textPrice->SetText(price);
     textPrice1->SetText(price);
     ResetShow();

@@ -84,7 +84,7 @@ void PackGrowUpRewardItem::ShowFlyEffect() const {
 
 void PackGrowUpItem::UpdateItem(const std::shared_ptr<PackGrowUpPack>& pack) {
     data = pack;
-    const std::string price = IAPMgr::PriceText(pack->GetProductId(), pack->GetPrice());
+    const std::string price = IAPMgr::DollarText(pack->GetPrice());
     textPrice->SetText(price);
     textPrice1->SetText(price);
     ResetShow();

@@ -93,7 +93,7 @@ void PackLoginPage::ResetShow() {
         return;
     }
     btnBuy->SetActive(true);
-    textPrice->SetText(IAPMgr::PriceText(login.GetProductId(), login.GetPrice()));
+    textPrice->SetText(IAPMgr::DollarText(login.GetPrice()));
     const auto fill = [](Node& row, const std::optional<RewardList>& rewards) {
         Layout::Fill<PackLoginRewardItem>(
             row, rewards.value_or(RewardList{}),
