@@ -90,11 +90,17 @@ TEST(KeywordsMatch, BuildsGroupsOfPositionsAsTheCrewFinderWalksThem) {
     EXPECT_TRUE(KeywordsMatch::ChooseGroupIndex(2, 3).empty());
 }
 
-TEST_F(TradeRoutes, OneCaptainMeetsSeveralKindsOfKeywordButNoTextTwice) {
-    Enter({{2, 3, 8}});
+TEST_F(TradeRoutes, OneCaptainMeetsOneKeywordOfEachKind) {
+    Enter({{2, 3, 8}, {1, 1, 5}});
     std::vector<std::shared_ptr<Card>> crew{Game::cardsMgr_->GetCardById(ids[0])};
-    EXPECT_TRUE(KeywordsMatch::GetKeywordsMatch("country2;type3;star7;star5", crew));
+    EXPECT_TRUE(KeywordsMatch::GetKeywordsMatch("country2;type3;star7", crew));
+    // Each star requirement takes a captain of its own, as the dispatch counts them.
+    EXPECT_FALSE(KeywordsMatch::GetKeywordsMatch("country2;type3;star7;star5", crew));
     EXPECT_FALSE(KeywordsMatch::GetKeywordsMatch("star5;star5", crew));
+    // Whatever order the stars are written in, the stronger captain takes the higher.
+    crew.push_back(Game::cardsMgr_->GetCardById(ids[1]));
+    EXPECT_TRUE(KeywordsMatch::GetKeywordsMatch("star5;star7", crew));
+    EXPECT_FALSE(KeywordsMatch::GetKeywordsMatch("star5;star7;star1", crew));
     EXPECT_EQ(KeywordsMatch::CalcMatchDegree("star7;star5;country1", *crew[0]), 1);
 }
 
@@ -291,4 +297,56 @@ TEST_F(TradeRoutes, AQuickDispatchFillsFreeOrdersButLeavesACrewBeingChosenByHand
     trade.QuickDispatch();
     for (const auto& filledOrder : filled)
         EXPECT_EQ(filledOrder->GetStatus(), TradeStatus::Working);
+}
+
+TEST_F(TradeRoutes, ChooseForMePicksOnlyCrewsThatTheDispatchTakes) {
+    // Five captains of one country: a crew of three meets an order of stars 5, 3 and 1 only with
+    // the 3-star among them, however cheap the 1-star pair looks.
+    TradeMgr& trade = Enter({{1, 1, 5}, {1, 2, 1}, {1, 3, 1}, {1, 2, 3}, {1, 3, 2}});
+    const TradeCfg* row = nullptr;
+    for (const TradeCfg& candidate : TradeCfgMgr::Instance().Dict()) {
+        if (candidate.cardNum == 3 && candidate.country == std::vector<int>{1, 1}) row = &candidate;
+    }
+    ASSERT_TRUE(row);
+    const auto orderOf = [&](std::vector<int> stars) {
+        auto cell = std::make_shared<TradeCellVo>();
+        cell->id = row->ID;
+        cell->managerTypes = {1};
+        cell->stars = std::move(stars);
+        cell->keywords = "country1;country1;type1";
+        for (int star : cell->stars) cell->keywords += ";star" + std::to_string(star);
+        for (const auto& old : std::vector(trade.Trades())) trade.RemoveTrade(*old);
+        Game::user->TradeVo().cellVos.push_back(cell);
+        trade.InitTrades();
+        return trade.GetTrade(*cell);
+    };
+    // Whether any three of the captains pass the dispatch's own check.
+    const auto anyCrewSails = [&](Trade& order) {
+        for (const auto& group : KeywordsMatch::ChooseGroup(ids, 3)) {
+            order.Clear();
+            for (int id : group) order.AddCard(id);
+            if (order.IsRequirementMet()) return true;
+        }
+        return false;
+    };
+    const std::vector<int> starSets[] = {{5, 3, 1}, {5, 2, 1}, {5, 3, 2}, {5, 5, 1}, {4, 4, 4}};
+    for (const auto& stars : starSets) {
+        SCOPED_TRACE(testing::PrintToString(stars));
+        const std::shared_ptr<Trade> order = orderOf(stars);
+        ASSERT_TRUE(order);
+        const bool possible = anyCrewSails(*order);
+        const auto crew = order->AutoSelectCards();
+        EXPECT_EQ(!crew.empty(), possible);
+        if (!crew.empty()) {
+            EXPECT_TRUE(order->IsRequirementMet());
+        }
+    }
+    // Send all counts the crews that really sailed: none of one whose order went meanwhile.
+    for (const bool orderGoes : {false, true}) {
+        const std::shared_ptr<Trade> order = orderOf({5, 3, 1});
+        trade.QuickDispatchSelectCards();
+        ASSERT_EQ(trade.GetQuickDispatchTrades().size(), 1u);
+        if (orderGoes) trade.RemoveTrade(*order);
+        EXPECT_EQ(trade.QuickDispatch(), orderGoes ? 0 : 1);
+    }
 }

@@ -15,6 +15,20 @@ namespace {
 constexpr std::string_view kCountryKeys[] = {"country1", "country2", "country3"};
 constexpr std::string_view kTypeKeys[] = {"type1", "type2", "type3"};
 
+/// The order in which a captain looks at the keywords: countries and types as written, then the
+/// stars from the highest down. Taking the highest star requirement that each captain meets, the
+/// strongest captain first, finds a way to meet them all whenever there is one.
+std::vector<size_t> MatchingOrder(const std::vector<KeywordsMatch::Keyword>& keywords) {
+    std::vector<size_t> order(keywords.size());
+    for (size_t j = 0; j < order.size(); ++j) order[j] = j;
+    std::ranges::stable_sort(order, {}, [&](size_t j) {
+        const auto& keyword = keywords[j];
+        return keyword.kind == KeywordsMatch::Keyword::Star ? -keyword.value
+                                                            : std::numeric_limits<int>::min();
+    });
+    return order;
+}
+
 }  // namespace
 
 std::vector<KeywordsMatch::Keyword> KeywordsMatch::Parse(const std::string& keywords) {
@@ -70,13 +84,17 @@ bool KeywordsMatch::GetKeywordsMatch(const std::vector<Keyword>& keywords,
     for (const Keyword& keyword : keywords) matches.push_back({keyword.text, false});
     std::ranges::stable_sort(
         cards, [](const auto& a, const auto& b) { return a->GetStar() > b->GetStar(); });
+    const std::vector<size_t> order = MatchingOrder(keywords);
     for (const auto& card : cards) {
         std::set<std::string> metByCard;
-        for (size_t j = 0; j < keywords.size(); ++j) {
+        bool metAStar = false;
+        for (size_t j : order) {
             if (matches[j].success || metByCard.contains(keywords[j].text)) continue;
-            if (!Meets(keywords[j], *card)) continue;
+            const bool star = keywords[j].kind == Keyword::Star;
+            if ((star && metAStar) || !Meets(keywords[j], *card)) continue;
             matches[j].success = true;
             metByCard.insert(keywords[j].text);
+            metAStar |= star;
         }
     }
     return std::ranges::all_of(matches, &Match::success);
@@ -158,6 +176,11 @@ std::vector<std::shared_ptr<Card>> KeywordsMatch::FindWeakestGroup(
             }
         }
     }
+    const std::vector<size_t> order = MatchingOrder(keywords);
+    uint64_t starKeys = 0;
+    for (size_t j = 0; j < keywords.size(); ++j) {
+        if (keywords[j].kind == Keyword::Star) starKeys |= uint64_t{1} << j;
+    }
     std::vector<uint64_t> meets(pool.size());
     std::vector<int> stars(pool.size());
     for (size_t c = 0; c < pool.size(); ++c) {
@@ -191,12 +214,16 @@ std::vector<std::shared_ptr<Card>> KeywordsMatch::FindWeakestGroup(
         uint64_t met = 0;
         for (int c : byStar) {
             uint64_t textsOfCard = 0;
-            for (size_t j = 0; j < keywords.size(); ++j) {
+            bool metAStar = false;
+            for (size_t j : order) {
                 const uint64_t bit = uint64_t{1} << j;
                 const uint64_t text = uint64_t{1} << sameText[j];
                 if ((met & bit) || (textsOfCard & text) || !(meets[c] & bit)) continue;
+                const bool star = (bit & starKeys) != 0;
+                if (star && metAStar) continue;
                 met |= bit;
                 textsOfCard |= text;
+                metAStar |= star;
             }
         }
         if (met != all) return;

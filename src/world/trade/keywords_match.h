@@ -9,8 +9,9 @@
 class Card;
 
 /// Matches cards against an order's requirements written as keywords: "country2", "type3" and
-/// "star7" (at least seven stars). It is laxer than the order's own checks, which decide at
-/// dispatch; it serves to find crews quickly.
+/// "star7" (at least seven stars). A crew meets the keywords exactly when it meets the order's own
+/// checks, which decide at dispatch, so that a crew it finds always sails; it serves to find crews
+/// quickly.
 class KeywordsMatch {
 public:
     struct Match {
@@ -31,7 +32,8 @@ public:
     static int CalcMatchDegree(const std::string& keywords, const Card& card);
     static int CalcMatchDegree(const std::vector<Keyword>& keywords, const Card& card);
     /// Whether the cards together meet every keyword; reorders them by star, highest first. A card
-    /// may meet its country, its type and several star keywords, but never the same text twice.
+    /// meets at most one keyword of each kind, as the dispatch counts one captain to each
+    /// requirement; two equal keywords need two cards.
     static bool GetKeywordsMatch(const std::string& keywords,
                                  std::vector<std::shared_ptr<Card>>& cards);
     static bool GetKeywordsMatch(const std::vector<Keyword>& keywords,

@@ -620,9 +620,16 @@ void TradeMgr::QuickDispatchSelectCards() {
     }
 }
 
-void TradeMgr::QuickDispatch() {
-    bool dispatched = false;
-    for (const auto& trade : std::vector(quickDispatchTrades)) dispatched |= trade->Dispatch();
-    if (dispatched) TipMgr::Show(Localization::Get("TradeDialog_tip1"));
+int TradeMgr::QuickDispatch() {
+    int sailed = 0;
+    const auto listed = quickDispatchTrades;
+    for (const auto& trade : listed) sailed += trade->Dispatch();
+    // An order may have gone at midnight under the open dialog: the toast says what really sailed.
+    if (sailed == std::ssize(listed) && sailed > 0) {
+        TipMgr::Show(Localization::Get("TradeDialog_tip1"));
+    } else if (!listed.empty()) {
+        TipMgr::Show(Localization::Format("TradeDialog_sailed", sailed, int(listed.size())));
+    }
     Emit(Event::TradeDispatch);
+    return sailed;
 }

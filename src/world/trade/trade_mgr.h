@@ -147,7 +147,8 @@ public:
     void ClearSelects();
     void ClearQuickDispatch() { ClearSelects(); }
     void QuickDispatchSelectCards();
-    void QuickDispatch();
+    /// Sends the crews listed by the last selection; how many sailed.
+    int QuickDispatch();
     const std::vector<std::shared_ptr<Trade>>& GetQuickDispatchTrades() const {
         return quickDispatchTrades;
     }
