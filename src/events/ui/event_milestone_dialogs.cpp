@@ -310,7 +310,6 @@ void EventMilestoneBuyDialog::OnBuyClicked() {
     if (!eventBase) return;
     const Handle<UIPage> page(this);
     eventBase->PurchaseAdv([page] {
-        TipMgr::Show(Localization::Get("common_buy_success"));
         if (page) ClosePage(page.Get());
     });
 }

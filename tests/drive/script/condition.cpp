@@ -67,6 +67,17 @@ bool IsToast(const Node& node) {
     return node.Path().find("/toasts/") != std::string::npos;
 }
 
+/// One toast, and no second one above it, holds the words: what a single action may show.
+Condition ToastShownOnce(const std::string& wanted) {
+    const auto count = [wanted] {
+        return std::ranges::count_if(Sight::Texts(), [&](const SeenText& seen) {
+            return IsToast(*seen.source->GetNode()) && Sight::Reads(seen.text, wanted);
+        });
+    };
+    return {[=] { return count() == 1; },
+            [=] { return "toasts that hold the words: " + std::to_string(count()); }};
+}
+
 /// A JSON value, "noted", "noted + 5" or "noted * 2".
 Json ReadExpectedValue(Words& words, const std::string& path, const Json& noted) {
     if (!words.Accept("noted")) return ParseValue(words.RawRest());
@@ -159,7 +170,11 @@ Condition Condition::Read(Words& words, const Json& noted) {
     if (kind == "sound") {
         return {[name = words.Next()] { return AudioMgr::IsSoundPlaying(name); }, Sight::Summary};
     }
-    if (kind == "toast") return TextIsShown(words.Next(), IsToast);
+    if (kind == "toast") {
+        const std::string wanted = words.Next();
+        if (!words.Accept("once")) return TextIsShown(wanted, IsToast);
+        return ToastShownOnce(wanted);
+    }
     if (kind == "record") return ReadRecordCondition(words, noted);
     if (kind == "clip") return ReadClipCondition(words);
     if (kind == "music") return Equals(PlayingMusic, words.Next());

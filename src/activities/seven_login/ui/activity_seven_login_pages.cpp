@@ -345,7 +345,6 @@ void ActivitySevenLoginDialog::OnBuyClicked() {
     // The track is the player's from the purchase, whether or not this dialog still stands.
     IAPMgr::Purchase(Mgr().GetProductId(), Mgr().GetPrice(), [](bool isPaid) {
         if (!isPaid) return;
-        TipMgr::Show(Localization::Get("common_buy_success"));
         Mgr().BuyAdvReward();
     });
 }

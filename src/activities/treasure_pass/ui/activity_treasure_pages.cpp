@@ -654,7 +654,6 @@ void ActivityTreasureBuyDialog::OnBuyClicked() {
     // The track is granted from the purchase's result, once, whether or not the dialog stands.
     IAPMgr::Purchase(pass->GetProductId(), pass->GetPrice(), [pass](bool isPaid) {
         if (!isPaid || Mgr().GetActivityTreasure() != pass || pass->IsBuyAdv()) return;
-        TipMgr::Show(Localization::Get("common_buy_success"));
         AudioMgr::PlaySound(SoundDefine::PassUnlocked);
         pass->BuyAdv([] { UIPage::ClosePage("ActivityTreasureBuyDialog"); });
     });

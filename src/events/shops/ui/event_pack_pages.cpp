@@ -127,7 +127,6 @@ void EventPackBuyDialog::OnBuyClicked() {
     if (!dataPack || !dataPack->IsCanBuy()) return;
     const Handle<EventPackBuyDialog> dialog(this);
     dataPack->Purchase([dialog] {
-        TipMgr::Show(Localization::Get("common_buy_success"));
         if (dialog) dialog->OnBought();
     });
 }

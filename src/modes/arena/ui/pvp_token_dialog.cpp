@@ -216,7 +216,6 @@ void PvpTokenBuyDialog::Active() {
 void PvpTokenBuyDialog::OnBuyClicked() {
     IAPMgr::Purchase(PvPMgr::TokenProductId, PvPMgr::TokenPrice, [this](bool) {
         Arena().ActiveToken();
-        TipMgr::Show(Localization::Get("common_buy_success"));
         iapButton->SetActive(false);
     });
 }
