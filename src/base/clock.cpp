@@ -12,6 +12,7 @@ constexpr int64_t kMicrosPerSecond = 1'000'000;
 std::atomic<bool> isVirtual = false;
 std::atomic<int64_t> virtualMicros = 0;
 std::atomic<int> virtualZoneOffset = 0;
+std::atomic<int64_t> virtualSteadyMicros = 0;
 
 thread_local int64_t setBackMilliseconds = 0;
 
@@ -26,6 +27,12 @@ int64_t Clock::NowMilliseconds() {
     if (isVirtual) return virtualMicros / 1000 - setBackMilliseconds;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() -
            setBackMilliseconds;
+}
+
+int64_t Clock::SteadyMilliseconds() {
+    using namespace std::chrono;
+    if (isVirtual) return virtualSteadyMicros / 1000;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void Clock::AsOfSecondsAgo(double seconds, void (*action)()) {
@@ -66,6 +73,7 @@ void Clock::UseVirtual(int64_t time, int zoneOffset) {
 
 void Clock::Advance(double seconds) {
     virtualMicros += std::llround(seconds * kMicrosPerSecond);
+    if (seconds > 0) virtualSteadyMicros += std::llround(seconds * kMicrosPerSecond);
 }
 bool Clock::IsVirtual() {
     return isVirtual;

@@ -13,6 +13,7 @@
 #include "server/embedded_servers.h"
 #include "shell/game.h"
 #include "shell/startup/loading.h"
+#include "shell/trusted_time.h"
 #include "shell/user_vo.h"
 
 namespace {
@@ -23,6 +24,7 @@ Handle<Loading> loading;
 
 void ConnectToServers(const LaunchOptions& options) {
     ConstDefine::IsNetOpen = !options.offline;
+    TrustedTime::TakeServerTimes(!options.offline && !options.serverUrl.empty());
     if (options.offline) return;
     if (!options.serverUrl.empty()) {
         NetUtils::UseServer(options.serverUrl);
@@ -79,4 +81,5 @@ void Launch::Quit() {
     EmbeddedServers::Stop();
     Scene::Clear();
     Platform::Close();
+    TrustedTime::Forget();
 }

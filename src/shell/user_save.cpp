@@ -14,6 +14,8 @@
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/stored_keys.h"
+#include "shell/tools.h"
+#include "shell/trusted_time.h"
 #include "shell/user.h"
 #include "shell/user_vo.h"
 #include "shop/sign_in/sign_in_mgr.h"
@@ -115,6 +117,8 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
     latestStamp = std::max(
         data->lastSavedTime,
         ParseLong(Platform::SecureStore().GetString(OutdatedUpToKey(saveKey))).value_or(0));
+    // Every save stamps the rules' time, so no day that this record has seen comes round again.
+    TrustedTime::KeepFrom(latestStamp);
 
     const std::optional<int> avatar = ParseInt(data->avatar);
     if (!avatar) Log::Warn("The saved avatar \"{:.20}\" is no number", data->avatar);
@@ -166,7 +170,7 @@ void User::ClaimRecord() {
 }
 
 void User::CountLogin(int64_t uid) {
-    const CivilTime today = Clock::Utc(Clock::NowSeconds());
+    const CivilTime today = Clock::Utc(Tools::GetSystemTimeInSeconds());
     if (today.dayOfYear != data->dayOfYear) {
         const bool isStreak = IsDayAfter(data->dayOfYear, today);
         data->continuousLoginDay = isStreak ? data->continuousLoginDay + 1 : 1;

@@ -62,7 +62,8 @@ std::shared_ptr<BattleData> BattleStage::GetBattleData() {
 
 int BattleStage::NextStage() {
     if (!Rung(GetBattleId())) return GetCurId();
-    if (battleStageVo->lastCollectTime == 0) battleStageVo->lastCollectTime = Clock::NowSeconds();
+    if (battleStageVo->lastCollectTime == 0)
+        battleStageVo->lastCollectTime = Tools::GetSystemTimeInSeconds();
     ++battleStageVo->rumStageId;
     LoadStage();
     Emit(Event::RumStageChange, GetCurId());
@@ -126,7 +127,8 @@ double BattleStage::GetMaxAccSum() const {
 float BattleStage::GetOffTimePercent() const {
     const float budget = Global::GetMaxOfflineTime();
     if (!IsUnlocked() || budget <= 0) return 0;
-    const auto waited = static_cast<float>(Clock::NowSeconds() - battleStageVo->lastCollectTime);
+    const auto waited =
+        static_cast<float>(Tools::GetSystemTimeInSeconds() - battleStageVo->lastCollectTime);
     return std::clamp(waited / budget, 0.0f, 1.0f);
 }
 
@@ -150,7 +152,7 @@ void BattleStage::CollectRum() {
     Game::user->AddRum(std::exchange(battleStageVo->accRum, 0));
     battleStageVo->accTime = 0;
     AddAccRum(0);
-    battleStageVo->lastCollectTime = Clock::NowSeconds();
+    battleStageVo->lastCollectTime = Tools::GetSystemTimeInSeconds();
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::RumIdelFightReward, 1);
 }
 
@@ -173,5 +175,5 @@ bool BattleStage::IsCanFreeInstantBattle() const {
 }
 
 int64_t BattleStage::LeftResetTime() const {
-    return battleStageVo->resetBattleCountTime - Clock::NowSeconds();
+    return battleStageVo->resetBattleCountTime - Tools::GetSystemTimeInSeconds();
 }

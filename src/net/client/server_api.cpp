@@ -13,6 +13,7 @@
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
+#include "shell/trusted_time.h"
 #include "shell/user.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/tip_mgr.h"
@@ -71,6 +72,7 @@ void ServerAPI::LoginServer(Owner* owner, const std::string& userId,
         if (!down.has_res()) return report(ServerCode::RequestFail, 0);
         uid = down.res().userid();
         sessionId = down.res().sessionid();
+        TrustedTime::HearServer(down.res().timestamp());
         isOnline = true;
         report(ServerCode::OK, uid);
     };

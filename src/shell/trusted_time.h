@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+/// The time that the game's rules go by, for every daily gift, reset, draw and absence. A device's
+/// clock can be set to any day, and a day that comes round twice must not pay twice, so the rules
+/// never see time go back: the game keeps the latest moment that it has seen, which each save
+/// stamps into the record, and a clock set back stands still there until the device passes it
+/// again. A game server of our own that the game reached over the network knows better than the
+/// device: from its login answer on, the server's time decides, also when it lies behind what the
+/// game has seen, so that a player whose clock once ran far ahead is not shut out until then. The
+/// server inside the game's own process reads the device's clock, so its time decides nothing.
+class TrustedTime {
+public:
+    static int64_t NowSeconds() { return NowMilliseconds() / 1000; }
+    static int64_t NowMilliseconds();
+
+    /// From the record's stamp on, no rule sees an earlier time, unless a server decides.
+    static void KeepFrom(int64_t seconds);
+    /// Whether a server's login answers tell the time; not the built-in one's.
+    static void TakeServerTimes(bool isDistant);
+    /// The time at which a server answered a login.
+    static void HearServer(int64_t serverSeconds);
+    /// Whether the time is a server's.
+    static bool IsServers();
+    /// The end of a game: the next one in the same process starts afresh.
+    static void Forget();
+};

@@ -1,0 +1,137 @@
+#include "shell/trusted_time.h"
+
+#include <gtest/gtest.h>
+
+#include "activities/seven_login/activity_seven_login_mgr.h"
+#include "base/clock.h"
+#include "rewards/recruit/recruit.h"
+#include "rewards/recruit/recruit_mgr.h"
+#include "shop/sign_in/sign_in_mgr.h"
+#include "shop/vip/vip_mgr.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int64_t kMonday = 1'799'064'000;  // noon UTC, 4 January 2027
+constexpr int64_t kDay = Clock::kDay;
+
+struct TrustedTimeTest : testing::Test {
+    void SetUp() override {
+        TrustedTime::Forget();
+        Clock::UseVirtual(kMonday);
+    }
+    void TearDown() override { TrustedTime::Forget(); }
+};
+
+TEST_F(TrustedTimeTest, AClockSetBackStandsStillUntilItPassesTheLatestTimeSeen) {
+    TrustedTime::KeepFrom(kMonday + kDay);  // the last save was made a day ahead
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday + kDay);
+    Clock::Advance(2 * kDay);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday + 2 * kDay);
+    Clock::Advance(-5 * kDay);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday + 2 * kDay);
+}
+
+TEST_F(TrustedTimeTest, ADistantServersTimeDecidesAndRunsOnWhateverTheDeviceSays) {
+    TrustedTime::TakeServerTimes(true);
+    TrustedTime::HearServer(kMonday - 10 * kDay);
+    TrustedTime::KeepFrom(kMonday + 20 * kDay);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday - 10 * kDay);
+
+    Clock::Advance(60);
+    Clock::UseVirtual(kMonday + 30 * kDay);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday - 10 * kDay + 60);
+    // A later login only corrects the drift forward.
+    TrustedTime::HearServer(kMonday - 11 * kDay);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday - 10 * kDay + 60);
+}
+
+TEST_F(TrustedTimeTest, TheServerInsideTheGameReadsTheDevicesClockAndDecidesNothing) {
+    TrustedTime::TakeServerTimes(false);
+    TrustedTime::HearServer(kMonday - 10 * kDay);
+    TrustedTime::KeepFrom(kMonday);
+    Clock::Advance(-kDay);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday);
+}
+
+/// A daily gift, and how to take all of it that is due now.
+struct DailyGift {
+    const char* name;
+    void (*prepare)(UserVo&);
+    int (*collect)();
+};
+
+void PastSignIn(UserVo& record) {
+    record.stage = 5;
+}
+int SignInDays() {
+    int days = 0;
+    while (!Game::signInMgr->ClaimReward().empty()) ++days;
+    return days;
+}
+
+void HoldsVip(UserVo& record) {
+    record.vip.vipEndTime = kMonday + 30 * kDay;
+    record.vip.activateWay = ActivateVipWay::UseProp;
+}
+int VipDiamonds() {
+    return Game::vipMgr->GetVip().ClaimReward() ? 1 : 0;
+}
+
+void PastFreeDraws(UserVo& record) {
+    record.stage = RecruitMgr::FreeRecruitUnlockStage + 1;
+}
+int FreeDraws() {
+    return Game::recruitMgr->GetRecruitByType(RecruitType::Free)->DrawForFree() ? 1 : 0;
+}
+
+/// What a count has grown by since it was last asked.
+int Growth(int now) {
+    static int last = 0;
+    return now - std::exchange(last, now);
+}
+
+void PastSevenDays(UserVo& record) {
+    record.stage = ActivitySevenLoginMgr::UnlockLimitLevel;
+}
+int SevenDaysReached() {
+    return Growth(Game::activitySevenLoginMgr->LoginDay());
+}
+
+int DaysPlayed() {
+    return Growth(Game::user->LoginAccumDay());
+}
+
+const DailyGift kGifts[] = {
+    {"SevenDays", PastSevenDays, SevenDaysReached},
+    {"DaysPlayed", PastSignIn, DaysPlayed},
+    {"SignIn", PastSignIn, SignInDays},
+    {"VipDiamonds", HoldsVip, VipDiamonds},
+    {"FreeDraw", PastFreeDraws, FreeDraws},
+};
+
+struct ClockBackAndForth : GameTest, testing::WithParamInterface<DailyGift> {
+    static int CollectOn(int day) {
+        Clock::UseVirtual(kMonday + day * kDay + Clock::kHour);
+        Play(ActivitySevenLoginMgr::DateCheckSeconds + 1);
+        return GetParam().collect();
+    }
+};
+
+// Today and tomorrow, then back and forth between them: the days come once each.
+TEST_P(ClockBackAndForth, PaysNoMoreThanAClockThatWentForward) {
+    UserVo record;
+    GetParam().prepare(record);
+    Boot(record);
+    const int forward = CollectOn(0) + CollectOn(1);
+    EXPECT_GE(forward, 2);
+    int again = 0;
+    for (int i = 0; i < 3; ++i) again += CollectOn(0) + CollectOn(1);
+    EXPECT_EQ(again, 0);
+    EXPECT_GE(CollectOn(2), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifts, ClockBackAndForth, testing::ValuesIn(kGifts),
+                         [](const auto& gift) { return std::string(gift.param.name); });
+
+}  // namespace
