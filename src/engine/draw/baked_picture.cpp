@@ -34,6 +34,11 @@ constexpr size_t kSparePages = 2;
 /// instead. A figure that walks into view brings less than a band.
 constexpr double kQuietSeconds = kOutOfUseSeconds;
 constexpr size_t kFewNewBytes = TexturePage::kBandBytes;
+/// A spare that a screen took, however little it brought, is made again only this long after: a
+/// dialog's first frame may bring a single small picture, and the frames of its opening, which
+/// bring none, are the ones to spare. If the screen has gone by then, its page is out of use and
+/// is cleared instead, so that nothing need be made at all.
+constexpr double kSpareTakenSeconds = kLeftBehindSeconds;
 /// Spares are made while the pages hold fewer than this many texels for each pixel of the screen,
 /// and fewer than a home screen's pictures with two spares take. Beyond that, a page that has gone
 /// out of use is cleared instead, and a busy screen may make more while it lasts.
@@ -41,10 +46,11 @@ constexpr float kTexelsPerPixel = 10;
 constexpr size_t kFewestPages = 5;
 constexpr size_t kMostPages = 12;
 
-/// What has moved in since the pages were last tidied, and when a frame last brought more than a
-/// few pictures.
+/// What has moved in since the pages were last tidied, when a frame last brought more than a few
+/// pictures, and when a picture last moved onto a spare.
 size_t bytesMovedIn = 0;
 double lastBusy = 0;
+double lastSpareTaken = -kSpareTakenSeconds;
 
 size_t PagesToMakeAhead() {
     const Vec2 screen = Scene::ScreenSize();
@@ -138,7 +144,10 @@ struct BakedPicture::Page {
         for (bool empty : {false, true}) {
             for (Page& page : All()) {
                 if (page.IsEmpty() != empty) continue;
-                if (const auto spot = page.room.Place(width, height)) return {page, *spot};
+                if (const auto spot = page.room.Place(width, height)) {
+                    if (empty) lastSpareTaken = Time::UnscaledNow();
+                    return {page, *spot};
+                }
             }
         }
         const auto idle = std::ranges::min_element(All(), {}, &Page::LastDrawn);
@@ -237,7 +246,9 @@ void BakedPicture::TidyPages() {
         // A software card's pages come from the heap, whose holes are not given back otherwise.
         malloc_trim(0);
     } else if (spares < kSparePages) {
-        const bool isQuiet = Time::UnscaledNow() - lastBusy >= kQuietSeconds;
+        const double now = Time::UnscaledNow();
+        const bool isQuiet =
+            now - lastBusy >= kQuietSeconds && now - lastSpareTaken >= kSpareTakenSeconds;
         if (const auto stale = std::ranges::find_if(pages, &Page::IsMostlyOutOfUse);
             stale != pages.end()) {
             stale->Clear();
@@ -245,6 +256,10 @@ void BakedPicture::TidyPages() {
             pages.emplace_back(kPageWidth, kPageHeight).texture.Bind();
         }
     }
+}
+
+size_t BakedPicture::PageCount() {
+    return Page::All().size();
 }
 
 void BakedPicture::MoveIn(int level) {

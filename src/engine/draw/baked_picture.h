@@ -28,6 +28,8 @@ public:
     /// For between frames: keeps two empty pages ready and lets others go. Once a screen has left
     /// pictures behind and a page's worth of room is unused, the pages are packed again.
     static void TidyPages();
+    /// How many pages there are, the spares among them.
+    static size_t PageCount();
 
 private:
     struct Page;

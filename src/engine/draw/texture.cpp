@@ -53,10 +53,11 @@ void FillAndUpload(const Piece& piece, const Upload& upload) {
 }
 
 /// Fills the bands of a page's patches on a few threads, while the frame's thread uploads them in
-/// order. A band that no thread has begun when its turn comes is filled by the frame's thread
-/// itself, so threads that are slow to wake hold nothing up; and while it waits for one, it fills
-/// the next. The threads share no lock while they work: where waking a thread takes long, one
-/// that sleeps for a lock keeps the frame waiting.
+/// order. The frame's thread never waits for another: where the machine is busy, a thread may not
+/// run for a while once woken, or in the middle of a band, and a frame that waited for it would
+/// grow with the load. So a band that is not filled when its turn comes the frame's thread fills
+/// itself, first any that nobody has begun and then the one it needs, and a band that another
+/// thread fills too late is thrown away. The threads share no lock while they work.
 class Unpackers {
 public:
     /// Threads belong to the process that made them: a process forked from this one makes its own.
@@ -71,46 +72,74 @@ public:
         return *unpackers;
     }
 
-    void Run(const std::vector<Piece>& pieces, const Upload& upload) {
-        Job mine(pieces);
+    void Run(std::vector<Patch> patches, size_t texelBytes, const Upload& upload) {
+        const auto mine = std::make_shared<Job>(std::move(patches), texelBytes);
         {
             const std::scoped_lock held(lock);
-            job = &mine;
+            job = mine;
             ++jobs;
         }
         wake.notify_all();
-        for (size_t index = 0; index < pieces.size(); ++index) {
-            if (size_t untaken = index; mine.next.compare_exchange_strong(untaken, index + 1)) {
-                FillAndUpload(pieces[index], upload);
+        for (size_t index = 0; index < mine->pieces.size(); ++index) {
+            if (size_t untaken = index; mine->next.compare_exchange_strong(untaken, index + 1)) {
+                FillAndUpload(mine->pieces[index], upload);
             } else {
-                UploadFilled(mine, index, upload);
+                UploadFilled(*mine, index, upload);
             }
         }
-        {
-            const std::scoped_lock held(lock);
-            job = nullptr;
-        }
-        // A thread may still be looking for a piece of it.
-        while (busy.load() != 0) std::this_thread::yield();
+        // A thread that is still at a band of it keeps it alive, and throws the band away.
+        const std::scoped_lock held(lock);
+        job = nullptr;
     }
 
 private:
+    /// A thread's own bands, and how many of them are free.
+    struct Bands;
     struct Band {
-        std::vector<uint8_t> bytes = std::vector<uint8_t>(TexturePage::kBandBytes);
+        std::vector<uint8_t> bytes;
         std::atomic<bool> isFree = true;
+        Bands* owner = nullptr;
+
+        void Free();
     };
-    using Bands = std::array<Band, kBandsAhead>;
+    struct Bands {
+        Bands() {
+            for (Band& band : bands) {
+                band.bytes.resize(TexturePage::kBandBytes);
+                band.owner = this;
+            }
+        }
+
+        Band* FindFree() {
+            for (Band& band : bands) {
+                if (band.isFree.load(std::memory_order_acquire)) return &band;
+            }
+            return nullptr;
+        }
+
+        std::array<Band, kBandsAhead> bands;
+        std::atomic<int> freed = 0;
+    };
 
     struct Job {
-        explicit Job(const std::vector<Piece>& pieces)
-            : pieces(pieces), filled(new std::atomic<Band*>[pieces.size()]()) {}
+        Job(std::vector<Patch> patches, size_t texelBytes)
+            : patches(std::move(patches)),
+              pieces(CutIntoBands(this->patches, texelBytes)),
+              filled(new std::atomic<Band*>[pieces.size()]()) {}
 
-        const std::vector<Piece>& pieces;
+        std::vector<Patch> patches;
+        std::vector<Piece> pieces;
         /// The first piece that nobody has begun.
         std::atomic<size_t> next = 0;
-        /// Where each piece waits for the card, once it is filled.
+        /// Where each piece waits for the card once it is filled, or `TakenBack()` once the frame's
+        /// thread has filled it itself.
         std::unique_ptr<std::atomic<Band*>[]> filled;
     };
+
+    static Band* TakenBack() {
+        static Band mark;  // holds no bytes
+        return &mark;
+    }
 
     Unpackers() {
         for (int unpacker = 0; unpacker < kUnpackers; ++unpacker) {
@@ -118,68 +147,73 @@ private:
         }
     }
 
-    static Band* FreeBand(Bands& bands) {
-        for (Band& band : bands) {
-            if (band.isFree.load(std::memory_order_acquire)) return &band;
-        }
-        return nullptr;
-    }
-
-    /// Fills the first piece that nobody has begun, if there is one.
+    /// Fills the first piece that nobody has begun, if there is one, and hands it on unless the
+    /// frame's thread has taken it back meanwhile.
     static bool FillNext(Job& mine, Band& band) {
         const size_t index = mine.next.fetch_add(1);
         if (index >= mine.pieces.size()) return false;
         band.isFree.store(false, std::memory_order_relaxed);
         const Piece& piece = mine.pieces[index];
         piece.patch->fill(piece.row, std::span(band.bytes).first(piece.bytes));
-        mine.filled[index].store(&band, std::memory_order_release);
+        if (Band* untouched = nullptr; !mine.filled[index].compare_exchange_strong(
+                untouched, &band, std::memory_order_acq_rel)) {
+            band.Free();
+        }
         return true;
     }
 
-    /// The wait is short, since a piece is taken only with a band to fill it in.
     void UploadFilled(Job& mine, size_t index, const Upload& upload) {
-        Band* band;
-        while (!(band = mine.filled[index].load(std::memory_order_acquire))) {
-            Band* spare = FreeBand(own);
-            if (!spare || !FillNext(mine, *spare)) std::this_thread::yield();
+        Band* band = mine.filled[index].load(std::memory_order_acquire);
+        for (Band* spare; !band && (spare = own.FindFree()) && FillNext(mine, *spare);) {
+            band = mine.filled[index].load(std::memory_order_acquire);
         }
         const Piece& piece = mine.pieces[index];
+        if (!band && mine.filled[index].compare_exchange_strong(band, TakenBack(),
+                                                                std::memory_order_acq_rel)) {
+            return FillAndUpload(piece, upload);
+        }
         upload(*piece.patch, piece.row, piece.rows, band->bytes.data());
-        band->isFree.store(true, std::memory_order_release);
+        band->Free();
     }
 
     /// Each thread keeps its own few bands for all time, made by itself: this machine is slow to
-    /// touch fresh memory.
+    /// touch fresh memory. With none free, it sleeps until the frame's thread frees one.
     void Serve() {
         Bands bands;
         size_t seen = 0;
         for (;;) {
-            Job* mine;
+            std::shared_ptr<Job> mine;
             {
                 std::unique_lock held(lock);
                 wake.wait(held, [&] { return job && jobs != seen; });
                 seen = jobs;
                 mine = job;
-                ++busy;
             }
             while (mine->next.load() < mine->pieces.size()) {
-                Band* band = FreeBand(bands);
-                if (!band || !FillNext(*mine, *band)) std::this_thread::yield();
+                const int freed = bands.freed.load(std::memory_order_acquire);
+                if (Band* band = bands.FindFree()) {
+                    FillNext(*mine, *band);
+                } else {
+                    bands.freed.wait(freed);
+                }
             }
-            --busy;
         }
     }
 
     std::mutex lock;
     std::condition_variable wake;
-    Job* job = nullptr;
+    std::shared_ptr<Job> job;
     /// How many jobs have begun.
     size_t jobs = 0;
-    /// The threads that are at work on one.
-    std::atomic<int> busy = 0;
-    /// The frame's thread's bands, for the pieces that it fills while it waits.
+    /// The frame's thread's bands, for the pieces that it fills before it needs them.
     Bands own;
 };
+
+void Unpackers::Band::Free() {
+    isFree.store(true, std::memory_order_release);
+    owner->freed.fetch_add(1, std::memory_order_release);
+    owner->freed.notify_one();
+}
 
 }  // namespace
 
@@ -219,15 +253,17 @@ void TexturePage::Create() {
 }
 
 void TexturePage::UploadPending() {
-    const std::vector<Patch> patches = std::exchange(pending, {});
+    std::vector<Patch> patches = std::exchange(pending, {});
     const bool colored = format == Format::Color;
-    const std::vector<Piece> pieces = CutIntoBands(patches, colored ? 4 : 1);
+    const size_t texelBytes = colored ? 4 : 1;
     const Upload upload = [colored](const Patch& patch, int row, int rows, const uint8_t* bytes) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y + row, patch.width, rows,
                         colored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, bytes);
     };
     size_t bytes = 0;
-    for (const Piece& piece : pieces) bytes += piece.bytes;
-    if (bytes >= kWorthSharing) return Unpackers::Get().Run(pieces, upload);
-    for (const Piece& piece : pieces) FillAndUpload(piece, upload);
+    for (const Patch& patch : patches) {
+        bytes += size_t(patch.width) * size_t(patch.height) * texelBytes;
+    }
+    if (bytes >= kWorthSharing) return Unpackers::Get().Run(std::move(patches), texelBytes, upload);
+    for (const Piece& piece : CutIntoBands(patches, texelBytes)) FillAndUpload(piece, upload);
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "base/log.h"
 #include "engine/draw/baked_picture.h"
@@ -83,6 +84,51 @@ TEST(TexturePageTest, PatchesArriveWholeAndInTheOrderTheyWereWritten) {
     }
 }
 
+TEST(TexturePageTest, AThreadThatIsSlowToFillItsBandsHoldsUpNoFrame) {
+    Window::OpenUnseen();
+    constexpr int kSide = 512;  // four bands, shared out
+    const auto frameThread = std::this_thread::get_id();
+    std::atomic<bool> isBegunElsewhere = false;
+    std::atomic<bool> isReleased = false;
+    TexturePage page(kSide, kSide, TexturePage::Format::Color);
+    page.Write({0, 0, kSide, kSide, [&](int row, std::span<uint8_t> rows) {
+                    if (std::this_thread::get_id() != frameThread) {
+                        // As a thread of a busy machine that is not given the core again.
+                        isBegunElsewhere = true;
+                        isBegunElsewhere.notify_all();
+                        isReleased.wait(false);
+                    } else if (row == 0) {
+                        for (int wait = 0; !isBegunElsewhere && wait < 1000; ++wait) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        }
+                    }
+                    for (size_t at = 0; at < rows.size(); ++at) {
+                        rows[at] =
+                            Made(int(at / 4 % kSide), row + int(at / 4 / kSide), int(at % 4), 0);
+                    }
+                }});
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        isReleased = true;
+        isReleased.notify_all();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    page.Bind();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    releaser.join();
+
+    ASSERT_TRUE(isBegunElsewhere) << "no other thread took a band";
+    EXPECT_LT(took.count(), 1) << "seconds in the frame";
+    std::vector<uint8_t> expected;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            for (int channel = 0; channel < 4; ++channel)
+                expected.push_back(Made(x, y, channel, 0));
+        }
+    }
+    EXPECT_TRUE(ReadBack(page) == expected);
+}
+
 /// A picture as the art baker stores it, its first tile only.
 class BakedTileTest : public testing::Test {
 protected:
@@ -94,12 +140,22 @@ protected:
 
     void SetUp() override {
         Window::OpenUnseen();
-        const int bandRows = TileFormat::BandRows(kTileWidth);
-        std::vector<uint32_t> lengths;
-        for (int row = 0; row < kTileHeight; row += bandRows) {
+        frames = Frames(kWidth, kHeight);
+        ASSERT_EQ(frames.size(), 2u) << "the tile should take more than one band";
+        table = TableOf(frames);
+    }
+
+    void TearDown() override { std::filesystem::remove(file); }
+
+    /// The bands of the first tile of a picture of that size, each packed on its own.
+    static std::vector<std::string> Frames(int width, int height) {
+        const int tileWidth = TileFormat::Padded(width), tileHeight = TileFormat::Padded(height);
+        const int bandRows = TileFormat::BandRows(tileWidth);
+        std::vector<std::string> frames;
+        for (int row = 0; row < tileHeight; row += bandRows) {
             std::vector<uint8_t> band;
-            for (int y = row; y < std::min(row + bandRows, kTileHeight); ++y) {
-                for (int x = 0; x < kTileWidth; ++x) {
+            for (int y = row; y < std::min(row + bandRows, tileHeight); ++y) {
+                for (int x = 0; x < tileWidth; ++x) {
                     for (int channel = 0; channel < 4; ++channel) {
                         band.push_back(Made(x, y, channel, 0));
                     }
@@ -108,18 +164,20 @@ protected:
             std::string frame(ZSTD_compressBound(band.size()), '\0');
             frame.resize(ZSTD_compress(frame.data(), frame.size(), band.data(), band.size(), 3));
             frames.push_back(frame);
-            lengths.push_back(uint32_t(frame.size()));
         }
-        ASSERT_EQ(frames.size(), 2u) << "the tile should take more than one band";
-        table.assign(reinterpret_cast<const char*>(lengths.data()), lengths.size() * 4);
+        return frames;
     }
 
-    void TearDown() override { std::filesystem::remove(file); }
+    static std::string TableOf(const std::vector<std::string>& frames) {
+        std::vector<uint32_t> lengths;
+        for (const std::string& frame : frames) lengths.push_back(uint32_t(frame.size()));
+        return {reinterpret_cast<const char*>(lengths.data()), lengths.size() * 4};
+    }
 
     /// Where a picture of this length lies, once it has been written.
-    BakedPicture::Source Write(const std::string& tile) {
+    BakedPicture::Source Write(const std::string& tile, int width = kWidth, int height = kHeight) {
         std::ofstream(file, std::ios::binary) << std::string(kOffset, 'x') << tile;
-        return {&file, kOffset, {tile.size(), 0, 0}, kWidth, kHeight};
+        return {&file, kOffset, {tile.size(), 0, 0}, width, height};
     }
 
     /// The picture's pixels, as they stand on the page.
@@ -232,6 +290,31 @@ TEST_F(BakedTileTest, WhatIsStillShownMovesTogetherOnceTheRestIsLeftBehind) {
     EXPECT_EQ(onFirst.Locate(INFINITY).page, onSecond.Locate(INFINITY).page);
     EXPECT_TRUE(PixelsAt(onFirst.Locate(INFINITY)) == Expected());
     EXPECT_TRUE(PixelsAt(onSecond.Locate(INFINITY)) == Expected());
+}
+
+TEST_F(BakedTileTest, ASpareThatASmallPictureTakesIsMadeAgainOnlyLongAfter) {
+    const auto tidyFor = [](double seconds, auto drawn) {
+        for (double passed = 0; passed < seconds; passed += 1.0 / 60) {
+            Scene::Step(1.0f / 60);
+            drawn();
+            BakedPicture::TidyPages();
+        }
+    };
+    tidyFor(5, [] {});
+    ASSERT_EQ(BakedPicture::PageCount(), 2u) << "two spares, made while nothing is shown";
+
+    // A dialog's one icon, less than a band, finds no page with pictures and takes a spare.
+    constexpr int kSide = 100;
+    const std::vector<std::string> iconFrames = Frames(kSide, kSide);
+    ASSERT_EQ(iconFrames.size(), 1u);
+    BakedPicture icon(Write(TableOf(iconFrames) + iconFrames[0], kSide, kSide));
+    const auto drawIcon = [&] { icon.Locate(INFINITY); };
+    // Making a page takes a software card long enough to be seen, and the dialog is opening.
+    tidyFor(5, drawIcon);
+    EXPECT_EQ(BakedPicture::PageCount(), 2u);
+    // Once it has stood for a while, the spare is made again.
+    tidyFor(10, drawIcon);
+    EXPECT_EQ(BakedPicture::PageCount(), 3u);
 }
 
 }  // namespace
