@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <deque>
 #include <thread>
+#include <unordered_map>
 
 #include <openssl/ssl.h>
 
@@ -22,15 +23,17 @@ constexpr milliseconds kStopCheck{100};
 constexpr milliseconds kLinger{2000};
 constexpr size_t kReadChunk = 4096;
 
+}  // namespace
+
 /// A thread for each connection in hand, up to a bound, so that a connection that dawdles holds
 /// up nobody else's. Threads end when there is nothing to do, so an idle server has none.
-class ConnectionThreads : public httplib::TaskQueue {
+class ConnectionThreads {
 public:
     explicit ConnectionThreads(size_t most) : state(std::make_shared<State>()) {
         state->most = most;
     }
 
-    void enqueue(std::function<void()> task) override {
+    void Add(std::function<void()> task) {
         const std::scoped_lock lock(state->mutex);
         state->waiting.push_back(std::move(task));
         if (state->waiting.size() <= state->idle)
@@ -39,11 +42,18 @@ public:
             Spawn();
     }
 
-    void shutdown() override {
+    /// Runs what is waiting, and returns once every thread has ended.
+    void Stop() {
         std::unique_lock lock(state->mutex);
         state->stopping = true;
         state->wake.notify_all();
         state->done.wait(lock, [this] { return state->live == 0; });
+    }
+
+    /// True while a new connection would wait for a thread.
+    bool IsCrowded() const {
+        const std::scoped_lock lock(state->mutex);
+        return !state->waiting.empty() || (state->live == state->most && state->idle == 0);
     }
 
 private:
@@ -55,7 +65,7 @@ private:
         bool stopping = false;
     };
 
-    /// Each thread holds the state, which may outlive the queue by the moment that the last
+    /// Each thread holds the state, which may outlive the pool by the moment that the last
     /// thread takes to leave it.
     void Spawn() {
         ++state->live;
@@ -84,17 +94,72 @@ private:
     std::shared_ptr<State> state;
 };
 
+/// How many connections each address has in hand or waiting, so that one address cannot take
+/// every thread, however fast it opens connections again.
+class AddressCounts {
+public:
+    bool TryTake(const std::string& address, size_t most) {
+        const std::scoped_lock lock(mutex);
+        size_t& count = counts[address];
+        if (count >= most) return false;
+        ++count;
+        return true;
+    }
+
+    void Release(const std::string& address) {
+        const std::scoped_lock lock(mutex);
+        const auto found = counts.find(address);
+        if (found != counts.end() && --found->second == 0) counts.erase(found);
+    }
+
+private:
+    std::mutex mutex;
+    std::unordered_map<std::string, size_t> counts;
+};
+
+namespace {
+
+/// Runs what the library hands over on its listening thread, where the server only sorts each new
+/// connection out: one that it turns away costs no thread.
+class OnTheListener : public httplib::TaskQueue {
+public:
+    explicit OnTheListener(ConnectionThreads& threads) : threads(threads) {}
+
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override { threads.Stop(); }
+
+private:
+    ConnectionThreads& threads;
+};
+
+/// The numeric address of a socket's other end or its own, and the port.
+bool NameOf(int (*name)(int, sockaddr*, socklen_t*), int sock, std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    char host[NI_MAXHOST];
+    char service[NI_MAXSERV];
+    if (name(sock, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, service,
+                    sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return false;
+    ip = host;
+    port = std::atoi(service);
+    return true;
+}
+
 /// One connection, read and written under its deadlines. Until the blank line that ends the
 /// request's head, it counts lines and bytes, and fails once they pass their bounds.
 class GuardedStream : public httplib::Stream {
 public:
     GuardedStream(int socket, SSL* tls, const ConnectionLimits& limits,
-                  const std::atomic<bool>& abandoned)
+                  const ConnectionThreads& threads, const std::atomic<bool>& abandoned)
         : sock(socket),
           tls(tls),
           limits(limits),
+          threads(threads),
           abandoned(abandoned),
-          requestEnd(SteadyClock::now() + limits.requestDeadline),
+          lastHeard(SteadyClock::now()),
+          requestEnd(lastHeard + limits.requestDeadline),
           answerEnd(requestEnd + limits.answerDeadline) {}
 
     bool Handshake() {
@@ -105,7 +170,7 @@ public:
         }
     }
 
-    bool is_readable() const override { return next < filled || Wait(POLLIN, requestEnd); }
+    bool is_readable() const override { return next < filled || WaitToRead(); }
     bool is_writable() const override { return Wait(POLLOUT, answerEnd); }
 
     ssize_t read(char* bytes, size_t size) override {
@@ -133,10 +198,10 @@ public:
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        NameOf(&getpeername, ip, port);
+        NameOf(&getpeername, sock, ip, port);
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
-        NameOf(&getsockname, ip, port);
+        NameOf(&getsockname, sock, ip, port);
     }
     socket_t socket() const override { return sock; }
 
@@ -156,17 +221,20 @@ private:
                 } else {
                     const int error = SSL_get_error(tls, result);
                     if (error == SSL_ERROR_ZERO_RETURN) return true;
-                    if (!WaitFor(error, requestEnd)) return false;
+                    const bool isReady =
+                        error == SSL_ERROR_WANT_READ ? WaitToRead() : WaitFor(error, requestEnd);
+                    if (!isReady) return false;
                     continue;
                 }
             } else {
                 count = recv(sock, buffer, sizeof buffer, 0);
                 if (count == 0) return true;
                 if (count < 0) {
-                    if (!IsRetry() || !Wait(POLLIN, requestEnd)) return false;
+                    if (!IsRetry() || !WaitToRead()) return false;
                     continue;
                 }
             }
+            lastHeard = SteadyClock::now();
             filled = static_cast<size_t>(count);
             return IsHeadWithinBounds();
         }
@@ -194,6 +262,18 @@ private:
 
     static bool IsRetry() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
+    /// Waits for the request's next bytes until its deadline or, while every thread is in hand,
+    /// until the client has been silent too long: then a connection that would send something
+    /// is waiting for the thread.
+    bool WaitToRead() const {
+        for (;;) {
+            const auto now = SteadyClock::now();
+            if (threads.IsCrowded() && now - lastHeard >= limits.idleWhenCrowded) return false;
+            if (Wait(POLLIN, std::min(requestEnd, now + kStopCheck))) return true;
+            if (IsPast(requestEnd)) return false;
+        }
+    }
+
     /// Waits as TLS asks to, after a read or write that could not be done yet.
     bool WaitFor(int tlsError, SteadyClock::time_point end) const {
         if (tlsError == SSL_ERROR_WANT_READ) return Wait(POLLIN, end);
@@ -214,23 +294,12 @@ private:
         }
     }
 
-    void NameOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        char host[NI_MAXHOST];
-        char service[NI_MAXSERV];
-        if (name(sock, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-            getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, service,
-                        sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
-            return;
-        ip = host;
-        port = std::atoi(service);
-    }
-
     const int sock;
     SSL* const tls;
     const ConnectionLimits& limits;
+    const ConnectionThreads& threads;
     const std::atomic<bool>& abandoned;
+    SteadyClock::time_point lastHeard;
     const SteadyClock::time_point requestEnd, answerEnd;
 
     char buffer[kReadChunk];
@@ -242,8 +311,11 @@ private:
 }  // namespace
 
 GuardedHttpServer::GuardedHttpServer(const ConnectionLimits& limits, SSL_CTX* context)
-    : limits(limits), tls(context, &SSL_CTX_free) {
-    new_task_queue = [most = limits.maxConnections] { return new ConnectionThreads(most); };
+    : limits(limits),
+      tls(context, &SSL_CTX_free),
+      threads(std::make_unique<ConnectionThreads>(limits.maxConnections)),
+      perAddress(std::make_unique<AddressCounts>()) {
+    new_task_queue = [this] { return new OnTheListener(*threads); };
 }
 
 GuardedHttpServer::~GuardedHttpServer() = default;
@@ -254,6 +326,21 @@ void GuardedHttpServer::WidenBacklog() {
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
+    std::string address;
+    int port = 0;
+    NameOf(&getpeername, sock, address, port);
+    if (!perAddress->TryTake(address, limits.maxPerAddress)) {
+        ::close(sock);
+        return false;
+    }
+    threads->Add([this, sock, address = std::move(address)] {
+        Serve(sock);
+        perAddress->Release(address);
+    });
+    return true;
+}
+
+void GuardedHttpServer::Serve(socket_t sock) {
     fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK);
     SSL* connection = nullptr;
     if (tls) {
@@ -261,12 +348,11 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
         SSL_set_fd(connection, sock);
         SSL_set_mode(connection, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     }
-    bool served = false;
     {
-        GuardedStream stream(sock, connection, limits, abandoned);
+        GuardedStream stream(sock, connection, limits, *threads, abandoned);
         if (!connection || stream.Handshake()) {
             bool closed = false;
-            served = process_request(stream, true, closed, nullptr);
+            process_request(stream, true, closed, nullptr);
         }
     }
     if (connection) {
@@ -275,7 +361,6 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
-    return served;
 }
 
 }  // namespace server

@@ -11,9 +11,13 @@ typedef struct ssl_ctx_st SSL_CTX;
 
 namespace server {
 
+class AddressCounts;
+class ConnectionThreads;
+
 /// An HTTP server that a slow or endless client cannot hold up: each connection gets a thread of
-/// its own and a deadline for its request, and a request head that runs on is cut off. With a
-/// TLS context it speaks HTTPS, under the same deadlines.
+/// its own and a deadline for its request, and a request head that runs on is cut off. One
+/// address may hold only so many connections, and while every thread is in hand a silent
+/// connection is soon dropped. With a TLS context it speaks HTTPS, under the same deadlines.
 class GuardedHttpServer : public httplib::Server {
 public:
     /// Takes `tls` over; null means plain HTTP.
@@ -29,10 +33,14 @@ public:
     void Abandon() { abandoned = true; }
 
 private:
+    /// Runs on the listening thread: takes the connection on, or closes it at once.
     bool process_and_close_socket(socket_t sock) override;
+    void Serve(socket_t sock);
 
     const ConnectionLimits limits;
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls;
+    std::unique_ptr<ConnectionThreads> threads;
+    std::unique_ptr<AddressCounts> perAddress;
     std::atomic<bool> abandoned = false;
 };
 

@@ -60,6 +60,12 @@ struct ConnectionLimits {
     size_t maxHeadBytes = 16 << 10;
     /// Each connection in hand has a thread of its own, up to this many; later ones wait.
     size_t maxConnections = 256;
+    /// In hand or waiting, from one address; the next is closed as soon as it is taken up. A
+    /// household's games make a few requests at once.
+    size_t maxPerAddress = 32;
+    /// While every thread is in hand, a connection that has sent nothing for this long is
+    /// dropped, to make room for one that will.
+    std::chrono::milliseconds idleWhenCrowded{1'000};
 };
 
 struct ServerOptions {

@@ -1,8 +1,10 @@
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "server_fixture.h"
@@ -12,15 +14,27 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
+/// Every address of 127.0.0.0/8 is this machine, and each is another client to the server.
+constexpr const char* kHonestAddress = "127.0.0.1";
+constexpr const char* kCrowdAddress = "127.0.0.2";
+
 /// A raw connection to the server on loopback, for requests that no well-behaved client sends.
 class RawClient {
 public:
-    explicit RawClient(int port) : sock(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawClient(int port, const char* from = kHonestAddress)
+        : sock(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
+        EXPECT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     }
     RawClient(RawClient&& other) noexcept : sock(std::exchange(other.sock, -1)) {}
+    RawClient& operator=(RawClient&& other) noexcept {
+        std::swap(sock, other.sock);
+        return *this;
+    }
     ~RawClient() {
         if (sock >= 0) close(sock);
     }
@@ -64,12 +78,66 @@ std::string PingOf(const WirePlayer& player, std::string_view extraHead = "") {
                        kStartOfPost, extraHead, body.size(), body);
 }
 
+/// Silent connections from one address, each opened again as soon as the server drops it, for as
+/// long as the crowd stands.
+class Crowd {
+public:
+    Crowd(int port, size_t size, const char* from) {
+        for (size_t i = 0; i < size; ++i) sockets.emplace_back(port, from);
+        reopener = std::thread([this, port, from] {
+            while (!isDispersed) {
+                for (RawClient& client : sockets)
+                    if (client.IsClosed()) client = RawClient(port, from);
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+    }
+    ~Crowd() {
+        isDispersed = true;
+        reopener.join();
+    }
+
+private:
+    std::vector<RawClient> sockets;
+    std::atomic<bool> isDispersed = false;
+    std::thread reopener;
+};
+
+/// Pings for a while, each answered within a second.
+void ExpectQuickPings(WirePlayer& player, std::chrono::milliseconds during) {
+    const auto end = SteadyClock::now() + during;
+    for (int round = 0; SteadyClock::now() < end; ++round) {
+        const auto start = SteadyClock::now();
+        EXPECT_EQ(player.Try<Tick>(), OK) << "round " << round;
+        EXPECT_LT(SteadyClock::now() - start, 1s) << "round " << round;
+        std::this_thread::sleep_for(200ms);
+    }
+}
+
 using Connections = ServerFixture;
+
+TEST_F(Connections, AThousandSilentSocketsFromOneAddressLeaveAnotherAnswered) {
+    WirePlayer ann = Join("ann");
+    const Crowd crowd(options.port, 1024, kCrowdAddress);
+    ExpectQuickPings(ann, 3s);
+}
+
+TEST_F(Connections, WhileEveryThreadIsTakenSilentSocketsMakeRoom) {
+    options.limits.maxConnections = 4;
+    options.limits.idleWhenCrowded = 300ms;
+    Start();
+    WirePlayer ann = Join("ann");
+    std::vector<RawClient> silent;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"})
+        silent.emplace_back(options.port, from);
+    std::this_thread::sleep_for(100ms);
+    ExpectQuickPings(ann, 1s);
+}
 
 TEST_F(Connections, SixtyFourSlowSocketsDoNotDelayAnHonestPing) {
     WirePlayer ann = Join("ann");
     std::vector<RawClient> slow;
-    for (int i = 0; i < 64; ++i) slow.emplace_back(options.port).Send(kStartOfPost);
+    for (int i = 0; i < 64; ++i) slow.emplace_back(options.port, kCrowdAddress).Send(kStartOfPost);
     for (int round = 0; round < 4; ++round) {
         for (RawClient& client : slow) client.Send("X");
         const auto start = SteadyClock::now();
