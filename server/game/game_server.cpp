@@ -1,5 +1,9 @@
 #include "server/game/game_server.h"
 
+#include <google/protobuf/stubs/logging.h>
+
+#include <chrono>
+
 #include "base/log.h"
 #include "net/proto/account.pb.h"
 #include "server/game/residents.h"
@@ -11,9 +15,47 @@ namespace {
 
 constexpr size_t kMaxAccountBytes = 256;
 
+/// Protobuf writes a line for every text that it reads that is not UTF-8, so that a client
+/// sending them could fill the log. Beyond a few lines a minute, the rest are only counted.
+class SparingProtobufLog {
+public:
+    static void Install() {
+        static std::once_flag installed;
+        std::call_once(installed, [] { google::protobuf::SetLogHandler(&Write); });
+    }
+
+private:
+    static constexpr int kLinesPerWindow = 10;
+    static constexpr std::chrono::minutes kWindow{1};
+
+    static void Write(google::protobuf::LogLevel level, const char*, int,
+                      const std::string& message) {
+        if (level == google::protobuf::LOGLEVEL_FATAL) return Log::Error("protobuf: {}", message);
+        static std::mutex mutex;
+        static std::chrono::steady_clock::time_point windowStart;
+        static int written = 0;
+        static int64_t leftOut = 0;
+        const std::scoped_lock lock(mutex);
+        const auto now = std::chrono::steady_clock::now();
+        if (now - windowStart >= kWindow) {
+            if (leftOut > 0) Log::Warn("protobuf: {} more lines were left out", leftOut);
+            windowStart = now;
+            written = 0;
+            leftOut = 0;
+        }
+        if (written == kLinesPerWindow) {
+            ++leftOut;
+            return;
+        }
+        ++written;
+        Log::Warn("protobuf: {}", message);
+    }
+};
+
 }  // namespace
 
 GameServer::GameServer(ServerOptions options) : world(std::move(options)) {
+    SparingProtobufLog::Install();
     world.db.Atomically([this] { world.db.RunScript(kSchema); });
 }
 

@@ -56,6 +56,19 @@ TEST_F(Accounts, BadRequestsAreRefusedWithTheirOwnCode) {
         EXPECT_EQ(ann.Post(body).code, code) << body.substr(0, 80);
 }
 
+TEST_F(Accounts, TextsThatAreNotUtf8AreRefusedAndLoggedOnlyNowAndThen) {
+    WirePlayer ann = Join("ann");
+    // A search for a name of one byte that begins no character of UTF-8.
+    const RequestFrame search{"FriendSearch", std::string("\x12\x01\xff", 3)};
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(ann.Post(ann.Sign(search).ToJson()).code, PARAMETER_ERROR);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    const auto lines = std::ranges::count(logged, '\n');
+    EXPECT_GE(lines, 1);
+    EXPECT_LE(lines, 12) << logged.substr(0, 400);
+}
+
 TEST_F(Accounts, AProfileFollowsTheSaveUntilOneIsUploaded) {
     WirePlayer ann = Join("ann"), bob = Join("bob");
     const auto look = [&](int type) {
