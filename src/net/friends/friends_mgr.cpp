@@ -259,7 +259,11 @@ void FriendsMgr::SendAndCollectGift(Owner* owner, const Ids& sendIds, const Ids&
             if (!IsRewardSended(id)) sentPlayerIds.push_back(id);
         for (int64_t id : collectIds)
             if (!IsRewardCollectd(id)) collectedPlayerIds.push_back(id);
-        if (!collectIds.empty()) PutInBag(Gifts(collectIds.size()));
+        // The server counts these gifts as collected and never hands them over again.
+        if (!collectIds.empty()) {
+            PutInBag(Gifts(collectIds.size()));
+            Game::user->Save();
+        }
         done();
         Emit(Event::GiftUpdated);
     };

@@ -14,6 +14,7 @@
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
+#include "shell/user.h"
 #include "ui/tip_mgr.h"
 
 namespace {
@@ -245,6 +246,9 @@ void MailMgr::Pay(const MailList& claimed, const OnPaid& onPaid) {
             rewards.insert(rewards.end(), mail->rewards.begin(), mail->rewards.end());
     }
     Game::rewardMgr->ApplyReward(rewards, kRewardSource);
+    // The server has marked these claimed and never pays them again, so they go to disk before
+    // anything else can happen, as a purchase does.
+    if (!rewards.empty()) Game::user->Save();
     onPaid(rewards);
     Emit(Event::MailUpdated);
 }

@@ -5,6 +5,7 @@ import hashlib
 import json
 import os
 import re
+import signal
 import subprocess
 import time
 import urllib.request
@@ -47,12 +48,14 @@ class Server:
 class Game:
     """The driver, spoken to line by line. A line that does not hold fails the test."""
 
-    def __init__(self, server, folder):
+    def __init__(self, server, folder, now=None):
         self.folder = folder
-        options = ["--server", server.url, "--data-dir", folder, "--now", server.now, "run", "-"]
+        options = ["--server", server.url, "--data-dir", folder, "--now", now or server.now,
+                   "run", "-"]
+        # A session of its own, so that a kill takes the game and the driver that forked it.
         self.process = subprocess.Popen([os.environ["SALTWIND_DRIVE"], *map(str, options)],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        encoding="utf-8")
+                                        encoding="utf-8", start_new_session=True)
 
     def ask(self, line):
         print(line, file=self.process.stdin, flush=True)
@@ -67,6 +70,11 @@ class Game:
 
     def record(self):
         return json.loads(self.ask("record"))
+
+    def kill(self):
+        """As the machine ends a game: nothing more of it runs, not even its quitting."""
+        os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.communicate()
 
     def quit(self):
         """Fails if the game has logged an error."""

@@ -4,6 +4,7 @@ SALTWIND_SERVER name the two programs."""
 
 import hashlib
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -237,6 +238,36 @@ class Online(OnServer):
             expect record diamond == noted + 50
         """)
 
+    def test_a_collected_mail_is_kept_whenever_the_game_dies(self):
+        """The server marks a mail claimed as it answers, and never pays it again, so the goods
+        must be on disk before the game can die: at once, a moment later, or well into play."""
+        master = WirePlayer(self.server, "master")
+        game = self.join("Anne")
+        player, diamonds = game.id, game.record()["diamond"]
+        later = NOW
+        for played, slept in [("", 0), ("", 0.15), ("wait 30", 0)]:
+            master.call("GmSendMail", f"targetPlayerId: {player} mailId: 11001")
+            diamonds += 50
+            game.play(f"""
+                restart
+                tap headGroupTf
+                tap mailBtn
+                tap claimBtn
+                expect record diamond == {diamonds}
+                {played}
+            """)
+            time.sleep(slept)
+            game.kill()
+            later += 3600
+            game = Game(self.server, game.folder, later)
+            self.addCleanup(game.quit)
+            game.play(f"""
+                expect record diamond == {diamonds}
+                tap headGroupTf
+                tap mailBtn
+                expect no shown claimBtn
+            """)
+
     def test_a_long_mailbox_keeps_its_selection(self):
         master = WirePlayer(self.server, "master")
         game = self.join("Anne")
@@ -294,6 +325,23 @@ class Online(OnServer):
             expect record {SHARDS} == noted + 1
             expect grey playerRow/collectBtn
         """)
+
+    def test_a_collected_gift_is_kept_when_the_game_dies_at_once(self):
+        anne, bart = self.two_friends()
+        anne.play("tap sendBtn\nexpect grey sendBtn")
+        shards = next(prop["count"] for prop in bart.record()["bagPropVos"]
+                      if prop["type"] == 100001)
+        bart.play(f"""
+            {UNTIL_NEXT_PING}
+            # Just saved, so that only the collection itself can save the gift.
+            away 1
+            tap sendAndCollectBtn
+            expect record {SHARDS} == {shards + 1}
+        """)
+        bart.kill()
+        bart = Game(self.server, bart.folder, NOW + 3600)
+        self.addCleanup(bart.quit)
+        bart.play(f"expect record {SHARDS} == {shards + 1}")
 
     def test_block(self):
         anne, bart = self.two_friends()
