@@ -57,22 +57,37 @@ bool LooksLikeDeviceId(std::string_view key) {
 
 /// The id has a file of its own, so that the server's copy can be reached when a store is lost.
 /// When the file is lost instead, the saves say whose device this is, since the game keeps its
-/// record under the id: one save is the player's own, and of several nobody can tell.
+/// record under the id: one save is the player's own, and of several nobody can tell. An empty
+/// file is a lost one, and so is one that holds no id of ours and names no save: it is set aside.
 std::string LoadOrMakeDeviceId(const fs::path& file, const KeyValueStore& saves,
-                               Platform::DeviceIdOrigin& origin) {
+                               const KeyValueStore& backups, Platform::DeviceIdOrigin& origin) {
     std::error_code ignored;
-    if (!fs::exists(file, ignored)) {
-        std::vector<std::string> owners = saves.Keys();
-        std::erase_if(owners, [](const std::string& key) { return !LooksLikeDeviceId(key); });
-        const bool isRecovered = owners.size() == 1;
-        origin = isRecovered      ? Platform::DeviceIdOrigin::Recovered
-                 : owners.empty() ? Platform::DeviceIdOrigin::New
-                                  : Platform::DeviceIdOrigin::NewBesideOthers;
-        if (origin == Platform::DeviceIdOrigin::NewBesideOthers)
-            Log::Warn("{} is missing, and the saves cannot say whose this is", file.string());
-        WriteFileAtomically(
-            file, isRecovered ? owners.front() : ToLower(ToHex(SecureRandomBytes(kDeviceIdBytes))));
+    bool wasDamaged = false;
+    if (fs::exists(file, ignored)) {
+        const std::optional<std::string> stored = ReadFile(file);
+        if (!stored)
+            throw PlatformError(fmt::format("{} cannot be written or read.", file.string()));
+        std::string id(Trim(*stored));
+        if (LooksLikeDeviceId(id) || (!id.empty() && saves.HasKey(id))) return id;
+        if (!id.empty()) {
+            fs::rename(file, file.string() + ".damaged", ignored);
+            Log::Warn("{} is damaged; it has been set aside", file.string());
+            wasDamaged = true;
+        }
     }
+    // A save that was lost with its file may still have its backup.
+    std::vector<std::string> owners = saves.Keys();
+    if (std::ranges::none_of(owners, LooksLikeDeviceId)) owners = backups.Keys();
+    std::erase_if(owners, [](const std::string& key) { return !LooksLikeDeviceId(key); });
+    const bool isRecovered = owners.size() == 1;
+    origin = isRecovered       ? Platform::DeviceIdOrigin::Recovered
+             : !owners.empty() ? Platform::DeviceIdOrigin::NewBesideOthers
+             : wasDamaged      ? Platform::DeviceIdOrigin::NewForDamaged
+                               : Platform::DeviceIdOrigin::New;
+    if (origin == Platform::DeviceIdOrigin::NewBesideOthers)
+        Log::Warn("{} is missing, and the saves cannot say whose this is", file.string());
+    WriteFileAtomically(
+        file, isRecovered ? owners.front() : ToLower(ToHex(SecureRandomBytes(kDeviceIdBytes))));
     const std::string id(Trim(ReadFile(file).value_or("")));
     if (id.empty())
         throw PlatformError(fmt::format("{} cannot be written or read.", file.string()));
@@ -110,20 +125,29 @@ struct Services {
         folder / "settings.db",
         [this] { return std::make_unique<KeyValueStore>(folder / "settings.db", flush); },
         wereSettingsReset);
-    EncryptedStore secure{folder / "save.db", folder / "save.key", flush};
     bool wasBackupSetAside = false;
     std::unique_ptr<KeyValueStore> backup = OpenOrSetAside(
-        folder / "backup.db",
-        [this] {
-            return std::make_unique<EncryptedStore>(folder / "backup.db", folder / "save.key",
-                                                    flush);
-        },
-        wasBackupSetAside);
+        folder / "backup.db", [this] { return OpenEncrypted("backup.db"); }, wasBackupSetAside);
+    bool wasSaveSetAside = false;
+    std::unique_ptr<KeyValueStore> secure = OpenSave();
     Platform::DeviceIdOrigin deviceIdOrigin = Platform::DeviceIdOrigin::File;
-    std::string deviceId = LoadOrMakeDeviceId(folder / "device.id", secure, deviceIdOrigin);
+    std::string deviceId =
+        LoadOrMakeDeviceId(folder / "device.id", *secure, *backup, deviceIdOrigin);
     std::unique_ptr<Device> device = options.headless ? MakeHeadlessDevice() : MakeDesktopDevice();
     std::unique_ptr<AnalyticsSink> analytics = MakeFileAnalyticsSink(folder / "analytics.jsonl");
     std::unique_ptr<NotificationService> notifications = MakeNotificationSchedule(*plain);
+
+    std::unique_ptr<KeyValueStore> OpenEncrypted(const char* name) const {
+        return std::make_unique<EncryptedStore>(folder / name, folder / "save.key", flush);
+    }
+
+    /// The save holds the game, so a damaged one is set aside only when a backup can stand in
+    /// for it; otherwise it is left for the player to rescue, and the start is refused.
+    std::unique_ptr<KeyValueStore> OpenSave() {
+        const auto open = [this] { return OpenEncrypted("save.db"); };
+        if (backup->Keys().empty()) return open();
+        return OpenOrSetAside(folder / "save.db", open, wasSaveSetAside);
+    }
 };
 
 std::unique_ptr<Services> services;
@@ -178,7 +202,10 @@ bool Platform::WereSettingsReset() {
     return Opened().wereSettingsReset;
 }
 KeyValueStore& Platform::SecureStore() {
-    return Opened().secure;
+    return *Opened().secure;
+}
+bool Platform::WasSaveSetAside() {
+    return Opened().wasSaveSetAside;
 }
 Device& Platform::GetDevice() {
     return *Opened().device;

@@ -36,7 +36,8 @@ public:
     static const std::string& DeviceId();
     /// Where the device id came from at the opening. A folder whose "device.id" was lost has its
     /// id back from the one save in it; beside several, a new one is made and the others are kept.
-    enum class DeviceIdOrigin { File, New, Recovered, NewBesideOthers };
+    /// A damaged file with no save to take the id from gives way to a new one.
+    enum class DeviceIdOrigin { File, New, Recovered, NewBesideOthers, NewForDamaged };
     static DeviceIdOrigin DeviceIdFrom();
 
     /// Settings and small flags.
@@ -45,6 +46,9 @@ public:
     static bool WereSettingsReset();
     /// The save record and what else must not be tampered with.
     static KeyValueStore& SecureStore();
+    /// Whether "save.db" was found damaged at the opening and set aside as "save.db.damaged",
+    /// which happens only when "backup.db" holds a game to go on from.
+    static bool WasSaveSetAside();
     /// The last good record, in "backup.db" beside the other, so that no single damaged file
     /// takes both. A damaged backup is set aside, and the game starts without one.
     static KeyValueStore& BackupStore();

@@ -155,11 +155,17 @@ void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
     } else if (auto backup = ReadBackup(saveKey)) {
         Log::Warn("Use Backup Data");
         // A save that is simply not there, where a game has been played, was lost with its file.
-        if (!isSaveThere && HasBeenPlayedHere(saveKey)) TellPlayer("save_missing");
+        if (!isSaveThere && HasBeenPlayedHere(saveKey) && !Platform::WasSaveSetAside())
+            TellPlayer("save_missing");
         *data = std::move(*backup);
         // A server that did not answer may hold a newer copy, which this one must not replace.
         data->uid = uid;
+    } else if (!isSaveThere && HasBeenPlayedHere(saveKey) &&
+               Platform::DeviceIdFrom() != Platform::DeviceIdOrigin::NewForDamaged) {
+        Log::Warn("Neither the save nor its backup holds the game played here");
+        TellPlayer("save_lost");
     }
+    if (Platform::WasSaveSetAside()) TellPlayer("save_damaged");
 }
 
 void User::ClaimRecord() {
@@ -260,6 +266,8 @@ void User::Clear() {
     Platform::SecureStore().DeleteKey(OldBackupKey(saveKey));
     Platform::BackupStore().DeleteKey(saveKey);
     Platform::SecureStore().DeleteKey(OutdatedUpToKey(saveKey));
+    // A game wiped on purpose is not one that was lost.
+    Platform::PlainStore().DeleteKey(StoredKeys::PlayerStage);
     TipMgr::ShowLoading();
     Game::serverAPI->SaveData(this, UserVo().ToKeyValues(), [] {
         TipMgr::Show("数据已经清除");

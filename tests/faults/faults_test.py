@@ -247,11 +247,32 @@ class FaultsTest(unittest.TestCase):
             path.chmod(0o700)
         self.assert_the_game_is_whole()
 
-    def test_a_damaged_store_stops_the_start(self):
-        self.save_a_game()
-        store = self.folder / "save.db"
+    def damages(self, store):
         whole = store.read_bytes()
-        for damaged in [whole[:len(whole) // 2], whole[:4096] + b"x" * (len(whole) - 4096)]:
+        return {"cut in half": whole[:len(whole) // 2],
+                "garbled": whole[:4096] + b"x" * (len(whole) - 4096)}
+
+    def test_a_damaged_save_gives_way_to_the_backup_and_is_kept(self):
+        self.save_a_game()
+        self.assert_the_game_is_whole()  # this start makes the game with 321 the backup
+        store = self.folder / "save.db"
+        for damage, damaged in self.damages(store).items():
+            with self.subTest(damage):
+                store.write_bytes(damaged)
+                game = Game(self.folder, "--offline")
+                self.assertEqual(game.ask("expect text @save_damaged\n"
+                                          "expect record diamond == 321\n"), ["ok\n", "ok\n"])
+                status, complaints = game.end()
+                self.assertEqual(status, 0)
+                self.assertIn("save.db is damaged; it has been set aside", complaints)
+                self.assertEqual((self.folder / "save.db.damaged").read_bytes(), damaged)
+                self.assert_the_game_is_whole()
+
+    def test_a_damaged_save_without_a_backup_stops_the_start(self):
+        self.save_a_game()
+        (self.folder / "backup.db").unlink()
+        store = self.folder / "save.db"
+        for damaged in self.damages(store).values():
             store.write_bytes(damaged)
             self.assert_refused("save.db is damaged. It has been left as it is")
             self.assert_refused("Keep a copy of the folder")
@@ -267,10 +288,40 @@ class FaultsTest(unittest.TestCase):
         self.assertIn("settings.db is damaged; it has been set aside", complaints)
         self.assertEqual((self.folder / "settings.db.damaged").read_bytes(), b"x" * 5000)
 
-    def test_a_lost_device_id_is_found_in_the_save(self):
+    def test_a_lost_or_damaged_device_id_is_found_in_the_save(self):
+        device = self.folder / "device.id"
+        for damage, warning in [("lost", ""), ("empty", ""),
+                                ("garbled", f"warning: {device} is damaged; it has been set aside\n")]:
+            with self.subTest(damage):
+                self.save_a_game()
+                if damage == "lost":
+                    device.unlink()
+                else:
+                    device.write_bytes(b"" if damage == "empty" else b"\x00\xffrubbish\n")
+                game = Game(self.folder, "--offline")
+                self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
+                self.assertEqual(game.end(), (0, warning))
+
+    def test_a_damaged_device_id_without_a_save_to_name_starts_a_new_game_and_says_so(self):
         self.save_a_game()
-        (self.folder / "device.id").unlink()
+        for part in ["save.db", "save.db-wal", "save.db-shm", "backup.db"]:
+            (self.folder / part).unlink(missing_ok=True)
+        (self.folder / "device.id").write_text("rubbish")
+        game = Game(self.folder, "--offline")
+        self.assertEqual(game.ask("expect text @device_id_damaged\n"
+                                  "expect record diamond != 321\n"), ["ok\n", "ok\n"])
+        game.end()
+        self.assertEqual((self.folder / "device.id.damaged").read_text(), "rubbish")
+
+    def test_a_game_whose_save_and_backup_are_both_gone_begins_anew_and_says_so(self):
+        self.save_a_game()
         self.assert_the_game_is_whole()
+        for part in ["save.db", "save.db-wal", "save.db-shm", "backup.db"]:
+            (self.folder / part).unlink(missing_ok=True)
+        game = Game(self.folder, "--offline")
+        self.assertEqual(game.ask("expect text @save_lost\n"
+                                  "expect record diamond != 321\n"), ["ok\n", "ok\n"])
+        game.end()
 
     def test_an_empty_save_file_gives_way_to_the_backup_in_a_file_of_its_own(self):
         self.save_a_game()

@@ -107,6 +107,8 @@ Routine Loading::Start() {
         ConfirmDialog::ShowOnlyOkBtn(Localization::Get("settings_reset"), {});
     if (Platform::DeviceIdFrom() == Platform::DeviceIdOrigin::NewBesideOthers)
         ConfirmDialog::ShowOnlyOkBtn(Localization::Get("device_id_lost"), {});
+    if (Platform::DeviceIdFrom() == Platform::DeviceIdOrigin::NewForDamaged)
+        ConfirmDialog::ShowOnlyOkBtn(Localization::Get("device_id_damaged"), {});
     screen->SetStatus("loading_resources");
     screen->SetProgress(kRecordDone);
     co_await Wait::Seconds(kBreath);
