@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "base/codecs.h"
 #include "base/files.h"
 #include "config/card_tables.h"
@@ -51,6 +54,28 @@ std::optional<std::string> ConfigManager::MissingEssentials() {
     };
     for (const auto& [isThere, what] : essentials)
         if (!isThere) return what;
+    return std::nullopt;
+}
+
+ConfigManager::Contents ConfigManager::TakeContents() {
+    Contents contents;
+    for (const TableSchema& table : TableSchema::All()) contents.push_back(table.keys());
+    return contents;
+}
+
+std::optional<std::string> ConfigManager::MissingFrom(const Contents& expected) {
+    const std::vector<TableSchema>& tables = TableSchema::All();
+    for (size_t index = 0; index < std::min(expected.size(), tables.size()); ++index) {
+        const std::vector<std::string> held = tables[index].keys();
+        const std::unordered_set<std::string_view> heldKeys(held.begin(), held.end());
+        const auto isMissing = [&](const std::string& key) { return !heldKeys.contains(key); };
+        const auto missing = std::ranges::count_if(expected[index], isMissing);
+        if (missing == 0) continue;
+        const std::string_view name = tables[index].name;
+        if (held.empty()) return fmt::format("the table {}", name);
+        return fmt::format("{} of the {} rows of {}, such as {}", missing, expected[index].size(),
+                           name, *std::ranges::find_if(expected[index], isMissing));
+    }
     return std::nullopt;
 }
 

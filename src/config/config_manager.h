@@ -2,9 +2,8 @@
 
 #include <optional>
 #include <string>
-
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/config_error.h"
 
@@ -29,6 +28,14 @@ public:
     /// started on it would earn nothing and give blank rewards. A cheap subset of what the build's
     /// content check knows.
     static std::optional<std::string> MissingEssentials();
+
+    /// The keys of every table's rows, in the order of `TableSchema::All`.
+    using Contents = std::vector<std::vector<std::string>>;
+    static Contents TakeContents();
+    /// What the loaded tables lack of `expected`: a whole table, or rows of one. A newer file may
+    /// add and change rows, but never drop one, since the saves and the rules name rows by key
+    /// and a feature without its rows would forget what the player has done in it.
+    static std::optional<std::string> MissingFrom(const Contents& expected);
 
     /// Empties every table, after a failed load. No pointer to a row may be held across it.
     static void Clear();

@@ -25,6 +25,7 @@ public:
     /// The rows in the order of the file, which decides "first match" and breaks ties.
     const std::deque<Row>& Dict() const { return rows; }
     int GetDataCount() const { return static_cast<int>(rows.size()); }
+    static const Key& KeyOf(const Row& row) { return row.*KeyField; }
 
     /// Null when there is no such row. The lookup is spelt after the table's first column.
     const Row* GetDataByID(const Key& key) const {

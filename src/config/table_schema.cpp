@@ -1,5 +1,7 @@
 #include "config/table_schema.h"
 
+#include <fmt/format.h>
+
 #include "config/activity_tables.h"
 #include "config/arena_tables.h"
 #include "config/battle_tables.h"
@@ -68,6 +70,12 @@ TableSchema SchemaOf(int blocks = 1) {
         Table::Instance().Add(std::move(row));
     };
     schema.clear = [] { Table::Instance().Clear(); };
+    schema.keys = [] {
+        std::vector<std::string> keys;
+        for (const Row& row : Table::Instance().Dict())
+            keys.push_back(fmt::format("{}", Table::KeyOf(row)));
+        return keys;
+    };
     return schema;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,4 +25,6 @@ struct TableSchema {
     /// Reads one row and adds it to the table.
     void (*readRow)(DynamicPacket&);
     void (*clear)();
+    /// The keys of the rows that the table holds, as text.
+    std::vector<std::string> (*keys)();
 };

@@ -11,8 +11,10 @@
 #include "base/log.h"
 #include "config/card_tables.h"
 #include "config/config_manager.h"
+#include "config/dynamic_packet.h"
 #include "config/island_tables.h"
 #include "config/localization.h"
+#include "config/shop_tables.h"
 #include "config/table_schema.h"
 #include "engine/scene/scene.h"
 #include "net/client/server_api.h"
@@ -87,16 +89,44 @@ protected:
     static std::string PackagedConfig() {
         return ReadFile(AssetsFolder() / "Config/Config.data").value();
     }
+    static std::string Int32(uint32_t value) {
+        return std::string{char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+    }
     /// Well formed, with every table empty.
     static std::string EmptyConfig() {
-        const auto int32 = [](uint32_t value) {
-            return std::string{char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
-        };
         std::string body;
         for (const TableSchema& table : TableSchema::All())
-            for (int block = 0; block < table.blocks; ++block) body += int32(0);
+            for (int block = 0; block < table.blocks; ++block) body += Int32(0);
         const std::string packed = Gzip(body);
-        return int32(packed.size()) + packed;
+        return Int32(packed.size()) + packed;
+    }
+    /// The packaged file, with only the first rows of one table.
+    static std::string PackagedConfigCut(std::string_view name, int32_t rowsKept) {
+        const std::string file = PackagedConfig();
+        const std::string body = ConfigManager::DecompressGzip(std::string_view(file).substr(4));
+        DynamicPacket packet(body);
+        const auto readSoFar = [&] { return body.size() - packet.Remaining(); };
+        std::string cut;
+        for (const TableSchema& table : TableSchema::All()) {
+            for (int block = 0; block < table.blocks; ++block) {
+                const size_t start = readSoFar();
+                const int32_t count = packet.PackReadInt32();
+                const size_t firstRow = readSoFar();
+                size_t keptEnd = firstRow;
+                for (int32_t row = 0; row < count; ++row) {
+                    table.readRow(packet);
+                    if (row < rowsKept) keptEnd = readSoFar();
+                }
+                if (table.name == name && block == 0 && rowsKept < count) {
+                    cut += Int32(rowsKept) + body.substr(firstRow, keptEnd - firstRow);
+                } else {
+                    cut += body.substr(start, readSoFar() - start);
+                }
+            }
+        }
+        ConfigManager::Clear();
+        const std::string packed = Gzip(cut);
+        return Int32(packed.size()) + packed;
     }
     static int ConfigInUse() { return Platform::SecureStore().GetInt(StoredKeys::UsingCfgVersion); }
 
@@ -246,6 +276,31 @@ TEST_F(StartUp, AConfigurationWithoutTheRowsThatThePlayNeedsIsRefusedAtDownloadA
     Boot();
     EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion) << "the packaged file";
     EXPECT_FALSE(Platform::SecureStore().HasKey(StoredKeys::CfgVersion));
+}
+
+TEST_F(StartUp, AConfigurationThatLacksATableOrRowOfThePackagedOneIsRefusedAtDownloadAndLoad) {
+    const std::pair<std::string_view, int32_t> cuts[] = {{"SignInRewardCfg", 3},
+                                                         {"ActivityJigsawCfg", 0}};
+    int version = 5;
+    for (const auto& [table, rowsKept] : cuts) {
+        SCOPED_TRACE(table);
+        Announce(++version);
+        Serve(fmt::format("Config_{}.data", version), PackagedConfigCut(table, rowsKept));
+        EarlierRun([this] {
+            Boot();
+            EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion) << "the packaged file";
+        });
+        EXPECT_FALSE(
+            std::filesystem::exists(folder.Path() / fmt::format("Config_{}.data", version)));
+    }
+
+    OnDevice([] { Platform::SecureStore().SetInt(StoredKeys::CfgVersion, 9); });
+    WriteFileAtomically(folder.Path() / "Config_9.data", PackagedConfigCut("SignInRewardCfg", 3));
+    Announce(9);
+    Boot();
+    EXPECT_EQ(ConfigInUse(), ConstDefine::CfgVersion) << "the packaged file";
+    EXPECT_FALSE(Platform::SecureStore().HasKey(StoredKeys::CfgVersion));
+    EXPECT_GT(SignInRewardCfgMgr::Instance().GetDataCount(), 3);
 }
 
 TEST_F(StartUp, ANewerGameStopsTheStartEvenOnceOffline) {

@@ -57,13 +57,36 @@ auto Fetch(Owner* owner, const std::string& file) {
     });
 }
 
+std::optional<std::string> ReadPackaged() {
+    return ReadFile(AssetsFolder().concat(ConfigManager::kPackagedFile));
+}
+
+/// What the packaged file holds, which a newer one must hold too. A packaged file that cannot be
+/// read holds nothing; the start finds that out when it falls back to it.
+ConfigManager::Contents PackagedContents() {
+    ConfigManager::Contents contents;
+    try {
+        if (const auto file = ReadPackaged()) {
+            ConfigManager::LoadBytes(*file);
+            contents = ConfigManager::TakeContents();
+        }
+    } catch (const ConfigError&) {
+    }
+    ConfigManager::Clear();
+    return contents;
+}
+
 /// Leaves the tables full and the version noted, or else empty.
 bool TryLoad(const std::optional<std::string>& file, int version) {
     if (!file) return false;
     try {
+        const ConfigManager::Contents expected =
+            version == ConstDefine::CfgVersion ? ConfigManager::Contents() : PackagedContents();
         ConfigManager::LoadBytes(*file);
         if (const auto missing = ConfigManager::MissingEssentials())
             throw ConfigError("it has no rows for " + *missing);
+        if (const auto missing = ConfigManager::MissingFrom(expected))
+            throw ConfigError("it lacks " + *missing + " that the packaged one has");
     } catch (const ConfigError& error) {
         Log::Warn("Configuration {} is unusable: {}", version, error.what());
         ConfigManager::Clear();
@@ -127,6 +150,5 @@ bool ConfigUpdate::LoadCached(int version) {
 
 void ConfigUpdate::LoadPackaged() {
     Log::Info("Using Package Cfg");
-    const auto file = ReadFile(AssetsFolder().concat(ConfigManager::kPackagedFile));
-    if (!TryLoad(file, ConstDefine::CfgVersion)) outcome = Outcome::PackageDamaged;
+    if (!TryLoad(ReadPackaged(), ConstDefine::CfgVersion)) outcome = Outcome::PackageDamaged;
 }
