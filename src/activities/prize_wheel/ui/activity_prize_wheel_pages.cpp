@@ -181,12 +181,13 @@ void ActivityPrizeWheelPage::OnCreate() {
     UIPage::OnCreate();
     angle = int(kFullTurn) / rewardNums;
     initRewardGoPos = rewardGo->LocalPosition();
-    // The slots stand round the hub: each is the first turned on by its share of the wheel.
+    // The slots stand round the hub: each is the first turned on by its share of the wheel,
+    // anticlockwise, so that a wheel turning clockwise brings them under the pointer in order.
     Node* first = itemRootGo->ChildCount() > 0 ? itemRootGo->Children().front() : nullptr;
     for (int i = 0; first && i < rewardNums; ++i) {
         Node* slot = i == 0 ? first : Layout::Clone(*first, itemRootGo.Get());
         if (!slot) continue;
-        slot->SetRotation(float(-i * angle));
+        slot->SetRotation(float(i * angle));
         if (auto* item = slot->Get<ActivityPrizeWheelItem>()) items.push_back(item);
     }
 }
@@ -394,7 +395,7 @@ void ActivityPrizeWheelPage::RotaryWheel(int toIndex, std::function<void()> call
     wheel->SetRotation(std::fmod(wheel->Rotation(), kFullTurn));
     lastAngle = wheel->Rotation();
     ResetProgress(luckyCount % ActivityPrizeWheelMgr::LuckyRewardCount == 0);
-    const float target = -(float(loopNum) * kFullTurn) + float(toIndex * angle);
+    const float target = -(float(loopNum) * kFullTurn) - float(toIndex * angle);
     Tweens::Rotate(wheel, target, duration)
         .SetEase(Ease::InOutCirc)
         .OnComplete([this, toIndex, callBack] {
