@@ -15,6 +15,7 @@ TOOLS = Path(__file__).resolve().parents[2] / "tools" / "content"
 sys.path.insert(0, str(TOOLS))
 
 import check_tables
+import dungeon_solver
 from content import Content
 
 PACK_TABLES = [sys.argv[1]]
@@ -58,6 +59,17 @@ class Packers(unittest.TestCase):
                 out, complaint = self.pack(packer, name, text)
                 self.assertRegex(complaint, f"{name}:{line}: .*{message}")
                 self.assertFalse(out.exists())
+
+
+class DungeonSolver(unittest.TestCase):
+    def test_each_actor_changes_the_score_as_the_game_counts_it(self):
+        # The same cases as the game's own test of its rooms.
+        cases = [("enemy", 10, 10, 20), ("enemy", 11, 10, None), ("gear", 1.5, 7, 10),
+                 ("gear", 2.3, 10, 23), ("equip", 2.9, 5, 7), ("trap", 4, 4, 0), ("trap", 4, 3, None),
+                 ("trap", 2.5, 24, 21), ("enemy", 2.5, 24, 26)]
+        for kind, value, score, after in cases:
+            met = dungeon_solver.meet(kind, kind, dungeon_solver.single(value), score, False)
+            self.assertEqual(met and met[0], after, (kind, value, score))
 
 
 class TableCheck(unittest.TestCase):

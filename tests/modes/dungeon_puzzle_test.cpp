@@ -42,6 +42,9 @@ TEST_F(Puzzle, EachActorChangesTheScoreAsTheRoomsCount) {
         {5, "sw=2.9", 7},
         {4, "keg=4", 0},
         {3, "keg=4", std::nullopt},
+        // A fractional number is taken off, and then the score is cut; a foe's adds alike.
+        {24, "keg=2.5", 21},
+        {24, "rat=2.5", 26},
         // Met from the door: the last slot first.
         {5, "rat=9;sw=4", 18},
         {5, "sw=4;rat=9", std::nullopt},

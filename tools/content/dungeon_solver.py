@@ -42,7 +42,8 @@ def meet(kind, actor, value, score, key):
     if kind in ("enemy", "trap"):
         if value > score:
             return None
-        return (score + int(value) if kind == "enemy" else score - int(value)), key
+        # The new score is cut, not the number: a trap of 2.5 leaves 21 of 24.
+        return int(score + value if kind == "enemy" else score - value), key
     # Anything else is passed by, as an empty slot.
     return score, key
 

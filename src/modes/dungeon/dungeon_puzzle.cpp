@@ -90,11 +90,13 @@ std::optional<DungeonHero> MeetDungeonActor(DungeonHero hero, const DungeonActor
             hero.score = static_cast<int>(value * static_cast<float>(hero.score));
             return hero;
         case DungeonActorType::Enemy:
-        case DungeonActorType::Trap:
+        case DungeonActorType::Trap: {
             if (value > static_cast<float>(hero.score)) return std::nullopt;
-            hero.score +=
-                (actor.type == DungeonActorType::Enemy ? 1 : -1) * static_cast<int>(value);
+            // The new score is cut, not the number: a trap of 2.5 leaves 21 of 24.
+            const double change = actor.type == DungeonActorType::Enemy ? value : -value;
+            hero.score = static_cast<int>(hero.score + change);
             return hero;
+        }
     }
     return hero;
 }
