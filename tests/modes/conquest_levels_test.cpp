@@ -62,3 +62,14 @@ TEST(ConquestProof, TurnsDownALevelThatCannotBeWon) {
     ASSERT_TRUE(slow);
     EXPECT_EQ(PlayOut(*slow, 1, 120, LevelStar::FromCfg("1-3;2;4-0"), 1), 2);
 }
+
+TEST_F(ConquestLevels, AGoalOfOneCastleSaysACastle) {
+    Boot();
+    const std::pair<const char*, const char*> goals[] = {
+        {"3-1-2", "Own a castle of level 2 or more"},
+        {"3-2-3", "Own 2 castles of level 3 or more"},
+        {"3-1-5", "Own a castle at the highest level"},
+        {"3-3-5", "Own 3 castles at the highest level"},
+    };
+    for (const auto& [cfg, text] : goals) EXPECT_EQ(LevelStar(cfg).GetDescription(), text) << cfg;
+}

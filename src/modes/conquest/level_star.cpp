@@ -41,9 +41,12 @@ std::string LevelStar::GetDescription() const {
     switch (type) {
         case StarType::LimitedTime: return Localization::Format("Occupy_star_des1", time);
         case StarType::OccupyAll: return Localization::Get("Occupy_star_des2");
-        case StarType::Level:
-            return Localization::Format(lv == 5 ? "Occupy_star_des3" : "Occupy_star_des4", lvCount,
-                                        lv);
+        case StarType::Level: {
+            // English counts one castle apart: "Own a castle", not "Own 1 castles".
+            std::string key = lv == Rules::MaxLevel ? "Occupy_star_des3" : "Occupy_star_des4";
+            if (lvCount == 1) key += "_one";
+            return Localization::Format(key, lvCount, lv);
+        }
         case StarType::BeOccupied: return Localization::Format("Occupy_star_des5", beOccupiedCount);
     }
     return {};
