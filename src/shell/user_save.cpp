@@ -14,6 +14,7 @@
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/stored_keys.h"
+#include "shell/time_ahead.h"
 #include "shell/tools.h"
 #include "shell/trusted_time.h"
 #include "shell/user.h"
@@ -119,6 +120,11 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
         ParseLong(Platform::SecureStore().GetString(OutdatedUpToKey(saveKey))).value_or(0));
     // Every save stamps the rules' time, so no day that this record has seen comes round again.
     TrustedTime::KeepFrom(latestStamp);
+    if (TrustedTime::IsServers() && data->lastSavedTime > TrustedTime::NowSeconds()) {
+        Log::Warn("The record was saved {} s ahead of the server's time, which decides",
+                  data->lastSavedTime - TrustedTime::NowSeconds());
+        TimeAhead::BringBack(*data, TrustedTime::NowSeconds());
+    }
 
     const std::optional<int> avatar = ParseInt(data->avatar);
     if (!avatar) Log::Warn("The saved avatar \"{:.20}\" is no number", data->avatar);

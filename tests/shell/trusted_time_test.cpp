@@ -6,9 +6,11 @@
 #include "base/clock.h"
 #include "rewards/recruit/recruit.h"
 #include "rewards/recruit/recruit_mgr.h"
+#include "shell/tools.h"
 #include "shop/sign_in/sign_in_mgr.h"
 #include "shop/vip/vip_mgr.h"
 #include "support/game_test.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -54,11 +56,48 @@ TEST_F(TrustedTimeTest, TheServerInsideTheGameReadsTheDevicesClockAndDecidesNoth
     EXPECT_EQ(TrustedTime::NowSeconds(), kMonday);
 }
 
+// The whole way: the server's login answer sets the game's time, the device's clock moves it no
+// more, and the days that the device had run ahead to shut nothing out.
+TEST_F(GameTest, AGameOnADistantServerGoesByTheServersTimeFromItsNextMidnight) {
+    constexpr int64_t kServerNow = kMonday - 10 * kDay;
+    constexpr int64_t kDeviceWas = kMonday + 20 * kDay;
+    TestServer server;
+    server.options.clock = [] { return kServerNow; };
+    server.Start();
+    options.offline = false;
+    options.serverUrl = server.url;
+    UserVo record;
+    record.stage = 5;
+    record.signInVo = {.curId = SignInMgr::defaultSignInId, .day = 3};
+    record.lastSavedTime = kDeviceWas;
+    record.vip.vipEndTime = kDeviceWas + 30 * kDay;
+    record.vip.activateWay = ActivateVipWay::UseProp;
+    record.vip.dailyResetClaimRewardTime = kDeviceWas - kDeviceWas % kDay + kDay;
+    Boot(record);
+
+    const auto now = [] { return Tools::GetSystemTimeInSeconds(); };
+    EXPECT_GE(now(), kServerNow);
+    EXPECT_LT(now(), kServerNow + Clock::kMinute);
+    EXPECT_EQ(Game::signInMgr->GetCanClaimDayNum(), 0);
+    EXPECT_FALSE(Game::vipMgr->GetVip().ClaimReward());
+
+    Clock::UseVirtual(kMonday + 40 * kDay);
+    Play(1);
+    EXPECT_LT(now(), kServerNow + Clock::kMinute);
+
+    Away(kDay);
+    EXPECT_EQ(Game::signInMgr->GetCanClaimDayNum(), 1);
+    EXPECT_TRUE(Game::vipMgr->GetVip().ClaimReward());
+    EXPECT_EQ(Game::user->Data().vip.vipEndTime, kDeviceWas + 30 * kDay);
+}
+
 /// A daily gift, and how to take all of it that is due now.
 struct DailyGift {
     const char* name;
     void (*prepare)(UserVo&);
     int (*collect)();
+
+    friend void PrintTo(const DailyGift& gift, std::ostream* out) { *out << gift.name; }
 };
 
 void PastSignIn(UserVo& record) {
@@ -102,7 +141,16 @@ int DaysPlayed() {
     return Growth(Game::user->LoginAccumDay());
 }
 
+void NewPlayer(UserVo&) {}
+int IslandBattleRuns() {
+    DailyTimeCounterVo& run = Game::user->Data().battleIslandVo.dailyTimeCounter;
+    if (run.Count() != 1) return 0;
+    run.count = 2;  // started
+    return 1;
+}
+
 const DailyGift kGifts[] = {
+    {"IslandBattleRun", NewPlayer, IslandBattleRuns},
     {"SevenDays", PastSevenDays, SevenDaysReached},
     {"DaysPlayed", PastSignIn, DaysPlayed},
     {"SignIn", PastSignIn, SignInDays},
