@@ -110,6 +110,7 @@ void Bench::Draw() {
     static auto* const screen = new RenderTexture(Scene::ScreenSize());
     Renderer::DrawScreen(screen);
     glFinish();
+    BakedPicture::PrepareSpare();
 }
 
 double Bench::ThreadMs() {

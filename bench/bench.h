@@ -27,7 +27,8 @@ public:
 
     /// All of drawing but the painting: the draw list, and new pictures and letters for the card.
     static void Prepare();
-    /// Draws the present frame as the window would, and waits until the picture is finished.
+    /// Draws the present frame as the window would, waits until the picture is finished, and
+    /// makes ready what the window makes between frames.
     static void Draw();
 
     /// CPU time of the calling thread, and of all threads. Unlike the wall clock, they do not count

@@ -9,6 +9,7 @@
 #include "bench.h"
 #include "cards/cards_mgr.h"
 #include "drive/gallery.h"
+#include "engine/draw/baked_picture.h"
 #include "islands/building/building_mgr.h"
 
 namespace {
@@ -30,6 +31,7 @@ void Watch(double seconds) {
     for (double watched = 0; watched < seconds; watched += kGlanceSeconds) {
         Player::Wait(kGlanceSeconds);
         Bench::Prepare();
+        BakedPicture::PrepareSpare();
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include "base/log.h"
 #include "engine/draw/skyline.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -26,37 +25,13 @@ constexpr double kOutOfUseSeconds = 2;
 constexpr double kLeftBehindSeconds = 10;
 
 /// Empty pages kept ready for what opens next. The heaviest page brings two backdrops in its first
-/// frame (a battle's shores), and where the card is only software, making a page there takes long
-/// enough to be seen as a stutter.
+/// frame (a battle's shores), and where the card is only software, making a page takes long
+/// enough to be seen as a stutter: the driver fills it with zeroes, in memory touched for the
+/// first time. So spares are made between frames, once the picture is shown, one in each gap, and
+/// each frame of an opening that takes them finds them made again. Beyond this many pages, a frame
+/// that finds no room makes its own.
 constexpr size_t kSparePages = 2;
-/// A spare is made once the frames have brought few new pictures for this long: an opening is over
-/// by then, a frame has time to spare, and the pages that it left are out of use and cleared
-/// instead. A figure that walks into view brings less than a band.
-constexpr double kQuietSeconds = kOutOfUseSeconds;
-constexpr size_t kFewNewBytes = TexturePage::kBandBytes;
-/// A spare that a screen took, however little it brought, is made again only this long after: a
-/// dialog's first frame may bring a single small picture, and the frames of its opening, which
-/// bring none, are the ones to spare. If the screen has gone by then, its page is out of use and
-/// is cleared instead, so that nothing need be made at all.
-constexpr double kSpareTakenSeconds = kLeftBehindSeconds;
-/// Spares are made while the pages hold fewer than this many texels for each pixel of the screen,
-/// and fewer than a home screen's pictures with two spares take. Beyond that, a page that has gone
-/// out of use is cleared instead, and a busy screen may make more while it lasts.
-constexpr float kTexelsPerPixel = 10;
-constexpr size_t kFewestPages = 5;
 constexpr size_t kMostPages = 12;
-
-/// What has moved in since the pages were last tidied, when a frame last brought more than a few
-/// pictures, and when a picture last moved onto a spare.
-size_t bytesMovedIn = 0;
-double lastBusy = 0;
-double lastSpareTaken = -kSpareTakenSeconds;
-
-size_t PagesToMakeAhead() {
-    const Vec2 screen = Scene::ScreenSize();
-    const float pages = screen.x * screen.y * kTexelsPerPixel / (kPageWidth * kPageHeight);
-    return std::clamp(size_t(std::ceil(pages)), kFewestPages, kMostPages);
-}
 
 /// A tile gives way to the next at 1.8 texels to a pixel each way: a little sharp is better than a
 /// little soft.
@@ -144,10 +119,7 @@ struct BakedPicture::Page {
         for (bool empty : {false, true}) {
             for (Page& page : All()) {
                 if (page.IsEmpty() != empty) continue;
-                if (const auto spot = page.room.Place(width, height)) {
-                    if (empty) lastSpareTaken = Time::UnscaledNow();
-                    return {page, *spot};
-                }
+                if (const auto spot = page.room.Place(width, height)) return {page, *spot};
             }
         }
         const auto idle = std::ranges::min_element(All(), {}, &Page::LastDrawn);
@@ -238,7 +210,6 @@ Texture::Region BakedPicture::Locate(float screenArea) {
 
 void BakedPicture::TidyPages() {
     std::list<Page>& pages = Page::All();
-    if (std::exchange(bytesMovedIn, 0) > kFewNewBytes) lastBusy = Time::UnscaledNow();
     Page::Repack();
     const size_t spares = size_t(std::ranges::count_if(pages, &Page::IsEmpty));
     if (spares > kSparePages) {
@@ -246,16 +217,17 @@ void BakedPicture::TidyPages() {
         // A software card's pages come from the heap, whose holes are not given back otherwise.
         malloc_trim(0);
     } else if (spares < kSparePages) {
-        const double now = Time::UnscaledNow();
-        const bool isQuiet =
-            now - lastBusy >= kQuietSeconds && now - lastSpareTaken >= kSpareTakenSeconds;
-        if (const auto stale = std::ranges::find_if(pages, &Page::IsMostlyOutOfUse);
-            stale != pages.end()) {
-            stale->Clear();
-        } else if (isQuiet && pages.size() < PagesToMakeAhead()) {
-            pages.emplace_back(kPageWidth, kPageHeight).texture.Bind();
-        }
+        const auto stale = std::ranges::find_if(pages, &Page::IsMostlyOutOfUse);
+        if (stale != pages.end()) stale->Clear();
     }
+}
+
+bool BakedPicture::PrepareSpare() {
+    std::list<Page>& pages = Page::All();
+    const auto spares = size_t(std::ranges::count_if(pages, &Page::IsEmpty));
+    if (spares >= kSparePages || pages.size() >= kMostPages) return false;
+    pages.emplace_back(kPageWidth, kPageHeight).texture.Bind();
+    return true;
 }
 
 size_t BakedPicture::PageCount() {
@@ -268,7 +240,6 @@ void BakedPicture::MoveIn(int level) {
     const auto [page, spot] = Page::FindRoom(width, height);
     const auto& lengths = source.lengths;
     const size_t offset = std::accumulate(lengths.begin(), lengths.begin() + level, source.offset);
-    bytesMovedIn += size_t(width) * size_t(height) * 4;
     page.texture.Write({spot.x, spot.y, width, height,
                         TileReader(*source.file, offset, lengths[level], width, height)});
 

@@ -25,9 +25,13 @@ public:
     /// The region's first row is the picture's top.
     Region Locate(float screenArea) override;
 
-    /// For between frames: keeps two empty pages ready and lets others go. Once a screen has left
-    /// pictures behind and a page's worth of room is unused, the pages are packed again.
+    /// For the end of a frame: lets empty pages beyond two go, and clears one that is mostly out of
+    /// use when fewer are spare. Once a screen has left pictures behind and a page's worth of room
+    /// is unused, the pages are packed again.
     static void TidyPages();
+    /// For between frames, once the picture is shown: makes an empty page ready when fewer than two
+    /// are, so that no frame has to. Answers whether it made one.
+    static bool PrepareSpare();
     /// How many pages there are, the spares among them.
     static size_t PageCount();
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/audio_source.h"
+#include "engine/draw/baked_picture.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -146,6 +147,7 @@ void MainLoop::Run(Window& window, const App& app) {
         Renderer::DrawScreen();
         window.Present();
         Glyph::PrepareAnother();
+        BakedPicture::PrepareSpare();
         AudioDevice::LetGoOfWhatWasHeard();
     }
 }

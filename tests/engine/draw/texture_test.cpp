@@ -281,6 +281,7 @@ TEST_F(BakedTileTest, WhatIsStillShownMovesTogetherOnceTheRestIsLeftBehind) {
         Scene::Step(3);
         for (BakedPicture& picture : pictures) picture.Locate(INFINITY);
         BakedPicture::TidyPages();
+        BakedPicture::PrepareSpare();
     }
     // A screen later, only one picture of each page is still shown.
     Scene::Step(11);
@@ -292,28 +293,23 @@ TEST_F(BakedTileTest, WhatIsStillShownMovesTogetherOnceTheRestIsLeftBehind) {
     EXPECT_TRUE(PixelsAt(onSecond.Locate(INFINITY)) == Expected());
 }
 
-TEST_F(BakedTileTest, ASpareThatASmallPictureTakesIsMadeAgainOnlyLongAfter) {
-    const auto tidyFor = [](double seconds, auto drawn) {
-        for (double passed = 0; passed < seconds; passed += 1.0 / 60) {
-            Scene::Step(1.0f / 60);
-            drawn();
-            BakedPicture::TidyPages();
-        }
-    };
-    tidyFor(5, [] {});
-    ASSERT_EQ(BakedPicture::PageCount(), 2u) << "two spares, made while nothing is shown";
+TEST_F(BakedTileTest, SparesAreMadeBetweenFramesAndNeverInOne) {
+    EXPECT_TRUE(BakedPicture::PrepareSpare());
+    EXPECT_TRUE(BakedPicture::PrepareSpare());
+    EXPECT_FALSE(BakedPicture::PrepareSpare()) << "two are enough";
+    BakedPicture::TidyPages();
 
-    // A dialog's one icon, less than a band, finds no page with pictures and takes a spare.
+    // Long after, a dialog's one icon, less than a band, finds no page with pictures and takes a
+    // spare. Making a page takes a software card long enough to be seen, so its frame makes none.
+    Scene::Step(5);
     constexpr int kSide = 100;
     const std::vector<std::string> iconFrames = Frames(kSide, kSide);
     ASSERT_EQ(iconFrames.size(), 1u);
     BakedPicture icon(Write(TableOf(iconFrames) + iconFrames[0], kSide, kSide));
-    const auto drawIcon = [&] { icon.Locate(INFINITY); };
-    // Making a page takes a software card long enough to be seen, and the dialog is opening.
-    tidyFor(5, drawIcon);
+    icon.Locate(INFINITY);
+    BakedPicture::TidyPages();
     EXPECT_EQ(BakedPicture::PageCount(), 2u);
-    // Once it has stood for a while, the spare is made again.
-    tidyFor(10, drawIcon);
+    EXPECT_TRUE(BakedPicture::PrepareSpare());
     EXPECT_EQ(BakedPicture::PageCount(), 3u);
 }
 
