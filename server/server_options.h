@@ -42,6 +42,8 @@ struct GameRules {
     int maxArenaScore = 0;
     /// The scores of the robots that a player in placement may beat.
     std::vector<int> placementScores;
+    /// The scores of the robots that the game adds to a list of opponents, in ascending order.
+    std::vector<int> robotScores;
     std::vector<Resident> residents;
 
     /// Reads the loaded tables. Nobody resides on such a server until `GenerateResidents`.

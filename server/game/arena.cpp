@@ -11,8 +11,17 @@ using namespace message;
 constexpr size_t kOpponentsOffered = 5;
 /// The opponents are drawn from this many of the closest, so that a refresh shows new faces.
 constexpr int kOpponentPool = 10;
+/// The game tops its list up with robots that stand this far apart below the player's score.
+constexpr int kRobotScoreStep = 50;
+/// A list of opponents may be fought from for this long, one fight for each of them.
+constexpr int64_t kOfferSeconds = Clock::kHour;
+/// Between two fights a player picks an opponent and plays the fight out, skipped or not.
+constexpr int64_t kShortestFightSeconds = 3;
 constexpr int kHistoryLength = 20;
-constexpr size_t kMaxReportBytes = 256 << 10;
+/// A player's attacks that are kept for the defenders' histories, beyond their own.
+constexpr int kAttacksKept = 2 * kHistoryLength;
+/// About ten times the report of two teams of five captains.
+constexpr size_t kMaxReportBytes = 64 << 10;
 constexpr int kUnranked = -1;
 /// A new player's placement ends after as many wins as in the game.
 constexpr int kPlacementWins = 3;
@@ -90,17 +99,40 @@ ArenaLoad::Down Arena::Load(PlayerId caller, const ArenaLoad::Up&) {
     return down;
 }
 
+std::optional<int> Arena::RobotScoreFor(int target) const {
+    const std::vector<int>& scores = world.rules.robotScores;
+    const auto above = std::ranges::upper_bound(scores, target);
+    // The strongest robot stands in for anyone stronger still.
+    if (above != scores.end()) return *above;
+    return scores.empty() ? std::nullopt : std::optional(scores.back());
+}
+
 ArenaRefreshEnemy::Down Arena::RefreshEnemy(PlayerId caller, const ArenaRefreshEnemy::Up&) {
     Enrol(caller);
+    const int season = CurrentSeason()->id;
+    const int ownScore = ScoreOf(caller);
     // A team is a JSON list of nulls and card objects; one without a brace has nobody in it.
     const std::vector<PlayerId> closest = db.Numbers(
         "SELECT id FROM arena JOIN players ON id = player"
         " WHERE season = ? AND id != ? AND NOT banned AND instr(pvp_cards, '{')"
         " ORDER BY abs(score - ?), id LIMIT ?",
-        CurrentSeason()->id, caller, ScoreOf(caller), kOpponentPool);
+        season, caller, ownScore, kOpponentPool);
+    const std::vector<PlayerId> drawn = world.Draw(closest, kOpponentsOffered);
+
+    // A fight counts only against someone on the latest list, so the list is kept, with the
+    // robots that the game adds to it at the scores that the server gives them.
+    db.Run("DELETE FROM offers WHERE player = ?", caller);
+    for (PlayerId enemy : drawn)
+        db.Run("INSERT INTO offers VALUES (?, ?, ?, 0, ?)", caller, season, enemy, world.now);
+    for (size_t slot = drawn.size(); slot < kOpponentsOffered; ++slot) {
+        const int below = ownScore - static_cast<int>(slot - drawn.size()) * kRobotScoreStep;
+        // The game reads a score of 0 as the player's own.
+        if (const std::optional<int> robot = RobotScoreFor(below == 0 ? ownScore : below))
+            db.Run("INSERT INTO offers VALUES (?, ?, 0, ?, ?)", caller, season, *robot, world.now);
+    }
+
     ArenaRefreshEnemy::Down down;
-    *down.mutable_enemy() =
-        players.ProfilesOf(world.Draw(closest, kOpponentsOffered), Players::Team::Defence);
+    *down.mutable_enemy() = players.ProfilesOf(drawn, Players::Team::Defence);
     return down;
 }
 
@@ -112,22 +144,20 @@ ArenaFightEnd::Down Arena::FightEnd(PlayerId caller, const ArenaFightEnd::Up& up
     const PlayerId enemy = up.enemyplayerid();
     Require(enemy != caller, ServerCode::PARAMETER_ERROR, "You cannot fight yourself.");
     Enrol(caller);
-
-    const int statedScore = std::clamp(up.score(), 0, world.rules.maxArenaScore);
-    const bool isRobot = enemy < 0;
-    if (!isRobot) {
+    Require(world.now - LastFightOf(caller) >= kShortestFightSeconds, ServerCode::OPERATE_FAIL,
+            "The last fight is still going on.");
+    if (enemy >= 0) {
         players.RequireExists(enemy);
         RollSeason(enemy);
     }
+
     const int ownScore = ScoreOf(caller);
-    const int enemyScore = isRobot ? statedScore : ScoreOf(enemy);
-    const int points = AttackerPoints(up.win(), ownScore, enemyScore);
+    const Opponent opponent = OpponentOf(caller, up, ownScore);
+    const int points = AttackerPoints(up.win(), ownScore, opponent.score);
     // Winning a placement fight lifts the player straight to the opponent's score.
-    const bool isPlacing =
-        up.win() && up.isdetermine() && IsPlacementWin(caller, enemy, statedScore);
-    const Outcome attacker =
-        Award(caller, ownScore, isPlacing ? std::max(1, statedScore - ownScore) : points);
-    Record(caller, up, attacker, Award(enemy, enemyScore, -points));
+    const Outcome attacker = Award(
+        caller, ownScore, opponent.isPlacing ? std::max(1, opponent.score - ownScore) : points);
+    Record(caller, up, attacker, Award(enemy, opponent.score, -points));
 
     ArenaFightEnd::Down down;
     down.set_score(attacker.score);
@@ -135,16 +165,62 @@ ArenaFightEnd::Down Arena::FightEnd(PlayerId caller, const ArenaFightEnd::Up& up
     return down;
 }
 
-bool Arena::IsPlacementWin(PlayerId caller, PlayerId enemy, int robotScore) {
-    // The game makes placement robots from its tables, so a score that none of them has, or a
-    // fourth placement, is an ordinary fight.
-    if (enemy >= 0 || std::ranges::count(world.rules.placementScores, robotScore) == 0)
-        return false;
+int64_t Arena::LastFightOf(PlayerId caller) {
+    return db.Number("SELECT coalesce(max(time), 0) FROM fights WHERE attacker = ?", caller)
+        .value_or(0);
+}
+
+Arena::Opponent Arena::OpponentOf(PlayerId caller, const ArenaFightEnd::Up& up, int ownScore) {
+    const PlayerId enemy = up.enemyplayerid();
+    // The game ends its placement before it reports the loss that ends it.
+    if (enemy < 0 && (up.isdetermine() || !up.win()) && IsInPlacement(caller))
+        return Placement(caller, up, ownScore);
+    if (!up.fightid().empty()) {
+        // Only a fight that the caller lost as the defender may be avenged, and only once.
+        Require(db.Run("UPDATE fights SET revenged = 1 WHERE id = ? AND defender = ?"
+                       " AND attacker = ? AND defender_change < 0 AND NOT revenged",
+                       up.fightid(), caller, enemy) == 1,
+                ServerCode::OPERATE_FAIL, "That fight cannot be avenged.");
+        return {ScoreOf(enemy)};
+    }
+    if (enemy >= 0) {
+        Require(db.Run("DELETE FROM offers WHERE player = ? AND season = ? AND opponent = ?"
+                       " AND made > ?",
+                       caller, up.seasonid(), enemy, world.now - kOfferSeconds) > 0,
+                ServerCode::OPERATE_FAIL, "This opponent is no longer on offer.");
+        return {ScoreOf(enemy)};
+    }
+    // The game does not say which of its robots it fought, so the one nearest the score that it
+    // states is taken, at the score that the server gave it.
+    Rows robot = db.Query(
+        "SELECT rowid, score FROM offers WHERE player = ? AND season = ? AND opponent = 0"
+        " AND made > ? ORDER BY abs(score - ?), score LIMIT 1",
+        caller, up.seasonid(), world.now - kOfferSeconds, up.score());
+    Require(robot.Next(), ServerCode::OPERATE_FAIL, "This opponent is no longer on offer.");
+    db.Run("DELETE FROM offers WHERE rowid = ?", robot.Long(0));
+    return {robot.Int(1)};
+}
+
+bool Arena::IsInPlacement(PlayerId caller) {
+    return db.Number("SELECT won FROM placements WHERE player = ?", caller).value_or(0) <
+           kPlacementWins;
+}
+
+Arena::Opponent Arena::Placement(PlayerId caller, const ArenaFightEnd::Up& up, int ownScore) {
+    // The game picks a placement robot by the strength of the player's captains, which the
+    // server cannot know, from its own tables: a win over a score that none of them has is
+    // scored against the robot of the player's own score, and a loss ends the placement as it
+    // does in the game.
+    const bool isTablesRobot = std::ranges::count(world.rules.placementScores, up.score()) > 0;
     const int64_t won =
         db.Number("SELECT won FROM placements WHERE player = ?", caller).value_or(0);
-    if (won >= kPlacementWins) return false;
-    db.Run("INSERT OR REPLACE INTO placements VALUES (?, ?)", caller, won + 1);
-    return true;
+    if (up.win() && isTablesRobot) {
+        db.Run("INSERT OR REPLACE INTO placements VALUES (?, ?)", caller, won + 1);
+        return {up.score(), true};
+    }
+    if (!up.win())
+        db.Run("INSERT OR REPLACE INTO placements VALUES (?, ?)", caller, kPlacementWins);
+    return {RobotScoreFor(ownScore).value_or(ownScore)};
 }
 
 Arena::Outcome Arena::Award(PlayerId player, int score, int points) {
@@ -161,10 +237,12 @@ void Arena::Record(PlayerId caller, const ArenaFightEnd::Up& up, Outcome attacke
         " defender, defender_score, defender_change) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         world.now, up.seasonid(), up.fightreport(), caller, attacker.score, attacker.change,
         up.enemyplayerid(), defender.score, defender.change);
-    if (!up.fightid().empty())
-        db.Run("UPDATE fights SET revenged = 1 WHERE id = ? AND defender = ?", up.fightid(),
-               caller);
-    // Reports are large, so an attack is forgotten once neither side's history can show it.
+    // Reports are large, so an attack is forgotten once neither side's history can show it, and
+    // a player's attacks beyond the latest few are forgotten whatever the defenders' show.
+    db.Run(
+        "DELETE FROM fights WHERE attacker = ?1 AND id <= (SELECT id FROM fights"
+        " WHERE attacker = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        caller, kAttacksKept);
     db.Run(
         "DELETE FROM fights AS old WHERE attacker = ?1"
         " AND (SELECT count(*) FROM fights WHERE attacker = ?1 AND id > old.id) >= ?2"

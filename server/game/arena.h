@@ -7,7 +7,8 @@
 namespace server {
 
 /// The arena's seasons, scores, opponents and fight records. The game computes each fight and
-/// reports who won; the server turns that into points.
+/// reports who won; the server turns that into points, for fights against the opponents that it
+/// put before the player, at the pace at which fights are played.
 class Arena {
 public:
     static constexpr int kInitialScore = 1000;
@@ -23,6 +24,11 @@ private:
         int score = 0;
         int change = 0;
     };
+    /// Whom a fight was against, as the server reckons it.
+    struct Opponent {
+        int score = 0;
+        bool isPlacing = false;  ///< A placement win, which lifts the winner to `score`.
+    };
 
     /// The running season or, in a pause, the next one, as the game picks it. Null after the last.
     const Season* CurrentSeason() const;
@@ -30,8 +36,15 @@ private:
     int OpenSeason();
     void Enrol(PlayerId player);
     int ScoreOf(PlayerId player);
-    /// Counts a placement win, if it may count as one.
-    bool IsPlacementWin(PlayerId caller, PlayerId enemy, int robotScore);
+    /// The score of the robot that the game makes for a player of `target` points.
+    std::optional<int> RobotScoreFor(int target) const;
+    /// When the player's latest fight came in, 0 before the first.
+    int64_t LastFightOf(PlayerId caller);
+    /// The placement robot, the attacker avenged or someone of the latest list, used up by the
+    /// fight; refuses a fight against anyone else.
+    Opponent OpponentOf(PlayerId caller, const message::ArenaFightEnd::Up& up, int ownScore);
+    bool IsInPlacement(PlayerId caller);
+    Opponent Placement(PlayerId caller, const message::ArenaFightEnd::Up& up, int ownScore);
     Outcome Award(PlayerId player, int score, int points);
     void Record(PlayerId caller, const message::ArenaFightEnd::Up& up, Outcome attacker,
                 Outcome defender);

@@ -91,7 +91,9 @@ GameRules GameRules::FromTables() {
     for (const PvPRobotsCfg& robot : PvPRobotsCfgMgr::Instance().Dict()) {
         rules.maxArenaScore = std::max(rules.maxArenaScore, robot.score - 1);
         rules.placementScores.push_back(robot.winScore);
+        rules.robotScores.push_back(robot.score);
     }
+    std::ranges::sort(rules.robotScores);
     return rules;
 }
 

@@ -54,6 +54,12 @@ CREATE TABLE IF NOT EXISTS fights (
 );
 CREATE INDEX IF NOT EXISTS fights_by_attacker ON fights (attacker);
 CREATE INDEX IF NOT EXISTS fights_by_defender ON fights (defender);
+-- The opponents of a player's latest list, each to be fought once: players by id, and robots as
+-- opponent 0 at the score that the server gave them.
+CREATE TABLE IF NOT EXISTS offers (
+    player INTEGER, season INTEGER, opponent INTEGER, score INTEGER, made INTEGER
+);
+CREATE INDEX IF NOT EXISTS offers_by_player ON offers (player);
 
 CREATE TABLE IF NOT EXISTS boards (
     board TEXT, player INTEGER, score REAL, PRIMARY KEY (board, player)

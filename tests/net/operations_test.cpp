@@ -1,4 +1,5 @@
 #include "base/record_json.h"
+#include "cards/card_vo.h"
 #include "events/event_rank_vo.h"
 #include "modes/arena/pvp_rank_vo.h"
 #include "modes/arena/pvp_record_vo.h"
@@ -71,11 +72,18 @@ TEST_F(ClientOperations, AnArenaSeasonFromEntryToRevenge) {
     EXPECT_EQ(std::tuple(score, initScore, season, endTime),
               std::tuple(1000, 1000, 1, TestServer::kStart + TestServer::kSeasonLength));
 
+    // With a defence team, the game's player is on bob's lists, and bob beats them twice.
+    Api().SetProfile(this, {.pvpCards = {CardVo::Make(1, 5, 1)}}, {});
+    Http::Settle();
     bob.Call<message::ProfileSet>("info {power: 900 powerPvp: 500 pvpDefenceCards: '[{}]'}");
     const std::string attack =
         fmt::format("seasonId: 1 win: true enemyPlayerId: {} fightReport: ", kMyId);
-    bob.Call<message::ArenaFightEnd>(attack + "'{}'");
-    bob.Call<message::ArenaFightEnd>(attack + fmt::format("'{}'", Report(bob.id, kMyId)));
+    for (const std::string& report :
+         {std::string("'{}'"), fmt::format("'{}'", Report(bob.id, kMyId))}) {
+        bob.Call<message::ArenaRefreshEnemy>();
+        Clock::Advance(3);
+        bob.Call<message::ArenaFightEnd>(attack + report);
+    }
 
     std::vector<PlayerProfileVo> enemies;
     std::vector<PvpRecordVo> records;

@@ -4,57 +4,100 @@ namespace {
 
 class Arena : public ServerFixture {
 protected:
+    /// A fight as the game reports it, a few seconds after the one before, as fights are played.
     static ArenaFightEnd::Down Fight(WirePlayer& attacker, int64_t enemy, const std::string& more) {
+        Clock::Advance(kFightSeconds);
         return attacker.Call<ArenaFightEnd>(
             fmt::format("seasonId: 1 enemyPlayerId: {} {}", enemy, more));
+    }
+    /// The same against someone of a list of opponents asked for just before.
+    static ArenaFightEnd::Down FightFromList(WirePlayer& attacker, int64_t enemy,
+                                             const std::string& more) {
+        attacker.Call<ArenaRefreshEnemy>();
+        return Fight(attacker, enemy, more);
+    }
+    static constexpr int64_t kFightSeconds = 3;
+
+    /// A player with a defence team, whom others may be offered.
+    WirePlayer Defender(const std::string& identifier) {
+        WirePlayer player = Join(identifier);
+        player.Call<ProfileSet>("info {pvpDefenceCards: '[{}]'}");
+        player.Call<ArenaLoad>();
+        return player;
     }
 
     WirePlayer ann = Join("ann");
     WirePlayer bob = Join("bob");
 };
 
-TEST_F(Arena, RobotFightsPayByTheGapAndStayWithinTheRobotsReach) {
+TEST_F(Arena, ARobotOfAListHasTheScoreThatTheServerGaveItWhateverTheGameStates) {
+    EXPECT_EQ(Fight(ann, -1, "").score(), 984) << "a loss ends the placement";
+    // Alone at 984, ann is offered robots for 984, 934, 884, 834 and 784: the tables' robots
+    // above them are 1020, 1020, 900, 900 and 900.
+    ann.Call<ArenaRefreshEnemy>();
     const struct {
         const char* fight;
         int change, score;
     } fights[] = {
-        {"win: true score: 1000", 16, 1016},
-        {"score: 1266", -6, 1010},
-        {"win: true score: 0", 4, 1014},
-        {"win: true score: 2000000000", 28, 1042},
-        {"win: true isDetermine: true score: 900", 1, 1043},
-        {"win: true isDetermine: true score: 5000", 1956, 2999},
-        {"win: true score: 2999", 1, 2999},
+        {"win: true score: 2000000000", 17, 1001},  // the nearest is 1020
+        {"win: true score: 0", 12, 1013},           // 900
+        {"score: 900", -20, 993},
+        {"win: true score: 1020", 17, 1010},
+        {"win: true score: 99999", 12, 1022},  // the last one left is 900
     };
     for (const auto& [fight, change, score] : fights) {
         const ArenaFightEnd::Down result = Fight(ann, -1, fight);
         EXPECT_EQ(result.scorechange(), change) << fight;
         EXPECT_EQ(result.score(), score) << fight;
     }
-    for (int i = 0; i < 20; ++i) Fight(ann, -1, "fightReport: 'recent'");
-    const auto history = ann.Call<ArenaLoadFightHistory>().list();
-    ASSERT_EQ(history.size(), 20);
-    EXPECT_EQ(history.at(19).fightreport(), "recent");
+    EXPECT_EQ(Fight(ann, -1, "win: true score: 1020").ByteSizeLong(), 0u);
+    EXPECT_EQ(ann.code, OPERATE_FAIL) << "each robot of the list is fought once";
+
+    // A list stays current for an hour, and only until the next.
+    ann.Call<ArenaRefreshEnemy>();
+    Clock::Advance(Clock::kHour);
+    EXPECT_EQ(Fight(ann, -1, "win: true").ByteSizeLong(), 0u);
+    EXPECT_EQ(ann.code, OPERATE_FAIL);
+}
+
+TEST_F(Arena, FightsComeNoFasterThanTheyArePlayed) {
+    const std::string win = "win: true score: 1020";
+    ann.Call<ArenaRefreshEnemy>();
+    EXPECT_EQ(Fight(ann, -1, win).score(), 1016);
+    Clock::Advance(kFightSeconds - 1);
+    EXPECT_EQ(ann.Try<ArenaFightEnd>("seasonId: 1 enemyPlayerId: -1 " + win), OPERATE_FAIL);
+    EXPECT_EQ(ann.Call<ArenaLoad>().score(), 1016);
+    EXPECT_EQ(Fight(ann, -1, win).score(), 1032);
 }
 
 TEST_F(Arena, OnlyThreePlacementWinsOverRobotsOfTheTablesLiftAPlayer) {
     const struct {
         int64_t enemy;
         const char* fight;
+        ServerCode code;
         int change, score;
     } fights[] = {
-        {-1, "score: 1234", 25, 1025},  // no robot has that score
-        {bob.id, "score: 2000", 15, 1040}, {-1, "score: 1500", 460, 1500},
-        {-1, "score: 2000", 500, 2000},    {-1, "score: 900", 1, 2001},
-        {-1, "score: 2000", 16, 2017},  // a fourth
+        // No robot of the tables has that score: it is the robot of the player's own.
+        {-1, "score: 1234", OK, 16, 1016},
+        {bob.id, "score: 2000", OPERATE_FAIL},  // bob was never offered
+        {-1, "score: 1500", OK, 484, 1500},
+        {-1, "score: 2000", OK, 500, 2000},
+        {-1, "score: 900", OK, 1, 2001},
+        {-1, "score: 2000", OPERATE_FAIL},  // a fourth is an ordinary fight, off no list
     };
     bob.Call<ArenaLoad>();
-    for (const auto& [enemy, fight, change, score] : fights) {
+    for (const auto& [enemy, fight, code, change, score] : fights) {
         const ArenaFightEnd::Down result =
             Fight(ann, enemy, fmt::format("win: true isDetermine: true {}", fight));
+        EXPECT_EQ(ann.code, code) << fight;
         EXPECT_EQ(result.scorechange(), change) << fight;
         EXPECT_EQ(result.score(), score) << fight;
     }
+
+    // A loss ends the placement. The game ends it before it reports the fight, as an ordinary one.
+    EXPECT_EQ(Fight(bob, -1, "score: 1400").scorechange(), -16);
+    Fight(bob, -1, "win: true isDetermine: true score: 1500");
+    EXPECT_EQ(bob.code, OPERATE_FAIL);
 }
 
 TEST_F(Arena, NoRequestSetsAScoreOrRankOrTouchesAnotherPlayersTeamOrHistory) {
@@ -72,18 +115,34 @@ TEST_F(Arena, NoRequestSetsAScoreOrRankOrTouchesAnotherPlayersTeamOrHistory) {
     EXPECT_THAT(bob.Call<ArenaLoadFightHistory>().list(), IsEmpty());
 
     // A fight with a made-up score for the defender is scored by the stored ones.
-    const ArenaFightEnd::Down won = Fight(ann, bob.id, "win: true isDetermine: true score: 2999");
+    const ArenaFightEnd::Down won =
+        FightFromList(ann, bob.id, "win: true isDetermine: true score: 2999");
     EXPECT_EQ(won.scorechange(), 16);
     EXPECT_EQ(bob.Call<ArenaLoadFightHistory>().list().at(0).score1(), 984);
     EXPECT_EQ(bob.Call<ArenaLoadRankList>("rankStart: 1 rankEnd: 5").myrank(), 2);
-    // Revenge names a fight of someone else's: it stays theirs to avenge.
-    WirePlayer cat = Join("cat");
-    const std::string fightId = bob.Call<ArenaLoadFightHistory>().list().at(0).fightid();
-    Fight(cat, ann.id, fmt::format("win: true fightId: '{}'", fightId));
-    EXPECT_FALSE(bob.Call<ArenaLoadFightHistory>().list().at(0).revenge());
 }
 
-TEST_F(Arena, ADefenderLosesPointsAndKeepsTheFightUntilRevenged) {
+TEST_F(Arena, APlayerIsFoughtOnceForEachTimeThatTheyAreOffered) {
+    WirePlayer cat = Defender("cat");
+    bob.Call<ProfileSet>("info {pvpDefenceCards: '[{}]'}");
+    ann.Call<ArenaLoad>();
+    EXPECT_EQ(FightFromList(bob, cat.id, "win: true").scorechange(), 16);
+    EXPECT_EQ(Fight(bob, cat.id, "win: true").ByteSizeLong(), 0u);
+    EXPECT_EQ(bob.code, OPERATE_FAIL) << "the list was used up";
+    Fight(ann, cat.id, "win: true");
+    EXPECT_EQ(ann.code, OPERATE_FAIL) << "never offered to her";
+
+    // A new list offers cat again, but only in its own season.
+    EXPECT_EQ(FightFromList(bob, cat.id, "win: true").scorechange(), 15);
+    PlayOn(kStart + kSeasonLength - Clock::kMinute - Clock::NowSeconds(), {&bob, &cat});
+    bob.Call<ArenaRefreshEnemy>();
+    Clock::Advance(Clock::kMinute);
+    EXPECT_EQ(
+        bob.Try<ArenaFightEnd>(fmt::format("seasonId: 2 enemyPlayerId: {} win: true", cat.id)),
+        OPERATE_FAIL);
+}
+
+TEST_F(Arena, ADefenderLosesPointsAndAvengesTheFightOnce) {
     ann.Call<ArenaLoad>();
     bob.Call<ArenaLoad>();
     bob.Call<ProfileSet>("info {pvpDefenceCards: '[null,null]'}");
@@ -98,18 +157,49 @@ TEST_F(Arena, ADefenderLosesPointsAndKeepsTheFightUntilRevenged) {
     EXPECT_EQ(fight.scorechange1(), -16);
     EXPECT_EQ(fight.fightreport(), "report");
 
-    const std::string revenge = fmt::format("fightId: '{}'", fight.fightid());
-    for (int i = 0; i < 21; ++i) Fight(ann, -1, revenge);
+    const std::string revenge = fmt::format("win: true fightId: '{}'", fight.fightid());
+    WirePlayer cat = Join("cat");
+    Fight(cat, ann.id, revenge);
+    EXPECT_EQ(cat.code, OPERATE_FAIL) << "only the defender may avenge it";
+    Fight(ann, bob.id, revenge);
+    EXPECT_EQ(ann.code, OPERATE_FAIL) << "nor the attacker";
     EXPECT_FALSE(bob.Call<ArenaLoadFightHistory>().list().at(0).revenge());
-    Fight(bob, ann.id, revenge);
+
+    EXPECT_EQ(Fight(bob, ann.id, revenge).scorechange(), 17);
     EXPECT_TRUE(bob.Call<ArenaLoadFightHistory>().list().at(1).revenge());
+    Fight(bob, ann.id, revenge);
+    EXPECT_EQ(bob.code, OPERATE_FAIL) << "once";
+}
+
+TEST_F(Arena, ReportsAreBoundedInSizeAndInNumberKeptForEachPlayer) {
+    const auto reportOf = [](size_t bytes) {
+        return fmt::format("fightReport: '{}'", std::string(bytes, 'r'));
+    };
+    ann.Call<ArenaRefreshEnemy>();
+    EXPECT_EQ(ann.Try<ArenaFightEnd>("seasonId: 1 enemyPlayerId: -1 " + reportOf(65 << 10)),
+              PARAMETER_ERROR);
+    Fight(ann, -1, reportOf(64 << 10));
+    EXPECT_EQ(ann.code, OK);
+
+    // Each defender's own history would show ann's attack on them, but only her latest forty
+    // attacks are kept. Each stands alone in the arena while she attacks.
+    std::vector<WirePlayer> defenders;
+    for (int i = 0; i < 41; ++i) {
+        defenders.push_back(Defender(fmt::format("defender{}", i)));
+        FightFromList(ann, defenders.back().id, "win: true");
+        ASSERT_EQ(ann.code, OK) << i;
+        defenders.back().Call<ProfileSet>("info {pvpDefenceCards: '[]'}");
+    }
+    EXPECT_THAT(defenders.front().Call<ArenaLoadFightHistory>().list(), IsEmpty());
+    EXPECT_EQ(defenders.at(1).Call<ArenaLoadFightHistory>().list_size(), 1);
+    EXPECT_EQ(ann.Call<ArenaLoadFightHistory>().list_size(), 20);
 }
 
 TEST_F(Arena, RanksByScoreThenIdAndNeedsNoEnrolmentToBeRead) {
     WirePlayer cat = Join("cat"), visitor = Join("visitor");
     bob.Call<ArenaLoad>();
     ann.Call<ArenaLoad>();
-    Fight(cat, -1, "win: true");
+    FightFromList(cat, -1, "win: true");
     const auto all = visitor.Call<ArenaLoadRankList>("rankStart: 1 rankEnd: 20");
     EXPECT_THAT(IdsOf(all.list()), ElementsAre(cat.id, ann.id, bob.id));
     EXPECT_EQ(all.myrank(), -1);
@@ -121,9 +211,9 @@ TEST_F(Arena, RanksByScoreThenIdAndNeedsNoEnrolmentToBeRead) {
 }
 
 TEST_F(Arena, ANewSeasonMailsTheResultOnceAtLoginAndResetsTheScore) {
-    Fight(ann, -1, "win: true score: 1000");
+    FightFromList(ann, -1, "win: true score: 1000");
     PlayOn(kSeasonLength, {&ann, &bob});
-    Fight(ann, -1, "win: true");
+    FightFromList(ann, -1, "win: true");
     EXPECT_EQ(ann.code, TOURNAMENT_OVER);
 
     ann.LogIn();

@@ -33,7 +33,8 @@ public:
     server::GameRules rules{.seasons = {{1, kStart, kStart + kSeasonLength},
                                         {2, kStart + kSeasonLength, kStart + 2 * kSeasonLength}},
                             .maxArenaScore = 2999,
-                            .placementScores = {900, 1500, 2000, 2999}};
+                            .placementScores = {900, 1500, 2000, 2999},
+                            .robotScores = {900, 1020, 1100, 1500, 2000, 3000}};
     server::ServerOptions options{.dataDir = folder.Path(),
                                   .contentDir = AssetsFolder() / "Server",
                                   .gameMasters = {kFirstPlayer},
