@@ -44,7 +44,8 @@ void TrustedTime::KeepFrom(int64_t seconds) {
     if (server) return;
     latestMilliseconds = std::max(latestMilliseconds, seconds * 1000);
     if (const int64_t behind = seconds - Clock::NowSeconds(); behind > 0) {
-        Log::Warn("The clock is {} s behind the last save; the game waits for it", behind);
+        // A player may set the clock back; it is no fault of the game, so it is only noted.
+        Log::Info("The clock is {} s behind the last save; the game waits for it", behind);
     }
 }
 

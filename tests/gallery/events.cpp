@@ -15,6 +15,7 @@
 #include "map/building_view.h"
 #include "shell/const_define.h"
 #include "shell/tools.h"
+#include "shell/trusted_time.h"
 #include "ui/effects/fades.h"
 
 namespace {
@@ -150,6 +151,8 @@ GALLERY_PAGE(EventEntryDialog_Ended) {
     for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
         if (window.type == ConstDefine::EventPeach && window.endTime <= now) earlier = &window;
     }
+    // The rules never see time go back, so the picture starts the game over in the earlier fair.
+    TrustedTime::Forget();
     Clock::Advance(double(earlier->startTime - now) + Clock::kDay);
     Game::eventMgr->CheckNewEvent();
     EventBase& fair = *Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventPeach);
