@@ -93,8 +93,30 @@ TEST_F(CardMaster, StopsDealingAfterFifteenDeals) {
     EXPECT_EQ(Mgr().ChooseIndex(), -1);
 }
 
-TEST_F(CardMaster, WaitsForTheSixthIslandAndForgetsARowThatLeftTheTable) {
-    BootAt(5, {.id = "no-such-window", .endTime = kStartTime + 86400});
+TEST_F(CardMaster, ARunThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
+    const ActivityCardMasterVo saved{
+        .id = "withdrawn", .endTime = kStartTime + 86400, .chooseIndex = 2, .turnCardCount = 4};
+    EarlierRun([&] {
+        BootAt(6, saved);
+        EXPECT_FALSE(Mgr().HasActivity()) << "it rests without its row";
+        Game::user->Save();
+    });
+
+    FillTablesEarly();
+    ActivityCardMasterCfg returned = *std::ranges::find_if(
+        ActivityCardMasterCfgMgr::Instance().Dict(),
+        [](const auto& row) { return row.startTime <= kStartTime && kStartTime < row.endTime; });
+    returned.id = "withdrawn";
+    ActivityCardMasterCfgMgr::Instance().Add(returned);
+    Boot();
+    EXPECT_TRUE(Mgr().HasActivity());
+    EXPECT_EQ(Vo().id, "withdrawn");
+    EXPECT_EQ(Vo().chooseIndex, 2);
+    EXPECT_EQ(Vo().turnCardCount, 4);
+}
+
+TEST_F(CardMaster, WaitsForTheSixthIslandAndForgetsAnEndedRowThatLeftTheTable) {
+    BootAt(5, {.id = "no-such-window", .endTime = kStartTime - 1});
     EXPECT_FALSE(Mgr().HasActivity());
     Game::user->SetStage(6);
     EXPECT_TRUE(Mgr().HasActivity());

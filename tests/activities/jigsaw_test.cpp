@@ -3,6 +3,7 @@
 #include "activities/jigsaw/activity_jigsaw_mgr.h"
 #include "activities/jigsaw/activity_jigsaw_vo.h"
 #include "base/clock.h"
+#include "config/activity_tables.h"
 #include "islands/task/task.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
@@ -126,10 +127,35 @@ TEST_F(Jigsaw, FewerThanTenPropsLeftBuyNoTicket) {
     EXPECT_TRUE(calledBack);
 }
 
-TEST_F(Jigsaw, ARecordOfAJigsawThatLeftTheTableMakesWayForTheRunningOne) {
+TEST_F(Jigsaw, AJigsawThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
+    UserVo record;
+    record.activityJigsawVo.id = "withdrawn";
+    record.activityJigsawVo.endTime = kStartTime + kDay;
+    record.activityJigsawVo.pieceRecord.Add(1, 1);
+    record.activityJigsawVo.progressRewardRecord.Add(1, 1);
+    EarlierRun([&] {
+        BootWith(record);
+        EXPECT_FALSE(Mgr().HasActivity()) << "it rests without its row";
+        Game::user->Save();
+    });
+
+    FillTablesEarly();
+    ActivityJigsawCfg returned = *std::ranges::find_if(
+        ActivityJigsawCfgMgr::Instance().Dict(),
+        [](const auto& row) { return row.startTime <= kStartTime && kStartTime < row.endTime; });
+    returned.id = "withdrawn";
+    ActivityJigsawCfgMgr::Instance().Add(returned);
+    Boot();
+    EXPECT_TRUE(Mgr().HasActivity());
+    EXPECT_EQ(Vo().id, "withdrawn");
+    EXPECT_EQ(Vo().pieceRecord[1], 1);
+    EXPECT_EQ(Vo().progressRewardRecord[1], 1);
+}
+
+TEST_F(Jigsaw, AnEndedJigsawThatTheTablesLackMakesWayForTheRunningOne) {
     UserVo record;
     record.activityJigsawVo.id = "retired";
-    record.activityJigsawVo.endTime = kStartTime + kDay;
+    record.activityJigsawVo.endTime = kStartTime - 1;
     BootWith(record);
     EXPECT_TRUE(Mgr().HasActivity());
     EXPECT_NE(Vo().id, "retired");

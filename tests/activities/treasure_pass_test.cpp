@@ -169,11 +169,35 @@ TEST_F(TreasurePass, AfterTheEndReachedRewardsWaitTwoDaysThenThePassIsCleared) {
     EXPECT_TRUE(Vo().rewardClaimState.IsEmpty());
 }
 
-TEST_F(TreasurePass, ASavedPassThatTheTableNoLongerHasGivesWayToTheOneThatRuns) {
+TEST_F(TreasurePass, ASavedPassThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
     UserVo record;
     record.activityTreasureVo.id = "999999";
     record.activityTreasureVo.exp = 5000;
     record.activityTreasureVo.endTime = kStartTime + Clock::kDay;
+    EarlierRun([&] {
+        BootAt(ActivityTreasureMgr::UnLockStage, record);
+        EXPECT_FALSE(Mgr().HasActivity()) << "it rests without its row";
+        Game::user->Save();
+    });
+
+    FillTablesEarly();
+    ActivityTreasureCfg returned = *std::ranges::find_if(
+        ActivityTreasureCfgMgr::Instance().Dict(),
+        [](const auto& row) { return row.startTime <= kStartTime && kStartTime < row.endTime; });
+    returned.id = "999999";
+    ActivityTreasureCfgMgr::Instance().Add(returned);
+    Boot();
+    Play(1.5);
+    ASSERT_TRUE(Mgr().HasActivity());
+    EXPECT_EQ(Vo().id, "999999");
+    EXPECT_GE(Vo().exp, 5000);
+}
+
+TEST_F(TreasurePass, AnEndedPassThatTheTablesLackGivesWayToTheOneThatRuns) {
+    UserVo record;
+    record.activityTreasureVo.id = "999999";
+    record.activityTreasureVo.exp = 5000;
+    record.activityTreasureVo.endTime = kStartTime - 1;
     record.activityTreasureVo.lastShowLevel = 7;
     BootAt(ActivityTreasureMgr::UnLockStage, record);
     ASSERT_TRUE(Mgr().HasActivity());

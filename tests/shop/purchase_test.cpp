@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "config/shop_tables.h"
 #include "engine/widgets/button.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -7,6 +8,7 @@
 #include "shop/purchase/iap_mgr.h"
 #include "shop/vip/vip_mgr.h"
 #include "shop/voucher/pack_diamond_mgr.h"
+#include "shop/voucher/pack_diamond_voucher_vo.h"
 #include "support/game_test.h"
 #include "ui/ui_page.h"
 
@@ -104,10 +106,32 @@ TEST_F(Purchase, AStoreThatTakesItsTimeChargesOnceAndRefusesAnotherBuyerMeanwhil
     EXPECT_EQ(Game::user->PurchaseTimes(), 1);
 }
 
+TEST_F(Purchase, AVoucherThatTheTablesLackIsKeptUntilItsRowReturns) {
+    UserVo record;
+    record.packDiamondVoucherVo = {.id = "withdrawn",
+                                   .voucherEndTime = kStartTime + Clock::kDay,
+                                   .endTime = kStartTime + Clock::kDay,
+                                   .isClaimVouchered = true};
+    EarlierRun([&] {
+        BootWithoutDiamonds(record);
+        EXPECT_EQ(Game::packDiamondMgr->GetVoucherValue(), 1) << "it rests without its row";
+        Game::user->Save();
+    });
+
+    FillTablesEarly();
+    PackDiamondVoucherCfg returned = PackDiamondVoucherCfgMgr::Instance().Dict().front();
+    returned.id = "withdrawn";
+    PackDiamondVoucherCfgMgr::Instance().Add(returned);
+    Boot();
+    EXPECT_EQ(Game::user->PackDiamondVoucherVo().id, "withdrawn");
+    EXPECT_TRUE(Game::packDiamondMgr->IsClaimVouchered());
+    EXPECT_TRUE(Game::packDiamondMgr->HasVoucher());
+}
+
 TEST_F(Purchase, AVoucherRaisesThePackOnceClaimedAndUntilItEnds) {
     UserVo record;
     record.packDiamondVoucherVo.id = "gone";
-    record.packDiamondVoucherVo.endTime = kStartTime + 999 * Clock::kDay;
+    record.packDiamondVoucherVo.endTime = kStartTime - 1;
     BootWithoutDiamonds(record);
     PackDiamondMgr& voucher = *Game::packDiamondMgr;
     EXPECT_NE(Game::user->PackDiamondVoucherVo().id, "gone");

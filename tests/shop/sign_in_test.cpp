@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "config/shop_tables.h"
 #include "shop/sign_in/sign_in_mgr.h"
 #include "support/game_test.h"
 
@@ -69,10 +70,25 @@ TEST_F(SignIn, AFinishedCalendarIsReplacedTheNextDay) {
     EXPECT_NE(Game::user->SignInVo().curId, SignInMgr::defaultSignInId);
 }
 
-TEST_F(SignIn, ACalendarThatNoLongerExistsIsDropped) {
-    BootAt(12, 0, 9999);
-    EXPECT_EQ(Game::user->SignInVo().curId, SignInMgr::defaultSignInId);
-    EXPECT_EQ(Calendar().GetCurDay(), 1);
+TEST_F(SignIn, ACalendarThatTheTablesLackIsKeptWithItsDaysUntilItsRowReturns) {
+    constexpr int kWithdrawn = 9999;
+    EarlierRun([this] {
+        BootAt(12, 2, kWithdrawn);
+        EXPECT_FALSE(Calendar().IsUnLockSignIn());
+        EXPECT_TRUE(Calendar().ClaimReward().empty());
+        Game::user->Save();
+    });
+
+    FillTablesEarly();
+    SignInCfg returned = *SignInCfgMgr::Instance().GetDataByID(SignInMgr::defaultSignInId);
+    returned.ID = kWithdrawn;
+    SignInCfgMgr::Instance().Add(returned);
+    Boot();
+    EXPECT_EQ(Game::user->SignInVo().curId, kWithdrawn);
+    EXPECT_EQ(Calendar().GetCurDay(), 12);
+    EXPECT_GE(Calendar().GetCanClaimDayNum(), 2);
+    EXPECT_FALSE(Calendar().ClaimReward().empty());
+    EXPECT_EQ(Calendar().GetCurDay(), 13);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "config/config_manager.h"
 #include "engine/scene/scene.h"
 #include "platform/http.h"
 
@@ -32,6 +33,10 @@ GameTest::GameTest() {
 void GameTest::TearDown() {
     Launch::Quit();
     for (const std::string& error : Log::TakeErrors()) ADD_FAILURE() << "Logged: " << error;
+}
+
+void GameTest::FillTablesEarly() {
+    ConfigManager::LoadConfig(AssetsFolder().concat(ConfigManager::kPackagedFile).string());
 }
 
 void GameTest::StartLoading() {

@@ -23,6 +23,9 @@ protected:
     void Boot();
     /// The same, from a prepared record.
     void Boot(const UserVo& record);
+    /// Fills the tables from the packaged file before the start, which then merges into them, so
+    /// that a test can add a row that the package lacks, as a newer download would.
+    static void FillTablesEarly();
     /// Only starts loading, for tests that watch it.
     void StartLoading();
 

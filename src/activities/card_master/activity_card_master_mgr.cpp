@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/activity_state.h"
 #include "activities/card_master/activity_card_master_vo.h"
 #include "base/big_double.h"
 #include "base/log.h"
@@ -106,11 +107,8 @@ void ActivityCardMasterMgr::CheckNewActivity() {
     for (;;) {
         if (Game::user->Stage() < UnlockStage) return;
         const int64_t now = Tools::GetSystemTimeInSeconds();
-        // A saved activity whose row has left the table could never end, and no other would
-        // start: its record is cleared and the table searched as usual.
         if (!dataVo->id.empty() && !table.GetDataByID(dataVo->id)) {
-            Log::Warn("Card master {} is no longer in the table; its record is cleared",
-                      dataVo->id);
+            if (KeepsRecordWithoutRow("Card master", dataVo->id, dataVo->endTime)) return;
             Clear();
         }
         if (dataVo->id.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/activity_state.h"
 #include "activities/jigsaw/activity_jigsaw_vo.h"
 #include "activities/login_day.h"
 #include "base/big_double.h"
@@ -204,9 +205,8 @@ void ActivityJigsawMgr::CheckNewActivity() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
     for (;;) {
         if (!IsOpen()) return;
-        // A saved jigsaw whose row has left the table could never end, and no other would start.
         if (!dataVo->id.empty() && !ActivityJigsawCfgMgr::Instance().GetDataByID(dataVo->id)) {
-            Log::Warn("Jigsaw {} is no longer in the table; its record is cleared", dataVo->id);
+            if (KeepsRecordWithoutRow("Jigsaw", dataVo->id, dataVo->endTime)) return;
             Clear();
         }
         if (dataVo->id.empty()) {

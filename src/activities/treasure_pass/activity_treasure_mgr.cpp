@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/activity_state.h"
 #include "activities/treasure_pass/activity_treasure_vo.h"
 #include "base/log.h"
 #include "config/activity_tables.h"
@@ -428,9 +429,7 @@ void ActivityTreasureMgr::UpdateActivity() {
         } else {
             row = ActivityTreasureCfgMgr::Instance().GetDataByID(dataVo->id);
             if (!row) {
-                // A pass whose row is gone would hold the record for ever, and no pass would
-                // start again: let it go and look for the one that runs now.
-                Log::Warn("The saved treasure pass {} is no longer in the table", dataVo->id);
+                if (KeepsRecordWithoutRow("Treasure pass", dataVo->id, dataVo->endTime)) return;
                 ClearRecord(*dataVo);
                 continue;
             }

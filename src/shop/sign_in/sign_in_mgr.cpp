@@ -30,10 +30,12 @@ int CalendarOnOffer(int fallback) {
 
 void SignInMgr::Init(SignInVo& record) {
     signInVo = &record;
-    if (record.curId > 0 && !SignInCfgMgr::Instance().GetDataByID(record.curId)) {
-        Log::Warn("The saved sign-in calendar {} no longer exists, and is dropped", record.curId);
-        record = {};
-    }
+    // A calendar that the tables lack, as one that came with a download no longer in use, is kept
+    // as it is, with its days: the sign-in rests until the row comes back.
+    isCalendarMissing = record.curId > 0 && !SignInCfgMgr::Instance().GetDataByID(record.curId);
+    if (isCalendarMissing)
+        Log::Warn("Sign-in calendar {} is not in the tables; the sign-in rests until it returns",
+                  record.curId);
     Game::user->On(User::Event::StageChange, this, &SignInMgr::CalcSignIn);
     CalcSignIn();
 }
@@ -99,7 +101,7 @@ void SignInMgr::CalcSignInClaimDayNum(int64_t daysBegun) {
 }
 
 bool SignInMgr::IsUnLockSignIn() const {
-    return Game::user->Stage() >= CaptainRoomFuncUnLockLevel::SignIn;
+    return !isCalendarMissing && Game::user->Stage() >= CaptainRoomFuncUnLockLevel::SignIn;
 }
 
 int SignInMgr::GetCurDay() const {
@@ -107,6 +109,7 @@ int SignInMgr::GetCurDay() const {
 }
 
 int SignInMgr::GetCanClaimDayNum() const {
+    if (isCalendarMissing) return 0;
     return std::min(signInVo->canClaimDayNum, MaxSignInDay - GetCurDay() + 1);
 }
 

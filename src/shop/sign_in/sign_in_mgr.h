@@ -56,6 +56,7 @@ private:
     const SignInRewardCfg* RowOf(int day) const;
 
     SignInVo* signInVo = nullptr;
+    bool isCalendarMissing = false;
     std::vector<const SignInRewardCfg*> rewardCfgs;
     /// The UTC day of this run's last count.
     std::optional<int64_t> countedDay;

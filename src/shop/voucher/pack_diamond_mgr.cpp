@@ -1,5 +1,6 @@
 #include "shop/voucher/pack_diamond_mgr.h"
 
+#include "activities/activity_state.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "config/shop_tables.h"
@@ -25,10 +26,8 @@ void PackDiamondMgr::Init() {
     dataVo = &Game::user->PackDiamondVoucherVo();
     if (!dataVo->id.empty()) {
         dataCfg = PackDiamondVoucherCfgMgr::Instance().GetDataByID(dataVo->id);
-        if (!dataCfg) {
-            Log::Warn("The saved voucher {} no longer exists, and is dropped", dataVo->id);
-            dataVo->Clear();
-        }
+        const int64_t end = std::max(dataVo->voucherEndTime, dataVo->endTime);
+        if (!dataCfg && !KeepsRecordWithoutRow("Voucher", dataVo->id, end)) dataVo->Clear();
     }
     InitPack();
 }
