@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct Resident {
     int64_t latePower = 0;
 };
 
+/// An event's leaderboard.
+struct EventBoard {
+    int64_t startTime = 0;
+    /// The most that a player can earn in the event, and so their highest score.
+    double maxScore = 0;
+};
+
 /// What the game server takes from the game's own tables, so that the two always agree.
 struct GameRules {
     std::vector<Season> seasons;
@@ -45,6 +53,8 @@ struct GameRules {
     /// The scores of the robots that the game adds to a list of opponents, in ascending order.
     std::vector<int> robotScores;
     std::vector<Resident> residents;
+    /// The events' leaderboards, by the key that the game sends its scores to.
+    std::map<std::string, EventBoard> boards;
 
     /// Reads the loaded tables. Nobody resides on such a server until `GenerateResidents`.
     static GameRules FromTables();

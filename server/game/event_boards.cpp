@@ -10,11 +10,6 @@ namespace {
 
 using namespace message;
 
-constexpr size_t kMaxBoardKeyBytes = 128;
-/// Boards are kept for good, one for each key that a score is sent to, so a client that made up
-/// keys would fill the server. Events run a few boards at a time.
-constexpr int64_t kMaxBoards = 64;
-
 }  // namespace
 
 EventBoards::EventBoards(World& world, Operations& operations, Players& players)
@@ -29,12 +24,13 @@ double EventBoards::ScoreOf(const std::string& board, PlayerId player) {
 }
 
 void EventBoards::Update(PlayerId caller, const ActivityRankUpdate::Up& up) {
-    RequireAtMost(up.type(), kMaxBoardKeyBytes);
-    Require(std::isfinite(up.score()), ServerCode::PARAMETER_ERROR, "The score is not a number.");
-    Require(db.Exists("SELECT 1 FROM boards WHERE board = ?", up.type()) ||
-                *db.Number("SELECT count(DISTINCT board) FROM boards") < kMaxBoards,
-            ServerCode::OPERATE_FAIL, "There is no room for another leaderboard.");
-    Residents::JoinBoard(world, up.type());
+    // Only the events of the tables have boards, so made-up keys cannot fill the server.
+    const auto board = world.rules.boards.find(up.type());
+    Require(board != world.rules.boards.end() && board->second.startTime <= world.now,
+            ServerCode::OPERATE_FAIL, "There is no such leaderboard.");
+    Require(std::isfinite(up.score()) && up.score() >= 0 && up.score() <= board->second.maxScore,
+            ServerCode::PARAMETER_ERROR, "No one can earn that score in this event.");
+    Residents::JoinBoard(world, up.type(), board->second.maxScore);
     db.Run("INSERT OR REPLACE INTO boards VALUES (?, ?, ?)", up.type(), caller, up.score());
 }
 

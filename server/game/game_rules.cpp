@@ -4,6 +4,7 @@
 #include "cards/card_types.h"
 #include "config/arena_tables.h"
 #include "config/card_tables.h"
+#include "config/event_tables.h"
 #include "modes/arena/player_profile_vo.h"
 #include "server/game/arena.h"
 #include "server/game/residents.h"
@@ -94,6 +95,14 @@ GameRules GameRules::FromTables() {
         rules.robotScores.push_back(robot.score);
     }
     std::ranges::sort(rules.robotScores);
+    for (const EventCfg& event : EventCfgMgr::Instance().Dict()) {
+        const EventTypesCfg* type = EventTypesCfgMgr::Instance().GetDataByID(event.type);
+        if (!type || type->leaderboard.empty()) continue;
+        // The game stops counting an event's earnings at the cap of its purse.
+        rules.boards[LeaderboardKey(*type, event.ID)] = {
+            .startTime = event.startTime,
+            .maxScore = ParseDouble(type->cashMax).value_or(std::numeric_limits<double>::max())};
+    }
     return rules;
 }
 

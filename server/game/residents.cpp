@@ -58,11 +58,12 @@ void Residents::JoinSeason(World& world, const Season& season) {
     });
 }
 
-void Residents::JoinBoard(World& world, const std::string& board) {
+void Residents::JoinBoard(World& world, const std::string& board, double maxScore) {
     ForEachResident(world, [&](PlayerId id, const Resident&) {
         const double score =
             kLowestBoardScore * std::pow(kBoardScoreStep, id - Players::kFirstResidentId);
-        world.db.Run("INSERT OR IGNORE INTO boards VALUES (?, ?, ?)", board, id, std::round(score));
+        world.db.Run("INSERT OR IGNORE INTO boards VALUES (?, ?, ?)", board, id,
+                     std::min(std::round(score), maxScore));
     });
 }
 

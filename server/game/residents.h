@@ -18,7 +18,8 @@ struct Residents {
     /// start, by up to this much, and from half way on with their stronger team.
     static constexpr int kSeasonScoreRise = 300;
     static void JoinSeason(World& world, const Season& season);
-    static void JoinBoard(World& world, const std::string& board);
+    /// Enters them with scores spread up to `maxScore`, the most that the event gives.
+    static void JoinBoard(World& world, const std::string& board, double maxScore);
 };
 
 }  // namespace server

@@ -47,6 +47,12 @@ struct EventTypesCfg {
 };
 using EventTypesCfgMgr = ConfigTable<&EventTypesCfg::ID>;
 
+/// The key of an event's leaderboard, under which the game sends its scores and the server keeps
+/// them; empty for a kind of event without one.
+inline std::string LeaderboardKey(const EventTypesCfg& type, const std::string& eventId) {
+    return type.leaderboard.empty() ? "" : type.leaderboard + "_" + eventId;
+}
+
 /// An item of an event's shop.
 struct EventCoinShopCfg {
     RECORD(EventCoinShopCfg);

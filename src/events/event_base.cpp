@@ -434,7 +434,7 @@ bool EventBase::HasRank() const {
 }
 
 std::string EventBase::GetRankKey() const {
-    return HasRank() ? eventConfigCfg->leaderboard + "_" + GetId() : "";
+    return eventConfigCfg ? LeaderboardKey(*eventConfigCfg, GetId()) : "";
 }
 
 void EventBase::SetMyRank(int64_t rank) {

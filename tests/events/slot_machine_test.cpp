@@ -285,6 +285,13 @@ struct CasinoOnAServer : Casino {
     CasinoOnAServer() {
         options.offline = false;
         options.serverUrl = server.url;
+        // The server knows the casino's board as the game's tables have it.
+        server.options.loadRules = [this] {
+            server::GameRules rules = server.rules;
+            rules.boards = server::GameRules::FromTables().boards;
+            return rules;
+        };
+        server.Start();
     }
 
     /// The score that the board holds for the player.

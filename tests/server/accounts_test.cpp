@@ -207,7 +207,7 @@ TEST_F(Growth, NewAccountsFromOneAddressAreBoundedByTheHour) {
     EXPECT_EQ(dan.LogIn(), OK);
 }
 
-TEST_F(Growth, APlayersSaveAndTheNumberOfBoardsAreBounded) {
+TEST_F(Growth, APlayersSaveIsBounded) {
     WirePlayer ann = Join("ann");
     const auto store = [&](const char* key) {
         return ann.Try<DataSet>(
@@ -217,13 +217,6 @@ TEST_F(Growth, APlayersSaveAndTheNumberOfBoardsAreBounded) {
     EXPECT_EQ(store("b"), PARAMETER_ERROR);
     EXPECT_EQ(store("a"), OK) << "a field that is replaced counts once";
     EXPECT_EQ(ann.Call<DataGet>("module: ['a', 'b']").data().size(), 1u);
-
-    const auto score = [&](int board) {
-        return ann.Try<ActivityRankUpdate>(fmt::format("type: 'race_{}' score: 1", board));
-    };
-    for (int board = 0; board < 64; ++board) ASSERT_EQ(score(board), OK) << board;
-    EXPECT_EQ(score(64), OPERATE_FAIL);
-    EXPECT_EQ(score(0), OK) << "a board that is there takes scores as ever";
 }
 
 using ContentServer = ServerFixture;

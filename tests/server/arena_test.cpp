@@ -265,19 +265,28 @@ TEST_F(ArenaResidents, ComeInOverTheSeasonAndStartHigherAndStrongerTheLaterTheyC
 
 using EventBoards = Arena;
 
-TEST_F(EventBoards, KeepEachPlayersLastScoreUnderEachKey) {
+TEST_F(EventBoards, KeepEachPlayersLastScoreWithinWhatTheEventGives) {
     ann.Call<ActivityRankUpdate>("type: 'race_1' score: 1e40");
     ann.Call<ActivityRankUpdate>("type: 'race_1' score: 1e30");
     bob.Call<ActivityRankUpdate>("type: 'race_1' score: 1e35");
-    for (const char* score : {"nan", "inf"})
-        EXPECT_EQ(ann.Try<ActivityRankUpdate>(fmt::format("type: 'race_1' score: {}", score)),
-                  PARAMETER_ERROR);
+    const std::pair<const char*, ServerCode> refused[] = {
+        {"type: 'race_1' score: nan", PARAMETER_ERROR},
+        {"type: 'race_1' score: inf", PARAMETER_ERROR},
+        {"type: 'race_1' score: 1e300", PARAMETER_ERROR},
+        {"type: 'race_1' score: -1", PARAMETER_ERROR},
+        {"type: 'race_3' score: 1", OPERATE_FAIL},  // no event has that board
+        {"type: 'race_2' score: 1", OPERATE_FAIL},  // its event is yet to begin
+    };
+    for (const auto& [update, code] : refused)
+        EXPECT_EQ(ann.Try<ActivityRankUpdate>(update), code) << update;
 
     const auto board = ann.Call<ActivityRankList>("type: 'race_1' rankStart: 1 rankEnd: 20");
     EXPECT_THAT(IdsOf(board.list()), ElementsAre(bob.id, ann.id));
     EXPECT_EQ(board.myrank(), 2);
     EXPECT_EQ(board.myscore(), 1e30);
     EXPECT_EQ(ann.Call<ActivityRankList>("type: 'race_2' rankStart: 1 rankEnd: 2").myrank(), 0);
+    PlayOn(kSeasonLength, {&ann});
+    EXPECT_EQ(ann.Try<ActivityRankUpdate>("type: 'race_2' score: 1e12"), OK);
 }
 
 }  // namespace
