@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
+#include "platform/device.h"
 #include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/platform_error.h"
@@ -41,7 +42,6 @@ bool IsReadByAnotherProgram(int file) {
 /// Whoever started the game from a desktop has no terminal in which to read why it ended.
 void ShowRefusal(Window& window, const std::string& reason) {
     bool isRead = false;
-    Localization::SwitchLanguage("en");
     ConfirmDialog::ShowOnlyOkBtn(reason, [&](bool) { isRead = true; });
     Tweens::Delay(Scene::World(), kRefusalSeconds, [&] { isRead = true; });
     MainLoop::Run(window, {.pause = [&] { isRead = true; },
@@ -55,9 +55,12 @@ void ShowRefusal(Window& window, const std::string& reason) {
 bool Start(Window& window, const LaunchOptions& options) try {
     Launch::Start(options);
     return true;
-} catch (const PlatformError& error) {
-    fmt::print(stderr, "saltwind: {}\n", error.what());
-    if (!IsReadByAnotherProgram(STDERR_FILENO)) ShowRefusal(window, error.what());
+} catch (const PlatformError& refusal) {
+    // The game has not read its settings, so the language comes from the folder or the desktop.
+    Localization::SwitchLanguage(Launch::RefusalLanguage(options, MakeDesktopDevice()->Locale()));
+    const std::string reason = Launch::Explain(refusal);
+    fmt::print(stderr, "saltwind: {}\n", reason);
+    if (!IsReadByAnotherProgram(STDERR_FILENO)) ShowRefusal(window, reason);
     return false;
 }
 

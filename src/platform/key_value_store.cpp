@@ -54,8 +54,7 @@ std::string LoadOrMakeSecret(const std::filesystem::path& keyFile) {
     }
     const std::string secret = ReadFile(keyFile).value_or("");
     if (secret.size() != kSecretBytes || sodium_init() < 0) {
-        throw PlatformError(
-            fmt::format("The key of your saves, {}, cannot be written or read.", keyFile.string()));
+        throw PlatformError("refusal_save_key", {keyFile.string()});
     }
     return secret;
 }
@@ -81,16 +80,8 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, Flush flush)
         database.reset();
         const std::string folder = file.parent_path().string();
         // Which file, what became of it, and what the player can do.
-        throw PlatformError(
-            IsDamaged(file)
-                ? fmt::format("{} is damaged. It has been left as it is, so that nothing more of "
-                              "it is lost. Keep a copy of the folder {}; to play meanwhile, start "
-                              "the game with another folder (--data-dir).",
-                              file.string(), folder)
-                : fmt::format("{} cannot be written: the disk is full, or the folder {} cannot be "
-                              "written. It has been left as it is. Free some space on the disk, or "
-                              "let the folder be written, and start the game again.",
-                              file.string(), folder));
+        throw PlatformError(IsDamaged(file) ? "refusal_damaged" : "refusal_unwritable",
+                            {file.string(), folder});
     }
 }
 
@@ -105,6 +96,15 @@ bool KeyValueStore::IsDamaged(const std::filesystem::path& file) {
     if (check.succeeded) return check.firstValue != "ok";
     const int error = sqlite3_errcode(opened);
     return error == SQLITE_NOTADB || error == SQLITE_CORRUPT;
+}
+
+std::optional<std::string> KeyValueStore::Peek(const std::filesystem::path& file,
+                                               std::string_view key) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    if (status != SQLITE_OK) return std::nullopt;
+    return Run(opened, "SELECT value FROM entries WHERE key = ?", {key}).firstValue;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {

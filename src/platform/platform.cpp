@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kDeviceIdBytes = 16;
+constexpr const char* kSettingsFile = "settings.db";
 
 /// Two games on one folder would overwrite each other's saves. The system drops the lock with the
 /// process, so a crash leaves none behind.
@@ -32,14 +33,12 @@ public:
         }
         file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (file < 0) {
-            throw PlatformError(fmt::format("The data folder {} cannot be written: {}.",
-                                            folder.string(), std::strerror(errno)));
+            throw PlatformError("refusal_folder_unwritable",
+                                {folder.string(), std::strerror(errno)});
         }
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
             close(file);
-            throw PlatformError(fmt::format(
-                "Saltwind is already running on {}. Close it, or choose another with --data-dir.",
-                folder.string()));
+            throw PlatformError("refusal_in_use", {folder.string()});
         }
     }
     FolderLock(const FolderLock&) = delete;
@@ -65,8 +64,7 @@ std::string LoadOrMakeDeviceId(const fs::path& file, const KeyValueStore& saves,
     bool wasDamaged = false;
     if (fs::exists(file, ignored)) {
         const std::optional<std::string> stored = ReadFile(file);
-        if (!stored)
-            throw PlatformError(fmt::format("{} cannot be written or read.", file.string()));
+        if (!stored) throw PlatformError("refusal_device_id", {file.string()});
         std::string id(Trim(*stored));
         if (LooksLikeDeviceId(id) || (!id.empty() && saves.HasKey(id))) return id;
         if (!id.empty()) {
@@ -89,8 +87,7 @@ std::string LoadOrMakeDeviceId(const fs::path& file, const KeyValueStore& saves,
     WriteFileAtomically(
         file, isRecovered ? owners.front() : ToLower(ToHex(SecureRandomBytes(kDeviceIdBytes))));
     const std::string id(Trim(ReadFile(file).value_or("")));
-    if (id.empty())
-        throw PlatformError(fmt::format("{} cannot be written or read.", file.string()));
+    if (id.empty()) throw PlatformError("refusal_device_id", {file.string()});
     return id;
 }
 
@@ -122,8 +119,8 @@ struct Services {
     FolderLock lock{folder};
     bool wereSettingsReset = false;
     std::unique_ptr<KeyValueStore> plain = OpenOrSetAside(
-        folder / "settings.db",
-        [this] { return std::make_unique<KeyValueStore>(folder / "settings.db", flush); },
+        folder / kSettingsFile,
+        [this] { return std::make_unique<KeyValueStore>(folder / kSettingsFile, flush); },
         wereSettingsReset);
     bool wasBackupSetAside = false;
     std::unique_ptr<KeyValueStore> backup = OpenOrSetAside(
@@ -164,6 +161,10 @@ fs::path Platform::DefaultDataFolder() {
     if (xdg && *xdg == '/') return fs::path(xdg) / "saltwind";
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / ".local/share/saltwind";
+}
+
+std::optional<std::string> Platform::PeekSetting(const fs::path& folder, std::string_view key) {
+    return KeyValueStore::Peek(folder / kSettingsFile, key);
 }
 
 void Platform::Open(const Options& options) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class AnalyticsSink;
 class Device;
@@ -29,6 +31,10 @@ public:
     static void Open(const Options& options);
     static void Close();
     static bool IsOpen();
+    /// One setting of a data folder, read without taking the folder: for words to a player
+    /// whose game cannot start there. None when it cannot be read.
+    static std::optional<std::string> PeekSetting(const std::filesystem::path& folder,
+                                                  std::string_view key);
 
     static const Options& Settings();
     static const std::filesystem::path& DataFolder() { return Settings().dataFolder; }

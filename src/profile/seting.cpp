@@ -12,8 +12,9 @@ const std::array<std::pair<const char*, bool*>, 3> kSwitches{{
     {"IsOpenVibrate", &Seting::IsOpenVibrate},
 }};
 
-std::string DeviceLanguage() {
-    const std::string locale = Platform::GetDevice().Locale();
+}  // namespace
+
+std::string Seting::LanguageOf(const std::string& locale) {
     if (!locale.starts_with("zh")) return "en";
     for (const char* traditional : {"TW", "HK", "MO", "Hant"}) {
         if (locale.find(traditional) != std::string::npos) return "hk";
@@ -21,12 +22,15 @@ std::string DeviceLanguage() {
     return "cn";
 }
 
-}  // namespace
+bool Seting::IsLanguage(const std::string& code) {
+    return code == "en" || code == "cn" || code == "hk";
+}
 
 void Seting::Load() {
     for (const auto& [key, isOn] : kSwitches) *isOn = Platform::PlainStore().GetInt(key, 1) == 1;
-    Language = Platform::PlainStore().GetString(kLanguageKey, DeviceLanguage());
-    if (Language != "cn" && Language != "hk") Language = "en";
+    Language =
+        Platform::PlainStore().GetString(kLanguageKey, LanguageOf(Platform::GetDevice().Locale()));
+    if (!IsLanguage(Language)) Language = "en";
 }
 
 void Seting::Save() {

@@ -14,6 +14,11 @@ public:
     static inline bool IsOpenVibrate = true;
     static inline std::string Language;  ///< "en", "cn" or "hk".
 
+    /// The game's language for a locale such as "zh_TW": Chinese in its simplified or its
+    /// traditional writing, else English.
+    static std::string LanguageOf(const std::string& locale);
+    static bool IsLanguage(const std::string& code);
+
     static void Load();
     static void Save();
 };

@@ -47,7 +47,7 @@ void RememberLanguageOnDevice(const std::string& chosen) {
 
 void Launch::Start(const LaunchOptions& asked) {
     if (!asked.startRecord.empty() && !UserVo::FromText(asked.startRecord)) {
-        throw PlatformError("The record to start from is not a Saltwind save.");
+        throw PlatformError("refusal_not_a_save");
     }
     const LaunchOptions options = DevScenes::Prepare(asked);
     Platform::Open(
@@ -63,6 +63,20 @@ void Launch::Start(const LaunchOptions& asked) {
 
     Game::CreateManagers();
     loading = Scene::World()->AddChild("Loading")->Add<Loading>(options);
+}
+
+std::string Launch::Explain(const PlatformError& refusal) {
+    std::vector<TextArgument> values;
+    for (const std::string& value : refusal.Values()) values.emplace_back(value);
+    return Localization::Fill(Localization::Get(refusal.Key()), values);
+}
+
+std::string Launch::RefusalLanguage(const LaunchOptions& options, const std::string& locale) {
+    if (!options.language.empty()) return options.language;
+    const std::filesystem::path folder =
+        options.dataDir.empty() ? Platform::DefaultDataFolder() : options.dataDir;
+    const std::optional<std::string> chosen = Platform::PeekSetting(folder, Seting::kLanguageKey);
+    return chosen && Seting::IsLanguage(*chosen) ? *chosen : Seting::LanguageOf(locale);
 }
 
 bool Launch::IsReady() {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+class PlatformError;
+
 /// How one run of the game is set up. The defaults are a player's ordinary start.
 struct LaunchOptions {
     /// Empty for the user's own data folder.
@@ -41,6 +43,11 @@ public:
     /// Opens the data folder and puts the loading screen up. Once per process.
     /// Throws a PlatformError, with words for the player, when the game cannot start here.
     static void Start(const LaunchOptions& options);
+    /// What a refusal to start says to the player, in the current language.
+    static std::string Explain(const PlatformError& refusal);
+    /// The language in which to refuse, before the game has read its settings: the one asked
+    /// for, else the player's choice stored in the folder, else that of the desktop's locale.
+    static std::string RefusalLanguage(const LaunchOptions& options, const std::string& locale);
     /// Loading is over and its cover has lifted.
     static bool IsReady();
     /// Loading has stopped for good, behind a message: the game is too old, or damaged.

@@ -10,6 +10,7 @@
 #include "engine/window/window.h"
 #include "platform/http.h"
 #include "platform/platform.h"
+#include "platform/platform_error.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "shell/user_vo.h"
@@ -31,7 +32,11 @@ void Player::Enter(const PlayerSetup& setup) {
     Random::Seed(setup.seed);
     Http::SetLockstep(true);
     Scene::SetScreenSize(setup.screenSize);
-    Launch::Start(setup.launch);
+    try {
+        Launch::Start(setup.launch);
+    } catch (const PlatformError& refusal) {
+        throw Failure("{}", Launch::Explain(refusal));
+    }
     WaitUntil([] { return Launch::IsReady() || Launch::IsHalted(); }, kLoadingPatience);
     if (!Launch::IsReady()) throw Failure("the game was not entered; {}", Sight::Summary());
 }

@@ -237,8 +237,10 @@ class FaultsTest(unittest.TestCase):
         self.save_a_game()
         how = {}
         if os.getuid() == 0:
-            # Nothing is read-only to root. The start fails before it needs the game's content.
+            # Nothing is read-only to root. The start fails before it needs more of the game's
+            # content than the texts that say why.
             self.scratch.chmod(0o777)
+            (self.scratch / "assets").symlink_to(DRIVER.parent / "assets")
             how = {"user": NOBODY, "driver": shutil.copy(DRIVER, self.scratch)}
         for path in [*self.folder.iterdir(), self.folder]:
             path.chmod(0o555)
