@@ -222,9 +222,11 @@ void PackLoginEntry::Refresh() {
     const PackLoginMgr& login = *Game::packLoginMgr;
     SetActive(login.IsActive());
     if (!login.IsActive()) return;
+    // A bought pack still pays past its window, without a time to show: its name stands under
+    // the picture already, and the time's slot has no room for it.
     const int64_t left = login.GetCoundown();
-    textTime->SetText(left < 1 ? Localization::Get("PackLoginPage_title")
-                               : Tools::FormatTimeDayMinuteSecDesc(left));
+    textTime->GetNode()->SetActive(left >= 1);
+    if (left >= 1) textTime->SetText(Tools::FormatTimeDayMinuteSecDesc(left));
 }
 
 void PackLoginEntry::OnEntryClicked() {
