@@ -104,6 +104,11 @@ void EventPackMgr::Init(EventBase& event) {
     }
 }
 
+bool EventPackMgr::IsSoldOut() const {
+    return !eventPackDatas.empty() &&
+           std::ranges::none_of(eventPackDatas, &EventPackData::IsCanBuy);
+}
+
 bool EventPackMgr::HasNewPack() const {
     for (const auto& pack : eventPackDatas) {
         if (pack->IsNew() && pack->IsCanShow()) return true;

@@ -60,6 +60,8 @@ public:
         return eventPackDatas;
     }
     bool HasNewPack() const;
+    /// Every pack has been bought as often as it may be.
+    bool IsSoldOut() const;
     /// Asks the badges to look again, as when a building opens more packs.
     void NewPackTagChange() { Emit(Event::NewPackTagChange); }
 

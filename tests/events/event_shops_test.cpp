@@ -114,6 +114,7 @@ TEST_F(EventShops, PacksOpenWithBuildingsSellTheirLimitAndDrawTheirCaptains) {
     Enter();
     EventPackData& pack = *Running()->eventPackMgr->EventPackDatas().front();
     EXPECT_FALSE(pack.IsCanShow());
+    EXPECT_FALSE(Running()->eventPackMgr->IsSoldOut());
     Open(2);  // The free one stands outside the order in which the others open.
     EXPECT_TRUE(pack.IsCanShow());
     EXPECT_TRUE(Running()->eventPackMgr->HasNewPack());
@@ -135,6 +136,8 @@ TEST_F(EventShops, PacksOpenWithBuildingsSellTheirLimitAndDrawTheirCaptains) {
     EXPECT_FALSE(pack.IsCanBuy());
     EXPECT_FALSE(pack.IsCanShow());
     EXPECT_EQ(pack.GetAvailableDesc(), "0/2");
+    // The shop's empty tab then says so, rather than promising packs with more halls.
+    EXPECT_TRUE(Running()->eventPackMgr->IsSoldOut());
 }
 
 TEST_F(EventShops, TheTutorialPlaysOncePerPlayerAcrossEvents) {

@@ -72,6 +72,13 @@ GALLERY_PAGE(EventShopPage_FairPacks) {
     OnTheFair();
     Gallery::OpenOnTab("EventShopPage", "btnPackGo");
 }
+GALLERY_PAGE(EventShopPage_FairSoldOut) {
+    EventBase& fair = OnTheFair();
+    for (const auto& pack : fair.eventPackMgr->EventPackDatas()) {
+        fair.GetDataVo().packBuyState[pack->GetDataCfg().ID] = pack->GetDataCfg().timeLimit;
+    }
+    Gallery::OpenOnTab("EventShopPage", "btnPackGo");
+}
 GALLERY_PAGE(EventPackBuyDialog_Fair) {
     EventBase& fair = OnTheFair();
     Gallery::BeginOpening();

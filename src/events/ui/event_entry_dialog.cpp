@@ -1,5 +1,6 @@
 #include "events/ui/event_entry_dialog.h"
 
+#include "base/strings.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
 #include "rewards/reward_manager.h"
@@ -21,9 +22,7 @@ void EventEntryDialog::Refresh() {
 
     const bool isEnded = event.IsEnded();
     nameText->SetText(isEnded ? Localization::Get("event_reward_title") : event.GetName());
-    const auto& lines = event.GetDes();
-    Layout::Fill<Text>(*desTexts, lines,
-                       [](Text& text, const std::string& line) { text.SetText(line); });
+    desText->SetText(Join(event.GetDes(), "\n"));
     buyBtnGo->SetActive(!event.IsTokenActive() && event.HasAdvMileStoneDatas());
     priceText->SetText(IAPMgr::PriceText(event.GetProductId(), event.GetPrice()));
     TickPerSecond();

@@ -26,7 +26,7 @@ private:
     HANDLER(OnEntryClicked);
 
     Bound<Text> nameText{this, "nameText"};
-    Bound<Node> desTexts{this, "desTexts"};
+    Bound<Text> desText{this, "desText"};
     Bound<Text> timerText{this, "timerText"};
     Bound<Node> normalRewards{this, "normalRewards"};
     Bound<Node> advRewards{this, "advRewards"};

@@ -68,11 +68,16 @@ void EventShopPackItem::OnInfoClicked() {
 
 void EventShopPackItemGroup::Show() {
     GetNode()->SetActive(true);
+    const EventPackMgr& packs = *Game::eventMgr->GetCurEvent()->eventPackMgr;
     std::vector<std::shared_ptr<EventPackData>> shown;
-    for (const auto& pack : Game::eventMgr->GetCurEvent()->eventPackMgr->EventPackDatas()) {
+    for (const auto& pack : packs.EventPackDatas()) {
         if (pack->IsCanShow()) shown.push_back(pack);
     }
     Layout::Fill<EventShopPackItem>(*itemRoot, shown);
+    // An empty tab says whether more packs come with more halls or every one has been bought.
+    noPackGo->SetActive(shown.empty());
+    noPackText->SetText(
+        Localization::Get(packs.IsSoldOut() ? "event_shop_sold_out" : "event_shop_no_pack"));
 }
 
 // One thing in a pack

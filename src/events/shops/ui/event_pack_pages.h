@@ -43,6 +43,8 @@ public:
 
 private:
     Bound<Node> itemRoot{this, "itemRoot"};
+    Bound<Node> noPackGo{this, "noPackGo"};
+    Bound<Text> noPackText{this, "noPackText"};
 };
 
 /// One thing in a pack.
