@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <map>
 
 #include "base/clock.h"
@@ -228,6 +229,33 @@ TEST_F(CasinoKilled, ASpinIsPaidAndSavedBeforeTheReelsStop) {
     }
     const double paid = EventGamblingCfgMgr::Instance().GetDataByID(3)->rewardCounts[0];
     EXPECT_EQ(stars, paid);
+}
+
+TEST_F(CasinoKilled, TheEndClaimIsPaidOnceAndOutlastsAKill) {
+    const auto expected = folder.Path() / "expected_diamonds";
+    EarlierRun([&] {
+        Enter();
+        event->SetMyRank(2);
+        Game::islandMgr->GotoNormalStage(false);
+        ASSERT_TRUE(PlayUntil([] { return !Game::IsEventStage(); }));
+        Clock::Advance(double(event->GetEndCountdown()) + 1);
+        // Saved a moment before, as play does, so that only the claim's own save can keep it.
+        Game::user->Save();
+        const int diamonds = Game::user->AdCounter();
+        const RewardList paid = event->ClaimEndRewards();
+        ASSERT_FALSE(paid.empty());
+        EXPECT_GT(Game::user->AdCounter(), diamonds);
+        WriteFileAtomically(expected, std::to_string(Game::user->AdCounter()));
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    EXPECT_EQ(std::to_string(Game::user->AdCounter()), ReadFile(expected).value_or(""));
+    Play(2);
+    EXPECT_EQ(Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot), nullptr)
+        << "the claimed event has gone, with nothing left to claim again";
+    EXPECT_EQ(std::to_string(Game::user->AdCounter()), ReadFile(expected).value_or(""));
 }
 
 TEST_F(Casino, ADrawThatThePurseDoesNotCoverTakesNothing) {

@@ -1,7 +1,12 @@
 #include "modes/dungeon/dungeon_mgr.h"
 
+#include <unistd.h>
+
 #include "base/clock.h"
+#include "base/files.h"
 #include "modes/dungeon/dungeon_vo.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/bag_prop.h"
 #include "support/game_test.h"
 
 namespace {
@@ -78,6 +83,32 @@ TEST_F(Dungeon, RewardsOpenWithTheLadderAndTheToken) {
     EXPECT_EQ(passed[0].propNum, 1 + 2);
     ASSERT_EQ(ahead.size(), 1u);
     EXPECT_EQ(ahead[0].propNum, 3 + 4);
+}
+
+TEST_F(Dungeon, ALevelsRewardIsCollectedOnceAndTheCollectOutlastsAKill) {
+    const auto keys = [] { return Game::bagMgr->GetSinglePropByType(PropType(1301))->Count(); };
+    const auto expected = folder.Path() / "expected_keys";
+    EarlierRun([&] {
+        DungeonMgr& dungeon = Enter();
+        dungeon.SetCurLevel(3);
+        dungeon.MarkDoubleRewarded(2);
+        const double before = keys();
+        EXPECT_FALSE(dungeon.CollectChallengeReward(3, false)) << "the level being played";
+        const std::optional<RewardData> paid = dungeon.CollectChallengeReward(2, false);
+        ASSERT_TRUE(paid);
+        EXPECT_EQ(paid->propNum, 2 * 20) << "doubled";
+        EXPECT_FALSE(dungeon.CollectChallengeReward(2, false)) << "a second tap";
+        EXPECT_EQ(keys(), before + 2 * 20);
+        WriteFileAtomically(expected, std::to_string(keys()));
+        // Killed at once: no quit, and no save but the collect's own.
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    EXPECT_EQ(std::to_string(keys()), ReadFile(expected).value_or(""));
+    EXPECT_EQ(Game::dungeonMgr->GetChallengeRewardState(2, false), RewardState::Collected);
+    EXPECT_FALSE(Game::dungeonMgr->CollectChallengeReward(2, false));
 }
 
 TEST_F(Dungeon, AWindowEndsOnTimeAfterAnAbsenceAndOnlyANewOneWipesTheToken) {

@@ -1,5 +1,9 @@
 #include "modes/island_battle/island_shop.h"
 
+#include <unistd.h>
+
+#include "base/clock.h"
+#include "base/files.h"
 #include "cards/cards_mgr.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task_event.h"
@@ -16,9 +20,10 @@
 namespace {
 
 struct IslandRun : GameTest {
-    BattleIsland& Enter() {
+    BattleIsland& Enter(bool isSVip = false) {
         UserVo record;
         record.stage = ConstDefine::UnlockEscapeSkipStage;
+        record.sVip.isGmOpen = isSVip;
         for (const auto& [id, star] : {std::pair{38, 5}, {39, 5}, {16, 3}, {17, 3}, {2, 1}})
             record.ownedCardVos.push_back(CardVo::Make(id, star, 40));
         Boot(record);
@@ -28,6 +33,16 @@ struct IslandRun : GameTest {
 
     static std::shared_ptr<BagProp> Coins() {
         return Game::bagMgr->GetSinglePropByType(PropType::IsLandCoin);
+    }
+    /// The island coins that a skip gathered from its stages and challenges.
+    static double CoinsGathered(const StageSkip& skip) {
+        double coins = 0;
+        for (const RewardList& list : {skip.StageRewards(), skip.ChallengeRewards()}) {
+            for (const RewardData& reward : list) {
+                if (reward.propType == PropType::IsLandCoin) coins += reward.propNum;
+            }
+        }
+        return coins;
     }
 };
 
@@ -108,21 +123,45 @@ TEST_F(IslandRun, ASkipPassesItsStagesWithTheirRewardsMerged) {
     EXPECT_EQ(rewards[1].propType, PropType::Rum);
     EXPECT_GT(rewards[0].propNum, 4 * coins) << "five stages of coins in one reward";
 
-    StageSkip::Collect(rewards, 2);
-    EXPECT_EQ(Coins()->Count(), 2 * rewards[0].propNum);
+    ASSERT_TRUE(skip.Collect(true));  // the slot bonus pays it all once more
+    EXPECT_EQ(Coins()->Count(), 2 * CoinsGathered(skip));
+    EXPECT_FALSE(skip.Collect(true)) << "a second tap pays nothing";
+    EXPECT_EQ(Coins()->Count(), 2 * CoinsGathered(skip));
+}
+
+TEST_F(IslandRun, ASuperVipsSkipPaysTwiceAndOutlastsAKillAfterTheCollect) {
+    const auto expected = folder.Path() / "expected_coins";
+    EarlierRun([&] {
+        BattleIsland& island = Enter(true);
+        StageSkip skip(island.GetSkipStage());
+        ASSERT_TRUE(skip.Begin());
+        for (std::vector<int> offer; skip.TakeNext(offer);) skip.Advance();
+        const double coins = Coins()->Count();
+        ASSERT_TRUE(skip.Collect(false));
+        EXPECT_EQ(Coins()->Count(), coins + 2 * CoinsGathered(skip));
+        WriteFileAtomically(expected, std::to_string(Coins()->Count()));
+        // Killed at once: no quit, and no save but the collect's own.
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    EXPECT_EQ(std::to_string(Coins()->Count()), ReadFile(expected).value_or(""));
 }
 
 TEST_F(IslandRun, AFallenCaptainComesBackForTenDiamonds) {
     Enter();
     const auto card = Game::cardsMgr()->GetCardById(38);
     card->SaveHp(0);
-    Game::user->AddDiamond(CardReviveDialog::ReviveCost - 1 - Game::user->AdCounter(), "test");
-    EXPECT_FALSE(CardReviveDialog::Revive(*card));
+    Game::user->SetAdCounter(BattleIsland::ReviveCost - 1);
+    EXPECT_FALSE(BattleIsland::Revive(*card));
     EXPECT_TRUE(BattleIsland::IsDead(*card));
 
-    Game::user->AddDiamond(1, "test");
-    EXPECT_TRUE(CardReviveDialog::Revive(*card));
-    EXPECT_EQ(Game::user->AdCounter(), 0);
+    Game::user->SetAdCounter(2 * BattleIsland::ReviveCost);
+    EXPECT_TRUE(BattleIsland::Revive(*card));
+    EXPECT_EQ(Game::user->AdCounter(), BattleIsland::ReviveCost);
+    EXPECT_FALSE(BattleIsland::Revive(*card)) << "a captain who stands";
+    EXPECT_EQ(Game::user->AdCounter(), BattleIsland::ReviveCost);
     EXPECT_EQ(card->GetHpPercent(), 1);
     EXPECT_FALSE(Game::battleIsland->IsInTeam(38)) << "a revived captain does not rejoin by itself";
 }

@@ -148,14 +148,20 @@ void DungeonMgr::MarkChallengeRewardCollected(int level, bool isAdv) {
 
 std::optional<RewardData> DungeonMgr::CollectChallengeReward(int level, bool isAdv) {
     if (GetChallengeRewardState(level, isAdv) != RewardState::CanCollect) return std::nullopt;
-    std::optional<RewardData> reward = GetChallengeReward(level, isAdv);
+    const std::optional<RewardData> reward = GetLevelReward(level, isAdv);
     if (!reward) return std::nullopt;
-    const bool isDoubled = IsLevelRewardDoubled(level);
-    if (isDoubled) reward->propNum *= 2;
     Game::bagMgr->AddBagProp(reward->propType, reward->propNum, 0);
     MarkChallengeRewardCollected(level, isAdv);
-    EventAnalyticsMgr::LogEvent("dungeon_challenge_collect",
-                                {{"dungeon_stage", level}, {"is_doubled", isDoubled}});
+    Game::user->Save();
+    EventAnalyticsMgr::LogEvent(
+        "dungeon_challenge_collect",
+        {{"dungeon_stage", level}, {"is_doubled", IsLevelRewardDoubled(level)}});
+    return reward;
+}
+
+std::optional<RewardData> DungeonMgr::GetLevelReward(int level, bool isAdv) const {
+    std::optional<RewardData> reward = GetChallengeReward(level, isAdv);
+    if (reward && IsLevelRewardDoubled(level)) reward->propNum *= 2;
     return reward;
 }
 

@@ -64,9 +64,11 @@ public:
 
     RewardState GetChallengeRewardState(int level, bool isAdv) const;
     void MarkChallengeRewardCollected(int level, bool isAdv);
-    /// Pays a level's reward into the bag, doubled if the level's rewards are, when it can be
-    /// collected now; nothing otherwise. What a tap on a collectable reward does.
+    /// Pays a level's reward into the bag (`GetLevelReward`), marks it collected and saves, when
+    /// it can be collected now; nothing otherwise. What a tap on a collectable reward does.
     std::optional<RewardData> CollectChallengeReward(int level, bool isAdv);
+    /// What collecting a level's reward pays: its row's, doubled once the level's are.
+    std::optional<RewardData> GetLevelReward(int level, bool isAdv) const;
     void MarkDoubleRewarded(int level);
     bool IsLevelRewardDoubled(int level) const;
 

@@ -337,6 +337,23 @@ bool BattleIsland::IsDead(const Card& card) {
     return card.GetSavedHp() <= 0;
 }
 
+bool BattleIsland::Revive(Card& card) {
+    if (!IsDead(card) || !Game::user->IsDiamondEnough(ReviveCost)) return false;
+    Game::user->AddDiamond(-ReviveCost, "ReviveCard");
+    card.ResetHp();
+    Game::user->Save();
+    return true;
+}
+
+std::shared_ptr<Card> BattleIsland::ReviveOneFallen() {
+    const CardList dead = GetDeadCards();
+    if (dead.empty()) return nullptr;
+    const auto& card = dead[Random::Range(0, int(dead.size()))];
+    card->ResetHp();
+    Game::user->Save();
+    return card;
+}
+
 std::vector<std::shared_ptr<Card>> BattleIsland::GetDeadCards() const {
     CardList dead = Game::cardsMgr()->OwnedCards();
     std::erase_if(dead, [](const auto& card) { return !IsDead(*card); });

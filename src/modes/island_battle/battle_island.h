@@ -88,6 +88,13 @@ public:
     std::vector<int>& GetTeam() { return data->battleTeam; }
     bool IsInTeam(int id) const;
     static bool IsDead(const Card& card);
+    static constexpr int ReviveCost = 10;
+    /// Brings a fallen captain back at full hit points for `ReviveCost` diamonds, and saves.
+    /// False, changing nothing, for a captain who stands or when the diamonds fall short.
+    static bool Revive(Card& card);
+    /// What the reviving treasure does: one fallen captain, drawn at random, back at full hit
+    /// points, and saved. Null when none has fallen.
+    std::shared_ptr<Card> ReviveOneFallen();
     bool HasDeadCard() const;
     /// The dead captains. The card detail dialog and the revival read this too.
     std::vector<std::shared_ptr<Card>> GetDeadCards() const;

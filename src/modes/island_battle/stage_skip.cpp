@@ -30,6 +30,7 @@ bool StageSkip::Begin() {
         TheRun().GetSkipStage() <= 0)
         return false;
     const int stages = int(skipped.size());
+    isBegun = true;
     left = stages;
     TheRun().SetSkipCount(TheRun().SkipCount() + 1);
     battle = TheRun().GetBattleData();
@@ -80,7 +81,17 @@ int StageSkip::Ratio(bool isSlot) {
     return 1 + (isSlot ? 1 : 0) + (Game::user->IsSVip() ? 1 : 0);
 }
 
-void StageSkip::Collect(const RewardList& gathered, int ratio) {
+bool StageSkip::Collect(bool isSlot) {
+    if (!isBegun || isCollected) return false;
+    isCollected = true;
+    const int ratio = Ratio(isSlot);
+    Grant(StageRewards(), ratio);
+    Grant(ChallengeRewards(), ratio);
+    Game::user->Save();
+    return true;
+}
+
+void StageSkip::Grant(const RewardList& gathered, int ratio) {
     for (const RewardData& reward : gathered) {
         if (reward.propType == PropType::Rum) {
             Game::user->AddRum(reward.propNum * ratio);

@@ -35,15 +35,20 @@ public:
     RewardList ChallengeRewards() const { return Merged(challengeRewards); }
     /// The titles of the fights passed, between full-width commas.
     const std::string& Titles() const { return titles; }
-    /// Grants everything `ratio` times: rum to the island, the rest straight into the bag.
-    static void Collect(const RewardList& gathered, int ratio);
+    /// What the collect button does at the end: grants everything the skip gathered as many
+    /// times as it pays (`Ratio`), rum to the island and the rest straight into the bag, and
+    /// saves. Once; false before the skip has begun and after it has been collected.
+    bool Collect(bool isSlot);
     /// The times the skip pays: once, once more with the slot bonus, once more for super VIP.
     static int Ratio(bool isSlot);
 
 private:
     static RewardList Merged(const RewardList& list);
+    static void Grant(const RewardList& gathered, int ratio);
 
     std::vector<int> skipped;
+    bool isBegun = false;
+    bool isCollected = false;
     int left = 0;
     std::shared_ptr<BattleData> battle;
     bool isChallenge = false;

@@ -93,7 +93,7 @@ bool IslandBattleChores::ReviveTheFallen() {
     crew.resize(std::min<size_t>(crew.size(), BattleMgr::MaxUnitCount));
     const auto fallen =
         std::ranges::find_if(crew, [](auto& card) { return BattleIsland::IsDead(*card); });
-    if (fallen == crew.end() || !CardReviveDialog::Revive(**fallen)) return false;
+    if (fallen == crew.end() || !BattleIsland::Revive(**fallen)) return false;
     ++revivals;
     stageDefeats = 0;
     return true;

@@ -122,16 +122,8 @@ void DungeonLevelItem::UpdateShow() {
     const int level = stageCfg->level;
     maskGo->SetActive(cur < level);
 
-    const RewardList rewards = DungeonMgr::PraseRewards(*stageCfg);
-    for (const bool isAdv : {false, true}) {
-        DungeonRewardItem& reward = isAdv ? *rightItem : *leftItem;
-        reward.IsAdv = isAdv;
-        reward.Level = level;
-        reward.IsDoubled = dungeon.IsLevelRewardDoubled(level);
-        reward.SetRewardType(rewards[isAdv].propType);
-        reward.SetCount(static_cast<int>(rewards[isAdv].propNum));
-        reward.SetState(dungeon.GetChallengeRewardState(level, isAdv));
-    }
+    leftItem->Show(level, false);
+    rightItem->Show(level, true);
     const bool isCurrent = cur == level || dungeon.IsDebug;
     curSelectedImg->SetActive(isCurrent);
     itembgImg->SetActive(!isCurrent);
@@ -178,16 +170,21 @@ void DungeonRewardItem::OnCreate() {
     Dungeon().On(DungeonMgr::Event::TokenBuyed, this, &DungeonRewardItem::OnTokenBuyed);
 }
 
-void DungeonRewardItem::SetRewardType(PropType type) {
-    propType = type;
-    rewardIcon->InitPropItem(type);
+void DungeonRewardItem::Show(int level, bool isAdv) {
+    Level = level;
+    IsAdv = isAdv;
+    const std::optional<RewardData> reward = Dungeon().GetLevelReward(level, isAdv);
+    propType = reward ? reward->propType : PropType{};
+    rewardIcon->InitPropItem(propType);
+    SetCount(reward ? static_cast<int>(reward->propNum) : 0);
+    SetState(Dungeon().GetChallengeRewardState(level, isAdv));
 }
 
 void DungeonRewardItem::SetCount(int value) {
     count = value;
     Tweens::Kill(countText.Get());
     countText->GetNode()->SetScale(1);
-    countText->SetText("x" + std::to_string(Amount()));
+    countText->SetText("x" + std::to_string(count));
 }
 
 void DungeonRewardItem::SetState(RewardState value) {
@@ -200,11 +197,12 @@ void DungeonRewardItem::SetState(RewardState value) {
 
 void DungeonRewardItem::OnRewardDoubled(int level) {
     if (level != Level || Level == 0) return;
-    IsDoubled = true;
+    const std::optional<RewardData> doubled = Dungeon().GetLevelReward(Level, IsAdv);
+    if (doubled) count = static_cast<int>(doubled->propNum);
     Node* label = countText->GetNode();
     Tweens::NewSequence(this)
         .Append(Tweens::Scale(label, 2, 0.3f))
-        .AppendCallback([this] { countText->SetText("x" + std::to_string(Amount())); })
+        .AppendCallback([this] { countText->SetText("x" + std::to_string(count)); })
         .Append(Tweens::Scale(label, 1, 0.2f));
 }
 
@@ -214,14 +212,14 @@ void DungeonRewardItem::OnTokenBuyed() {
 
 void DungeonRewardItem::OnClicked() {
     if (Level == 0 || Dungeon().GetChallengeRewardState(Level, IsAdv) != RewardState::CanCollect) {
-        BagProp::Make(propType, Amount(), 0)->ShowInfoDialog(true);
+        BagProp::Make(propType, count, 0)->ShowInfoDialog(true);
         return;
     }
     // The model says what is due now; a cell may have been filled before the window changed.
     const std::optional<RewardData> paid = Dungeon().CollectChallengeReward(Level, IsAdv);
     if (!paid) return;
     RewardFlyMgr::FlyReward(*paid, *GetNode());
-    SetState(RewardState::Collected);
+    SetState(Dungeon().GetChallengeRewardState(Level, IsAdv));
 }
 
 // The end of a level.

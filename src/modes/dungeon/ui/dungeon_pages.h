@@ -71,19 +71,15 @@ private:
 class DungeonRewardItem : public Component {
 public:
     void OnCreate() override;
-    void SetRewardType(PropType type);
-    void SetCount(int value);
-    void SetState(RewardState value);
-
-    int Level = 0;
-    bool IsAdv = false;
-    bool IsDoubled = false;
+    /// Shows what the level's reward pays now, and how far it is from being collected.
+    void Show(int level, bool isAdv);
 
 private:
     HANDLER(OnClicked);
+    void SetCount(int value);
+    void SetState(RewardState value);
     void OnRewardDoubled(int level);
     void OnTokenBuyed();
-    int Amount() const { return IsDoubled ? 2 * count : count; }
 
     Bound<PropItem> rewardIcon{this, "rewardIcon"};
     Bound<Node> rewardScaleAction{this, "rewardScaleAction"};
@@ -91,6 +87,8 @@ private:
     Bound<Node> lockGo{this, "lockGo"};
     Bound<Node> okGo{this, "okGo"};
     Bound<Node> redGo{this, "redGo"};
+    int Level = 0;
+    bool IsAdv = false;
     PropType propType{};
     int count = 0;
     RewardState state = RewardState::Locked;

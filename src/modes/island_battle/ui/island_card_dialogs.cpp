@@ -88,19 +88,12 @@ void IslandBattleCardDialog::SortCardItems() {
 void CardReviveDialog::Refresh() {
     card = Data<std::shared_ptr<Card>>();
     if (card) cardItem->InitCard(card);
-    reviveBtn->SetInteractableWithGray(Game::user->AdCounter() >= ReviveCost);
-    costText->Show(PropType::Diamond, ReviveCost);
-}
-
-bool CardReviveDialog::Revive(Card& card) {
-    if (Game::user->AdCounter() < ReviveCost) return false;
-    card.ResetHp();
-    Game::user->AddDiamond(-ReviveCost, "ReviveCard");
-    return true;
+    reviveBtn->SetInteractableWithGray(Game::user->IsDiamondEnough(BattleIsland::ReviveCost));
+    costText->Show(PropType::Diamond, BattleIsland::ReviveCost);
 }
 
 void CardReviveDialog::OnReviveClicked() {
-    if (!card || !Revive(*card)) return;
+    if (!card || !BattleIsland::Revive(*card)) return;
     Close();
     ShowPage<CardReviveShowDialog>(card);
 }

@@ -55,11 +55,7 @@ private:
 /// Brings a fallen captain back for diamonds. Its data is the card.
 class CardReviveDialog : public UIPage {
 public:
-    static constexpr int ReviveCost = 10;
-
     void Refresh() override;
-    /// The revival itself, which the button and the bot share. False when the diamonds fall short.
-    static bool Revive(Card& card);
 
 private:
     HANDLER(OnReviveClicked);

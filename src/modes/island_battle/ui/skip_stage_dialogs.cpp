@@ -100,10 +100,12 @@ void SkipRewardItem::Init(const RewardData& shown, const std::string& title, boo
 void SkipStageRewardDialog::Refresh() {
     const auto param = Data<Param>();
     if (!param.skip) return;
+    skip = param.skip;
+    isSlot = param.isSlot;
     rewards = param.skip->StageRewards();
     challengeRewards = param.skip->ChallengeRewards();
     InitResultItems(param.skip->Titles());
-    SetBattleReward(param.isSlot);
+    SetBattleReward();
 }
 
 void SkipStageRewardDialog::InitResultItems(const std::string& resultInfo) {
@@ -119,8 +121,7 @@ void SkipStageRewardDialog::InitResultItems(const std::string& resultInfo) {
         [](InstantBattleResultItem& line, const std::string& part) { line.Init(part, true); });
 }
 
-void SkipStageRewardDialog::SetBattleReward(bool isSlot) {
-    rewardRetial = StageSkip::Ratio(isSlot);
+void SkipStageRewardDialog::SetBattleReward() {
     struct Shown {
         RewardData reward;
         const char* title;
@@ -142,8 +143,6 @@ void SkipStageRewardDialog::SetBattleReward(bool isSlot) {
 }
 
 void SkipStageRewardDialog::OnCollectClicked() {
-    StageSkip::Collect(rewards, rewardRetial);
-    StageSkip::Collect(challengeRewards, rewardRetial);
-    BattleRewardItem::FlyAll(*contentTf);
+    if (skip && skip->Collect(isSlot)) BattleRewardItem::FlyAll(*contentTf);
     Close();
 }

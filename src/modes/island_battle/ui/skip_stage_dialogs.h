@@ -60,12 +60,13 @@ public:
 private:
     HANDLER(OnCollectClicked);
     void InitResultItems(const std::string& resultInfo);
-    void SetBattleReward(bool isSlot);
+    void SetBattleReward();
 
     Bound<Node> successResultStageItems{this, "successResultStageItems"};
     Bound<Node> contentTf{this, "contentTf"};
     Bound<Node> collectBtn{this, "collectBtn"};
+    std::shared_ptr<StageSkip> skip;
+    bool isSlot = false;
     RewardList rewards;
     RewardList challengeRewards;
-    int rewardRetial = 1;
 };

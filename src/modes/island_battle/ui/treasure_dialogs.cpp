@@ -164,10 +164,8 @@ void TreasureSelectDialog::OnBagClicked() {
 void TreasureSelectDialog::AddAdTreasureEffect(const BattleTreasure& treasure) {
     switch (treasure.GetSkillType()) {
         case SkillType::BattleRevive: {
-            const CardList dead = TheRun().GetDeadCards();
-            if (dead.empty()) return CloseSelectPage();
-            const auto& card = dead[Random::Range(0, int(dead.size()))];
-            card->ResetHp();
+            const std::shared_ptr<Card> card = TheRun().ReviveOneFallen();
+            if (!card) return CloseSelectPage();
             CardReviveShowDialog::OnFinished = [this] { CloseSelectPage(); };
             ShowPage<CardReviveShowDialog>(card);
             return;
