@@ -64,12 +64,17 @@ TEST_F(TreasurePass, LevelsAreFourHundredExperienceAndBoughtExperienceGrowsDeare
     EXPECT_EQ(Pass().GetLevel(0), 2);
     EXPECT_EQ(Pass().GetShowExp(), 0);
 
+    // Each purchase takes its own price, and one that the diamonds do not cover takes nothing.
+    Game::user->SetAdCounter(100 + 150 + 200 + 250 + 300 + 400 + 3 * 500 + 499);
     std::vector<int> prices;
     for (int i = 0; i < 9; ++i) {
         prices.push_back(Pass().GetBuyExpSpendDiamond());
-        Pass().BuyExp();
+        EXPECT_TRUE(Pass().BuyExp()) << i;
     }
     EXPECT_THAT(prices, testing::ElementsAre(100, 150, 200, 250, 300, 400, 500, 500, 500));
+    EXPECT_EQ(Game::user->AdCounter(), 499);
+    EXPECT_FALSE(Pass().BuyExp());
+    EXPECT_EQ(Game::user->AdCounter(), 499);
     EXPECT_EQ(Pass().GetExp(), 400 + 9 * ActivityTreasureMgr::BuyAddExpValue);
 }
 

@@ -145,6 +145,29 @@ TEST_F(NewWorld, PaysASuperVipTwiceWhatItShowsTwice) {
     EXPECT_EQ(Diamonds(), diamonds + 12);
 }
 
+TEST_F(NewWorld, AnOlderStagesTaskRewardsAreBoughtOnceForTenDiamonds) {
+    NewWorldMgr& world = BootAt(16);
+    world.SetCurNewWorldStage(world.GetNewWorldStageById(kFirst));
+    world.NextToStage();
+    Record(kFirst).keyPointProgress = NewWorldMgr::keyPointTarget;
+    EXPECT_FALSE(Stage(kFirst + 1).BuyImmediateRewards()) << "the newest stage";
+    const size_t shown = Stage(kFirst).GetShowClaimImmediateRewards().size();
+    ASSERT_GT(shown, 0u);
+
+    Game::user->SetAdCounter(NewWorldMgr::immediateRewardCostDiamond - 1);
+    EXPECT_FALSE(Stage(kFirst).BuyImmediateRewards());
+    EXPECT_EQ(Diamonds(), NewWorldMgr::immediateRewardCostDiamond - 1);
+    EXPECT_TRUE(Stage(kFirst).GetTaskRewards().empty());
+
+    Game::user->SetAdCounter(2 * NewWorldMgr::immediateRewardCostDiamond);
+    ASSERT_TRUE(Stage(kFirst).BuyImmediateRewards());
+    EXPECT_EQ(Diamonds(), NewWorldMgr::immediateRewardCostDiamond);
+    EXPECT_EQ(Record(kFirst).taskRewards.size(), shown);
+    EXPECT_EQ(Stage(kFirst).GetState(), NewWorldStageState::Finished);
+    EXPECT_FALSE(Stage(kFirst).BuyImmediateRewards()) << "bought already";
+    EXPECT_EQ(Diamonds(), NewWorldMgr::immediateRewardCostDiamond);
+}
+
 TEST_F(NewWorld, RestartingLosesTheTaskRewardsAndKeepsTheKeyPoints) {
     BootAt(15);
     Enter(kFirst);

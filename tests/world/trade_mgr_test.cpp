@@ -22,9 +22,10 @@ struct Captain {
 /// A booted game on the first island of the trade routes, with the captains asked for and one
 /// trade rank of the given orders per star level.
 struct TradeRoutes : GameTest {
-    TradeMgr& Enter(const std::vector<Captain>& captains, std::vector<float> condition = {2, 1}) {
+    TradeMgr& Enter(const std::vector<Captain>& captains, std::vector<float> condition = {2, 1},
+                    int stage = TradeMgr::UnLockStage) {
         UserVo record;
-        record.stage = TradeMgr::UnLockStage;
+        record.stage = stage;
         Boot(record);
         std::set<int> taken;
         for (const Captain& captain : captains) {
@@ -274,6 +275,35 @@ TEST_F(TradeRoutes, AnExtraOrderOfARankWithOneLevelKeepsThatLevel) {
     const TradeMgr::ExtraStarInfo info = trade.GetExtraStarInfo();
     EXPECT_EQ(info.low, (std::vector<int>{1, 1}));
     EXPECT_EQ(info.high, (std::vector<int>{1, 1}));
+}
+
+TEST_F(TradeRoutes, AnExtraOrderForDiamondsIsPaidOnlyWhenOneIsMade) {
+    TradeMgr& trade = Enter({{1, 1, 5}}, {2, 1}, TradeMgr::AddMoreUnLockLevel);
+    const auto& cells = Game::user->TradeVo().cellVos;
+    const size_t before = cells.size();
+    Game::user->SetAdCounter(TradeMgr::AddMoreSpendDiamond - 1);
+    EXPECT_FALSE(trade.BuyExtraTrade(TradeMgr::ExtraPayment::Diamonds));
+    EXPECT_EQ(cells.size(), before);
+
+    Game::user->SetAdCounter(100 * TradeMgr::AddMoreSpendDiamond);
+    ASSERT_TRUE(trade.BuyExtraTrade(TradeMgr::ExtraPayment::Diamonds));
+    EXPECT_EQ(cells.back()->star, 2) << "the upper level";
+    EXPECT_TRUE(trade.BuyExtraTrade(TradeMgr::ExtraPayment::Advert));
+    EXPECT_EQ(cells.back()->star, 1) << "the lower level";
+    EXPECT_EQ(Game::user->AdCounter(), 99 * TradeMgr::AddMoreSpendDiamond) << "an advert is free";
+    while (trade.BuyExtraTrade(TradeMgr::ExtraPayment::Diamonds)) {
+    }
+    EXPECT_EQ(cells.size(), before + TradeMgr::DailyExtraCount) << "six a day";
+    EXPECT_EQ(Game::user->AdCounter(),
+              (100 - TradeMgr::DailyExtraCount + 1) * TradeMgr::AddMoreSpendDiamond);
+}
+
+TEST_F(TradeRoutes, NoExtraOrderBeforeTheTwentyThirdIsland) {
+    TradeMgr& trade = Enter({{1, 1, 5}}, {2, 1}, TradeMgr::AddMoreUnLockLevel - 1);
+    Game::user->SetAdCounter(TradeMgr::AddMoreSpendDiamond);
+    EXPECT_FALSE(trade.BuyExtraTrade(TradeMgr::ExtraPayment::Diamonds));
+    EXPECT_FALSE(trade.BuyExtraTrade(TradeMgr::ExtraPayment::Advert));
+    EXPECT_EQ(Game::user->AdCounter(), TradeMgr::AddMoreSpendDiamond);
 }
 
 TEST_F(TradeRoutes, AQuickDispatchFillsFreeOrdersButLeavesACrewBeingChosenByHand) {

@@ -267,10 +267,15 @@ int ActivityTreasure::GetBuyExpSpendDiamond() const {
     return ActivityTreasureMgr::buyExpCostArr[std::clamp(activityVo->buyExpCount, 0, count - 1)];
 }
 
-void ActivityTreasure::BuyExp() {
+bool ActivityTreasure::BuyExp() {
+    const int price = GetBuyExpSpendDiamond();
+    if (!Game::user->IsDiamondEnough(price)) return false;
+    Game::user->AddDiamond(-price, "ActivityTreasureAddExp");
     activityVo->buyExpCount += 1;
     AddExp(ActivityTreasureMgr::BuyAddExpValue);
+    Game::user->Save();
     EventAnalyticsMgr::LogEvent("activity_treasure_buy_exp");
+    return true;
 }
 
 void ActivityTreasure::BuyAdv(const std::function<void()>& call) {

@@ -96,8 +96,9 @@ public:
     /// The level that `offsetExp` more experience would make; `GetLevel(0)` is the current one.
     int GetLevel(float offsetExp) const;
     int GetBuyExpSpendDiamond() const;
-    /// The caller has taken the diamonds.
-    void BuyExp();
+    /// Takes the next price in diamonds for `BuyAddExpValue` experience, and saves. False,
+    /// changing nothing, when the diamonds do not suffice.
+    bool BuyExp();
     void BuyAdv(const std::function<void()>& call = {});
     bool IsBuyAdv() const;
 

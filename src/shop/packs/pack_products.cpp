@@ -32,6 +32,9 @@ std::vector<PackProduct> AllPackProducts() {
     for (const EventTypesCfg& row : EventTypesCfgMgr::Instance().Dict()) {
         if (!row.productId.empty()) products.push_back({row.productId, row.name, row.price});
     }
+    for (const ActivityTreasureCfg& row : ActivityTreasureCfgMgr::Instance().Dict()) {
+        products.push_back({row.productId, "ActivityTreasureBuyDialog_title", row.price});
+    }
     for (const auto& box : ActivityEndlessTreasureRewardCfgMgr::Instance().Dict()) {
         if (box.collectType == "buy")
             products.push_back({box.storeId, "activity_endless_name", box.price});

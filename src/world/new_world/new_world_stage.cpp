@@ -284,8 +284,12 @@ std::vector<RewardData> NewWorldStage::GetShowClaimImmediateRewards() const {
     return rewards;
 }
 
-void NewWorldStage::ClaimImmediateRewards() {
-    if (!newWorldStageVo) return;
+bool NewWorldStage::BuyImmediateRewards() {
+    constexpr int cost = NewWorldMgr::immediateRewardCostDiamond;
+    // Only from the entry dialog of a stage in play: once bought, its rewards wait at home.
+    if (GetState() != NewWorldStageState::Opened || !IsCanClaimImmediateRewards()) return false;
+    if (!Game::user->IsDiamondEnough(cost)) return false;
+    Game::user->AddDiamond(-cost, "NewWorldImmediate");
     auto rewards = TaskMgr::GetAllTaskRewareds(id, true);
     std::erase_if(rewards, IsTalentPoint);
     newWorldStageVo->taskRewards.insert(newWorldStageVo->taskRewards.end(), rewards.begin(),
@@ -296,8 +300,9 @@ void NewWorldStage::ClaimImmediateRewards() {
     }
     SetState(Game::newWorldMgr->IsTwoNewStage(id) ? NewWorldStageState::Finished
                                                   : NewWorldStageState::Discard);
-    Game::user->MarkDataDirty();
+    Game::user->Save();
     Emit(Event::ClaimImmediateRewards);
+    return true;
 }
 
 // What it shows

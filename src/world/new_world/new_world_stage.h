@@ -67,8 +67,10 @@ public:
 
     bool IsCanClaimImmediateRewards() const;
     std::vector<RewardData> GetShowClaimImmediateRewards() const;
-    /// The diamonds have been taken by the caller.
-    void ClaimImmediateRewards();
+    /// What the diamond button does: takes `immediateRewardCostDiamond` diamonds for all of the
+    /// island's task rewards at once, held by the stage as if its tasks had been done, and saves.
+    /// False, changing nothing, when they cannot be taken now or the diamonds fall short.
+    bool BuyImmediateRewards();
 
     std::shared_ptr<Card> GetHeroCard() const;
     std::string GetStageName() const;

@@ -510,6 +510,17 @@ bool TradeMgr::AddExtraTrade(bool isRemoveLowest, bool isRemoveHighest, int trad
     return true;
 }
 
+bool TradeMgr::BuyExtraTrade(ExtraPayment payment) {
+    const bool isDiamonds = payment == ExtraPayment::Diamonds;
+    if (Game::user->Stage() < AddMoreUnLockLevel || GetRemainExtraCount() < 1) return false;
+    if (isDiamonds && !Game::user->IsDiamondEnough(AddMoreSpendDiamond)) return false;
+    // The diamonds go only for an order that could be made.
+    if (!AddExtraTrade(isDiamonds, !isDiamonds, -1)) return false;
+    if (isDiamonds) Game::user->AddDiamond(-AddMoreSpendDiamond, "TradeAddExtraQuene");
+    Game::user->Save();
+    return true;
+}
+
 TradeMgr::ExtraStarInfo TradeMgr::GetExtraStarInfo() const {
     const TradeRankCfg* rank = GetTradeRankCfg();
     const std::vector<int> levels = rank ? PositiveLevels(rank->condition) : std::vector<int>{};

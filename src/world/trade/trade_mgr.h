@@ -125,6 +125,12 @@ public:
     /// Adds an order of a star level of the rank, leaving out its lowest or highest level.
     /// False when no level is left to give, and then nothing is added.
     bool AddExtraTrade(bool isRemoveLowest, bool isRemoveHighest, int tradeId);
+    enum class ExtraPayment { Advert, Diamonds };
+    /// One more order today, from the 23rd island: for a watched advert, one of the rank's lower
+    /// levels; for `AddMoreSpendDiamond` diamonds, one of its upper ones. Checks, takes the
+    /// diamonds, adds the order and saves; false, changing nothing, when the island is too early,
+    /// the day's extras are used up, the diamonds fall short or no order can be made.
+    bool BuyExtraTrade(ExtraPayment payment);
     ExtraStarInfo GetExtraStarInfo() const;
     static int GetDuration(int quality);
     std::vector<std::shared_ptr<Trade>> GetShowTrades() const;

@@ -32,12 +32,6 @@
 
 namespace {
 
-constexpr const char* kProductId = "activity_treasure_999";
-constexpr float kProductPrice = 9.99f;
-
-const bool kAdvancedTrackOffered =
-    IAPMgr::OfferConsumable({kProductId, "ActivityTreasureBuyDialog_title", kProductPrice});
-
 ActivityTreasureMgr& Mgr() {
     return *Game::activityTreasureMgr;
 }
@@ -573,9 +567,9 @@ void ActivityTreasureDialog::AddExpClicked() {
     PromptDialog::ShowTip(Localization::Format("ActivityTreasureDialog_buyPrompt", spendDiamond,
                                                ActivityTreasureMgr::BuyAddExpValue),
                           [this, pass, spendDiamond] {
+                              if (Mgr().GetActivityTreasure() != pass) return;
                               if (!Game::user->IsDiamondEnough(spendDiamond, true, false)) return;
-                              Game::user->AddDiamond(-spendDiamond, "ActivityTreasureAddExp");
-                              pass->BuyExp();
+                              if (!pass->BuyExp()) return;
                               if (isActive() && activityTreasure == pass) RefreshTasks();
                           });
 }

@@ -287,7 +287,5 @@ void NewWorldImmediateRewardDialog::Refresh() {
 void NewWorldImmediateRewardDialog::OnDiamondClicked() {
     constexpr int cost = NewWorldMgr::immediateRewardCostDiamond;
     if (!newWorldStage || !Game::user->IsDiamondEnough(cost, true, false)) return;
-    Game::user->AddDiamond(-cost, "NewWorldImmediate");
-    newWorldStage->ClaimImmediateRewards();
-    ClosePage(this);
+    if (newWorldStage->BuyImmediateRewards()) ClosePage(this);
 }

@@ -55,17 +55,13 @@ void TradeAddExtraDialog::SetStar(Text& text, Image& tier, int star) const {
 
 void TradeAddExtraDialog::OnVideoClicked() {
     Tools::ShowVideoAd(this, "tradeAddExtra", [this] {
-        if (Game::tradeMgr->AddExtraTrade(false, true, -1)) Close();
+        if (Game::tradeMgr->BuyExtraTrade(TradeMgr::ExtraPayment::Advert)) Close();
     });
 }
 
 void TradeAddExtraDialog::OnDiamondClicked() {
-    const int price = TradeMgr::AddMoreSpendDiamond;
-    if (!Game::user->IsDiamondEnough(price, true, false)) return;
-    // The diamonds go only for an order that could be made.
-    if (!Game::tradeMgr->AddExtraTrade(true, false, -1)) return;
-    Game::user->AddDiamond(-price, "TradeAddExtraQuene");
-    Close();
+    if (!Game::user->IsDiamondEnough(TradeMgr::AddMoreSpendDiamond, true, false)) return;
+    if (Game::tradeMgr->BuyExtraTrade(TradeMgr::ExtraPayment::Diamonds)) Close();
 }
 
 // The quick dispatch
