@@ -187,18 +187,13 @@ void EventBase::CheckAutoEnd() {
 
 RewardList EventBase::ClaimEndRewards() {
     if (!eventConfigCfg || !IsEnded()) return {};
-    // From the tracks themselves, however few cells a page has to show them.
-    RewardList rewards = GetCanClaimBasicMilestoneRewards();
-    for (const RewardData& reward : GetCanClaimAdvMilestoneRewards(false)) {
-        rewards.push_back(reward);
-    }
+    RewardList rewards = TakeDueMilestoneRewards();
     // And what the player's last known place on the board pays.
     if (HasRank()) {
         for (const RewardData& reward : GetRankRewards(static_cast<int32_t>(myRank))) {
             rewards.push_back(reward);
         }
     }
-    ChangeAllRewardClaimState();
     Game::rewardMgr->ApplyReward(rewards, GetEventKey());
     Game::eventMgr->AddRemoveEvent(*this);
     Game::user->Save();
@@ -340,11 +335,24 @@ bool EventBase::ClaimReward(int level, bool isAdv) {
     const auto& track = isAdv ? eventAdvMileStoneDatas : eventMileStoneDatas;
     Game::rewardMgr->ApplyReward(track[level - 1].GetReward(), GetEventKey());
     ChangeRewardClaimState(level, isAdv);
-    Game::user->MarkDataDirty();
+    Game::user->Save();
     return true;
 }
 
-void EventBase::ChangeAllRewardClaimState() {
+RewardList EventBase::ClaimAllMilestoneRewards() {
+    const RewardList rewards = TakeDueMilestoneRewards();
+    if (rewards.empty()) return rewards;
+    Game::rewardMgr->ApplyReward(rewards, GetEventKey());
+    Game::user->Save();
+    return rewards;
+}
+
+RewardList EventBase::TakeDueMilestoneRewards() {
+    // From the tracks themselves, however few cells a page has to show them.
+    RewardList rewards = GetCanClaimBasicMilestoneRewards();
+    for (const RewardData& reward : GetCanClaimAdvMilestoneRewards(false)) {
+        rewards.push_back(reward);
+    }
     for (const bool isAdv : {false, true}) {
         const auto& track = isAdv ? eventAdvMileStoneDatas : eventMileStoneDatas;
         for (int level = 1; level <= static_cast<int>(track.size()); ++level) {
@@ -353,6 +361,7 @@ void EventBase::ChangeAllRewardClaimState() {
             }
         }
     }
+    return rewards;
 }
 
 RewardList EventBase::GetCanClaimBasicMilestoneRewards() const {

@@ -119,11 +119,12 @@ public:
     /// How full the bar of milestone `index` is, from 0 to 1.
     float GetProgressByIndex(int index) const;
     RewardState GetRewardStatus(int level, bool isAdv, bool ignoreBuyAdv = false) const;
-    /// Grants one milestone's reward and marks it claimed. Answers false when it was not due.
+    /// Grants one milestone's reward, marks it claimed and saves. Answers false when it was not
+    /// due.
     bool ClaimReward(int level, bool isAdv);
-    void ChangeRewardClaimState(int level, bool isAdv);
-    /// Marks every due milestone claimed; the caller grants what the two lists below gave.
-    void ChangeAllRewardClaimState();
+    /// What the prizes' claim-all does: grants every due milestone of both tracks (the advanced
+    /// one only if bought), marks them claimed and saves. Answers what was granted.
+    RewardList ClaimAllMilestoneRewards();
     RewardList GetCanClaimBasicMilestoneRewards() const;
     RewardList GetCanClaimAdvMilestoneRewards(bool ignoreBuyAdv) const;
     /// What buying the advanced track would let the player claim at once.
@@ -215,6 +216,9 @@ public:
 private:
     /// Marks a record that has been set up once.
     void CheckFirstInitDataVo();
+    /// The due milestones of both tracks, the basic ones merged, and marks them claimed.
+    RewardList TakeDueMilestoneRewards();
+    void ChangeRewardClaimState(int level, bool isAdv);
     MileStones MileStonesOf(const std::string& group, bool isAdv) const;
     void UpdateMileStoneIndex();
     void AddTypeCards();

@@ -198,9 +198,14 @@ TEST_F(Events, MilestoneRewardsAreClaimedOnceAndTheAdvancedOnesAfterPurchase) {
     event.GetAdvLevelRewards(reached, ahead);
     EXPECT_EQ(reached, RewardList{RewardData(PropType::Diamond, 60.0)});
     EXPECT_EQ(ahead, RewardList{});
-    event.ChangeAllRewardClaimState();
+    // The claim-all pays what is left of both tracks once: 2 on the basic one, 10 and 20 on the
+    // advanced one.
+    EXPECT_EQ(event.ClaimAllMilestoneRewards().size(), 3u);
+    EXPECT_EQ(Game::user->AdCounter(), diamonds + 1 + 2 + 10 + 20);
     EXPECT_EQ(event.GetRewardStatus(2, false), RewardState::Collected);
     EXPECT_EQ(event.GetRewardStatus(2, true), RewardState::Collected);
+    EXPECT_TRUE(event.ClaimAllMilestoneRewards().empty());
+    EXPECT_EQ(Game::user->AdCounter(), diamonds + 1 + 2 + 10 + 20);
 }
 
 TEST_F(Events, ATrackForLaterIslandsLeavesAnEmptyOne) {

@@ -179,8 +179,13 @@ TEST_F(Arena, PassLevelsAndMilestonesArePaidOnce) {
     EXPECT_EQ(arena.GetTokenRewardState(1, false), RewardState::CanCollect);
 
     arena.SetScore(PvPScoreRewardCfgMgr::Instance().Dict().at(1).score);
-    EXPECT_EQ(arena.GetScoreRewardsCanCollected().size(), 2u);
-    EXPECT_TRUE(arena.GetScoreRewardsCanCollected().empty());
+    const int diamonds = Game::user->AdCounter();
+    const RewardList paid = arena.CollectScoreRewards();
+    ASSERT_EQ(paid.size(), 2u);
+    ASSERT_EQ(paid[0].propType, PropType::Diamond);
+    EXPECT_EQ(Game::user->AdCounter(), diamonds + paid[0].propNum);
+    EXPECT_TRUE(arena.CollectScoreRewards().empty());
+    EXPECT_EQ(Game::user->AdCounter(), diamonds + paid[0].propNum);
 }
 
 TEST_F(Arena, AnUploadedFightComesBackAsARecordToReplay) {

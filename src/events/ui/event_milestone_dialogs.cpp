@@ -236,18 +236,12 @@ void EventMilestoneRewardDialog::OnClickedBuyToken() {
 
 void EventMilestoneRewardDialog::OnClickedClaimAll() {
     if (!eventBase) return;
-    RewardList rewards = eventBase->GetCanClaimBasicMilestoneRewards();
-    rewards = RewardManager::MegerRewards(rewards);
-    for (const RewardData& reward : eventBase->GetCanClaimAdvMilestoneRewards(false)) {
-        rewards.push_back(reward);
-    }
-    Game::rewardMgr->ApplyReward(rewards, eventBase->GetEventKey());
+    // The cells fly what they show as due, in the frame of the claim that then ticks them.
     for (EventMilestoneRewardGroupItem* cell :
          listAdapter->VisibleCells<EventMilestoneRewardGroupItem>()) {
         cell->ShowFlyEffect();
     }
-    eventBase->ChangeAllRewardClaimState();
-    Game::user->MarkDataDirty();
+    eventBase->ClaimAllMilestoneRewards();
 }
 
 // The dialog of the basic track alone

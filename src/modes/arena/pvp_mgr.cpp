@@ -129,14 +129,17 @@ void PvPMgr::SetMyRank(int rank) {
     Emit(Event::RankChanged, myRank = rank);
 }
 
-RewardList PvPMgr::GetScoreRewardsCanCollected() {
+RewardList PvPMgr::CollectScoreRewards() {
     RewardList rewards;
     for (const PvPScoreRewardCfg& row : PvPScoreRewardCfgMgr::Instance().Dict()) {
         if (CollectedRewardScore() < row.score && row.score <= Score()) {
             rewards.emplace_back(row.rewardType, row.rewardCount);
         }
     }
+    if (rewards.empty()) return rewards;
+    Game::rewardMgr->ApplyReward(rewards, "PvPPage");
     SetCollectedRewardScore(std::max(CollectedRewardScore(), Score()));
+    Game::user->Save();
     return rewards;
 }
 

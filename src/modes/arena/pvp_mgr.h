@@ -56,8 +56,9 @@ public:
     void SetMyRank(int rank);
     int CollectedRewardScore() const { return data->collectedRewardScore; }
     void SetCollectedRewardScore(int score) { data->collectedRewardScore = score; }
-    /// The milestones newly reached. They count as paid from here on: the caller grants them.
-    RewardList GetScoreRewardsCanCollected();
+    /// Pays the score milestones newly reached, marks them paid and saves; answers what was paid,
+    /// for the page to show.
+    RewardList CollectScoreRewards();
     int GetPvPRankLevel() const { return GetPvPRankLevelByScore(Score()); }
     static int GetPvPRankLevelByScore(int score);
     static std::string GetPvPRankLevelNameByScore(int score);

@@ -1,7 +1,6 @@
 #include "rewards/ui/reward_item.h"
 
 #include "cards/ui/card_show_item.h"
-#include "rewards/reward_manager.h"
 #include "rewards/ui/prop_item.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -61,9 +60,7 @@ void CollectRewardItem::InitReward(const RewardData& reward, RewardState state) 
     okGo->SetActive(state == RewardState::Collected);
 }
 
-void CollectRewardItem::CollectAndFly(const std::string& from) {
-    const RewardData reward = rewardShowItem->GetReward();
-    Game::rewardMgr->ApplyReward(reward, from);
+void CollectRewardItem::FlyCollected() {
     rewardShowItem->ShowFlyEffect();
-    InitReward(reward, RewardState::Collected);
+    InitReward(rewardShowItem->GetReward(), RewardState::Collected);
 }

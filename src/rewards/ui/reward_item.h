@@ -71,8 +71,8 @@ class CollectRewardItem : public Component {
 public:
     void UpdateItem(const RewardData& reward) { InitReward(reward, reward.state); }
     void InitReward(const RewardData& reward, RewardState state);
-    /// Grants the reward and ticks it.
-    void CollectAndFly(const std::string& from);
+    /// Flies the reward, which its feature has granted already, and ticks it.
+    void FlyCollected();
 
 private:
     Bound<RewardItem> rewardShowItem{this, "rewardShowItem"};

@@ -3,7 +3,6 @@
 #include "battle/battle_mgr.h"
 #include "drive/campaign/chores.h"
 #include "modes/arena/pvp_mgr.h"
-#include "rewards/reward_manager.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
@@ -39,8 +38,7 @@ bool ArenaChores::Prepare() {
         if (!Arena().IsPvpUploaded) return false;
         isFightUploading = false;
         Arena().TakeFightResult(lastFightWon);
-        const RewardList milestones = Arena().GetScoreRewardsCanCollected();
-        if (!milestones.empty()) Game::rewardMgr->ApplyReward(milestones, "PvPPage");
+        Arena().CollectScoreRewards();
         opponents.clear();
         return true;
     }

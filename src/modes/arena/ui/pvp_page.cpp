@@ -12,7 +12,6 @@
 #include "modes/arena/ui/pvp_season_dialogs.h"
 #include "net/client/server_api.h"
 #include "profile/avatar/ui/player_avatar_item.h"
-#include "rewards/reward_manager.h"
 #include "rewards/ui/show_rewards_dialog.h"
 #include "shell/audio_mgr.h"
 #include "shell/battle_screen.h"
@@ -194,10 +193,8 @@ void PvPPage::ShowTip(int change) {
 }
 
 void PvPPage::CheckScoreAndShowRewards(int) {
-    const RewardList rewards = Arena().GetScoreRewardsCanCollected();
-    if (rewards.empty()) return;
-    Game::rewardMgr->ApplyReward(rewards, "PvPPage");
-    ShowRewardsDialog::ShowRewards(rewards);
+    const RewardList rewards = Arena().CollectScoreRewards();
+    if (!rewards.empty()) ShowRewardsDialog::ShowRewards(rewards);
 }
 
 bool PvPPage::CheckSeason() {

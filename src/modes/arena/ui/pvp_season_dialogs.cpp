@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "config/arena_tables.h"
 #include "modes/arena/pvp_mgr.h"
-#include "rewards/reward_manager.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "rewards/ui/reward_item.h"
 #include "shell/game.h"
@@ -42,7 +41,6 @@ void PvPRewardShowDialog::Active() {
 
 void PvPRewardShowDialog::OnCloseClicked() {
     Close();
-    Game::rewardMgr->ApplyReward(rewards, "PvPRewardShow");
     for (const RewardData& prize : rewards) RewardFlyMgr::FlyReward(prize, *GetNode());
 }
 

@@ -21,7 +21,8 @@ private:
     Bound<Node> rewardItems{this, "rewardItems"};
 };
 
-/// Shows a list of rewards, and grants them when it closes. Its data is the `RewardList`.
+/// Shows a list of rewards that whoever opens it has already granted, and flies them home when it
+/// closes, so that a game killed while it stands keeps them. Its data is the `RewardList`.
 class PvPRewardShowDialog : public UIPage {
 public:
     void Active() override;
