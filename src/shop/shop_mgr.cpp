@@ -6,7 +6,9 @@
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "shop/daily/shop_daily_diamond_mgr.h"
 #include "shop/purchase/iap_mgr.h"
+#include "shop/voucher/pack_diamond_mgr.h"
 
 const std::vector<PurchaseDiamond> ShopMgr::purchaseDiamonds{
     {IAPMgr::Diamond1, 2.99f, 60, "PurchaseDiamondItem_1", 0, 1},
@@ -27,9 +29,11 @@ std::string PurchaseDiamond::Name() const {
     return Localization::Get(nameKey);
 }
 
-void PurchaseDiamond::Grant(float rewardDouble) const {
-    const int diamonds = ToInt(rewardDouble * static_cast<float>(rewardDiamond));
-    Game::user->AddDiamond(diamonds + rewardExtraDiamond, "PurchaseDiamon_" + productId);
+int PurchaseDiamond::Diamonds() const {
+    const PackDiamondMgr& voucher = *Game::packDiamondMgr;
+    const float factor =
+        isRaisedByVoucher && voucher.IsBonusRunning() ? voucher.GetRewardDouble() : 1;
+    return ToInt(factor * static_cast<float>(rewardDiamond));
 }
 
 bool ShopMgr::IsUnLockExchangeCoinFunc() const {
@@ -45,5 +49,22 @@ bool ShopMgr::ExchangeCoin(PropType type) {
     if (!price || !Game::user->IsDiamondEnough(*price)) return false;
     Game::rewardMgr->ApplyReward(RewardData(type, 1.0), "ExchangeCoin");
     Game::user->AddDiamond(-*price, "ExchangeCoin");
+    return true;
+}
+
+bool ShopMgr::BuyDiamondPack(const PurchaseDiamond& pack, std::function<void(int)> onPaid) {
+    ShopDailyDiamondMgr& daily = *Game::shopDailyDiamondMgr;
+    if (pack.IsLimited() &&
+        daily.GetDailyDiamondBuyCount(pack.PurchaseKeyTag) >= pack.PurchaseLimitCount) {
+        return false;
+    }
+    const int diamonds = pack.Diamonds() + pack.rewardExtraDiamond;
+    IAPMgr::Purchase(pack.productId, pack.price, [pack, diamonds, onPaid](bool) {
+        Game::user->AddDiamond(diamonds, "PurchaseDiamon_" + pack.productId);
+        if (!pack.PurchaseKeyTag.empty()) {
+            Game::shopDailyDiamondMgr->BuyDailyDiamondFinished(pack.PurchaseKeyTag);
+        }
+        if (onPaid) onPaid(diamonds);
+    });
     return true;
 }

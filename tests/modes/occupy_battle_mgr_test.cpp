@@ -36,7 +36,8 @@ struct Conquest : GameTest {
                         .propId2 = 1302,
                         .num2 = 10,
                         .propId3 = 1302,
-                        .num3 = 100});
+                        .num3 = 100,
+                        .isDouble = level == 4});
         }
         Game::user->OccupyBattleVo() = OccupyBattleVo{};
         return Start();
@@ -97,7 +98,10 @@ TEST_F(Conquest, KeepsTheBestStarsAndOpensRewardsByStarAndToken) {
     }
 
     // The first star's reward alone is doubled, and each pays once.
-    conquest.MarkDoubleRewarded(4);
+    EXPECT_FALSE(conquest.DoubleLevelReward(2)) << "a level that offers no doubling";
+    ASSERT_TRUE(conquest.DoubleLevelReward(4));
+    EXPECT_FALSE(conquest.DoubleLevelReward(4)) << "doubled once";
+    EXPECT_EQ(conquest.GetLevelRewards(4)[0].propNum, 8);
     const double before = Tickets();
     const auto first = conquest.CollectReward(4, 1);
     ASSERT_TRUE(first);

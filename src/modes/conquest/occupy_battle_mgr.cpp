@@ -152,15 +152,23 @@ std::optional<RewardData> OccupyBattleMgr::CollectReward(int level, int star) {
     if (star < 1 || star > 3 || GetRewardState(level, star) != RewardState::CanCollect) {
         return std::nullopt;
     }
-    const OcupyStageCfg* row = GetStageCfg(level);
-    if (!row) return std::nullopt;
-    RewardData reward = PraseRewards(*row)[star - 1];
-    // Doubling by advert touches the first star's reward alone.
-    if (star == 1 && IsLevelRewardDoubled(level)) reward.propNum *= 2;
+    const RewardList rewards = GetLevelRewards(level);
+    if (rewards.empty()) return std::nullopt;
+    const RewardData& reward = rewards[star - 1];
     Game::rewardMgr->ApplyReward(reward, "occupy");
     MarkRewardCollected(level, star);
+    Game::user->Save();
     EventAnalyticsMgr::LogEvent("occupy_collect", {{"occupy_stage", level}, {"is_doubled", false}});
     return reward;
+}
+
+RewardList OccupyBattleMgr::GetLevelRewards(int level) const {
+    const OcupyStageCfg* row = GetStageCfg(level);
+    if (!row) return {};
+    RewardList rewards = PraseRewards(*row);
+    // Doubling by advert touches the first star's reward alone.
+    if (IsLevelRewardDoubled(level)) rewards[0].propNum *= 2;
+    return rewards;
 }
 
 StarRewardState OccupyBattleMgr::GetStarRewardState(int id) const {
@@ -182,10 +190,17 @@ std::optional<RewardData> OccupyBattleMgr::CollectStarReward(int id) {
     return reward;
 }
 
-void OccupyBattleMgr::MarkDoubleRewarded(int level) {
+bool OccupyBattleMgr::DoubleLevelReward(int level) {
+    if (!CanDoubleLevelReward(level)) return false;
     data->doubleRewardsId.push_back(level);
-    Game::user->MarkDataDirty();
+    Game::user->Save();
     Emit(Event::RewardDoubled, level);
+    return true;
+}
+
+bool OccupyBattleMgr::CanDoubleLevelReward(int level) const {
+    const OcupyStageCfg* row = GetStageCfg(level);
+    return data && row && row->isDouble && !IsLevelRewardDoubled(level);
 }
 
 bool OccupyBattleMgr::IsLevelRewardDoubled(int level) const {

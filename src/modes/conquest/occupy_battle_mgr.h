@@ -67,16 +67,23 @@ public:
 
     RewardState GetRewardState(int level, int star) const;
     void MarkRewardCollected(int level, int star);
-    /// Pays a star's reward when the model says it can be collected now, and marks it; nothing
-    /// otherwise. What a tap on a collectable reward does.
+    /// Pays a star's reward (`GetLevelRewards`) when the model says it can be collected now, marks
+    /// it and saves; nothing otherwise. What a tap on a collectable reward does.
     std::optional<RewardData> CollectReward(int level, int star);
+    /// What the three stars of a level pay, in star order; the first star's doubled once the
+    /// level's reward is.
+    RewardList GetLevelRewards(int level) const;
     /// The chests of the star track, fewest stars first.
     const std::vector<OcupyStarRewardCfg>& GetStarRewards() const { return starRewardCfgs; }
     StarRewardState GetStarRewardState(int id) const;
     /// Pays a chest whose stars are reached, once: the claim is saved at once, so that neither a
     /// second tap nor a restart pays it again. Nothing for a chest out of reach or claimed.
     std::optional<RewardData> CollectStarReward(int id);
-    void MarkDoubleRewarded(int level);
+    /// What the won level's doubling does, after its advert: the first star's reward of a level
+    /// that offers it pays twice from now on, saved at once. False for a level that does not
+    /// offer it or is doubled already.
+    bool DoubleLevelReward(int level);
+    bool CanDoubleLevelReward(int level) const;
     bool IsLevelRewardDoubled(int level) const;
     /// The rewards of the three stars, in star order.
     static RewardList PraseRewards(const OcupyStageCfg& stageCfg);

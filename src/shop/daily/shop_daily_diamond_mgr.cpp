@@ -15,7 +15,8 @@ const std::vector<PurchaseDiamond> ShopDailyDiamondMgr::purchaseDailyDiamond{
      .bgQulity = 1,
      .rewardExtraDiamond = 200,
      .PurchaseKeyTag = "PurchaseDiamondItem_Daily1",
-     .PurchaseLimitCount = 1},
+     .PurchaseLimitCount = 1,
+     .isRaisedByVoucher = false},
     {.productId = IAPMgr::Diamond6,
      .price = 99.99f,
      .rewardDiamond = 2000,
@@ -23,7 +24,8 @@ const std::vector<PurchaseDiamond> ShopDailyDiamondMgr::purchaseDailyDiamond{
      .iconIdex = 5,
      .bgQulity = 2,
      .rewardExtraDiamond = 2000,
-     .PurchaseKeyTag = "PurchaseDiamondItem_Daily2"},
+     .PurchaseKeyTag = "PurchaseDiamondItem_Daily2",
+     .isRaisedByVoucher = false},
 };
 
 void ShopDailyDiamondMgr::Init() {

@@ -1,6 +1,5 @@
 #include "shop/ui/diamond_pack_item.h"
 
-#include "base/numbers.h"
 #include "engine/animation/particles.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
@@ -27,8 +26,8 @@ void DiamondPackItem::ShowPack(const PurchaseDiamond& data) {
 }
 
 void DiamondPackItem::OnBuyClicked() {
-    IAPMgr::Purchase(purchaseDiamond.productId, purchaseDiamond.price,
-                     WhileAlive(this, [this](bool) { OnPaySuccess(); }));
+    ShopMgr::BuyDiamondPack(purchaseDiamond,
+                            WhileAlive(this, [this](int diamonds) { OnPaySuccess(diamonds); }));
 }
 
 void DiamondPackItem::FlyDiamonds(int count) const {
@@ -40,15 +39,13 @@ void PurchaseDiamondItem::InitPurchaseDiamondItemByData(const PurchaseDiamond& d
     ShowPack(data);
     const PackDiamondMgr& voucher = *Game::packDiamondMgr;
     const bool hasBonus = voucher.IsBonusRunning();
-    rewardDouble = hasBonus ? voucher.GetRewardDouble() : 1;
 
     textReward->SetActive(!hasBonus);
     voucherRewardGo->SetActive(hasBonus);
     objVoucherGo->SetActive(hasBonus);
     ShowVoucherInfo(false, 0);
     textVoucher->SetText(fmt::format("+{}%", voucher.GetVoucherValue()));
-    textVoucherReward1->SetText("x" +
-                                GeneralText(rewardDouble * static_cast<float>(data.rewardDiamond)));
+    textVoucherReward1->SetText(fmt::format("x{}", data.Diamonds()));
     textVoucherReward2->SetText(fmt::format("x{}", data.rewardDiamond));
 }
 
@@ -58,7 +55,6 @@ void PurchaseDiamondItem::ShowVoucherInfo(bool acticonTag, float delay) {
     if (acticonTag) Tweens::ScaleY(objVoucherGo, 1, kUnrollSeconds).SetDelay(delay);
 }
 
-void PurchaseDiamondItem::OnPaySuccess() {
-    purchaseDiamond.Grant(rewardDouble);
+void PurchaseDiamondItem::OnPaySuccess(int) {
     FlyDiamonds(purchaseDiamond.rewardDiamond);
 }

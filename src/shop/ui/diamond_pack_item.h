@@ -12,8 +12,8 @@ public:
 
 protected:
     void ShowPack(const PurchaseDiamond& data);
-    /// What the cell does with its pack once that has been paid for.
-    virtual void OnPaySuccess() = 0;
+    /// What the cell shows once its pack has been paid for and granted.
+    virtual void OnPaySuccess(int diamonds) = 0;
     void FlyDiamonds(int count) const;
 
     PurchaseDiamond purchaseDiamond;
@@ -34,13 +34,11 @@ public:
     void ShowVoucherInfo(bool acticonTag, float delay);
 
 private:
-    void OnPaySuccess() override;
+    void OnPaySuccess(int diamonds) override;
 
     Bound<Node> objVoucherGo{this, "objVoucherGo"};
     Bound<Node> voucherRewardGo{this, "voucherRewardGo"};
     Bound<Text> textVoucher{this, "objVoucherGo"};
     Bound<Text> textVoucherReward1{this, "textVoucherReward1"};
     Bound<Text> textVoucherReward2{this, "textVoucherReward2"};
-    /// As the cell showed it, so a voucher that ends during the payment still counts.
-    float rewardDouble = 1;
 };

@@ -187,8 +187,8 @@ void OccupyLevelItem::UpdateShow() {
     passedGo->SetActive(level < unlocked);
     starsRow->SetStars(conquest.GetLevelStarCount(level), 3);
     stageText->SetText(Localization::Format("Occupy_stage", level));
-    RewardList rewards = OccupyBattleMgr::PraseRewards(*stageCfg);
-    if (conquest.IsLevelRewardDoubled(level)) rewards[0].propNum *= 2;
+    const RewardList rewards = conquest.GetLevelRewards(level);
+    if (rewards.size() < 3) return;
     OccupyRewardItem* items[] = {&*item1, &*item2, &*item3};
     for (int star = 1; star <= 3; ++star) {
         items[star - 1]->SetLevelStar(level, star);
@@ -266,7 +266,9 @@ void OccupyRewardItem::ShowStarAnimation(float starShowTime, std::function<void(
 
 void OccupyRewardItem::OnRewardDoubled(int doubled) {
     if (doubled != level || isTokenItem) return;
-    rewardData.propNum *= 2;
+    const RewardList rewards = Conquest().GetLevelRewards(level);
+    if (star < 1 || star > static_cast<int>(rewards.size())) return;
+    rewardData = rewards[star - 1];
     Node* label = rewardShowItem->GetNode();
     Tweens::NewSequence(this)
         .AppendInterval(2)
@@ -406,7 +408,7 @@ void OccupySuccessDialog::Active() {
     starsGo->SetStars(starCount, 3);
     const OcupyStageCfg* row = Conquest().GetStageCfg(level);
     if (row) rewardItem->UpdateItem(OccupyBattleMgr::PraseRewards(*row)[0]);
-    const bool canDouble = row && row->isDouble && !Conquest().IsLevelRewardDoubled(level);
+    const bool canDouble = Conquest().CanDoubleLevelReward(level);
     doubleGo->SetActive(canDouble);
     normalGo->SetActive(!canDouble);
 }
@@ -428,7 +430,7 @@ void OccupySuccessDialog::OnAdClick() {
 
 void OccupySuccessDialog::DoubleReward() {
     if (isClosed) return;
-    Conquest().MarkDoubleRewarded(level);
+    Conquest().DoubleLevelReward(level);
     OnCloseClicked();
 }
 

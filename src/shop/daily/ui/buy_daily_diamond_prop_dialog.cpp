@@ -26,10 +26,8 @@ private:
             Localization::Format("common_today_available", fmt::format("{}/{}", left, limit))));
     }
 
-    void OnPaySuccess() override {
-        purchaseDiamond.Grant();
-        FlyDiamonds(purchaseDiamond.rewardDiamond + purchaseDiamond.rewardExtraDiamond);
-        Game::shopDailyDiamondMgr->BuyDailyDiamondFinished(purchaseDiamond.PurchaseKeyTag);
+    void OnPaySuccess(int diamonds) override {
+        FlyDiamonds(diamonds);
         ShowRation();
     }
 
