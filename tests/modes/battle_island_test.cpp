@@ -181,6 +181,12 @@ TEST_F(IslandBattles, OffersLeaveOutUniqueTreasuresOwnedAndRunShortWhenThePoolIs
     EXPECT_TRUE(island.GetRandomTreasureRewards().empty());
     draws.Add({.ID = 2001, .weight = 5});
     EXPECT_EQ(island.GetRandomTreasureRewards(), (std::vector<int>{2001, 2001, 2001}));
+
+    // The day's free draws are used one at a time, and none is given after them.
+    island.SetLeftTreasureCount(1);
+    EXPECT_EQ(island.UseTreasureDraw(), (std::vector<int>{2001, 2001, 2001}));
+    EXPECT_EQ(island.LeftTreasureCount(), 0);
+    EXPECT_FALSE(island.UseTreasureDraw());
 }
 
 TEST_F(IslandBattles, TheSkipGoesFromTheLastRunOnTheSameDifficulty) {

@@ -203,6 +203,13 @@ void BattleIsland::SetLeftTreasureCount(int count) {
     Emit(Event::RandomCountChange, count);
 }
 
+std::optional<std::vector<int>> BattleIsland::UseTreasureDraw() {
+    if (LeftTreasureCount() < 1) return std::nullopt;
+    SetLeftTreasureCount(LeftTreasureCount() - 1);
+    Game::user->Save();
+    return GetRandomTreasureRewards();
+}
+
 int BattleIsland::DifficultyOfTab(int tab) {
     return Game::user->Stage() >= ConstDefine::UnlockEscapeIland1_2 || tab > 1 ? tab + 1 : tab;
 }

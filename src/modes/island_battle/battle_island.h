@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/fight/fight.h"
@@ -120,6 +121,9 @@ public:
     int GetAdRewardTreasure(const std::vector<int>& curIds) const;
     /// Up to three treasures for a free draw.
     std::vector<int> GetRandomTreasureRewards() const;
+    /// What the free draw's button does, after its advert: uses one of the day's draws, saves,
+    /// and answers the treasures it offers to choose from. Nothing once the day's are used up.
+    std::optional<std::vector<int>> UseTreasureDraw();
     float GetCritRate() const { return critRate; }
     float GetDodgeRate() const { return dodgeRate; }
     float GetHpStealRate() const { return stealHpRate; }

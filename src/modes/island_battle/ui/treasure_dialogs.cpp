@@ -188,12 +188,9 @@ void TreasureRandomDialog::Refresh() {
 }
 
 void TreasureRandomDialog::RandomTreasure() {
-    BattleIsland& island = TheRun();
-    if (island.LeftTreasureCount() < 1) return Close();
-    island.SetLeftTreasureCount(island.LeftTreasureCount() - 1);
+    const std::optional<std::vector<int>> offer = TheRun().UseTreasureDraw();
     Close();
-    TreasureSelectDialog::Open(TreasureSelectDialog::Mode::StageReward,
-                               island.GetRandomTreasureRewards(), {});
+    if (offer) TreasureSelectDialog::Open(TreasureSelectDialog::Mode::StageReward, *offer, {});
 }
 
 void TreasureRandomDialog::OnAdClicked() {
