@@ -122,6 +122,10 @@ TEST_F(TreasurePass, ClaimAllPaysEachLevelFreeFirstAndTheAdvancedTrackOnlyWhenBo
     const auto& first = *Pass().GetActivityTreasureRewardCfgByIndex(0);
     EXPECT_EQ(Pass().GetRewardStatus(first.id, 1, true), ActivityTreasureRewardStatus::Locked);
     EXPECT_EQ(Pass().GetRewardStatus(first.id, 1, false), ActivityTreasureRewardStatus::CanClaim);
+    // A single cell pays only what can be claimed, and once.
+    EXPECT_FALSE(Pass().ClaimReward(first.id, 1, true, true)) << "the advanced track is not bought";
+    ASSERT_TRUE(Pass().ClaimReward(first.id, 1, false, true));
+    EXPECT_FALSE(Pass().ClaimReward(first.id, 1, false, true));
 
     Pass().BuyAdv();
     int claimedWhenAnnounced = -1;
@@ -130,9 +134,9 @@ TEST_F(TreasurePass, ClaimAllPaysEachLevelFreeFirstAndTheAdvancedTrackOnlyWhenBo
               [&] { claimedWhenAnnounced = Vo().rewardClaimState.Count(); });
     const RewardList granted = Pass().ClaimRewardAll();
     Pass().OffOwner(&listener);
-    EXPECT_EQ(claimedWhenAnnounced, 0);
-    RewardList expected;
-    for (int index = 0; index < 3; ++index) {
+    EXPECT_EQ(claimedWhenAnnounced, 1);
+    RewardList expected{Pass().GetRewardDatas(0)[1]};
+    for (int index = 1; index < 3; ++index) {
         const RewardList level = Pass().GetRewardDatas(index);
         expected.insert(expected.end(), level.begin(), level.end());
     }

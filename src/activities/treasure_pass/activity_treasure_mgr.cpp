@@ -335,36 +335,42 @@ bool ActivityTreasure::IsCanClaimReward() const {
     });
 }
 
-RewardData ActivityTreasure::ClaimReward(const std::string& id, int level, bool isAdv,
-                                         bool isRefreshData) {
-    const std::string key = isAdv ? id + kAdvSuffix : id;
-    const RewardList rewards = GetRewardDatas(level - 1);
-    const RewardData reward = rewards[isAdv ? 1 : 0];
-    Game::rewardMgr->ApplyReward(reward, kRewardFrom);
-    if (!activityVo->rewardClaimState.ContainsKey(key)) activityVo->rewardClaimState.Add(key, 1);
-    Game::user->MarkDataDirty();
+std::optional<RewardData> ActivityTreasure::ClaimReward(const std::string& id, int level,
+                                                        bool isAdv, bool isRefreshData) {
+    if (GetRewardStatus(id, level, isAdv) != ActivityTreasureRewardStatus::CanClaim) {
+        return std::nullopt;
+    }
+    const RewardData reward = TakeReward(id, level, isAdv);
     if (isRefreshData) Emit(Event::DataStatusChanged);
     if (activityState == ActivityState::Ended) Clear();
-    EventAnalyticsMgr::LogEvent("activity_treasure_claim", {{"level", level}, {"isAdv", isAdv}});
+    Game::user->Save();
     return reward;
 }
 
 RewardList ActivityTreasure::ClaimRewardAll() {
     Emit(Event::ClaimRewardAll);
     RewardList granted;
-    for (const ActivityTreasureRewardCfg* row : std::vector(rewardCfgs)) {
-        // A claim may clear an ended pass, and its rows with it.
-        const std::string id = row->id;
-        const int level = row->level;
+    for (const ActivityTreasureRewardCfg* row : rewardCfgs) {
         for (const bool isAdv : {false, true}) {
-            if (GetRewardStatus(id, level, isAdv) != ActivityTreasureRewardStatus::CanClaim)
+            if (GetRewardStatus(row->id, row->level, isAdv) !=
+                ActivityTreasureRewardStatus::CanClaim)
                 continue;
-            granted.push_back(ClaimReward(id, level, isAdv, false));
+            granted.push_back(TakeReward(row->id, row->level, isAdv));
         }
-        if (rewardCfgs.empty()) break;
     }
     Emit(Event::DataStatusChanged);
+    if (activityState == ActivityState::Ended) Clear();
+    if (!granted.empty()) Game::user->Save();
     return granted;
+}
+
+RewardData ActivityTreasure::TakeReward(const std::string& id, int level, bool isAdv) {
+    const std::string key = isAdv ? id + kAdvSuffix : id;
+    const RewardData reward = GetRewardDatas(level - 1)[isAdv ? 1 : 0];
+    Game::rewardMgr->ApplyReward(reward, kRewardFrom);
+    if (!activityVo->rewardClaimState.ContainsKey(key)) activityVo->rewardClaimState.Add(key, 1);
+    EventAnalyticsMgr::LogEvent("activity_treasure_claim", {{"level", level}, {"isAdv", isAdv}});
+    return reward;
 }
 
 void ActivityTreasure::GetAdvLevelRewards(RewardList& list1, RewardList& list2) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,11 @@ public:
     ActivityTreasureRewardStatus GetRewardStatus(const std::string& id, int level,
                                                  bool isAdv) const;
     bool IsCanClaimReward() const;
-    RewardData ClaimReward(const std::string& id, int level, bool isAdv, bool isRefreshData);
+    /// What a level's reward cell does: grants the reward when it can be claimed, marks it and
+    /// saves; an ended pass whose last reward this was goes. Nothing otherwise.
+    std::optional<RewardData> ClaimReward(const std::string& id, int level, bool isAdv,
+                                          bool isRefreshData);
+    /// The same for every reward that can be claimed, with one save; answers what was granted.
     RewardList ClaimRewardAll();
     /// The advanced rewards of the levels reached, and of those still ahead, each merged.
     void GetAdvLevelRewards(RewardList& list1, RewardList& list2) const;
@@ -133,6 +138,8 @@ public:
 
 private:
     const ActivityTreasureRewardCfg* RowById(const std::string& id) const;
+    /// Grants a level's reward and marks it claimed; the caller has checked, and saves.
+    RewardData TakeReward(const std::string& id, int level, bool isAdv);
 
     std::vector<const ActivityTreasureTaskCfg*> missionGroups;
     ActivityTreasureVo* activityVo = nullptr;

@@ -92,6 +92,12 @@ std::optional<int> PvPMgr::TakeFightResult(bool isWin) {
 }
 
 bool PvPMgr::CollectTokenReward(int level, bool isAdv) {
+    if (!TakeTokenReward(level, isAdv)) return false;
+    Game::user->Save();
+    return true;
+}
+
+bool PvPMgr::TakeTokenReward(int level, bool isAdv) {
     if (GetTokenRewardState(level, isAdv) != RewardState::CanCollect) return false;
     const auto entry = std::ranges::find(*pvpTokenRewards, level, &PvPTokenRewardVo::level);
     if (entry == pvpTokenRewards->end()) return false;
@@ -99,7 +105,6 @@ bool PvPMgr::CollectTokenReward(int level, bool isAdv) {
     const RewardData& prize = isAdv ? (*entry)->advReward : (*entry)->normlReward;
     Game::bagMgr->AddBagProp(prize.propType, prize.propNum, prize.param);
     MarkTokenRewardCollected(level, isAdv);
-    Game::user->MarkDataDirty();
     return true;
 }
 
@@ -107,10 +112,11 @@ RewardList PvPMgr::CollectAllTokenRewards() {
     RewardList taken;
     for (const auto& entry : GetCanCollectedTokenRewards()) {
         for (const bool isAdv : {false, true}) {
-            if (CollectTokenReward(entry->level, isAdv))
+            if (TakeTokenReward(entry->level, isAdv))
                 taken.push_back(isAdv ? entry->advReward : entry->normlReward);
         }
     }
+    if (!taken.empty()) Game::user->Save();
     return taken;
 }
 

@@ -93,9 +93,9 @@ public:
     RewardState GetTokenRewardState(int level, bool isAdv) const;
     void MarkTokenRewardCollected(int level, bool isAdv);
     PassLevels GetCanCollectedTokenRewards() const;
-    /// Takes one pass reward into the bag, if it may be taken now.
+    /// Takes one pass reward into the bag, if it may be taken now, and saves.
     bool CollectTokenReward(int level, bool isAdv);
-    /// Takes every pass reward that may be taken, and answers which.
+    /// Takes every pass reward that may be taken, saves, and answers which.
     RewardList CollectAllTokenRewards();
 
     // Fights.
@@ -158,6 +158,8 @@ public:
     int InitScore = 0;
 
 private:
+    /// A pass reward into the bag, marked taken; the caller saves.
+    bool TakeTokenReward(int level, bool isAdv);
     void FindNextActivity();
     void SessionRefresh();
     void InitRewards();

@@ -264,11 +264,11 @@ private:
 
 void ActivityTreasureRewardItem::OnClaimClicked() {
     ActivityTreasure* pass = Mgr().GetActivityTreasure();
-    if (!pass || status != ActivityTreasureRewardStatus::CanClaim) {
+    if (!pass || status != ActivityTreasureRewardStatus::CanClaim ||
+        !pass->ClaimReward(id, level, isAdvTag, true)) {
         propItem->ShowPropInfoDialog();
         return;
     }
-    pass->ClaimReward(id, level, isAdvTag, true);
     AudioMgr::PlaySound(SoundDefine::DayClaimed);
     propItem->ShowFlyEffect();
     RefreshStatus();

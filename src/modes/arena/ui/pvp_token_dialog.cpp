@@ -67,7 +67,7 @@ void PvPTokenRewardItem::OnClicked() {
     if (state != RewardState::CanCollect) return RewardOf(rewardVo, isAdv).ShowRewardPropInfo();
     if (!Arena().CollectTokenReward(rewardVo.level, isAdv)) return;
     RewardFlyMgr::FlyReward(RewardOf(rewardVo, isAdv), *GetNode());
-    SetState(RewardState::Collected);
+    SetState(Arena().GetTokenRewardState(rewardVo.level, isAdv));
     EventAnalyticsMgr::LogEvent("pvp_token_reward", {{"level", rewardVo.level}, {"is_adv", isAdv}});
 }
 

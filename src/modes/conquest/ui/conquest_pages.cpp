@@ -295,7 +295,7 @@ void OccupyRewardItem::OnClicked() {
     const std::optional<RewardData> paid = Conquest().CollectReward(level, star);
     if (!paid) return;
     RewardFlyMgr::FlyReward(*paid, *GetNode());
-    InitReward(rewardData, RewardState::Collected);
+    InitReward(rewardData, Conquest().GetRewardState(level, star));
 }
 
 // A chest of the star track.
@@ -344,7 +344,7 @@ void StarRewardItem::OnClicked() {
         return;
     }
     if (!Conquest().CollectStarReward(levelId)) return;
-    SetState(StarRewardState::Collected);
+    SetState(Conquest().GetStarRewardState(levelId));
     rewardItem->ShowFlyEffect();
 }
 
