@@ -36,11 +36,14 @@ set_property(TEST Journey.online PROPERTY ENVIRONMENT
              SALTWIND_SERVER=$<TARGET_FILE:saltwind-server>)
 
 # The bot plays the whole voyage, which has to keep to the pacing targets, three times a day and
-# once a day, from a winter and a summer start.
+# once a day, from a winter start and, with another seed, a summer one.
 add_test(NAME Campaign
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
-                 $<TARGET_FILE:saltwind-drive> --dates 2027-01-04 2027-06-14 --daily --jobs 3)
-set_tests_properties(Campaign PROPERTIES TIMEOUT 3600 COST 1000 PROCESSORS 3)
+                 $<TARGET_FILE:saltwind-drive> --seeds 1 --dates 2027-01-04 --daily --jobs 2)
+add_test(NAME Campaign.summer
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
+                 $<TARGET_FILE:saltwind-drive> --seeds 2 --dates 2027-06-14 --daily --jobs 2)
+set_tests_properties(Campaign Campaign.summer PROPERTIES TIMEOUT 3600 COST 1000 PROCESSORS 2)
 # A newcomer plays the first islands with the tutorial on, reading it, by taps.
 add_test(NAME Campaign.guide
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py

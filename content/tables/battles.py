@@ -18,7 +18,7 @@ WIN_SHARE = {1: 0.35, 260: 0.35, 440: 0.15, 580: 0.02, plan.MAX_LEVEL: 0.02}
 
 # level: a day's idle rum pays for the planned levels of this many of the five captains. Wins, tasks,
 # rum props and the free instant battle pay for the rest.
-CAPTAINS_FED = {1: 4.0, 115: 3.8, 260: 4.5, 440: 7.0, plan.MAX_LEVEL: 7.0}
+CAPTAINS_FED = {1: 4.5, 115: 6.0, 260: 7.0, 440: 7.5, plan.MAX_LEVEL: 7.5}
 
 
 def enemy_quality(stars):

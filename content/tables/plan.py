@@ -27,7 +27,7 @@ KNACK = {1: 0.42, 2: 0.8, 4: 1, 10: 1, 20: 1.3, 40: 1.6, 80: 2.5}
 
 # island: the share of the stay that the buildings' prices account for. The rest goes to battles,
 # to tapping, and to coins that lie uncollected between visits.
-COIN_SHARE = {1: 0.6, 2: 0.5, 4: 0.7, 5: 0.1, 6: 0.1, 10: 0.15, 20: 0.25, 40: 0.55, 80: 0.8}
+COIN_SHARE = {1: 0.6, 2: 0.5, 4: 0.7, 5: 0.05, 6: 0.05, 10: 0.05, 20: 0.1, 40: 0.5, 80: 0.8}
 
 
 def stay(island):

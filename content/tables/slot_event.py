@@ -35,21 +35,25 @@ GOAL_LEVEL = 25
 # Rows 0-2 pay one face each; rows 5, 7 and 6 are three of faces 0, 1 and 2; rows 3 and 4 are
 # only ever drawn three at a time. Amounts rise with the casino's key point (15 of them):
 # seconds of the island's coins or of the casino's chips, stars, or tricks.
+# No spin pays more diamonds than a free player earns in a day of play, some 130 once a day: so a
+# lone diamond face, which the machine pays at 200 whatever its row says, is never drawn, and
+# three of them pay at most a day's diamonds.
 KEY_POINTS = 15
+DIAMONDS_A_DAY = 130
 FACES = ["coins", "diamonds", "chips", "star", "trick"]
 
 
 def gambling_rows():
     """(id, face name, prop, weight per hundred, amount at key point k from 1)."""
     return [
-        (0, "coins", COIN, 32, lambda k: 20 + 5 * (k - 1)),
-        (1, "diamonds", Prop.Diamond, 2, lambda k: 200),
+        (0, "coins", COIN, 34, lambda k: 20 + 5 * (k - 1)),
+        (1, "diamonds", Prop.Diamond, 0, lambda k: 200),
         (2, "chips", Prop.Rum, 26, lambda k: 20 + 5 * (k - 1)),
         (3, "star", LUCKY_STAR, 14, lambda k: 10 + k // 3),
         (4, "trick", RANDOM_TRICK, 8, lambda k: 2 + k // 4),
         (5, "coins3", COIN, 8, lambda k: 300 + 60 * (k - 1)),
         (6, "chips3", Prop.Rum, 9, lambda k: 300 + 60 * (k - 1)),
-        (7, "diamonds3", Prop.Diamond, 1, lambda k: 300 + 30 * (k - 1)),
+        (7, "diamonds3", Prop.Diamond, 1, lambda k: DIAMONDS_A_DAY - 5 * (KEY_POINTS - k)),
     ]
 
 

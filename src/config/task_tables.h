@@ -11,6 +11,8 @@ struct TaskTypeCfg {
     int FIELD(totalType);  // 2: measures a current total instead of counting events
     bool FIELD(isCanJump);
     std::string FIELD(res);
+    /// What the task counts comes only when a clock allows: a day's free chance, a crew's return.
+    bool FIELD(isTimed);
 };
 using TaskTypeCfgMgr = ConfigTable<&TaskTypeCfg::ID>;
 

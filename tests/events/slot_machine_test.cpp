@@ -169,6 +169,33 @@ TEST_F(Casino, DiamondFacesShowTwoHundredAStarWhileTriplesPayTheRow) {
     EXPECT_EQ(Game::user->AdCounter(), diamonds + 3 * tripleRow);
 }
 
+TEST_F(Casino, NoSpinAtTheLowestStakePaysMoreDiamondsThanADayOfPlay) {
+    // A free player earns about this many a day from everything but the casino, once a day; three
+    // times a day, some 170.
+    constexpr int kDiamondsADayOfPlay = 130;
+    std::vector<int> drawn;
+    size_t keyPoints = 0;
+    for (const EventGamblingCfg& row : EventGamblingCfgMgr::Instance().Dict()) {
+        if (row.weight > 0) drawn.push_back(row.ID);
+        keyPoints = std::max(keyPoints, row.rewardCounts.size());
+    }
+    ASSERT_FALSE(drawn.empty());
+    Building& casino = *Game::eventMgr->GetSpecialBuilding();
+    for (;;) {
+        for (const int row : drawn) {
+            OnlyRows({{row, 1}});
+            SetStars(5);
+            const int diamonds = Game::user->AdCounter();
+            ASSERT_TRUE(machine.Spin());
+            EXPECT_LE(Game::user->AdCounter() - diamonds, kDiamondsADayOfPlay)
+                << "row " << row << " at key point " << casino.GetKeyPointIndex();
+        }
+        const int keyPoint = casino.GetKeyPointIndex();
+        if (keyPoint >= static_cast<int>(keyPoints)) break;
+        while (casino.GetKeyPointIndex() == keyPoint) casino.UpdgradeBuilding(1);
+    }
+}
+
 TEST_F(Casino, TheCasinosKeyPointRaisesEveryAmount) {
     Building& casino = *Game::eventMgr->GetSpecialBuilding();
     const double before = machine.GetCount(3, false);

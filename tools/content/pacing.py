@@ -4,9 +4,11 @@
     tools/content/pacing.py build/release/saltwind-drive --seeds 1 2 --dates 2027-01-04 2027-06-14 \\
         --daily --plot docs/pacing.svg --holds-plot docs/holds.svg
 
-Each seed is played from each date: by the player who comes three times a day, whom all the targets
-hold, and with `--daily` also by one who comes once a day for ten minutes, whom no island may hold
-for more than a week either. `--jobs` bots play at once.
+Each seed is played from noon of each date, or from each moment of `--start`: by the player who
+comes three times a day, and with `--daily` also by one who comes once a day for ten minutes. Each
+has targets of its own for the days of the voyage; for both, no island may hold them more than a
+week, no visit may end with only tasks that wait on a clock, and battles have to hold their share of
+the visits that something holds back. `--jobs` bots play at once.
 
     tools/content/pacing.py build/release/saltwind-drive --seeds 1 2 3 --guide
 
@@ -21,14 +23,16 @@ import math
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
-from datetime import date, datetime, timezone
+from datetime import date, datetime, time, timezone
 from itertools import pairwise, product
 from pathlib import Path
 from typing import NamedTuple
 
 LAST_ISLAND = 80
 MOST_MINUTES = {2: 4, 5: 40}
-DAYS = {10: (2, 4), 20: (6, 14), 40: (25, 50), 80: (100, 240)}
+# The days on which each island is reached: three times a day, and once a day.
+DAYS = {10: (2, 3.5), 20: (6, 14), 40: (25, 50), 80: (130, 190)}
+DAILY_DAYS = {10: (0, 7), 20: (0, 18), 40: (0, 55), 80: (0, 240)}
 MOST_DAYS_ON_AN_ISLAND = 7
 LONGEST_WAIT_ON_THE_FIRST_ISLAND = 10
 # A newcomer who reads the guide: the islands measured, those of the tutorial among them, and the
@@ -38,122 +42,146 @@ TUTORIAL_ISLANDS = range(1, 4)
 LONGEST_IDLE_OF_A_NEWCOMER = 10
 SECONDS_TO_READ_A_LINE = 5
 # Battles hold at least this share of the visits that something holds back, in each band of
-# islands from the first one after the ladder's lesson.
-BATTLE_BANDS = range(7, LAST_ISLAND, 20)
+# islands from the first one after the ladder's lesson. A visit counts for them only if it fought.
+BATTLE_BANDS = [range(first, min(first + 20, LAST_ISLAND + 1)) for first in range(7, LAST_ISLAND, 20)]
 LEAST_BATTLE_SHARE = 0.25
+
+
+NOON = time(12)
 
 
 class Run(NamedTuple):
     seed: int
-    start: date
+    start: datetime
     daily: bool
     reading: float = 0  # seconds a line of the guide is read for; none when it is off
 
     def __str__(self):
-        return (f"seed {self.seed} from {self.start}" + (", once a day" if self.daily else "")
+        start = f"{self.start:%Y-%m-%d}" + ("" if self.start.time() == NOON else f" {self.start:%H:%M:%S}")
+        return (f"seed {self.seed} from {start}" + (", once a day" if self.daily else "")
                 + (f", guided at {self.reading:g} s a line" if self.reading else ""))
 
 
+class Voyage(NamedTuple):
+    """The bot's line on arriving at each island, whose visits and holds are those of the one
+    before, and the line on finishing the last island, which tells of its stay."""
+    arrivals: dict
+    end: dict | None
+
+    def stays(self):
+        """Days on each island, the last one's too once it is finished."""
+        lines = [*self.arrivals.values()] + ([self.end] if self.end else [])
+        return {a["stage"]: b["day"] - a["day"] for a, b in pairwise(lines)}
+
+    def of_stay(self, island, key):
+        """What the line on leaving the island says of its stay there."""
+        if island + 1 in self.arrivals:
+            return self.arrivals[island + 1][key]
+        return self.end[key] if self.end and self.end["stage"] == island else 0
+
+    def total(self, key):
+        return sum(line[key] for line in self.arrivals.values()) + (self.end[key] if self.end else 0)
+
+    def battle_shares(self, key="heldByBattlesFought"):
+        """For each band of islands: the share of held visits that battles held, counting those
+        that fought or, with "heldByBattles", every visit at a gate or below a ladder's task."""
+        shares = {}
+        for band in BATTLE_BANDS:
+            coins = sum(self.of_stay(island, "heldByCoins") for island in band)
+            battles = sum(self.of_stay(island, "heldByBattles") for island in band)
+            counted = sum(self.of_stay(island, key) for island in band)
+            shares[band] = counted / (coins + battles) if coins + battles else 0
+        return shares
+
+    def dead_share(self):
+        return self.total("deadVisits") / max(self.total("visits"), 1)
+
+
 def play(driver, run):
-    """The bot's line on arriving at each island; its visits and holds are those of the one before."""
-    noon = datetime(run.start.year, run.start.month, run.start.day, 12, tzinfo=timezone.utc)
-    command = [driver, "--seed", str(run.seed), "--now", str(int(noon.timestamp())), "--offline",
+    command = [driver, "--seed", str(run.seed), "--now", str(int(run.start.timestamp())), "--offline",
                "campaign", "--visits", "1" if run.daily else "3"]
     command += (["--to", str(GUIDED_ISLANDS.stop), "--guide", str(run.reading)] if run.reading
                 else ["--to", str(LAST_ISLAND)])
     played = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     if played.returncode:
         sys.exit(f"{run}: the campaign failed ({played.returncode})\n{played.stderr[-2000:]}")
-    return {line["stage"]: line for line in map(json.loads, played.stdout.splitlines())}
+    lines = [json.loads(line) for line in played.stdout.splitlines()]
+    end = lines.pop() if lines and lines[-1].get("finished") else None
+    return Voyage({line["stage"]: line for line in lines}, end)
 
 
-def stays(arrivals):
-    return {a["stage"]: b["day"] - a["day"] for a, b in pairwise(arrivals.values())}
-
-
-def of_stay(arrivals, island, key):
-    """What the bot's line on leaving the island says of its stay there."""
-    return arrivals[island + 1][key] if island + 1 in arrivals else 0
-
-
-def battle_shares(arrivals):
-    """For each band of islands: the share of held visits that battles held."""
-    shares = {}
-    for first in BATTLE_BANDS:
-        band = range(first, min(first + 20, LAST_ISLAND))
-        coins = sum(of_stay(arrivals, island, "heldByCoins") for island in band)
-        battles = sum(of_stay(arrivals, island, "heldByBattles") for island in band)
-        shares[band] = battles / (coins + battles) if coins + battles else 0
-    return shares
-
-
-def dead_share(arrivals):
-    total = lambda key: sum(line[key] for line in arrivals.values())
-    return total("deadVisits") / max(total("visits"), 1)
-
-
-def guided_misses(arrivals):
+def guided_misses(voyage):
     for island, minutes in MOST_MINUTES.items():
-        if arrivals[island]["activeMinutes"] > minutes:
+        if voyage.arrivals[island]["activeMinutes"] > minutes:
             yield f"island {island} takes a newcomer more than {minutes} minutes to reach"
     for island in TUTORIAL_ISLANDS:
-        idle = of_stay(arrivals, island, "longestIdle")
+        idle = voyage.of_stay(island, "longestIdle")
         if idle > LONGEST_IDLE_OF_A_NEWCOMER:
             yield f"island {island} leaves a newcomer {idle:g} seconds with nothing to do"
 
 
-def guided_summary(arrivals):
+def guided_summary(voyage):
     return ", ".join(
-        [f"island {island}: {arrivals[island]['activeMinutes']:.1f} min" for island in (2, 3, 5)]
+        [f"island {island}: {voyage.arrivals[island]['activeMinutes']:.1f} min" for island in (2, 3, 5)]
         + ["longest with nothing to do " + " ".join(
-            f"{island}: {of_stay(arrivals, island, 'longestIdle'):g} s" for island in GUIDED_ISLANDS)])
+            f"{island}: {voyage.of_stay(island, 'longestIdle'):g} s" for island in GUIDED_ISLANDS)])
 
 
-def misses(run, arrivals):
+def misses(run, voyage):
     if run.reading:
-        yield from guided_misses(arrivals)
+        yield from guided_misses(voyage)
         return
-    for island, days in stays(arrivals).items():
+    arrivals = voyage.arrivals
+    if not voyage.end:
+        yield f"island {LAST_ISLAND} is never finished"
+    for island, days in voyage.stays().items():
         # A week of daily visits lasts a few minutes over seven days.
         if round(days, 1) > MOST_DAYS_ON_AN_ISLAND:
             yield f"island {island} holds the bot for {days:.1f} days"
-    if run.daily:
-        return
-    for island, minutes in MOST_MINUTES.items():
-        # An arrival after the first visit has few active minutes too, but hours behind it.
-        if arrivals[island]["activeMinutes"] > minutes or arrivals[island]["day"] > 0.04:
-            yield f"island {island} takes more than {minutes} minutes to reach"
-    for island, (earliest, latest) in DAYS.items():
-        if not earliest <= arrivals[island]["day"] <= latest:
+    if not run.daily:
+        for island, minutes in MOST_MINUTES.items():
+            # An arrival after the first visit has few active minutes too, but hours behind it.
+            if arrivals[island]["activeMinutes"] > minutes or arrivals[island]["day"] > 0.04:
+                yield f"island {island} takes more than {minutes} minutes to reach"
+    for island, (earliest, latest) in (DAILY_DAYS if run.daily else DAYS).items():
+        if island not in arrivals:
+            yield f"island {island} is never reached"
+        elif not earliest <= arrivals[island]["day"] <= latest:
             yield f"island {island} is reached on day {arrivals[island]['day']}"
     if arrivals[2]["longestWait"] > LONGEST_WAIT_ON_THE_FIRST_ISLAND:
         yield f"the first island has a wait of {arrivals[2]['longestWait']} seconds"
-    for hold in ("heldByCoins", "heldByBattles"):
-        if not any(line[hold] for line in arrivals.values()):
+    for hold in ("heldByCoins", "heldByBattlesFought"):
+        if not voyage.total(hold):
             yield f"the bot is never {hold}"
-    for band, share in battle_shares(arrivals).items():
+    for band, share in voyage.battle_shares().items():
         if share < LEAST_BATTLE_SHARE:
-            yield f"battles hold {share:.0%} of the held visits on islands {band.start}-{band.stop - 1}"
-    for island, line in arrivals.items():
-        if line["deadVisits"]:
-            yield f"island {island - 1}: {line['deadVisits']} visits end with only a task for the next day"
+            yield (f"battles that were fought hold {share:.0%} of the held visits on islands "
+                   f"{band.start}-{band.stop - 1}")
+    for island in range(1, LAST_ISLAND + 1):
+        if dead := voyage.of_stay(island, "deadVisits"):
+            yield f"island {island}: {dead} visits end with only tasks that wait on a clock"
 
 
-def summary(run, arrivals):
+def summary(run, voyage):
     if run.reading:
-        return guided_summary(arrivals)
-    total = lambda key: sum(line[key] for line in arrivals.values())
+        return guided_summary(voyage)
+    arrivals, total = voyage.arrivals, voyage.total
     reached = lambda island: f"day {arrivals[island]['day']:.1f}" if island in arrivals else "never"
+    stays = voyage.stays()
+    last = (f"island {LAST_ISLAND} {stays[LAST_ISLAND]:.1f} days in {voyage.end['visits']} visits"
+            if voyage.end else f"island {LAST_ISLAND} never finished")
+    shares = lambda key: " ".join(f"{band.start}-{band.stop - 1} {share:.0%}"
+                                  for band, share in voyage.battle_shares(key).items())
     return ", ".join(
         ([] if run.daily else
          [f"island {island}: {arrivals[island]['activeMinutes']:.1f} min" for island in MOST_MINUTES])
         + [f"{island}: {reached(island)}" for island in DAYS]
-        + [f"longest stay {max(stays(arrivals).values()):.1f} days",
+        + [last, f"longest stay {max(stays.values()):.1f} days",
            f"visits held by coins {total('heldByCoins')}, by battles {total('heldByBattles')}"
-           f" ({total('heldByGuards')} at gates)",
-           "by battles in islands " + " ".join(f"{band.start}-{band.stop - 1} {share:.0%}"
-                                               for band, share in battle_shares(arrivals).items()),
-           f"visits left with only a task for the next day {dead_share(arrivals):.1%}"])
+           f" ({total('heldByGuards')} at gates, {total('heldByBattlesFought')} fought)",
+           "by battles fought in islands " + shares("heldByBattlesFought"),
+           "or counting every battle's hold " + shares("heldByBattles"),
+           f"visits left with only tasks on a clock {total('deadVisits')} of {total('visits')}"])
 
 
 def svg(width, height, parts):
@@ -169,10 +197,12 @@ COLOURS = ["#1670b0", "#d05a46", "#74401c", "#5d9a2b", "#8a4fb0", "#c08a1a"]
 
 
 def plot(runs):
-    """Days against islands. The days' scale is a square root, so that the first week shows."""
+    """Days against islands, both players' and their targets. The days' scale is a square root, so
+    that the first week shows."""
     width, height, left, top, right, bottom = 760, 440, 56, 20, 740, 392
-    most = max([DAYS[LAST_ISLAND][1]] + [line["day"] for arrivals in runs.values()
-                                         for line in arrivals.values()])
+    lines = lambda voyage: [*voyage.arrivals.values()] + ([voyage.end] if voyage.end else [])
+    most = max([DAYS[LAST_ISLAND][1], DAILY_DAYS[LAST_ISLAND][1]]
+               + [line["day"] for voyage in runs.values() for line in lines(voyage)])
     x = lambda island: left + (right - left) * island / (LAST_ISLAND + 2)
     y = lambda day: bottom - (bottom - top) * math.sqrt(day / most)
 
@@ -183,58 +213,71 @@ def plot(runs):
                       label(left - 8, y(day) + 5, day, "end")]
     parts += [label(x(island), bottom + 20, island) for island in range(10, LAST_ISLAND + 1, 10)]
     parts += [label((left + right) / 2, height - 6, "island"), label(4, top + 24, "day", "start")]
-    parts += [f'<path d="M{x(island):.0f} {y(earliest):.0f}V{y(latest):.0f}" stroke="#b5dc8c" stroke-width="14"/>'
-              for island, (earliest, latest) in DAYS.items()]
-    parts.append(label(left + 16, top + 24, "target", "start", "#5d9a2b"))
+    # Three times a day's targets left of each island, once a day's to its right.
+    for targets, shift, colour in ((DAYS, -5, "#b5dc8c"), (DAILY_DAYS, 5, "#dcd08c")):
+        parts += [f'<path d="M{x(island) + shift:.0f} {y(earliest):.0f}V{y(latest):.0f}" '
+                  f'stroke="{colour}" stroke-width="9"/>' for island, (earliest, latest) in targets.items()]
+    parts += [label(left + 16, top + 24, "target three times a day", "start", "#5d9a2b"),
+              label(left + 230, top + 24, "once a day (dashed)", "start", "#a08a1a")]
     # A start keeps its colour for both players.
     starts = list(dict.fromkeys((run.seed, run.start) for run in runs))
-    for n, (run, arrivals) in enumerate(runs.items()):
+    for n, (run, voyage) in enumerate(runs.items()):
         colour = COLOURS[starts.index((run.seed, run.start)) % len(COLOURS)]
         dash = ' stroke-dasharray="6 4"' if run.daily else ""
-        points = " ".join(f"{x(line['stage']):.0f},{y(line['day']):.0f}" for line in arrivals.values())
+        points = " ".join(f"{x(line['stage'] + bool(line.get('finished'))):.0f},{y(line['day']):.0f}"
+                          for line in lines(voyage))
         parts += [f'<polyline points="{points}" fill="none" stroke="{colour}" stroke-width="2"{dash}/>',
                   label(left + 16, top + 44 + 20 * n, run, "start", colour)]
     return svg(width, height, parts)
 
 
 def holds_plot(runs):
-    """For each band of islands, what held the visits back: coins or battles, over all the runs
-    of the player who comes three times a day."""
+    """For each band of islands and each player, what held the visits back: coins, battles that
+    were fought, or battles that waited for a fight, over all the runs."""
     width, height, left, top, right, bottom = 760, 300, 56, 40, 740, 252
-    bands = {}
-    for run, arrivals in runs.items():
-        if run.daily:
-            continue
-        for first in [1, *BATTLE_BANDS]:
-            band = range(first, BATTLE_BANDS.start) if first == 1 else range(first, min(first + 20, LAST_ISLAND))
-            held = bands.setdefault(band, [0, 0])
-            held[0] += sum(of_stay(arrivals, island, "heldByCoins") for island in band)
-            held[1] += sum(of_stay(arrivals, island, "heldByBattles") for island in band)
-    slot = (right - left) / max(len(bands), 1)
+    bands = [range(1, BATTLE_BANDS[0].start), *BATTLE_BANDS]
+    held = {}
+    for run, voyage in runs.items():
+        for band in bands:
+            counts = held.setdefault((band.start, run.daily), [0, 0, 0])
+            for n, key in enumerate(("heldByCoins", "heldByBattles", "heldByBattlesFought")):
+                counts[n] += sum(voyage.of_stay(island, key) for island in band)
+    slot = (right - left) / len(bands)
     y = lambda share: bottom - (bottom - top) * share
     parts = [f'<rect width="{width}" height="{height}" fill="#fffaf0"/>']
     for share in (0, LEAST_BATTLE_SHARE, 0.5, 0.75, 1):
         parts += [f'<path d="M{left} {y(share):.0f}H{right}" stroke="#e6d9bb"/>',
                   label(left - 8, y(share) + 5, f"{share:.0%}", "end")]
-    for n, (band, (coins, battles)) in enumerate(sorted(bands.items(), key=lambda item: item[0].start)):
-        share = battles / (coins + battles) if coins + battles else 0
-        px = left + slot * n + slot * 0.2
-        parts += [f'<rect x="{px:.0f}" y="{y(1):.0f}" width="{slot * 0.6:.0f}" height="{y(share) - y(1):.0f}" fill="#e3b23c"/>',
-                  f'<rect x="{px:.0f}" y="{y(share):.0f}" width="{slot * 0.6:.0f}" height="{bottom - y(share):.0f}" fill="#1670b0"/>',
-                  label(px + slot * 0.3, bottom + 20, f"{band.start}-{band.stop - 1}"),
-                  label(px + slot * 0.3, y(share) - 6 if share < 0.9 else y(share) + 18, f"{share:.0%}",
-                        fill="#fffaf0" if share >= 0.9 else "#33200f")]
-    parts += [label((left + right) / 2, height - 6, "islands"),
-              label(left, top - 16, "held by battles", "start", "#1670b0"),
-              label(left + 150, top - 16, "held by coins", "start", "#b07f12")]
-    return svg(width, height, parts)
+    for n, band in enumerate(bands):
+        for daily in (False, True):
+            if (band.start, daily) not in held:
+                continue
+            coins, battles, fought = held[band.start, daily]
+            whole = max(coins + battles, 1)
+            px = left + slot * n + slot * (0.12 if not daily else 0.52)
+            bar = lambda low, high, fill: (f'<rect x="{px:.0f}" y="{y(high):.0f}" width="{slot * 0.36:.0f}" '
+                                           f'height="{y(low) - y(high):.0f}" fill="{fill}"/>')
+            parts += [bar(battles / whole, 1, "#e3b23c"), bar(fought / whole, battles / whole, "#9cc3e0"),
+                      bar(0, fought / whole, "#1670b0"),
+                      label(px + slot * 0.18, y(fought / whole) - 6 if fought / whole < 0.9 else y(fought / whole) + 18,
+                            f"{fought / whole:.0%}", fill="#fffaf0" if fought / whole >= 0.9 else "#33200f"),
+                      label(px + slot * 0.18, bottom + 34, "once" if daily else "thrice", fill="#7a6a55")]
+        parts.append(label(left + slot * (n + 0.5), bottom + 18, f"{band.start}-{band.stop - 1}"))
+    parts += [label((left + right) / 2, height - 2, "islands, three visits a day and one"),
+              label(left, top - 16, "by battles fought", "start", "#1670b0"),
+              label(left + 150, top - 16, "by battles not fought", "start", "#5f8fb0"),
+              label(left + 330, top - 16, "by coins", "start", "#b07f12")]
+    return svg(width, height + 16, parts)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("driver")
     parser.add_argument("--seeds", type=int, nargs="+", default=[1])
-    parser.add_argument("--dates", type=date.fromisoformat, nargs="+", default=[date(2027, 1, 4)])
+    parser.add_argument("--dates", type=date.fromisoformat, nargs="+", default=[],
+                        help="days whose noon (UTC) the voyages start at; 4 January 2027 by default")
+    parser.add_argument("--start", type=int, nargs="+", default=[], metavar="UNIX_SECONDS",
+                        help="moments that the voyages start at, to repeat a run as it was played")
     parser.add_argument("--daily", action="store_true", help="also the player who comes once a day")
     parser.add_argument("--plot", type=Path)
     parser.add_argument("--holds-plot", type=Path)
@@ -244,16 +287,18 @@ def main():
     parser.add_argument("--jobs", type=int, default=3, help="bots that play at once")
     options = parser.parse_args()
 
+    starts = ([datetime.combine(day, NOON, timezone.utc) for day in options.dates]
+              + [datetime.fromtimestamp(moment, timezone.utc) for moment in options.start]
+              or [datetime.combine(date(2027, 1, 4), NOON, timezone.utc)])
     if options.guide:
-        plan = [Run(seed, start, False, options.guide)
-                for seed, start in product(options.seeds, options.dates)]
+        plan = [Run(seed, start, False, options.guide) for seed, start in product(options.seeds, starts)]
     else:
         plan = [Run(seed, start, daily) for daily in [False] + [True] * options.daily
-                for seed, start in product(options.seeds, options.dates)]
+                for seed, start in product(options.seeds, starts)]
     with ThreadPoolExecutor(options.jobs) as threads:
         runs = dict(zip(plan, threads.map(lambda run: play(options.driver, run), plan)))
-    for run, arrivals in runs.items():
-        print(f"{run}: {summary(run, arrivals)}")
+    for run, voyage in runs.items():
+        print(f"{run}: {summary(run, voyage)}")
     if options.plot:
         options.plot.write_text(plot(runs))
     if options.holds_plot:

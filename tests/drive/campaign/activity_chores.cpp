@@ -54,17 +54,29 @@ bool ActivityChores::ClaimSevenLoginGifts() {
     return true;
 }
 
+namespace {
+
+/// Spins a window that the bot pays diamonds for, if its tickets bring fewer.
+constexpr int kWheelSpinsAWindow = 10;
+
+}  // namespace
+
+int ActivityChores::DiamondsForThePrizeWheel() {
+    const ActivityPrizeWheelMgr& wheel = *Game::activityPrizeWheelMgr;
+    const bool isToSpin =
+        wheel.IsOngoing() && wheel.GetLuckyCount() < kWheelSpinsAWindow && wheel.IsCanLuckyTen();
+    return isToSpin ? wheel.GetCostDiamondTen() : 0;
+}
+
 bool ActivityChores::SpinPrizeWheel() {
-    // Diamonds beyond this many are spent ten spins at a time.
-    constexpr int kHoard = 2000;
     ActivityPrizeWheelMgr& wheel = *Game::activityPrizeWheelMgr;
     if (!wheel.IsOngoing()) return false;
     if (!wheel.GetChooseCard()) wheel.SetChooseIndex(0);
     if (wheel.GetTicketCount() > 0 && wheel.SpinOne(ActivityPrizeWheelMgr::Payment::Ticket)) {
         return true;
     }
-    return Game::user->AdCounter() >= wheel.GetCostDiamondTen() + kHoard && wheel.IsCanLuckyTen() &&
-           wheel.SpinTen();
+    const int price = DiamondsForThePrizeWheel();
+    return price > 0 && Game::user->IsDiamondEnough(price) && wheel.SpinTen();
 }
 
 bool ActivityChores::ClaimRacePrizes() {

@@ -63,6 +63,7 @@ bool BattleChores::InstantBattle() {
 bool BattleChores::ClimbLadder() {
     if (!AreBattlesOpen() || !ladder.IsWorthTrying()) return false;
     PickTeam();
+    hasFought = true;
     ladder.count = Game::battleStage->FightNextStage() ? 0 : ladder.count + 1;
     return true;
 }
@@ -72,6 +73,7 @@ bool BattleChores::FightGuards() {
     if (!building || !building->DataInfoCfg()->isBattle || !guards.IsWorthTrying()) return false;
     const auto* battle = Global::GetBuildingBattleCfg(Game::user->Stage(), building->Index());
     PickTeam();
+    hasFought = true;
     Game::battleMgr->Init(Game::user->BattleTeam(), std::make_shared<BattleData>(*battle),
                           [building](bool) { building->TakeOver(); });
     if (Game::battleMgr->StartBattle()) {

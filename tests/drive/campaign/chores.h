@@ -25,6 +25,7 @@ enum class Errand {
     InstantBattle = 1001,
     CollectRum = 1002,
     Exchange = 1010,
+    IslandBattle = 1011,
     IslandBattleCompletedAll = 1014,
     SkyGift = 1016,
 };
@@ -127,9 +128,12 @@ namespace ActivityChores {
 bool ClaimBeginnerSteps();
 /// The seven-day login's gifts of the days reached; the chest is never bought.
 bool ClaimSevenLoginGifts();
-/// The prize wheel: picks the first captain offered, spends its tickets, and spins ten with
-/// diamonds only from a hoard that the recruit draws leave untouched.
+/// The prize wheel: picks the first captain offered, spends its tickets, and tops its spins up to
+/// ten a window with a ten-spin for diamonds.
 bool SpinPrizeWheel();
+/// The ten-spin's price while this window's wheel has turned fewer than ten times, which the
+/// shop's diamond draws leave alone.
+int DiamondsForThePrizeWheel();
 /// The island race's prizes of the heats run.
 bool ClaimRacePrizes();
 /// The treasure pass's free rewards of the levels reached; no experience or track is bought.
@@ -193,8 +197,10 @@ private:
 namespace OfferChores {
 /// The endless treasure's boxes that open for free, up to the first one that does not.
 bool OpenFreeTreasures();
-/// One deal of the card master a window, from diamonds to spare, up to its captain.
+/// One deal of the card master a window, up to its captain, as the diamonds come in.
 bool PlayCardMaster();
+/// What is left to pay of this window's deal, which the shop's diamond draws leave alone.
+int DiamondsForTheCardMaster();
 }  // namespace OfferChores
 
 namespace GiftChores {
@@ -215,7 +221,12 @@ bool ClaimOrders();
 /// on the next visit.
 class BattleChores {
 public:
-    void BeginVisit() { ladder = guards = {}; }
+    void BeginVisit() {
+        ladder = guards = {};
+        hasFought = false;
+    }
+    /// Whether this visit has fought the ladder or a gate.
+    bool HasFoughtThisVisit() const { return hasFought; }
 
     static bool CollectRum();
     static bool InstantBattle();
@@ -232,6 +243,7 @@ private:
 
     Defeats ladder;
     Defeats guards;
+    bool hasFought = false;
 };
 
 /// The arena as a free player plays it: the day's free challenges against the weakest opponent on

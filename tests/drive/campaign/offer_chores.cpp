@@ -9,13 +9,29 @@
 
 namespace {
 
-/// The bot plays the card master only from a hoard that the recruit draws leave untouched, and
-/// turns the four cards of a deal that hold its captain.
-constexpr int kCardMasterSpare = 3000;
+/// The bot turns the four cards of a deal that hold its captain, one deal a window.
 constexpr int kCardMasterTurns = 4;
 constexpr int kCardMasterPick = 2;
 
+ActivityCardMasterMgr& CardMaster() {
+    return *Game::activityCardMasterMgr;
+}
+
+bool IsDealToPlay() {
+    ActivityCardMasterMgr& cards = CardMaster();
+    return cards.HasActivity() && !cards.CheckEndActivity() &&
+           cards.DataVo().shuffleCardCount <= 1 && cards.GetTurnCardCount() < kCardMasterTurns;
+}
+
 }  // namespace
+
+int OfferChores::DiamondsForTheCardMaster() {
+    if (!IsDealToPlay()) return 0;
+    const int turned = CardMaster().GetTurnCardCount();
+    // The first card of a deal costs half.
+    const int halfOff = turned == 0 ? ActivityCardMasterMgr::SpendDiamond / 2 : 0;
+    return (kCardMasterTurns - turned) * ActivityCardMasterMgr::SpendDiamond - halfOff;
+}
 
 bool OfferChores::OpenFreeTreasures() {
     ActivityEndlessTreasureMgr& treasure = *Game::activityEndlessTreasureMgr;
@@ -32,13 +48,10 @@ bool OfferChores::OpenFreeTreasures() {
 }
 
 bool OfferChores::PlayCardMaster() {
-    ActivityCardMasterMgr& cards = *Game::activityCardMasterMgr;
-    if (!cards.HasActivity() || cards.CheckEndActivity()) return false;
-    // One deal a window.
-    if (cards.DataVo().shuffleCardCount > 1 || cards.GetTurnCardCount() >= kCardMasterTurns) {
+    ActivityCardMasterMgr& cards = CardMaster();
+    if (!IsDealToPlay() || !Game::user->IsDiamondEnough(cards.GetSpendDiamondCount())) {
         return false;
     }
-    if (Game::user->Data().diamond < kCardMasterSpare) return false;
     if (cards.ChooseIndex() < 0 && !cards.Choose(kCardMasterPick)) return false;
     if (!cards.DataVo().shuffledCardState) cards.ShuffleCard();
     for (const auto& reward : cards.RewardDatas()) {

@@ -22,6 +22,16 @@ namespace {
 /// Kept back for resetting a captain's level.
 constexpr int kDiamondsKept = 40;
 
+/// What the shop may spend: the diamonds but those kept back and, unless the island asks for
+/// captains, those that the card master's deal and the prize wheel's spins still need.
+int DiamondsToSpare() {
+    const int setAside =
+        OpenTasks(Errand::Recruit).empty()
+            ? OfferChores::DiamondsForTheCardMaster() + ActivityChores::DiamondsForThePrizeWheel()
+            : 0;
+    return Game::user->AdCounter() - kDiamondsKept - setAside;
+}
+
 bool DrawWithTickets(Recruit& pool) {
     if (pool.KeysHeld() < 1) return false;
     pool.DoRecruitMax();
@@ -31,8 +41,7 @@ bool DrawWithTickets(Recruit& pool) {
 bool DrawWithDiamonds(Recruit& pool) {
     const RecruitCfg& cfg = pool.GetDataCfg();
     if (pool.GetRecruitType() != RecruitType::Premium ||
-        !HasReached(RecruitMgr::DiamondRecruitUnlockStage) ||
-        Game::user->AdCounter() < cfg.amount + kDiamondsKept) {
+        !HasReached(RecruitMgr::DiamondRecruitUnlockStage) || DiamondsToSpare() < cfg.amount) {
         return false;
     }
     pool.DoRecruit(pool.SingleOrder());
@@ -129,8 +138,7 @@ bool ShopChores::BuyDailyOffers() {
     return std::ranges::any_of(shop.GetDailyShops(), [](const auto& offer) {
         const PropType goods = offer->GetRewardData().propType;
         const bool isHours = IsBetween(goods, PropType::Coin1Hour, PropType::Rum24Hour);
-        return !offer->IsBuy() && isHours &&
-               Game::user->AdCounter() >= offer->GetPrice() + kDiamondsKept && offer->Buy();
+        return !offer->IsBuy() && isHours && DiamondsToSpare() >= offer->GetPrice() && offer->Buy();
     });
 }
 
@@ -138,7 +146,7 @@ bool ShopChores::DrawMyth() {
     RecruitMythMgr& myth = *Game::recruitMythMgr;
     const int64_t week = Clock::NowSeconds() / (7 * Clock::kDay);
     if (!myth.HasMythChest() || mythWeek == week ||
-        Game::user->AdCounter() < RecruitMythMgr::PriceOf(1) + kDiamondsKept) {
+        DiamondsToSpare() < RecruitMythMgr::PriceOf(1)) {
         return false;
     }
     myth.CurSelectGroup = static_cast<int>(ChosenLegend()) + 1;

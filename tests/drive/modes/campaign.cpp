@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
+#include "config/task_tables.h"
 #include "drive/campaign/chores.h"
 #include "drive/failure.h"
 #include "drive/mode.h"
@@ -33,13 +34,11 @@ struct Habit {
     int firstVisitSeconds;
     int visitSeconds;
     std::vector<int> hoursBetweenVisits;
-    /// Whether the last island is played to its last task, which proves that it can be.
-    bool isLastIslandFinished;
 };
 
 /// From one visit to the next: noon, evening and morning.
-const Habit kThriceADay{45 * Clock::kMinute, 10 * Clock::kMinute, {7, 13, 4}, true};
-const Habit kOnceADay{10 * Clock::kMinute, 10 * Clock::kMinute, {24}, false};
+const Habit kThriceADay{45 * Clock::kMinute, 10 * Clock::kMinute, {7, 13, 4}};
+const Habit kOnceADay{10 * Clock::kMinute, 10 * Clock::kMinute, {24}};
 constexpr int kMostDaysOnAnIsland = 14;
 
 /// How a newcomer follows the guide: a line is read, an arrow is looked for before it is followed.
@@ -74,6 +73,8 @@ public:
             const int hours = habit.hoursBetweenVisits[visit % habit.hoursBetweenVisits.size()];
             Player::Away(began + hours * Clock::kHour - Clock::NowSeconds());
         }
+        // The last island has no arrival after it to tell of its stay.
+        if (goal == ConstDefine::MaxStage) Report(true);
     }
 
 private:
@@ -91,8 +92,10 @@ private:
         int visitsHeldByCoins = 0;
         int visitsHeldByBattles = 0;
         int visitsHeldByGuards = 0;  ///< Of those held by battles: at a gate.
+        /// Of those held by battles: those in which the bot fought the ladder or a gate.
+        int visitsHeldByBattlesFought = 0;
         int visits = 0;
-        /// Visits that ended with only tasks that wait for the next day's free chances.
+        /// Visits that ended with only tasks that wait on a clock.
         int deadVisits = 0;
     };
 
@@ -101,8 +104,7 @@ private:
     /// There is nowhere to sail from the last island, so it is played to its last task.
     bool IsOver() const {
         if (Game::user->Stage() < goal) return false;
-        return goal < ConstDefine::MaxStage || !habit.isLastIslandFinished ||
-               Tasks().IsCompletedAllTask();
+        return goal < ConstDefine::MaxStage || Tasks().IsCompletedAllTask();
     }
 
     void Visit(int64_t end) {
@@ -129,6 +131,17 @@ private:
                 waited = 0;
                 continue;
             }
+            if (IslandChores::CollectCoins()) lastTap = activeSeconds;
+            // While only coins come in, only coins can be spent: the first two chores of either
+            // list claim tasks and spend coins.
+            const bool isWaitingForCoins = waited > 0 && waited < kLongestStep;
+            if (Attempt(Game::islandMgr->IsEventModel() ? eventIslandChores : islandChores,
+                        isWaitingForCoins)) {
+                waited = 0;
+                continue;
+            }
+            // The island and its fights have nothing more for now: the new world, the event and
+            // the other modes have what is left of the visit.
             if (newWorld.ShouldSetOut()) {
                 Cross([this] { newWorld.SetOut(activeSeconds); });
                 continue;
@@ -141,17 +154,8 @@ private:
                 Cross([this] { events.SetOut(activeSeconds); });
                 continue;
             }
-            if (IslandChores::CollectCoins()) lastTap = activeSeconds;
-            // While only coins come in, only coins can be spent: the first two chores of either
-            // list claim tasks and spend coins.
-            const std::span<const Chore> here =
-                Game::islandMgr->IsEventModel() ? eventIslandChores : allChores;
-            const auto chores = waited > 0 && waited < kLongestStep ? here.first(2) : here;
-            const auto done = std::ranges::find_if(chores, [](auto& c) { return c.attempt(); });
-            if (done != chores.end()) {
-                Spend(done->seconds);
+            if (!isWaitingForCoins && Game::islandMgr->IsNormalModel() && Attempt(sideChores)) {
                 waited = 0;
-                lastTap = lastMove = activeSeconds;
                 continue;
             }
             // In the first visit there are buildings to tap by hand.
@@ -165,6 +169,17 @@ private:
         // The bot never leaves the game on a new-world or event island.
         if (Game::islandMgr->IsNewWorldModel()) Cross([this] { newWorld.ComeHome(); });
         if (Game::islandMgr->IsEventModel()) Cross(EventChores::ComeHome);
+    }
+
+    /// The first of the chores that finds something to do, or while coins are awaited the first
+    /// two, which claim tasks and spend coins. Answers whether one did.
+    bool Attempt(std::span<const Chore> chores, bool isWaitingForCoins = false) {
+        if (isWaitingForCoins) chores = chores.first(2);
+        const auto done = std::ranges::find_if(chores, [](auto& c) { return c.attempt(); });
+        if (done == chores.end()) return false;
+        Spend(done->seconds);
+        lastTap = lastMove = activeSeconds;
+        return true;
     }
 
     /// Reads the guide's line or follows its arrow, by real taps, at a newcomer's pace. Answers
@@ -307,17 +322,18 @@ private:
         return !OpenTasks(Errand::IslandBattleCompletedAll).empty();
     }
 
-    /// Whether every task left waits for a chance that only the next day brings: the day's free
-    /// instant battle, a free draw in the shop, or a run of island battles to be won in a day.
-    static bool IsWaitingForTomorrow() {
+    static bool IsAskedForIslandBattles() {
+        return !OpenTasks(Errand::IslandBattle).empty() || IsAskedToWinEveryIslandBattle();
+    }
+
+    /// Whether every task left waits on a clock, as its kind's row says: a day's free chance, a
+    /// crew's return, a gift on its way. Such a visit has nothing left to do for the island.
+    static bool IsWaitingOnTheClock() {
         bool isWaiting = false;
         for (const auto& task : Tasks().Tasks()) {
             if (task->IsFinished()) continue;
-            const auto kind = Errand(task->GetTaskId());
-            if (kind != Errand::InstantBattle && kind != Errand::Recruit &&
-                kind != Errand::IslandBattleCompletedAll) {
-                return false;
-            }
+            const TaskTypeCfg* kind = TaskTypeCfgMgr::Instance().GetDataByID(task->GetTaskId());
+            if (!kind || !kind->isTimed) return false;
             isWaiting = true;
         }
         return isWaiting;
@@ -325,7 +341,7 @@ private:
 
     void NoteWhatHoldsUsBack() {
         ++stay.visits;
-        if (IsWaitingForTomorrow()) ++stay.deadVisits;
+        if (IsWaitingOnTheClock()) ++stay.deadVisits;
         const auto next = NextLockedBuilding();
         const bool isGuarded = next && next->GetUnlockCost() == 0;
         if (!isGuarded && (next || !OpenTasks(Errand::Upgrade).empty())) {
@@ -333,6 +349,7 @@ private:
         } else if (isGuarded || !OpenTasks(Errand::Ladder).empty()) {
             ++stay.visitsHeldByBattles;
             if (isGuarded) ++stay.visitsHeldByGuards;
+            if (battles.HasFoughtThisVisit()) ++stay.visitsHeldByBattlesFought;
         }
         if (Clock::NowSeconds() - stay.arrival < kMostDaysOnAnIsland * Clock::kDay) return;
 
@@ -366,13 +383,22 @@ private:
             {"heldByCoins", stay.visitsHeldByCoins},
             {"heldByBattles", stay.visitsHeldByBattles},
             {"heldByGuards", stay.visitsHeldByGuards},
+            {"heldByBattlesFought", stay.visitsHeldByBattlesFought},
             {"visits", stay.visits},
             {"deadVisits", stay.deadVisits}};
     }
 
-    void Arrive() {
-        fmt::print("{}\n", Standing().Dump());
+    /// A line of how the crew stands and what the island's stay was like: on arriving at the
+    /// next island, or on finishing the last.
+    void Report(bool isFinished) const {
+        Json standing = Standing();
+        if (isFinished) standing.Set("finished", true);
+        fmt::print("{}\n", standing.Dump());
         std::fflush(stdout);
+    }
+
+    void Arrive() {
+        Report(false);
         stay = {};
         arrivedAt = Game::user->Stage();
         lastMove = activeSeconds;
@@ -404,8 +430,10 @@ private:
     ArenaChores arena;
     EventChores events;
 
-    /// In order of urgency, but for the two that a wait for coins tries: claiming and spending.
-    const std::vector<Chore> allChores{
+    /// The island's own, in order of urgency, but for the two that a wait for coins tries:
+    /// claiming and spending. Then what is claimed for free, the crew and its fights. The side
+    /// modes have what is left of a visit, as for a player who comes once a day.
+    const std::vector<Chore> islandChores{
         {2, Told(IslandChores::ClaimTask, GuideMgr::TriggerKey::Task,
                  GuideMgr::CheckPoint::TaskCollectReward)},
         {1.5, Told(IslandChores::SpendCoins, GuideMgr::TriggerKey::ClickBtn, "Upgraded")},
@@ -450,17 +478,28 @@ private:
         {5, Told(CrewChores::RaiseLevels, GuideMgr::TriggerKey::ClickBtn, "Levelled")},
         {1, CrewChores::Equip},
         {5, BattleChores::InstantBattle},
-        {60, DungeonChores::PassLevel},
-        {3, DungeonChores::CollectRewards},
-        {3, TradeChores::ClaimOrders},
-        {8, TradeChores::SendCrews},
         {15, [this] { return battles.FightGuards(); }},
         {15, [this] { return battles.ClimbLadder(); }},
-        {20, [this] { return islandBattles.FightStage(); }},
+        {3, TradeChores::ClaimOrders},
+        {8, TradeChores::SendCrews},
+        // A day's island battles take most of a short visit: they are the island's own fights
+        // only while a task asks for them, and then the fallen are brought back too.
+        {20,
+         [this] {
+             return IsAskedForIslandBattles() &&
+                    (islandBattles.FightStage() || islandBattles.ReviveTheFallen());
+         }},
         {3, IslandBattleChores::Shop},
+    };
+
+    /// What is left of a visit, once the island, the new world and the event have had theirs.
+    const std::vector<Chore> sideChores{
+        {60, DungeonChores::PassLevel},
+        {3, DungeonChores::CollectRewards},
         {5, [this] { return arena.Prepare(); }},
         {25, [this] { return arena.Fight(); }},
         {3, ArenaChores::Claim},
+        {20, [this] { return islandBattles.FightStage(); }},
         // A level takes a few minutes of a visit, so it waits until nothing else can be done.
         {3, ConquestChores::CollectRewards},
         {150, [this] { return conquest.PlayLevel(); }},
