@@ -12,7 +12,7 @@ MAX_LEVEL = 1060
 
 # island: seconds from the first start until the player arrives there
 ARRIVAL = {
-    1: 0, 2: 2 * MINUTE, 3: 8 * MINUTE, 4: 17 * MINUTE, 5: 30 * MINUTE, 6: 0.25 * DAY,
+    1: 0, 2: 1.6 * MINUTE, 3: 8 * MINUTE, 4: 17 * MINUTE, 5: 30 * MINUTE, 6: 0.25 * DAY,
     10: 2.6 * DAY, 20: 10 * DAY, 30: 21 * DAY, 40: 38 * DAY, 60: 94 * DAY, 80: 175 * DAY,
 }
 

@@ -128,7 +128,7 @@ TUTORIAL = {
 # the trade's line, so that the ladder's tasks hold the crew meanwhile and keep it company.
 LESSONS = {
     7: [count(Kind.InstantBattle, 1), count(Kind.Combination, 1)],
-    8: [count(Kind.IslandBattle, 3), count(Kind.SkyGift, 1)],
+    8: [count(Kind.IslandBattle, 2), count(Kind.SkyGift, 1)],
     9: [count(Kind.Exchange, 1), count(Kind.Trade, 1)],
     15: [count(Kind.UpgradeEquipment, 3), count(Kind.StartNewWorld, 1)],
     40: [None, count(Kind.IslandBattleCompletedAll, 1)],
@@ -137,7 +137,7 @@ LESSONS = {
 # island: the share of the rungs that the plan climbs there, which the ladder's task asks for. The
 # ladder holds a crew for the time that it takes to grow by so many rungs, wherever it stands, so
 # that it sets the pace late in the voyage where a gate would hold a crew short of stars for days.
-LADDER_SHARE = {7: 0.9, 20: 1.0, 27: 1.15, 45: 1.3, 60: 1.55, 80: 1.65}
+LADDER_SHARE = {7: 0.8, 20: 1.0, 27: 1.15, 45: 1.3, 60: 1.55, 80: 1.65}
 # island: captains whose levels the tasks pay for. Plenty in the first sitting; late in the voyage
 # the idle rum pays for most, so that a player who comes less often is not left behind.
 RUM_SHARE = {1: 4.0, 5: 4.0, 6: 0.8, 40: 0.8, 60: 0.4, 80: 0.1}

@@ -263,7 +263,7 @@ def holds_plot(runs):
                             f"{fought / whole:.0%}", fill="#fffaf0" if fought / whole >= 0.9 else "#33200f"),
                       label(px + slot * 0.18, bottom + 34, "once" if daily else "thrice", fill="#7a6a55")]
         parts.append(label(left + slot * (n + 0.5), bottom + 18, f"{band.start}-{band.stop - 1}"))
-    parts += [label((left + right) / 2, height - 2, "islands, three visits a day and one"),
+    parts += [label((left + right) / 2, height + 12, "islands, three visits a day and one"),
               label(left, top - 16, "by battles fought", "start", "#1670b0"),
               label(left + 150, top - 16, "by battles not fought", "start", "#5f8fb0"),
               label(left + 330, top - 16, "by coins", "start", "#b07f12")]
