@@ -136,7 +136,7 @@ TEST(ConfigFormat, KeepsItsShape) {
         textKeys += table.columns.front().type == CellType::Text;
     }
     EXPECT_EQ(TableSchema::All().size(), 105u);
-    EXPECT_EQ(columns, 831);
+    EXPECT_EQ(columns, 832);
     EXPECT_EQ(textKeys, 37);
 }
 
