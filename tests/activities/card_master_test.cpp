@@ -102,12 +102,7 @@ TEST_F(CardMaster, ARunThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
         Game::user->Save();
     });
 
-    FillTablesEarly();
-    ActivityCardMasterCfg returned = *std::ranges::find_if(
-        ActivityCardMasterCfgMgr::Instance().Dict(),
-        [](const auto& row) { return row.startTime <= kStartTime && kStartTime < row.endTime; });
-    returned.id = "withdrawn";
-    ActivityCardMasterCfgMgr::Instance().Add(returned);
+    ReturnRunningRow<ActivityCardMasterCfgMgr>("withdrawn");
     Boot();
     EXPECT_TRUE(Mgr().HasActivity());
     EXPECT_EQ(Vo().id, "withdrawn");

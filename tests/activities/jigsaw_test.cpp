@@ -139,12 +139,7 @@ TEST_F(Jigsaw, AJigsawThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
         Game::user->Save();
     });
 
-    FillTablesEarly();
-    ActivityJigsawCfg returned = *std::ranges::find_if(
-        ActivityJigsawCfgMgr::Instance().Dict(),
-        [](const auto& row) { return row.startTime <= kStartTime && kStartTime < row.endTime; });
-    returned.id = "withdrawn";
-    ActivityJigsawCfgMgr::Instance().Add(returned);
+    ReturnRunningRow<ActivityJigsawCfgMgr>("withdrawn");
     Boot();
     EXPECT_TRUE(Mgr().HasActivity());
     EXPECT_EQ(Vo().id, "withdrawn");

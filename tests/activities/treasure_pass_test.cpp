@@ -189,12 +189,7 @@ TEST_F(TreasurePass, ASavedPassThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
         Game::user->Save();
     });
 
-    FillTablesEarly();
-    ActivityTreasureCfg returned = *std::ranges::find_if(
-        ActivityTreasureCfgMgr::Instance().Dict(),
-        [](const auto& row) { return row.startTime <= kStartTime && kStartTime < row.endTime; });
-    returned.id = "999999";
-    ActivityTreasureCfgMgr::Instance().Add(returned);
+    ReturnRunningRow<ActivityTreasureCfgMgr>("999999");
     Boot();
     Play(1.5);
     ASSERT_TRUE(Mgr().HasActivity());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "base/files.h"
 #include "shell/game.h"
 #include "shell/launch.h"
@@ -26,6 +29,18 @@ protected:
     /// Fills the tables from the packaged file before the start, which then merges into them, so
     /// that a test can add a row that the package lacks, as a newer download would.
     static void FillTablesEarly();
+    /// Fills the tables early, and brings back a withdrawn activity under `id`: a copy of the
+    /// table's row that runs at the start.
+    template <class Table>
+    static void ReturnRunningRow(const std::string& id) {
+        FillTablesEarly();
+        typename Table::Row row =
+            *std::ranges::find_if(Table::Instance().Dict(), [](const auto& row) {
+                return row.startTime <= kStartTime && kStartTime < row.endTime;
+            });
+        row.id = id;
+        Table::Instance().Add(std::move(row));
+    }
     /// Only starts loading, for tests that watch it.
     void StartLoading();
 
