@@ -60,6 +60,31 @@ TEST_F(Mail, AClaimPaysOnceWhateverOvertakesIt) {
     EXPECT_EQ(mails.GetAllMails().at(0)->state, MailState::Claimed);
 }
 
+TEST_F(Mail, AClaimWhoseAnswerNeverCameIsPaidByTheNextLoadIfTheServerTookIt) {
+    OpenWithServerMails({11001, 11001});
+    const int64_t taken = mails.GetAllMails().at(0)->id;
+    const int64_t neverSent = mails.GetAllMails().at(1)->id;
+    {
+        // A game that dies with its claim on the way: the server takes it, nobody hears.
+        MailMgr dying;
+        dying.Init(saved);
+        Http::Settle();
+        dying.ClaimMail(this, dying.GetMail(taken));
+    }
+    Http::Settle();
+    EXPECT_THAT(saved.claimsSent, ElementsAre(taken));
+    // And one that died before its claim left.
+    saved.claimsSent.push_back(neverSent);
+
+    Open();
+    EXPECT_EQ(Diamonds(), 50);
+    EXPECT_THAT(saved.claimsSent, IsEmpty());
+    EXPECT_EQ(mails.GetMail(taken)->state, MailState::Claimed);
+    EXPECT_TRUE(mails.GetMail(neverSent)->CanClaim());
+    Open();
+    EXPECT_EQ(Diamonds(), 50) << "paid once";
+}
+
 TEST_F(Mail, ClaimAllWaitsForTheServerAndThenSettlesEverything) {
     OpenWithServerMails({11001});
     mails.AddLocalMail("title", "content", {RewardData(1002, 7.0)}, 100);

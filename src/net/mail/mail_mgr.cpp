@@ -122,6 +122,7 @@ void MailMgr::LoadMail() {
             mails.push_back(std::make_shared<MailItemVo>(ParseMail(item)));
         ListLocalMails();
         std::ranges::stable_sort(mails, std::greater(), &MailItemVo::time);
+        SettleClaimsSent();
         Emit(Event::MailUpdated);
     });
 }
@@ -202,6 +203,22 @@ void MailMgr::ReadMail(const std::shared_ptr<MailItemVo>& mail) {
         Game::serverAPI->ReadMail(this, {mail->id}, markRead);
 }
 
+void MailMgr::SettleClaimsSent() {
+    RewardList rewards;
+    const auto isSettled = [&](int64_t id) {
+        if (claimsAwaited.contains(id)) return false;
+        const std::shared_ptr<MailItemVo> mail = GetMail(id);
+        // Not claimed: the claim never reached the server, and the mail waits as before.
+        if (mail && mail->state == MailState::Claimed)
+            rewards.insert(rewards.end(), mail->rewards.begin(), mail->rewards.end());
+        if (!mail) Log::Warn("Mail {} was claimed, and is gone before its answer came", id);
+        return true;
+    };
+    if (std::erase_if(data->claimsSent, isSettled) == 0) return;
+    Game::rewardMgr->ApplyReward(rewards, kRewardSource);
+    Game::user->Save();
+}
+
 void MailMgr::RewardClaimed(MailItemVo& mail) {
     mail.state = MailState::Claimed;
     Emit(Event::MailUpdated);
@@ -231,6 +248,12 @@ void MailMgr::Claim(const MailList& claimed, OnPaid onPaid) {
         if (!mail->IsLocal()) serverIds.push_back(mail->id);
     if (serverIds.empty()) return Pay(claimed, onPaid);
 
+    // On disk before the server can take it, so that no moment of dying can lose the goods.
+    for (int64_t id : serverIds) {
+        if (std::ranges::count(data->claimsSent, id) == 0) data->claimsSent.push_back(id);
+        claimsAwaited.insert(id);
+    }
+    Game::user->Save();
     TipMgr::ShowLoading();
     Game::serverAPI->ClaimMail(this, serverIds, [this, claimed, onPaid](bool) {
         TipMgr::HideLoading();
@@ -238,11 +261,19 @@ void MailMgr::Claim(const MailList& claimed, OnPaid onPaid) {
     });
 }
 
+bool MailMgr::TakeClaim(const MailItemVo& mail) {
+    if (mail.IsLocal()) return true;
+    claimsAwaited.erase(mail.id);
+    return std::erase(data->claimsSent, mail.id) > 0;
+}
+
 void MailMgr::Pay(const MailList& claimed, const OnPaid& onPaid) {
     RewardList rewards;
     for (const auto& mail : claimed) {
         // The overlay lifts before a slow answer comes, so this may be the second claim to succeed.
-        if (std::exchange(mail->state, MailState::Claimed) != MailState::Claimed)
+        const bool wasClaimed =
+            std::exchange(mail->state, MailState::Claimed) == MailState::Claimed;
+        if (TakeClaim(*mail) && !wasClaimed)
             rewards.insert(rewards.end(), mail->rewards.begin(), mail->rewards.end());
     }
     Game::rewardMgr->ApplyReward(rewards, kRewardSource);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/math/vec2.h"
 #include "net/mail/mail_vo.h"
@@ -56,9 +57,15 @@ private:
     const MailConfig* FindTemplate(const MailItemVo& mail) const;
     void Claim(const MailList& claimed, OnPaid onPaid);
     void Pay(const MailList& claimed, const OnPaid& onPaid);
+    /// Pays the claims of earlier runs that the server took without the game hearing of it.
+    void SettleClaimsSent();
+    /// Whether a claim of this mail is still to be paid, which it is only once.
+    bool TakeClaim(const MailItemVo& mail);
 
     MailVo* data = nullptr;
     MailList mails;
+    /// The claims sent in this run, which their own answers settle.
+    std::set<int64_t> claimsAwaited;
     std::vector<MailConfig> templteCfg;
     std::map<int, MailLang> templteLangCfg;
 };

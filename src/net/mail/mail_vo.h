@@ -34,8 +34,12 @@ struct MailItemVo {
 
 using MailList = std::vector<std::shared_ptr<MailItemVo>>;
 
-/// The mails that the game itself sent the player, oldest first. Server mails are never saved.
+/// The mails that the game itself sent the player, oldest first. Server mails are never saved,
+/// but the claims sent for them are, until their answer comes.
 struct MailVo {
     RECORD(MailVo);
     MailList FIELD(localMails);
+    /// The server may have marked these claimed although the game never heard its answer, as
+    /// when the game died at that moment; a later load that finds one claimed pays it.
+    std::vector<int64_t> FIELD(claimsSent);
 };

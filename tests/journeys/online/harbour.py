@@ -48,10 +48,9 @@ class Server:
 class Game:
     """The driver, spoken to line by line. A line that does not hold fails the test."""
 
-    def __init__(self, server, folder, now=None):
+    def __init__(self, server, folder):
         self.folder = folder
-        options = ["--server", server.url, "--data-dir", folder, "--now", now or server.now,
-                   "run", "-"]
+        options = ["--server", server.url, "--data-dir", folder, "--now", server.now, "run", "-"]
         # A session of its own, so that a kill takes the game and the driver that forked it.
         self.process = subprocess.Popen([os.environ["SALTWIND_DRIVE"], *map(str, options)],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,

@@ -240,31 +240,27 @@ class Online(OnServer):
 
     def test_a_collected_mail_is_kept_whenever_the_game_dies(self):
         """The server marks a mail claimed as it answers, and never pays it again, so the goods
-        must be on disk before the game can die: at once, a moment later, or well into play."""
+        must be on disk before the game can die: with the claim on its way, as they come, a moment
+        later, or well into play. Whatever the moment, the mail pays once."""
         master = WirePlayer(self.server, "master")
         game = self.join("Anne")
         player, diamonds = game.id, game.record()["diamond"]
-        later = NOW
-        for played, slept in [("", 0), ("", 0.15), ("wait 30", 0)]:
+        for played, slept in [(None, 0), ("", 0), ("", 0.15), ("wait 30", 0)]:
             master.call("GmSendMail", f"targetPlayerId: {player} mailId: 11001")
             diamonds += 50
-            game.play(f"""
-                restart
-                tap headGroupTf
-                tap mailBtn
-                tap claimBtn
-                expect record diamond == {diamonds}
-                {played}
-            """)
+            game.play("restart\ntap headGroupTf\ntap mailBtn\ntap claimBtn")
+            if played is not None:
+                game.play(f"expect record diamond == {diamonds}\n{played}")
             time.sleep(slept)
             game.kill()
-            later += 3600
-            game = Game(self.server, game.folder, later)
+            game = Game(self.server, game.folder)
             self.addCleanup(game.quit)
+            game.play("tap headGroupTf\ntap mailBtn\nwait 1")
+            # A claim that died before it left is still there to make.
+            if "claimBtn" in game.ask("look"):
+                game.play("tap claimBtn")
             game.play(f"""
                 expect record diamond == {diamonds}
-                tap headGroupTf
-                tap mailBtn
                 expect no shown claimBtn
             """)
 
@@ -339,7 +335,7 @@ class Online(OnServer):
             expect record {SHARDS} == {shards + 1}
         """)
         bart.kill()
-        bart = Game(self.server, bart.folder, NOW + 3600)
+        bart = Game(self.server, bart.folder)
         self.addCleanup(bart.quit)
         bart.play(f"expect record {SHARDS} == {shards + 1}")
 
