@@ -1,6 +1,6 @@
 # The game, and the driver that plays it for the journeys and the gallery.
 
-saltwind_program(saltwind FROM src/app USES game)
+saltwind_program(saltwind FROM src/app/main.cpp USES game)
 add_dependencies(saltwind assets)
 
 # The driver's hands and eyes, and the gallery's way to every page, also serve the benchmarks.

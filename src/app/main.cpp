@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/launch.h"
 #include "base/clock.h"
 #include "config/localization.h"
 #include "devtools/dev_scenes.h"
@@ -16,7 +17,6 @@
 #include "platform/platform.h"
 #include "platform/platform_error.h"
 #include "shell/game.h"
-#include "shell/launch.h"
 #include "ui/dialogs/confirm_dialog.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "cards/global.h"
 #include "cards/row_or_blank.h"
 #include "cards/skill/card_skill.h"
 #include "cards/skin/skin_mgr.h"
@@ -12,7 +13,6 @@
 #include "modes/arena/pvp_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/res_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"
@@ -94,7 +94,7 @@ std::string Card::GetContryName() const {
     return Tools::GetContryName(contry);
 }
 std::string Card::GetManagerTypeName() const {
-    return Tools::GetManagerTypeName(type);
+    return Global::ToLocalString(type);
 }
 std::string Card::GetName() const {
     return Localization::Get(cfg->name);

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "cards/star/star_cost.h"
 #include "config/card_tables.h"
 #include "events/event_base.h"
@@ -12,7 +13,6 @@
 #include "islands/task/task_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/user.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "base/log.h"
+#include "cards/global.h"
 #include "config/card_tables.h"
 #include "profile/avatar/avatar_mgr.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <set>
 
+#include "cards/global.h"
 #include "cards/talent/card_talent_mgr.h"
 #include "config/card_tables.h"
 #include "config/equip_tables.h"
 #include "shell/const_define.h"
-#include "shell/global.h"
 
 namespace {
 

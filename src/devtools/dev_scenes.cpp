@@ -6,7 +6,7 @@
 #include "devtools/calendar/tool_activity_date_mgr.h"
 #include "engine/scene/scene.h"
 #include "platform/platform.h"
-#include "shell/launch.h"
+#include "shell/launch_options.h"
 #include "shell/page_order.h"
 #include "ui/ui_page.h"
 

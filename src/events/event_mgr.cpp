@@ -15,7 +15,6 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "ui/ui_page.h"
 
 EventMgr::EventMgr() : defaultEvent(std::make_unique<EventBase>()) {}

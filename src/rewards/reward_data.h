@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/big_double.h"
@@ -38,3 +40,7 @@ struct RewardData {
 };
 
 using RewardList = std::vector<RewardData>;
+
+/// "type:amount;type:amount:param", with the separators given. An item without two or three parts
+/// is skipped; one that is not numbers, or an amount that is not finite, refuses the whole text.
+std::optional<RewardList> ParseRewards(const std::string& cfg, char itemSep, char keyValueSep);

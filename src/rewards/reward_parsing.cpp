@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/strings.h"
 #include "battle/ladder/battle_stage.h"
 #include "config/card_tables.h"
 #include "config/reward_tables.h"
@@ -194,4 +195,18 @@ RewardList RewardManager::MegerRewards(RewardList& datas) {
     RewardList merged;
     for (const RewardData* first : firsts) merged.push_back(*first);
     return merged;
+}
+
+std::optional<RewardList> ParseRewards(const std::string& cfg, char itemSep, char keyValueSep) {
+    RewardList rewards;
+    for (std::string_view item : SplitViews(cfg, itemSep)) {
+        const std::vector<std::string_view> parts = SplitViews(item, keyValueSep);
+        if (parts.size() != 2 && parts.size() != 3) continue;
+        const std::optional<int> type = ParseInt(parts[0]);
+        const std::optional<BigDouble> amount = BigDouble::TryParse(parts[1]);
+        const std::optional<int> param = parts.size() == 3 ? ParseInt(parts[2]) : 0;
+        if (!type || !amount || !std::isfinite(amount->ToDouble()) || !param) return std::nullopt;
+        rewards.emplace_back(*type, *amount, *param);
+    }
+    return rewards;
 }

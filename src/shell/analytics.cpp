@@ -3,10 +3,6 @@
 #include "base/clock.h"
 #include "base/codecs.h"
 #include "base/numbers.h"
-#include "battle/ladder/battle_stage.h"
-#include "cards/cards_mgr.h"
-#include "islands/building/building_mgr.h"
-#include "islands/island_mgr.h"
 #include "platform/analytics_sink.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -19,19 +15,9 @@ namespace {
 
 constexpr const char* kChannel = "GooglePlay";
 
-bool hasDynamicProp = false;
+std::function<AnalyticsProperties()> dynamicProp;
 std::set<std::string> catchedEvent;
 std::map<std::string, int64_t, std::less<>> eventTimers;
-
-/// Where the player stands at this moment.
-AnalyticsProperties DynamicProp() {
-    return {{"gem", Game::user->AdCounter()},
-            {"stage", Game::user->Stage()},
-            {"card_count", Game::cardsMgr()->GetOwnedCount()},
-            {"finished_task_count", Game::islandMgr->taskManager->TaskCompletedCount()},
-            {"unlock_building_index", Game::buildingMgr->UnLockBuldingIndex()},
-            {"rum_battle_stage", Game::battleStage->GetName()}};
-}
 
 void ReportUser(std::string_view kind, const AnalyticsProperties& properties) {
     if (EventAnalyticsMgr::Inited) Platform::Analytics().Report("events", kind, "", properties);
@@ -63,8 +49,8 @@ void EventAnalyticsMgr::Init() {
     UserSetOnce("CHANNEL", kChannel);
 }
 
-void EventAnalyticsMgr::InitCommonProps() {
-    hasDynamicProp = Inited;
+void EventAnalyticsMgr::InitCommonProps(std::function<AnalyticsProperties()> playerState) {
+    if (Inited) dynamicProp = std::move(playerState);
 }
 
 std::string EventAnalyticsMgr::GetDistinctId() {
@@ -77,7 +63,7 @@ void EventAnalyticsMgr::LogEvent(std::string_view eventName, AnalyticsProperties
         properties.emplace_back("duration", (Clock::NowMilliseconds() - timer->second) / 1000.0);
         eventTimers.erase(timer);
     }
-    Json all = hasDynamicProp ? DynamicProp() : AnalyticsProperties();
+    Json all = dynamicProp ? dynamicProp() : AnalyticsProperties();
     all.Set("CHANNEL", kChannel);
     for (auto& [key, value] : properties) all.Set(key, std::move(value));
     Platform::Analytics().Report("events", "event", eventName, all.Members());

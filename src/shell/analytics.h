@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,9 @@ using AnalyticsProperties = Json::Object;
 class EventAnalyticsMgr {
 public:
     static void Init();
-    /// From now on every event also says where in the game the player stands.
-    static void InitCommonProps();
+    /// From now on every event also says where in the game the player stands, as `playerState`
+    /// reads it from the features.
+    static void InitCommonProps(std::function<AnalyticsProperties()> playerState);
     /// Names this device to the store without giving its login away; empty before Init.
     static std::string GetDistinctId();
 

@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "engine/animation/tween.h"
-#include "profile/seting.h"
 #include "shell/game.h"
+#include "shell/seting.h"
 #include "shell/user.h"
 
 namespace {

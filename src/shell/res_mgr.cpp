@@ -1,13 +1,10 @@
 #include "shell/res_mgr.h"
 
-#include "base/clock.h"
-#include "base/log.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/layout/layout.h"
 #include "engine/resources/resources.h"
 #include "shell/frame_animation_clip.h"
-#include "ui/ui_root.h"
 
 namespace {
 
@@ -71,17 +68,4 @@ Material ResMgr::GetMaterial(std::string_view res) {
         {"PropItemCardIcon", Material::Rounded}};
     const auto found = materials.find(res);
     return found == materials.end() ? Material::Default : found->second;
-}
-
-int64_t ResMgr::PreLoadPage(const std::string& path, bool isActive) {
-    const int64_t start = Clock::NowMilliseconds();
-    if (!Layout::Instantiate(path, UIRoot::Instance().root, isActive)) {
-        Log::Error("There is no page {} to preload", path);
-    }
-    Log::Info("{}====>{}", path, Clock::NowMilliseconds() - start);
-    return Clock::NowMilliseconds() - start;
-}
-
-void ResMgr::PreLoadPages(const std::vector<std::string>& pagePaths) {
-    for (const std::string& path : pagePaths) PreLoadPage(path, true);
 }

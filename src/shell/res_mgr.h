@@ -122,10 +122,6 @@ public:
     static const AudioClip* GetAudioClip(const Name& res);
     static Material GetMaterial(std::string_view res);
 
-    /// Builds a page ahead of its first showing. Answers the milliseconds that it took.
-    static int64_t PreLoadPage(const std::string& path, bool isActive);
-    static void PreLoadPages(const std::vector<std::string>& pagePaths);
-
 private:
     static const Sprite* Icon(std::string_view folder, const Name& res);
     static Prefab View(std::string_view folder, const Name& res);

@@ -12,14 +12,10 @@
 #include "base/random.h"
 #include "engine/animation/tween.h"
 
-class Card;
 class Node;
 class Owner;
-struct RewardData;
 enum class Contry;
 enum class FuncType;
-enum class ManagerType;
-enum class Quality;
 
 enum class Dir { None, Left, Right, Up, Down };
 
@@ -79,19 +75,14 @@ public:
 
     // Texts and names.
     static std::string SetColor(const std::string& content, const std::string& strHex);
-    static std::string ToDisplayStringColor(Quality quality);
     static std::string NonBreakingSpace(const std::string& strText);
     static std::string StringFormat(std::string strDesc, const std::vector<std::string>& datas);
     static std::string GetContryName(Contry contry);
-    static std::string GetManagerTypeName(ManagerType managerType);
     static std::string GetFuncName(FuncType funcType);
 
     // Texts that come from outside. None means that the text is malformed.
     static std::optional<OrderedMap<std::string, std::string>> ParseStringCfg(
         const std::string& cfg, char itemSep, char keyValueSep);
-    /// "1001:500;1002:20:3": type, amount and, if wanted, parameter.
-    static std::optional<std::vector<RewardData>> ParseRewards(const std::string& cfg, char itemSep,
-                                                               char keyValueSep);
     static std::optional<std::string> ParseReferUrlInviteId(const std::string& referUrl);
     static std::string CompressGzip(const std::string& input);
     static std::optional<std::string> DecompressGzip(const std::string& input);
@@ -101,7 +92,6 @@ public:
     static int GetTypeBySpecialId(int id) { return id / 10 % 10; }
     static int GetQulityBySpecialId(int id) { return id % 10; }
 
-    static int GetAccumStar(const std::vector<std::shared_ptr<Card>>& cards);
     /// What a player quotes when asking for support.
     static std::string GetToken(int64_t uid);
 
@@ -124,21 +114,12 @@ public:
     static Dir Inversed(Dir dir);
 
     // The device.
-    static void JumpMarketShop();
     static void Vibrate();
     static std::string GetDeviceID();
     static bool IsNoNetwork();
-    static void ShareApp(std::function<void(bool)> ShareResultCb);
-    static void ShareLink(const std::string& url, const std::string& title, const std::string& des);
     /// Only quits; the player's next start reloads everything.
     static void ResartApp();
     static void Quit();
-    /// The game's own terms and privacy notes. Their web addresses lead nowhere in this build, so
-    /// the notes are shown in the game.
-    static void ShowTerms();
-    static void ShowPrivacy();
-    /// Runs `callBack` once an advert has been watched to its end, or at once for a VIP.
-    static void ShowVideoAd(Owner* owner, const std::string& from, std::function<void()> callBack);
     /// How much wider than 16:9 the screen is.
     static float GetOthoSizeScale();
     static void SetGameObjectWithGray(Node* obj, bool isGray);

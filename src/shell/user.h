@@ -124,6 +124,8 @@ public:
     void SetBattleTeam(std::vector<int> team);
     /// A saved team, made on first use.
     std::shared_ptr<TeamVo> GetTeam(int index);
+    /// The teams saved so far, some of them perhaps empty.
+    std::vector<std::shared_ptr<TeamVo>>& SavedTeams();
     bool IsCardInTeam(int id) const;
     /// Takes the card out of the stage, island-battle and arena teams.
     void TryRemoveCardFromTeam(int id);

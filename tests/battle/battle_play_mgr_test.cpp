@@ -7,10 +7,10 @@
 #include "battle/scene/battle_effects.h"
 #include "battle/scene/battle_scene_view.h"
 #include "battle/scene/battle_unit_view.h"
+#include "cards/global.h"
 #include "config/card_tables.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/scene.h"
-#include "shell/global.h"
 #include "support/game_test.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "base/random.h"
 #include "cards/card.h"
+#include "cards/global.h"
 #include "cards/talent/card_talent_mgr.h"
 #include "config/equip_tables.h"
 #include "rewards/bag/bag_prop.h"
-#include "shell/global.h"
 
 /// A real captain at a random star, with random equipment, and random talents spread over the
 /// battle groups. The arena's attacks use a group of their own, which a replay has to find again.

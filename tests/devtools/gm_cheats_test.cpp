@@ -2,6 +2,7 @@
 
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "config/battle_tables.h"
 #include "config/equip_tables.h"
 #include "config/island_tables.h"
@@ -9,7 +10,6 @@
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop_vo.h"
 #include "rewards/reward_manager.h"
-#include "shell/global.h"
 #include "support/game_test.h"
 
 namespace {

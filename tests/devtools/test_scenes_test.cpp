@@ -8,8 +8,8 @@
 #include "base/log.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "engine/animation/skeleton.h"
-#include "shell/global.h"
 #include "support/game_test.h"
 #include "ui/ui_page.h"
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "app/user_vo.h"
 #include "drive/player.h"
 #include "shell/game.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "ui/ui_page.h"
 
 /// How each page is opened for its picture, and the believable game that it is opened on. Features

@@ -1,9 +1,9 @@
 #include "drive/mid_game.h"
 
 #include "base/clock.h"
+#include "cards/global.h"
 #include "config/card_tables.h"
 #include "config/island_tables.h"
-#include "shell/global.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "drive/player.h"
 
+#include "app/user_vo.h"
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "base/random.h"
@@ -13,7 +14,6 @@
 #include "platform/platform_error.h"
 #include "shell/game.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "app/launch.h"
 #include "base/json.h"
 #include "engine/scene/scene.h"
-#include "shell/launch.h"
 
 /// All that decides how a driven game begins.
 struct PlayerSetup {

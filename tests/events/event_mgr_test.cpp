@@ -1,5 +1,6 @@
 #include "events/event_mgr.h"
 
+#include "app/user_vo.h"
 #include "config/event_tables.h"
 #include "events/event_trick_mgr.h"
 #include "events/event_vo.h"
@@ -10,7 +11,6 @@
 #include "net/mail/mail_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/reward_manager.h"
-#include "shell/user_vo.h"
 
 namespace {
 

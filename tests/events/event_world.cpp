@@ -1,5 +1,6 @@
 #include "events/event_world.h"
 
+#include "app/user_vo.h"
 #include "config/event_tables.h"
 #include "config/island_tables.h"
 #include "config/reward_tables.h"
@@ -9,7 +10,6 @@
 #include "islands/midas/midas_mgr.h"
 #include "net/mail/mail_mgr.h"
 #include "rewards/bag/bag_mgr.h"
-#include "shell/user_vo.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "app/launch.h"
+#include "app/user_vo.h"
 #include "base/codecs.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -23,9 +25,7 @@
 #include "net/proto/account.pb.h"
 #include "server/game/game_server.h"
 #include "shell/game.h"
-#include "shell/launch.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "support/scripted_server.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "battle/scene/battle_scene_view.h"
 #include "battle/scene/battle_unit_view.h"
 #include "battle/team_vo.h"
+#include "cards/global.h"
 #include "drive/gallery.h"
 #include "islands/building/building_type.h"
-#include "shell/global.h"
 
 namespace {
 

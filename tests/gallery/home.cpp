@@ -1,6 +1,6 @@
+#include "app/startup/loading_screen.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
-#include "shell/startup/loading_screen.h"
 #include "ui/home/new_func_prompt_dialog.h"
 
 GALLERY_SCENE(LoadingScreen) {

@@ -11,8 +11,8 @@
 #include "profile/avatar/avatar_mgr.h"
 #include "profile/avatar/ui/player_avatar_item.h"
 #include "profile/naming/player_name.h"
-#include "profile/seting.h"
 #include "rewards/reward_manager.h"
+#include "shell/seting.h"
 #include "support/game_test.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "config/card_tables.h"
 #include "config/reward_tables.h"
 #include "rewards/bag/bag_mgr.h"
+#include "rewards/reward_data.h"
 #include "rewards/reward_manager.h"
 #include "support/game_test.h"
 
@@ -17,6 +18,13 @@ struct Rewards : GameTest {
 };
 
 }  // namespace
+
+TEST(RewardTexts, AreReadOrRefused) {
+    EXPECT_EQ(ParseRewards("1001:500;1002:20:3;bad", ';', ':'),
+              (RewardList{{PropType::Coin, 500}, {PropType::Diamond, 20, 3}}));
+    EXPECT_FALSE(ParseRewards("1002:many", ';', ':'));
+    EXPECT_FALSE(ParseRewards("1002:NaN", ';', ':'));
+}
 
 TEST_F(Rewards, EachKindReachesItsOwnerAndAnUnknownOneStopsNothing) {
     const BigDouble coins = Game::user->Coin();

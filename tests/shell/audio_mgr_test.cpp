@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "engine/scene/scene.h"
-#include "profile/seting.h"
+#include "shell/seting.h"
 #include "shell/sound_define.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/game_managers.h"
+#include "app/game_managers.h"
 
 #include <gtest/gtest.h>
 

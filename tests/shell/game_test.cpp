@@ -4,6 +4,7 @@
 #include "battle/battle_mgr.h"
 #include "cards/cards_mgr.h"
 #include "cards/equip/equip.h"
+#include "cards/global.h"
 #include "config/equip_tables.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -11,10 +12,9 @@
 #include "platform/key_value_store.h"
 #include "platform/notification_service.h"
 #include "platform/platform.h"
-#include "profile/seting.h"
+#include "profile/rating/rating_mgr.h"
 #include "rewards/bag/bag_mgr.h"
-#include "shell/global.h"
-#include "shell/rating/rating_mgr.h"
+#include "shell/seting.h"
 #include "ui/ui_page.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/launch.h"
 #include "base/files.h"
 #include "config/localization.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/platform_error.h"
-#include "profile/seting.h"
-#include "shell/launch.h"
+#include "shell/seting.h"
 
 namespace {
 

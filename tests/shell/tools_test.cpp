@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
-#include "rewards/reward_data.h"
-#include "shell/ad_mgr.h"
+#include "ui/ad_mgr.h"
 
 TEST(Tools, NumbersShowFourDigitsAndAUnit) {
     const std::pair<BigDouble, const char*> cases[] = {{999, "999"},
@@ -63,12 +62,7 @@ TEST(Tools, TheBattleGeneratorNeverChanges) {
     for (double expected : {0.2113, 0.7094, 0.5468}) EXPECT_EQ(Tools::CostomRandom(), expected);
 }
 
-TEST(Tools, OutsideTextsAreReadOrRefused) {
-    EXPECT_EQ(Tools::ParseRewards("1001:500;1002:20:3;bad", ';', ':'),
-              (RewardList{{PropType::Coin, 500}, {PropType::Diamond, 20, 3}}));
-    EXPECT_FALSE(Tools::ParseRewards("1002:many", ';', ':'));
-    EXPECT_FALSE(Tools::ParseRewards("1002:NaN", ';', ':'));
-
+TEST(Tools, InvitationLinksAreReadOrRefused) {
     const std::string link = "utm_source=in_game_promotions&utm_content=880417";
     EXPECT_EQ(Tools::ParseReferUrlInviteId(link + "&utm_campaign=invite"), "880417");
     EXPECT_FALSE(Tools::ParseReferUrlInviteId(link));

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/launch.h"
+#include "app/user_vo.h"
 #include "base/files.h"
 #include "shell/game.h"
-#include "shell/launch.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 
 /// A test on the real game: its real tables and pages, without a window, in a folder of its own, on
 /// a virtual clock and a fixed seed. An error that is logged fails the test, unless the test takes

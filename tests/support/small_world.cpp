@@ -10,8 +10,8 @@
 #include "islands/island_vo.h"
 #include "islands/midas/midas_mgr.h"
 
+#include "app/user_vo.h"
 #include "profile/avatar/avatar_mgr.h"
-#include "shell/user_vo.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "config/card_tables.h"
 #include "config/world_tables.h"
 #include "shell/tools.h"
@@ -116,7 +117,7 @@ TEST_F(TradeRoutes, TheWeakestCrewIsTheFirstOfTheLeastStarsAmongThoseThatMeetThe
         for (auto& group : KeywordsMatch::ChooseGroup(pool, cardNum)) {
             if (KeywordsMatch::GetKeywordsMatch(keywords, group)) crews.push_back(group);
         }
-        std::ranges::stable_sort(crews, {}, &Tools::GetAccumStar);
+        std::ranges::stable_sort(crews, {}, &Global::GetAccumStar);
         return crews.empty() ? std::vector<std::shared_ptr<Card>>{} : crews.front();
     };
     const auto idsOf = [](const std::vector<std::shared_ptr<Card>>& crew) {

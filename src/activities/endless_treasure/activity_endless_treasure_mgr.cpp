@@ -11,6 +11,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/purchase/iap_mgr.h"
+#include "ui/ad_mgr.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ bool ActivityEndlessTreasureMgr::OpenBox(
         if (const auto* paid = Collect(rewardId); paid && onCollected) onCollected(*paid);
     };
     if (row->collectType == CollectAd) {
-        Tools::ShowVideoAd(owner, "endless_treasure", collect);
+        AdMgr::ShowVideoAd(owner, "endless_treasure", collect);
     } else if (row->collectType == CollectBuy) {
         IAPMgr::Purchase(row->storeId, row->price, [this, rewardId, collect](bool) {
             if (IsOpenBox(rewardId)) {

@@ -7,6 +7,7 @@
 #include "battle/battle_mgr.h"
 #include "battle/ladder/battle_stage_vo.h"
 #include "cards/combination/card_combination_mgr.h"
+#include "cards/global.h"
 #include "config/battle_tables.h"
 #include "config/localization.h"
 #include "islands/island_mgr.h"
@@ -15,7 +16,6 @@
 #include "shell/analytics.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 

@@ -8,7 +8,6 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(TeamItem);
@@ -20,7 +19,7 @@ void TeamItem::ShowAll(const Node& items) {
 }
 
 bool TeamItem::AnySaved() {
-    return std::ranges::any_of(Game::user->Data().battleTeams,
+    return std::ranges::any_of(Game::user->SavedTeams(),
                                [](const auto& team) { return team && team->ids != EmptyTeam(); });
 }
 

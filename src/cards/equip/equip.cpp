@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "cards/card.h"
 #include "cards/equip/equip_workshop.h"
+#include "cards/global.h"
 #include "cards/row_or_blank.h"
 #include "cards/skill/card_skill.h"
 #include "config/equip_tables.h"
@@ -13,7 +14,6 @@
 #include "islands/task/task_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/res_mgr.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "cards/equip/equip_workshop.h"
 
 #include "cards/equip/equip.h"
+#include "cards/global.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task_event.h"
 #include "islands/task/task_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/user.h"
 
 namespace EquipWorkshop {

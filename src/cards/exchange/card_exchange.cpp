@@ -4,13 +4,13 @@
 
 #include "base/random.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "config/card_tables.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task_event.h"
 #include "islands/task/task_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/user.h"
 
 namespace {

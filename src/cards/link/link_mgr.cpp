@@ -1,10 +1,10 @@
 #include "cards/link/link_mgr.h"
 
 #include "cards/card.h"
+#include "cards/global.h"
 #include "config/card_tables.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/user.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "cards/card.h"
+#include "cards/global.h"
 #include "cards/row_or_blank.h"
 #include "config/card_tables.h"
 #include "config/localization.h"
@@ -187,7 +188,7 @@ std::string CardSkill::TargetText() const {
         return Localization::Get(fmt::format("building{}", buildingIdOrType));
     }
     if (AimsAtManagerType(GetSkillType())) {
-        return Tools::GetManagerTypeName(ManagerType(buildingIdOrType));
+        return Global::ToLocalString(ManagerType(buildingIdOrType));
     }
     return Localization::Get(fmt::format("target_type_{}", cfg->targetType));
 }

@@ -7,12 +7,12 @@
 #include "battle/battle_data.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "config/battle_tables.h"
 #include "config/card_tables.h"
 #include "islands/building/building_type.h"
 #include "islands/island_mgr.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/user.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "cards/combination/card_combination_mgr.h"
 #include "islands/building/building_mgr.h"
-#include "shell/ad_mgr.h"
 #include "shell/func_type.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 
 MidasMgr::MidasMgr() {
     midas.On(Midas::Event::CountDownStart, this, &MidasMgr::OnMultipleChanged);

@@ -18,12 +18,12 @@
 #include "islands/task/task_event.h"
 #include "islands/task/task_mgr.h"
 #include "modes/arena/pvp_mgr.h"
-#include "shell/ad_mgr.h"
 #include "shell/analytics.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "net/client/net_utils.h"
 #include "net/client/server_api.h"
 #include "net/proto/common.pb.h"
+#include "rewards/reward_data.h"
 #include "rewards/reward_manager.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/const_define.h"
@@ -57,7 +58,7 @@ bool FillVersionUpdate(MailItemVo& mail, const MailConfig& config) {
 
 bool FillFromTemplate(MailItemVo& mail, const MailConfig& config, const MailLang& texts,
                       const std::string& pms) {
-    const std::optional<RewardList> attachment = Tools::ParseRewards(config.attachment, ';', ':');
+    const std::optional<RewardList> attachment = ParseRewards(config.attachment, ';', ':');
     const auto isDebt = [](const RewardData& reward) { return reward.propNum < 0; };
     if (!attachment || std::ranges::any_of(*attachment, isDebt)) return false;
     mail.type = static_cast<MailType>(config.type);

@@ -1,7 +1,7 @@
 #include "profile/ui/change_language_dialog.h"
 
-#include "profile/seting.h"
 #include "shell/game.h"
+#include "shell/seting.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/dialogs/prompt_dialog.h"

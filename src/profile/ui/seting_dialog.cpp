@@ -3,16 +3,17 @@
 #include "platform/device.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
-#include "profile/seting.h"
 #include "profile/ui/change_language_dialog.h"
 #include "shell/app_info.h"
 #include "shell/audio_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/seting.h"
 #include "shell/sound_define.h"
 #include "shell/stored_keys.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/links.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(SetingDialog);
@@ -62,9 +63,9 @@ void SetingDialog::OnTokenClicked() {
 }
 
 void SetingDialog::OnTermsClicked() {
-    Tools::ShowTerms();
+    Links::ShowTerms();
 }
 
 void SetingDialog::OnPrivacyClicked() {
-    Tools::ShowPrivacy();
+    Links::ShowPrivacy();
 }

@@ -1,8 +1,8 @@
 #include "rewards/bag/bag_mgr.h"
 
 #include "cards/equip/equip.h"
+#include "cards/global.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/user.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "base/codecs.h"
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "cards/card.h"
-#include "rewards/reward_data.h"
 #include "shell/tools.h"
 
 std::optional<OrderedMap<std::string, std::string>> Tools::ParseStringCfg(const std::string& cfg,
@@ -14,21 +12,6 @@ std::optional<OrderedMap<std::string, std::string>> Tools::ParseStringCfg(const 
         if (parts.size() == 2 && !pairs.Add(parts[0], parts[1])) return std::nullopt;
     }
     return pairs;
-}
-
-std::optional<RewardList> Tools::ParseRewards(const std::string& cfg, char itemSep,
-                                              char keyValueSep) {
-    RewardList rewards;
-    for (std::string_view item : SplitViews(cfg, itemSep)) {
-        const std::vector<std::string_view> parts = SplitViews(item, keyValueSep);
-        if (parts.size() != 2 && parts.size() != 3) continue;
-        const std::optional<int> type = ParseInt(parts[0]);
-        const std::optional<BigDouble> amount = BigDouble::TryParse(parts[1]);
-        const std::optional<int> param = parts.size() == 3 ? ParseInt(parts[2]) : 0;
-        if (!type || !amount || !std::isfinite(amount->ToDouble()) || !param) return std::nullopt;
-        rewards.emplace_back(*type, *amount, *param);
-    }
-    return rewards;
 }
 
 std::optional<std::string> Tools::ParseReferUrlInviteId(const std::string& referUrl) {
@@ -49,12 +32,6 @@ std::string Tools::CompressGzip(const std::string& input) {
 }
 std::optional<std::string> Tools::DecompressGzip(const std::string& input) {
     return Gunzip(input);
-}
-
-int Tools::GetAccumStar(const std::vector<std::shared_ptr<Card>>& cards) {
-    int stars = 0;
-    for (const auto& card : cards) stars += card ? card->GetStar() : 0;
-    return stars;
 }
 
 std::string Tools::GetToken(int64_t uid) {

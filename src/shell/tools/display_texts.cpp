@@ -1,10 +1,8 @@
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "cards/card_types.h"
 #include "config/localization.h"
 #include "shell/func_type.h"
-#include "shell/global.h"
 #include "shell/tools.h"
 
 namespace {
@@ -114,17 +112,6 @@ std::string Tools::SetColor(const std::string& content, const std::string& strHe
     return fmt::format("<color=#{}>{}</color>", strHex, content);
 }
 
-std::string Tools::ToDisplayStringColor(Quality quality) {
-    switch (quality) {
-        case Quality::C: return SetColor("C", "ff4a4a");
-        case Quality::B: return SetColor("B", "5ea9ff");
-        case Quality::A: return SetColor("A", "9b30ff");
-        case Quality::S: return SetColor("S", "ff7f00");
-        case Quality::SS: return "SS";
-        default: return "None";
-    }
-}
-
 std::string Tools::NonBreakingSpace(const std::string& strText) {
     return ReplaceAll(strText, " ", "\u00A0");
 }
@@ -138,10 +125,6 @@ std::string Tools::StringFormat(std::string strDesc, const std::vector<std::stri
 
 std::string Tools::GetContryName(Contry contry) {
     return Localization::Get(fmt::format("Contry{}", static_cast<int>(contry)));
-}
-
-std::string Tools::GetManagerTypeName(ManagerType managerType) {
-    return Global::ToLocalString(managerType);
 }
 
 std::string Tools::GetFuncName(FuncType funcType) {

@@ -1,10 +1,10 @@
 #include "shop/ui/shop_page.h"
 
+#include "profile/rating/rating_mgr.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/ui/recruit_accum_view.h"
 #include "rewards/recruit/ui/recruit_item_group.h"
 #include "shell/game.h"
-#include "shell/rating/rating_mgr.h"
 #include "shop/daily/daily_shop_mgr.h"
 #include "shop/daily/ui/daily_shop_item_group.h"
 #include "shop/ui/exchange_coin_group.h"

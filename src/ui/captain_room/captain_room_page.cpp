@@ -1,7 +1,7 @@
 #include "ui/captain_room/captain_room_page.h"
 
+#include "profile/rating/rating_mgr.h"
 #include "shell/game.h"
-#include "shell/rating/rating_mgr.h"
 #include "shell/res_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"

@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "cards/card.h"
+#include "cards/global.h"
 #include "shell/tools.h"
 
 namespace {
@@ -156,7 +157,7 @@ std::vector<std::shared_ptr<Card>> KeywordsMatch::FindWeakestGroup(
         // More keywords than the masks below hold: the plain way, group by group.
         int least = std::numeric_limits<int>::max();
         for (auto& group : ChooseGroup(pool, chooseNum)) {
-            const int stars = Tools::GetAccumStar(group);
+            const int stars = Global::GetAccumStar(group);
             if (stars < least && GetKeywordsMatch(keywords, group)) {
                 least = stars;
                 weakest = std::move(group);

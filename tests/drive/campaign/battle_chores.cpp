@@ -3,13 +3,13 @@
 #include "battle/ladder/battle_stage.h"
 #include "battle/ladder/instant_battle.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "config/island_tables.h"
 #include "drive/campaign/chores.h"
 #include "islands/building/building.h"
 #include "islands/task/task.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/user.h"
 
 namespace {

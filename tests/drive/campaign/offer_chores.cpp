@@ -1,11 +1,11 @@
 #include "activities/card_master/activity_card_master_mgr.h"
 #include "activities/card_master/activity_card_master_vo.h"
 #include "activities/endless_treasure/activity_endless_treasure_mgr.h"
+#include "app/user_vo.h"
 #include "config/activity_tables.h"
 #include "drive/campaign/chores.h"
 #include "shell/game.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 
 namespace {
 

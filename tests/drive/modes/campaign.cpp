@@ -3,6 +3,7 @@
 // a line on arriving at each island. With `--guide SECONDS` it is a newcomer who plays with the
 // tutorial on, reads each of its lines for that long and taps where its arrow points.
 
+#include "app/user_vo.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -23,7 +24,6 @@
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "ui/guide/guide_mgr.h"
 #include "ui/ui_page.h"
 

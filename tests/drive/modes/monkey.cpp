@@ -2,6 +2,7 @@
 // `--on-event` keeps it on the running event's island, taking the event's sign back in whenever it
 // finds itself home, so that the island's own pages get the steps rather than the home screen's.
 
+#include "app/user_vo.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -17,7 +18,6 @@
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 
 namespace {
 

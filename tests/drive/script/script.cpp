@@ -1,5 +1,6 @@
 #include "drive/script/script.h"
 
+#include "app/user_vo.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -11,7 +12,6 @@
 #include "drive/sight.h"
 #include "drive/tutorial.h"
 #include "engine/input/input.h"
-#include "shell/user_vo.h"
 
 namespace {
 

@@ -26,7 +26,6 @@
 #include "shell/res_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/ui.h"
@@ -573,7 +572,7 @@ private:
                                             Tools::FormatTime(left, false));
     }
     void EventTurnCard() { shuffleView->EventTurnCard(); }
-    void ShowDiamonds() { diamondText->SetText(Tools::ToDisplayUnit(Game::user->Data().diamond)); }
+    void ShowDiamonds() { diamondText->SetText(Tools::ToDisplayUnit(Game::user->AdCounter())); }
 
     void OnClickedContinue() {
         if (!Mgr().Choose(chooseView->curSelectIndex)) {

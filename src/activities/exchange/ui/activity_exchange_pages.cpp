@@ -18,7 +18,6 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "shop/ui/buy_prop_dialog.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/func_details_dialog.h"
@@ -418,7 +417,7 @@ public:
         iconPos = iconGo->WorldPosition();
         textOne->Show(PropType::Diamond, ActivityExchangeMgr::TicketValue);
         textTen->Show(PropType::Diamond, ActivityExchangeMgr::TicketValue * 10);
-        const int diamonds = Game::user->Data().diamond;
+        const int diamonds = Game::user->AdCounter();
         btnOne->SetInteractableWithGray(diamonds >= ActivityExchangeMgr::TicketValue);
         btnTen->SetInteractableWithGray(diamonds >= ActivityExchangeMgr::TicketValue * 10);
     }

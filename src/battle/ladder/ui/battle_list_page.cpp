@@ -2,10 +2,10 @@
 
 #include "modes/arena/pvp_mgr.h"
 #include "modes/arena/ui/pvp_season_dialogs.h"
+#include "profile/rating/rating_mgr.h"
 #include "shell/const_define.h"
 #include "shell/func_type.h"
 #include "shell/game.h"
-#include "shell/rating/rating_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/coming_soon.h"

@@ -1,11 +1,11 @@
 #include "base/clock.h"
 #include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "islands/island.h"
 #include "islands/island_mgr.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/tools.h"
 #include "ui/ui.h"
 

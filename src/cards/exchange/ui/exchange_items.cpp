@@ -1,5 +1,6 @@
 #include "cards/exchange/ui/exchange_items.h"
 
+#include "cards/global.h"
 #include "cards/ui/card_head.h"
 #include "config/card_tables.h"
 #include "shell/tools.h"
@@ -13,7 +14,7 @@ void ExchangeItem::Init(const ExchangeCardCfg& entry, bool isChosen) {
     const auto type = ManagerType(entry.type);
     std::string name = Localization::Get(fmt::format("cardQuality{}", entry.quality));
     if (contry != Contry::None) name += "\n" + Tools::GetContryName(contry);
-    if (type != ManagerType::None) name += "\n" + Tools::GetManagerTypeName(type);
+    if (type != ManagerType::None) name += "\n" + Global::ToLocalString(type);
 
     head->Show(nullptr, Quality(entry.quality), contry, type);
     nameText->SetText(std::move(name));

@@ -9,6 +9,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/vip/vip_mgr.h"
+#include "ui/ad_mgr.h"
 #include "ui/ui.h"
 #include "ui/widgets/price.h"
 
@@ -180,7 +181,7 @@ void EventBuyCoinDialog::OnClickedVideo() {
     EventCoinShopData* good = Good();
     if (!good) return;
     const std::string source = Game::eventMgr->GetCurEvent()->GetEventKey() + "coinFree";
-    Tools::ShowVideoAd(this, source, [this] {
+    AdMgr::ShowVideoAd(this, source, [this] {
         if (EventCoinShopData* paid = Good()) paid->SetLastBuyTime(0);
         ReShow();
     });

@@ -13,6 +13,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 #include "ui/bindings/property_sync.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/ui.h"
@@ -282,7 +283,7 @@ void EventRecruitFreeDialog::OnAllClicked() {
 
 void EventRecruitFreeDialog::OnVideoClicked() {
     if (!recruit) return;
-    Tools::ShowVideoAd(this, "recruitFree", [this] {
+    AdMgr::ShowVideoAd(this, "recruitFree", [this] {
         if (recruit) recruit->SetLastRecruitTime(0);
         RefreshStatus();
     });

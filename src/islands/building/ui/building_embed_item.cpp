@@ -1,5 +1,6 @@
 #include "islands/building/ui/building_embed_item.h"
 
+#include "cards/global.h"
 #include "cards/skill/card_skill.h"
 #include "cards/skill/ui/card_skill_item.h"
 #include "cards/talent/card_talent_mgr.h"
@@ -12,7 +13,6 @@
 #include "islands/building/ui/building_embed_dialog.h"
 #include "islands/building/ui/building_prompt_dialog.h"
 #include "shell/game.h"
-#include "shell/global.h"
 #include "shell/tools.h"
 #include "ui/guide/guide_arrow.h"
 #include "ui/ui.h"

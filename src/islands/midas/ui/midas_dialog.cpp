@@ -4,9 +4,9 @@
 #include "islands/boost/boost_mgr.h"
 #include "islands/midas/midas_mgr.h"
 #include "islands/ui/event_sprite.h"
-#include "shell/ad_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 #include "ui/effects/looping.h"
 #include "ui/home/home_func_entry_mgr.h"
 #include "ui/ui.h"
@@ -76,7 +76,7 @@ void MidasDialog::OnDescClicked() {
 }
 
 void MidasDialog::OnVideoClicked() {
-    Tools::ShowVideoAd(this, Game::IsEventStage() ? "midas_event" : "midas", [this] {
+    AdMgr::ShowVideoAd(this, Game::IsEventStage() ? "midas_event" : "midas", [this] {
         isActioning = true;
         TipMgr::ShowLoading();
         Tools::DelayTime(this, 1, [this] { AddWatchedTime(); });

@@ -10,6 +10,7 @@
 #include "rewards/prop_type.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 #include "ui/effects/rolling_numbers.h"
 #include "ui/ui.h"
 #include "ui/widgets/price.h"
@@ -83,7 +84,7 @@ void OfflineRewardDialog::OfferBonus(bool isOffered) {
 }
 
 void OfflineRewardDialog::OnVideoClicked() {
-    Tools::ShowVideoAd(this, "offline", [this] {
+    AdMgr::ShowVideoAd(this, "offline", [this] {
         Game::offlineRewardMgr->SetPendingBonus(OfflineRewardMgr::VideoMultiple);
         ShowMultiple(OfflineRewardMgr::VideoMultiple);
     });

@@ -14,6 +14,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/purchase/iap_mgr.h"
+#include "ui/ad_mgr.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/ui.h"
 #include "ui/widgets/progress_bar.h"
@@ -425,7 +426,7 @@ void OccupySuccessDialog::OnCloseClicked() {
 
 void OccupySuccessDialog::OnAdClick() {
     if (Game::user->IsVip()) return DoubleReward();
-    Tools::ShowVideoAd(this, "occupy_rewardx2", [this] { DoubleReward(); });
+    AdMgr::ShowVideoAd(this, "occupy_rewardx2", [this] { DoubleReward(); });
 }
 
 void OccupySuccessDialog::DoubleReward() {

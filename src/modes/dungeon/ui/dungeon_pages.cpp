@@ -12,6 +12,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/purchase/iap_mgr.h"
+#include "ui/ad_mgr.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/effects/looping.h"
 #include "ui/ui.h"
@@ -255,7 +256,7 @@ void DungeonChallengeSuccessDialog::CloseDialog() {
 
 void DungeonChallengeSuccessDialog::OnAdClick() {
     if (Game::user->IsVip()) return DoubleReward();
-    Tools::ShowVideoAd(this, "dungeon_rewardx2", [this] { DoubleReward(); });
+    AdMgr::ShowVideoAd(this, "dungeon_rewardx2", [this] { DoubleReward(); });
 }
 
 void DungeonChallengeSuccessDialog::DoubleReward() {

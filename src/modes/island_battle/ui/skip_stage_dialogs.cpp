@@ -11,6 +11,7 @@
 #include "shell/sound_define.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/ui.h"
 
@@ -52,7 +53,7 @@ void SkipStageDialog::TickPerSecond() {
 }
 
 void SkipStageDialog::OnAdSkipClicked() {
-    Tools::ShowVideoAd(this, "skip_escape_stage", [this] { SkipStage(); });
+    AdMgr::ShowVideoAd(this, "skip_escape_stage", [this] { SkipStage(); });
 }
 
 void SkipStageDialog::OnVipSkipClicked() {

@@ -13,6 +13,7 @@
 #include "shell/sound_define.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(TreasureItem);
@@ -76,7 +77,7 @@ void TreasureItem::OnTakeClicked() {
 
 void TreasureItem::OnAdClicked() {
     const int id = battleTreasure ? battleTreasure->GetId() : 0;
-    Tools::ShowVideoAd(this, fmt::format("treasure_select_{}", id), [this] { Take(); });
+    AdMgr::ShowVideoAd(this, fmt::format("treasure_select_{}", id), [this] { Take(); });
 }
 
 void TreasureItem::OnVipGetClicked() {
@@ -194,7 +195,7 @@ void TreasureRandomDialog::RandomTreasure() {
 }
 
 void TreasureRandomDialog::OnAdClicked() {
-    Tools::ShowVideoAd(this, "island_random_treasure", [this] { RandomTreasure(); });
+    AdMgr::ShowVideoAd(this, "island_random_treasure", [this] { RandomTreasure(); });
 }
 
 void TreasureRandomDialog::OnVipClicked() {

@@ -12,6 +12,7 @@
 #include "ui/badges/red_point_base.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/guide/guide_mgr.h"
+#include "ui/links.h"
 #include "ui/ui.h"
 
 namespace {
@@ -151,7 +152,7 @@ void FriendsPage::OnAddClicked() {
 }
 
 void FriendsPage::OnInviteClicked() {
-    Tools::ShareApp({});
+    Links::ShareApp({});
 }
 
 void FriendsPage::OnInfoClicked() {

@@ -8,6 +8,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/badges/red_point_base.h"
+#include "ui/links.h"
 #include "ui/ui.h"
 
 namespace {
@@ -146,5 +147,5 @@ void MailDialog::OnClaimClicked() {
 
 void MailDialog::OnGotoUpdate() {
     EventAnalyticsMgr::LogEvent("mail_go_stone");
-    Tools::JumpMarketShop();
+    Links::JumpMarketShop();
 }

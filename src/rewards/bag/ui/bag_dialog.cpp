@@ -2,10 +2,10 @@
 
 #include "cards/equip/equip.h"
 #include "events/event_mgr.h"
+#include "profile/rating/rating_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/ui/bag_item.h"
 #include "shell/game.h"
-#include "shell/rating/rating_mgr.h"
 #include "ui/guide/guide_arrow.h"
 #include "ui/ui.h"
 

@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 #include "ui/ui.h"
 
 class RecruitNormalDialog : public RecruitKeyDialog {};
@@ -88,7 +89,7 @@ void RecruitFreeDialog::Draw(int count) {
 }
 
 void RecruitFreeDialog::OnVideoClicked() {
-    Tools::ShowVideoAd(this, "recruitFree", [pool = recruit] { pool->SetLastRecruitTime(0); });
+    AdMgr::ShowVideoAd(this, "recruitFree", [pool = recruit] { pool->SetLastRecruitTime(0); });
 }
 
 /// The featured pool: its captains stand in a row until its time runs out.

@@ -1,4 +1,5 @@
 #include "cards/card.h"
+#include "cards/global.h"
 #include "cards/ui/card_look.h"
 #include "config/card_tables.h"
 #include "config/recruit_tables.h"
@@ -53,7 +54,7 @@ void RecruitSelectItem::UpdateItem(std::shared_ptr<Recruit> shown) {
     const Contry contry{Tools::GetContryBySpecialId(filter)};
     const ManagerType type{Tools::GetTypeBySpecialId(filter)};
     const bool isNation = pool->GetRecruitType() == RecruitType::Nation;
-    showName = isNation ? Tools::GetContryName(contry) : Tools::GetManagerTypeName(type);
+    showName = isNation ? Tools::GetContryName(contry) : Global::ToLocalString(type);
     textName->SetText(showName);
     CardLook::ShowMark(*badgeImg, isNation ? CardLook::Flag(contry) : CardLook::TypeMark(type));
     const std::vector<const CardCfg*> captains = RewardManager::CardsMatching(filter);

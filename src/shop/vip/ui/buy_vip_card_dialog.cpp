@@ -6,6 +6,7 @@
 #include "shop/vip/free_trial_mgr.h"
 #include "shop/vip/ui/shop_vip_group.h"
 #include "shop/vip/vip_mgr.h"
+#include "ui/links.h"
 #include "ui/ui.h"
 
 namespace {
@@ -42,11 +43,11 @@ class VipDetailDialog : public UIPage {
 };
 
 void VipDetailDialog::OnTermsClicked() {
-    Tools::ShowTerms();
+    Links::ShowTerms();
 }
 
 void VipDetailDialog::OnPrivacyClicked() {
-    Tools::ShowPrivacy();
+    Links::ShowPrivacy();
 }
 
 }  // namespace

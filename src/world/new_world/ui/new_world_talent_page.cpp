@@ -1,6 +1,7 @@
 #include "world/new_world/ui/new_world_talent_page.h"
 
 #include "base/log.h"
+#include "cards/global.h"
 #include "cards/ui/card_look.h"
 #include "config/world_tables.h"
 #include "rewards/ui/reward_fly.h"
@@ -96,7 +97,7 @@ void NewWorldTalentCellItem::ResetShow() {
     } else if (boost->country == 0) {
         const auto type = static_cast<ManagerType>(boost->managerType);
         CardLook::ShowMark(*imgCardTypeProp, CardLook::TypeMark(type));
-        textDesc->SetText(Localization::Format(descKey, Tools::GetManagerTypeName(type)));
+        textDesc->SetText(Localization::Format(descKey, Global::ToLocalString(type)));
     }
     textValue->SetText(Localization::Get(fmt::format("talenCellItemValue{}", talentBoostId)));
 

@@ -9,6 +9,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 #include "ui/ui.h"
 #include "ui/widgets/price.h"
 
@@ -45,7 +46,7 @@ void SupriseRewardCoinsDialog::Refresh() {
 }
 
 void SupriseRewardCoinsDialog::OnVideoClicked() {
-    Tools::ShowVideoAd(this, VideoOf(curReward), [this] { Claim(VideoMultiple); });
+    AdMgr::ShowVideoAd(this, VideoOf(curReward), [this] { Claim(VideoMultiple); });
 }
 
 void SupriseRewardCoinsDialog::OnClaimClicked() {
@@ -87,7 +88,7 @@ void SupriseRewardBoxDialog::Refresh() {
 }
 
 void SupriseRewardBoxDialog::OnVideoClicked() {
-    Tools::ShowVideoAd(this, VideoName(), [this] { Claim(1, 0); });
+    AdMgr::ShowVideoAd(this, VideoName(), [this] { Claim(1, 0); });
 }
 
 void SupriseRewardBoxDialog::OnClaimClicked() {

@@ -10,6 +10,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "ui/ad_mgr.h"
 #include "ui/ui.h"
 #include "ui/widgets/price.h"
 #include "world/trade/trade_mgr.h"
@@ -54,7 +55,7 @@ void TradeAddExtraDialog::SetStar(Text& text, Image& tier, int star) const {
 }
 
 void TradeAddExtraDialog::OnVideoClicked() {
-    Tools::ShowVideoAd(this, "tradeAddExtra", [this] {
+    AdMgr::ShowVideoAd(this, "tradeAddExtra", [this] {
         if (Game::tradeMgr->BuyExtraTrade(TradeMgr::ExtraPayment::Advert)) Close();
     });
 }

@@ -1,4 +1,4 @@
-#include "shell/ui/advert_page.h"
+#include "ui/advert_page.h"
 
 #include "base/numbers.h"
 #include "engine/scene/time.h"

@@ -1,4 +1,4 @@
-#include "shell/startup/loading_screen.h"
+#include "app/startup/loading_screen.h"
 
 #include "base/numbers.h"
 #include "base/random.h"

@@ -6,6 +6,8 @@
 
 #include "platform/advert_service.h"
 
+class Owner;
+
 using AdResult = std::function<void(bool wasWatched)>;
 
 /// What the game needs of an advertising network.
@@ -48,11 +50,13 @@ private:
     bool isRewardClosed = false;
 };
 
-/// Shows rewarded videos and keeps the books on them. Features go through `Tools::ShowVideoAd`.
+/// Shows rewarded videos and keeps the books on them. Features go through `ShowVideoAd`.
 class AdMgr {
 public:
     static void Init();
     static bool IsRadLoaded();
+    /// Runs `callBack` once an advert has been watched to its end, or at once for a VIP.
+    static void ShowVideoAd(Owner* owner, const std::string& from, std::function<void()> callBack);
     /// Without a video to show, says so and never calls back.
     static void ShowRad(const std::string& fromTag, AdResult OnShowResult);
     static void OnApplicationPause(bool isPaused);

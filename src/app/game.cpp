@@ -1,5 +1,6 @@
 #include "shell/game.h"
 
+#include "app/game_managers.h"
 #include "base/log.h"
 #include "battle/battle_data.h"
 #include "battle/battle_mgr.h"
@@ -17,8 +18,6 @@
 #include "islands/island_mgr.h"
 #include "map/camera/scene_camera_controller.h"
 #include "profile/ui/change_language_dialog.h"
-#include "shell/ad_mgr.h"
-#include "shell/game_managers.h"
 #include "shell/game_notifications_mgr.h"
 #include "shell/res_mgr.h"
 #include "shell/time_counter_vo.h"
@@ -26,6 +25,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/purchase/iap_mgr.h"
+#include "ui/ad_mgr.h"
 #include "ui/ui_page.h"
 
 namespace {

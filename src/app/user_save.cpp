@@ -1,6 +1,8 @@
 // The two copies of the save record. The local one is the working copy and never waits for the
 // network; the server's follows it field by field, and takes over after a reinstall.
 
+#include "app/time_ahead.h"
+#include "app/user_vo.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -14,11 +16,9 @@
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/stored_keys.h"
-#include "shell/time_ahead.h"
 #include "shell/tools.h"
 #include "shell/trusted_time.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "shop/sign_in/sign_in_mgr.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/tip_mgr.h"

@@ -1,5 +1,6 @@
-#include "shell/startup/config_update.h"
+#include "app/startup/config_update.h"
 
+#include "app/startup/answer_in_time.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -9,7 +10,6 @@
 #include "platform/platform.h"
 #include "shell/analytics.h"
 #include "shell/const_define.h"
-#include "shell/startup/answer_in_time.h"
 #include "shell/stored_keys.h"
 
 namespace {

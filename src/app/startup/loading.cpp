@@ -1,34 +1,49 @@
-#include "shell/startup/loading.h"
+#include "app/startup/loading.h"
 
+#include "app/startup/answer_in_time.h"
+#include "app/startup/loading_screen.h"
 #include "base/log.h"
+#include "battle/ladder/battle_stage.h"
+#include "cards/cards_mgr.h"
 #include "config/localization.h"
 #include "devtools/gm_tools.h"
+#include "islands/building/building_mgr.h"
+#include "islands/island_mgr.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
-#include "profile/seting.h"
-#include "shell/ad_mgr.h"
 #include "shell/analytics.h"
 #include "shell/audio_mgr.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/page_order.h"
+#include "shell/seting.h"
 #include "shell/sound_define.h"
-#include "shell/startup/answer_in_time.h"
-#include "shell/startup/loading_screen.h"
 #include "shell/stored_keys.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/purchase/iap_mgr.h"
 #include "shop/purchase/ui/test_store_page.h"
+#include "ui/ad_mgr.h"
 #include "ui/coming_soon.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/effects/fades.h"
 #include "ui/guide/guide_mgr.h"
 #include "ui/guide/guide_script.h"
 #include "ui/home/auto_popup_mgr.h"
+#include "ui/links.h"
 #include "ui/ui_page.h"
 
 namespace {
+
+/// Where the player stands at this moment, which every analytics event carries.
+AnalyticsProperties PlayerState() {
+    return {{"gem", Game::user->AdCounter()},
+            {"stage", Game::user->Stage()},
+            {"card_count", Game::cardsMgr()->GetOwnedCount()},
+            {"finished_task_count", Game::islandMgr->taskManager->TaskCompletedCount()},
+            {"unlock_building_index", Game::buildingMgr->UnLockBuldingIndex()},
+            {"rum_battle_stage", Game::battleStage->GetName()}};
+}
 
 /// How full the bar is once each step is done.
 constexpr float kSettingsDone = 0.11f;
@@ -93,7 +108,7 @@ Routine Loading::Start() {
 
     co_await config.Run();
     if (config.GetOutcome() == ConfigUpdate::Outcome::NewCodeVersion) {
-        co_return Halt("function_new_version", Tools::JumpMarketShop);
+        co_return Halt("function_new_version", Links::JumpMarketShop);
     }
     if (config.GetOutcome() == ConfigUpdate::Outcome::PackageDamaged) {
         Log::Error("The packaged configuration cannot be loaded");
@@ -112,7 +127,7 @@ Routine Loading::Start() {
     screen->SetStatus("loading_resources");
     screen->SetProgress(kRecordDone);
     co_await Wait::Seconds(kBreath);
-    if (IsCodeOutdated()) co_return Halt("function_new_version", Tools::JumpMarketShop);
+    if (IsCodeOutdated()) co_return Halt("function_new_version", Links::JumpMarketShop);
 
     Game::Init();
     if (options.guide) GuideScript::LoadTutorial();
@@ -193,7 +208,7 @@ void Loading::EnterGame() {
     const auto underCover = [this] {
         screen->GetNode()->Destroy();
         Game::EntryGame();
-        EventAnalyticsMgr::InitCommonProps();
+        EventAnalyticsMgr::InitCommonProps(PlayerState);
         GuideMgr::Instance().FirstEnterGameGuide();
     };
     const auto uncovered = [this] {

@@ -1,4 +1,4 @@
-#include "shell/user_vo.h"
+#include "app/user_vo.h"
 
 #include "base/codecs.h"
 #include "base/log.h"

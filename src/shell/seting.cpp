@@ -1,4 +1,4 @@
-#include "profile/seting.h"
+#include "shell/seting.h"
 
 #include "platform/device.h"
 #include "platform/key_value_store.h"

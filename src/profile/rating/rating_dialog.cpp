@@ -1,10 +1,11 @@
-#include "shell/rating/rating_dialog.h"
+#include "profile/rating/rating_dialog.h"
 
 #include "engine/animation/skeleton.h"
+#include "profile/rating/rating_mgr.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
-#include "shell/rating/rating_mgr.h"
 #include "shell/tools.h"
+#include "ui/links.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(RatingDialog);
@@ -56,7 +57,7 @@ void RatingDialog::OnRatingClicked() {
     if (star < kStarsForStore) {
         TipMgr::Show(Localization::Get("RatingDialog_prompt"));
     } else {
-        Tools::JumpMarketShop();
+        Links::JumpMarketShop();
     }
     Game::ratingMgr->Rating(star);
     EventAnalyticsMgr::LogEvent("rating", "star", star);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/launch.h"
+#include "app/startup/config_update.h"
 #include "engine/animation/routine.h"
 #include "engine/scene/component.h"
-#include "shell/launch.h"
-#include "shell/startup/config_update.h"
 
 class LoadingScreen;
 

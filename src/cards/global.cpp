@@ -1,4 +1,4 @@
-#include "shell/global.h"
+#include "cards/global.h"
 
 #include "base/log.h"
 #include "cards/card.h"
@@ -133,4 +133,10 @@ void Global::EquipUpWithLevelSwitch(Card& card, Equip& equipCur, Equip* equipPre
     Game::bagMgr->RemoveBagProp(entry);
     card.EquipUp(equipCur.GetEquipType(), entry);
     if (refund > 0) Game::bagMgr->AddBagProp(PropType::EquipExp, refund, 0);
+}
+
+int Global::GetAccumStar(const std::vector<std::shared_ptr<Card>>& cards) {
+    int stars = 0;
+    for (const auto& card : cards) stars += card ? card->GetStar() : 0;
+    return stars;
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/user_vo.h"
 #include "base/numbers.h"
 #include "cards/cards_mgr.h"
 #include "config/localization.h"
@@ -15,7 +16,6 @@
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/stored_keys.h"
-#include "shell/user_vo.h"
 #include "ui/coming_soon.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/tip_mgr.h"

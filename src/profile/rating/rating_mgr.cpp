@@ -1,8 +1,8 @@
-#include "shell/rating/rating_mgr.h"
+#include "profile/rating/rating_mgr.h"
 
+#include "profile/rating/rating_vo.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
-#include "shell/rating/rating_vo.h"
 #include "shell/user.h"
 #include "ui/ui_page.h"
 

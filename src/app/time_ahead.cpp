@@ -1,9 +1,9 @@
-#include "shell/time_ahead.h"
+#include "app/time_ahead.h"
 
+#include "app/user_vo.h"
 #include "base/clock.h"
 #include "rewards/recruit/recruit_type.h"
 #include "rewards/recruit/recruit_vo.h"
-#include "shell/user_vo.h"
 
 namespace {
 

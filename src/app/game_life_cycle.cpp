@@ -1,23 +1,23 @@
 // Going to the background, coming back, and quitting.
 
 #include "activities/beginner/activity_mgr.h"
+#include "app/game_managers.h"
 #include "base/log.h"
 #include "battle/ladder/battle_stage.h"
+#include "cards/global.h"
 #include "config/localization.h"
 #include "islands/island_mgr.h"
 #include "islands/midas/midas_mgr.h"
 #include "platform/platform.h"
-#include "profile/seting.h"
 #include "rewards/recruit/recruit_mgr.h"
-#include "shell/ad_mgr.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
-#include "shell/game_managers.h"
 #include "shell/game_notifications_mgr.h"
-#include "shell/global.h"
+#include "shell/seting.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/sign_in/sign_in_mgr.h"
+#include "ui/ad_mgr.h"
 #include "world/trade/trade_mgr.h"
 
 namespace {

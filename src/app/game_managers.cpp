@@ -1,7 +1,6 @@
-#include "shell/game_managers.h"
+#include "app/game_managers.h"
 
 #include <tuple>
-#include <type_traits>
 
 #include "activities/beginner/activity_mgr.h"
 #include "activities/card_master/activity_card_master_mgr.h"
@@ -13,6 +12,7 @@
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "activities/treasure_pass/activity_treasure_mgr.h"
+#include "app/user_vo.h"
 #include "battle/battle_mgr.h"
 #include "battle/ladder/battle_stage.h"
 #include "battle/playback/battle_play_mgr.h"
@@ -38,16 +38,16 @@
 #include "net/mail/mail_mgr.h"
 #include "profile/art/art_seting_mgr.h"
 #include "profile/avatar/avatar_mgr.h"
+#include "profile/rating/rating_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "rewards/recruit/recruit_myth_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/game.h"
-#include "shell/rating/rating_mgr.h"
+#include "shell/manager_list.h"
 #include "shell/timer_mgr.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 #include "shop/daily/daily_shop_mgr.h"
 #include "shop/daily/shop_daily_diamond_mgr.h"
 #include "shop/packs/pack_diy_mgr.h"
@@ -67,31 +67,9 @@
 
 namespace {
 
-/// A manager of the list: its field in `Game`, and how the start-up hands it its part of the
-/// save record, if it is started at all.
-template <class Manager>
-struct Entry {
-    Manager** slot;
-    const char* name;
-    void (*start)(Manager&, User&);
-};
-
-/// A step of the start-up that is no one manager's start.
-struct Step {
-    const char* name;
-    void (*run)(User&);
-};
-
-template <class Manager>
-constexpr Entry<Manager> Started(Manager** slot, const char* name,
-                                 std::type_identity_t<void (*)(Manager&, User&)> start) {
-    return {slot, name, start};
-}
-
-template <class Manager>
-constexpr Entry<Manager> Made(Manager** slot, const char* name) {
-    return {slot, name, nullptr};
-}
+using ManagerList::Made;
+using ManagerList::Started;
+using ManagerList::Step;
 
 #define MANAGER(field) &Game::field, #field
 
@@ -197,98 +175,36 @@ constexpr std::tuple kManagers{
 
 #undef MANAGER
 
-template <class Manager>
-constexpr Beats<Manager> BeatsOf() {
-    if constexpr (requires { Manager::beats; }) {
-        return Manager::beats;
-    } else {
-        return {};
-    }
-}
-
-/// Calls `onManager` with each manager's entry and `onStep` with each step, in the list's order.
-template <class OnManager, class OnStep>
-void Walk(OnManager&& onManager, OnStep&& onStep) {
-    const auto visit = [&]<class Item>(const Item& item) {
-        if constexpr (std::is_same_v<Item, Step>) {
-            onStep(item);
-        } else {
-            onManager(item);
-        }
-    };
-    std::apply([&](const auto&... item) { (visit(item), ...); }, kManagers);
-}
-
-template <class OnManager>
-void WalkManagers(OnManager&& onManager) {
-    Walk(onManager, [](const Step&) {});
-}
-
 }  // namespace
 
 namespace GameManagers {
 
 void Create() {
-    // A manager is never destroyed, so nothing that ends with the process can outlive one.
-    WalkManagers([]<class Manager>(const Entry<Manager>& entry) { *entry.slot = new Manager; });
+    ManagerList::Create(kManagers);
 }
 
 void Start() {
-    User& user = *Game::user;
-    Walk(
-        [&]<class Manager>(const Entry<Manager>& entry) {
-            if (entry.start) entry.start(**entry.slot, user);
-        },
-        [&](const Step& step) { step.run(user); });
+    ManagerList::Start(kManagers, *Game::user);
 }
 
 void Frame(float dt) {
-    WalkManagers([dt]<class Manager>(const Entry<Manager>& entry) {
-        if constexpr (constexpr auto beat = BeatsOf<Manager>().frame; beat != nullptr) {
-            ((*entry.slot)->*beat)(dt);
-        }
-    });
+    ManagerList::Frame(kManagers, dt);
 }
 
 void Second() {
-    WalkManagers([]<class Manager>(const Entry<Manager>& entry) {
-        if constexpr (constexpr auto beat = BeatsOf<Manager>().second; beat != nullptr) {
-            ((*entry.slot)->*beat)();
-        }
-    });
+    ManagerList::Second(kManagers);
 }
 
 void StageChange() {
-    WalkManagers([]<class Manager>(const Entry<Manager>& entry) {
-        if constexpr (constexpr auto beat = BeatsOf<Manager>().stageChange; beat != nullptr) {
-            ((*entry.slot)->*beat)();
-        }
-    });
+    ManagerList::StageChange(kManagers);
 }
 
 void Pause() {
-    WalkManagers([]<class Manager>(const Entry<Manager>& entry) {
-        if constexpr (constexpr auto beat = BeatsOf<Manager>().pause; beat != nullptr) {
-            ((*entry.slot)->*beat)();
-        }
-    });
+    ManagerList::Pause(kManagers);
 }
 
 std::vector<std::string> Describe() {
-    std::vector<std::string> lines;
-    Walk(
-        [&]<class Manager>(const Entry<Manager>& entry) {
-            constexpr Beats<Manager> beats = BeatsOf<Manager>();
-            std::string line = entry.name;
-            if (entry.start) line += " start";
-            if constexpr (beats.frame != nullptr) line += " frame";
-            if constexpr (beats.second != nullptr) line += " second";
-            if constexpr (beats.stageChange != nullptr) line += " stageChange";
-            if constexpr (beats.pause != nullptr) line += " pause";
-            lines.push_back(std::move(line));
-        },
-        [&](const Step& step) { lines.push_back(std::string("- ") + step.name); });
-    return lines;
+    return ManagerList::Describe(kManagers);
 }
 
 }  // namespace GameManagers

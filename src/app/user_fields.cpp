@@ -4,8 +4,8 @@
 
 #include <utility>
 
+#include "app/user_vo.h"
 #include "shell/user.h"
-#include "shell/user_vo.h"
 
 #define VALUE(Name, field)                             \
     auto User::Name() const->decltype(UserVo::field) { \
@@ -58,6 +58,7 @@ VALUE(LastLoginDateTime, lastSavedTime) SET_VALUE(SetLastLoginDateTime, lastSave
 VALUE(EnterBackgroundTime, enterBackgroundTime) SET_VALUE(SetEnterBackgroundTime, enterBackgroundTime)
 VALUE(LastSwapTime, lastSwapTime) SET_VALUE(SetLastSwapTime, lastSwapTime)
 VALUE(PvpWorshipTime, pvpWorshipTime) SET_VALUE(SetPvpWorshipTime, pvpWorshipTime)
+PART(SavedTeams, battleTeams)
 PART(OwnedCardVos, ownedCardVos)
 PART(OwnedSkins, ownedSkins)
 PART(LinkVo, linkVo)

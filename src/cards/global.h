@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     /// Whether props of this type exist once per card, with the card's id as their parameter.
     static bool IsMultipleType(int type);
     static std::string ToLocalString(ManagerType managerType);
+    /// The stars of the cards together; a gap counts none.
+    static int GetAccumStar(const std::vector<std::shared_ptr<Card>>& cards);
 
     /// The equipment experience that takes a piece from one level to another.
     static float GetEquipUpdgaradeCost(int startLv, int endLv);

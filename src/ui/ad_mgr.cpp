@@ -1,11 +1,14 @@
-#include "shell/ad_mgr.h"
+#include "ui/ad_mgr.h"
 
 #include "base/log.h"
+#include "base/owner.h"
 #include "config/localization.h"
+#include "islands/island_mgr.h"
+#include "islands/task/task_event.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
-#include "shell/ui/advert_page.h"
 #include "shell/user.h"
+#include "ui/advert_page.h"
 #include "ui/tip_mgr.h"
 
 namespace {
@@ -74,6 +77,19 @@ void AdMgr::Init() {
     Log::Info("AdMgr Init");
     isAd = std::make_unique<RewardedVideoAd>(MakeStandInAdvertService());
     isAd->Init();
+}
+
+void AdMgr::ShowVideoAd(Owner* owner, const std::string& from, std::function<void()> callBack) {
+    const auto reward = [owner = Handle<Owner>(owner), callBack] {
+        if (owner && callBack) callBack();
+        Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::WatchAd, 1);
+    };
+    if (Game::user->IsVip()) return reward();
+
+    if (!IsRadLoaded()) EventAnalyticsMgr::LogEvent("rad_show_noAds", "from", from);
+    ShowRad(from, [reward](bool wasWatched) {
+        if (wasWatched) reward();
+    });
 }
 
 bool AdMgr::IsRadLoaded() {

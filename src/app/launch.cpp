@@ -1,5 +1,7 @@
-#include "shell/launch.h"
+#include "app/launch.h"
 
+#include "app/startup/loading.h"
+#include "app/user_vo.h"
 #include "base/log.h"
 #include "config/localization.h"
 #include "devtools/dev_scenes.h"
@@ -9,12 +11,10 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/platform_error.h"
-#include "profile/seting.h"
 #include "server/embedded_servers.h"
 #include "shell/game.h"
-#include "shell/startup/loading.h"
+#include "shell/seting.h"
 #include "shell/trusted_time.h"
-#include "shell/user_vo.h"
 
 namespace {
 
