@@ -2,6 +2,7 @@
 
 #include "app/user_vo.h"
 #include "base/clock.h"
+#include "modes/arena/pvp_mgr.h"
 #include "rewards/recruit/recruit_type.h"
 #include "rewards/recruit/recruit_vo.h"
 
@@ -26,24 +27,17 @@ struct ServerCalendar {
         counter.resetTimestamp = std::min(counter.resetTimestamp, nextMonth);
     }
 
-    void Pools(auto& pools) const {
-        for (auto& pool : pools) {
-            RecruitVo& record = Value(pool);
-            Moment(record.lastRecruitTime);
-            // A featured pool's refresh is its window's end, which the table fixed.
-            if (RecruitType{record.recruitType} == RecruitType::Free)
-                DailyReset(record.refreshTime);
-        }
+    void Pool(RecruitVo* record) const {
+        if (!record) return;
+        Moment(record->lastRecruitTime);
+        // A featured pool's refresh is its window's end, which the table fixed.
+        if (RecruitType{record->recruitType} == RecruitType::Free) DailyReset(record->refreshTime);
     }
     void Surprises(SupriseRewardVo& record) const {
         DailyReset(record.resetTimestamp);
-        for (auto& [kind, counter] : record.dictDailyTimeCounters) DailyReset(*counter);
-    }
-
-    static RecruitVo& Value(const std::shared_ptr<RecruitVo>& pool) { return *pool; }
-    template <class K>
-    static RecruitVo& Value(std::pair<K, std::shared_ptr<RecruitVo>>& entry) {
-        return *entry.second;
+        for (auto& [kind, counter] : record.dictDailyTimeCounters) {
+            if (counter) DailyReset(*counter);
+        }
     }
 };
 
@@ -57,8 +51,11 @@ void TimeAhead::BringBack(UserVo& record, int64_t serverNow) {
     server.Moment(record.enterBackgroundTime);
     server.Moment(record.signInVo.lastSignInTime);
     server.Moment(record.battleStageVo.lastCollectTime);
-    for (auto& [stage, island] : record.islandVos) server.Moment(island->quitGameTime);
+    for (auto& [stage, island] : record.islandVos) {
+        if (island) server.Moment(island->quitGameTime);
+    }
 
+    record.pvpWorshipTime = std::min(record.pvpWorshipTime, serverNow + PvPMgr::WorshipWaitSeconds);
     server.DailyReset(record.battleStageVo.resetBattleCountTime);
     server.DailyReset(record.cardResetTimeCounter);
     server.DailyReset(record.newPvpVo.dailyTimeCounter);
@@ -74,11 +71,14 @@ void TimeAhead::BringBack(UserVo& record, int64_t serverNow) {
     server.DailyReset(record.shopDailyDiamondVo.resetTime);
     server.DailyReset(record.shopOv.dailyShopVo.refreshTimeStamp);
     server.DailyReset(record.shopOv.dailyShopVo.svipRefreshTimeStamp);
-    server.Pools(record.shopOv.recruitVos);
+    for (const auto& pool : record.shopOv.recruitVos) server.Pool(pool.get());
 
     for (auto& [id, event] : record.eventMgrVo.eventVoDict) {
-        server.Pools(event->shopVo.recruitVoDicts);
-        for (auto& [cell, shop] : event->coinShopDict) server.DailyReset(shop->refreshTime);
+        if (!event) continue;
+        for (auto& [kind, pool] : event->shopVo.recruitVoDicts) server.Pool(pool.get());
+        for (auto& [cell, shop] : event->coinShopDict) {
+            if (shop) server.DailyReset(shop->refreshTime);
+        }
         server.Surprises(event->supriseRewardVo);
     }
 }

@@ -121,7 +121,7 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
     // Every save stamps the rules' time, so no day that this record has seen comes round again.
     TrustedTime::KeepFrom(latestStamp);
     if (TrustedTime::IsServers() && data->lastSavedTime > TrustedTime::NowSeconds()) {
-        Log::Warn("The record was saved {} s ahead of the server's time, which decides",
+        Log::Info("The record was saved {} s ahead of the server's time, which decides",
                   data->lastSavedTime - TrustedTime::NowSeconds());
         TimeAhead::BringBack(*data, TrustedTime::NowSeconds());
     }

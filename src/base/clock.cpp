@@ -30,9 +30,12 @@ int64_t Clock::NowMilliseconds() {
 }
 
 int64_t Clock::SteadyMilliseconds() {
-    using namespace std::chrono;
     if (isVirtual) return virtualSteadyMicros / 1000;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    // Unlike the standard library's steady clock, this one also counts the time that the machine
+    // slept, which a game left open on a laptop is owed.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
 void Clock::AsOfSecondsAgo(double seconds, void (*action)()) {

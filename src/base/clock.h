@@ -24,8 +24,8 @@ public:
 
     static int64_t NowSeconds();
     static int64_t NowMilliseconds();
-    /// Time that has passed, from no moment in particular: setting the wall clock leaves it
-    /// alone. A virtual clock moves it only by `Advance`.
+    /// Time that has passed, sleep included, from no moment in particular: setting the wall clock
+    /// leaves it alone. A virtual clock moves it only by `Advance`.
     static int64_t SteadyMilliseconds();
     /// Seconds that the device's zone is ahead of UTC at that time.
     static int ZoneOffset(int64_t time);
