@@ -15,6 +15,11 @@ constexpr size_t kRecommendations = 10;
 constexpr int kRecommendationPool = 100;
 constexpr int kMaxSearchResults = 20;
 constexpr size_t kMaxPendingRequests = 100;
+/// An invitation counts once the newcomer has reached this island, so that accounts made only to
+/// be invited earn nothing.
+constexpr int kStageOfAPlayer = 3;
+/// What one inviter can earn in a day; the invitations beyond count on the days after.
+constexpr int64_t kInvitationsPerDay = 5;
 
 }  // namespace
 
@@ -33,13 +38,43 @@ Friendships::Friendships(World& world, Operations& operations, Players& players)
     operations.Add(this, &Friendships::Block);
     operations.Add(this, &Friendships::Unblock);
     operations.Add(this, &Friendships::SendAndCollect);
+    players.onStageTold = [this](PlayerId player) { CountInvitationOf(player); };
 }
 
 void Friendships::RecordInvitation(PlayerId player, PlayerId inviter) {
     if (inviter == player || !players.Exists(inviter)) return;
-    if (db.Run("INSERT OR IGNORE INTO invitations (invitee, inviter) VALUES (?, ?)", player,
-               inviter))
-        players.Notify(inviter, Reload::kAllAboutFriends);
+    db.Run("INSERT OR IGNORE INTO pending_invitations VALUES (?, ?)", player, inviter);
+}
+
+void Friendships::CountInvitationOf(PlayerId invitee) {
+    const std::optional<PlayerId> inviter =
+        db.Number("SELECT inviter FROM pending_invitations WHERE invitee = ?", invitee);
+    if (inviter) CountInvitations(*inviter);
+}
+
+void Friendships::CountInvitations(PlayerId inviter) {
+    db.Run("DELETE FROM invitation_days WHERE day < ?", world.Today());
+    const int64_t room =
+        kInvitationsPerDay -
+        db.Number("SELECT counted FROM invitation_days WHERE inviter = ? AND day = ?", inviter,
+                  world.Today())
+            .value_or(0);
+    if (room <= 0) return;
+    const Ids played = db.Numbers(
+        "SELECT invitee FROM pending_invitations JOIN players ON id = invitee"
+        " WHERE inviter = ? AND stage >= ? ORDER BY pending_invitations.rowid LIMIT ?",
+        inviter, kStageOfAPlayer, room);
+    if (played.empty()) return;
+    for (PlayerId invitee : played) {
+        db.Run("DELETE FROM pending_invitations WHERE invitee = ?", invitee);
+        db.Run("INSERT OR IGNORE INTO invitations (invitee, inviter) VALUES (?, ?)", invitee,
+               inviter);
+    }
+    db.Run(
+        "INSERT INTO invitation_days VALUES (?1, ?2, ?3)"
+        " ON CONFLICT DO UPDATE SET counted = counted + ?3",
+        inviter, world.Today(), std::ssize(played));
+    players.Notify(inviter, Reload::kAllAboutFriends);
 }
 
 void Friendships::StartGiftDay(PlayerId player) {
@@ -113,6 +148,8 @@ Down Friendships::Listing(const Ids& ids) {
 }
 
 FriendLoad::Down Friendships::Load(PlayerId caller, const FriendLoad::Up&) {
+    // Those that waited for a day with room count now.
+    CountInvitations(caller);
     FriendLoad::Down down;
     *down.mutable_friends() = players.ProfilesOf(FriendsOf(caller));
     *down.mutable_requests() = players.ProfilesOf(RequestsTo(caller));

@@ -10,13 +10,20 @@ class Friendships {
 public:
     Friendships(World& world, Operations& operations, Players& players);
 
-    /// Notes who brought the player in. Only the first inviter counts.
+    /// Notes who brought the player in. Only the first inviter counts, and only once the player
+    /// has played.
     void RecordInvitation(PlayerId player, PlayerId inviter);
     /// The game never clears its gift lists, so it is told to reload when the day has changed.
     void StartGiftDay(PlayerId player);
 
 private:
     using Ids = std::vector<PlayerId>;
+
+    /// Counts the invitation that brought the player, if it is due.
+    void CountInvitationOf(PlayerId invitee);
+    /// Counts the inviter's invitations whose newcomers have played, as far as the day allows,
+    /// at the end of their list, in the order that they came.
+    void CountInvitations(PlayerId inviter);
 
     Ids FriendsOf(PlayerId player);
     Ids RequestsTo(PlayerId player);

@@ -31,7 +31,7 @@ private:
     World world;
     bool hasRules = false;
     Sessions sessions;
-    NewAccounts newAccounts{world.options.newAccountsPerHour};
+    NewAccounts newAccounts{world.db, world.options.newAccountsPerHour};
     Operations operations;
     Players players{world, operations};
     Mailboxes mailboxes{world, operations};

@@ -1,29 +1,27 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
-#include <unordered_map>
+
+#include "server/game/database.h"
 
 namespace server {
 
 /// When each address made its latest accounts. A login with a made-up identifier makes an
-/// account, so without a bound one client could fill the server with them.
+/// account, so without a bound one client could fill the server with them. They are kept with
+/// the players, so that a restart does not clear the way.
 class NewAccounts {
 public:
     static constexpr int64_t kPeriodSeconds = 60 * 60;
 
-    explicit NewAccounts(int perPeriod) : perPeriod(perPeriod) {}
+    NewAccounts(Database& db, int perPeriod) : db(db), perPeriod(perPeriod) {}
 
     bool MayCreate(const std::string& address, int64_t now);
     void Created(const std::string& address, int64_t now);
 
 private:
-    /// Forgets what is older than the period, for `address`, or for all when there are many.
-    void Forget(const std::string& address, int64_t now);
-
+    Database& db;
     const int perPeriod;
-    std::unordered_map<std::string, std::deque<int64_t>> recent;
 };
 
 }  // namespace server

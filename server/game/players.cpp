@@ -126,6 +126,7 @@ void Players::DataSet(PlayerId caller, const DataSet::Up& up) {
                 " WHERE id = ? AND NOT has_profile",
                 value, caller);
     }
+    if (onStageTold && up.data().contains("stage")) onStageTold(caller);
     const bool fits = *db.Number(
         "SELECT count(*) <= ? AND total(length(CAST(value AS BLOB))) <= ?"
         " FROM saves WHERE player = ?",
@@ -144,6 +145,7 @@ void Players::ProfileSet(PlayerId caller, const ProfileSet::Up& up) {
         " cards = ?, pvp_power = ?, pvp_cards = ? WHERE id = ?",
         info.name(), info.avatar(), info.rank(), info.power(), info.defencecards(), info.powerpvp(),
         info.pvpdefencecards(), caller);
+    if (onStageTold) onStageTold(caller);
 }
 
 ProfileGet::Down Players::ProfileGet(PlayerId, const ProfileGet::Up& up) {

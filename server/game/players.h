@@ -39,6 +39,9 @@ public:
     message::MsgPlayerProfile Profile(PlayerId player, Team team = Team::Battle);
     Profiles ProfilesOf(const std::vector<PlayerId>& ids, Team team = Team::Battle);
 
+    /// Called after each request that may have told the player's stage.
+    std::function<void(PlayerId)> onStageTold;
+
     /// Queues an event for the player's next answer, unless it is queued already.
     void Notify(PlayerId player, const char* event);
     message::Tick::Down TakeEvents(PlayerId player);

@@ -37,6 +37,13 @@ CREATE TABLE IF NOT EXISTS invitations (
     position INTEGER PRIMARY KEY, invitee INTEGER UNIQUE, inviter INTEGER
 );
 CREATE INDEX IF NOT EXISTS invitations_by_inviter ON invitations (inviter);
+-- Newcomers whom an invitation brought, until they have played enough for it to count.
+CREATE TABLE IF NOT EXISTS pending_invitations (invitee INTEGER PRIMARY KEY, inviter INTEGER);
+CREATE INDEX IF NOT EXISTS pending_invitations_by_inviter ON pending_invitations (inviter);
+-- How many invitations counted for an inviter on a UTC day.
+CREATE TABLE IF NOT EXISTS invitation_days (
+    inviter INTEGER, day INTEGER, counted INTEGER, PRIMARY KEY (inviter, day)
+);
 CREATE TABLE IF NOT EXISTS gifts (
     day INTEGER, receiver INTEGER, sender INTEGER, collected INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (day, receiver, sender)
@@ -60,6 +67,11 @@ CREATE TABLE IF NOT EXISTS offers (
     player INTEGER, season INTEGER, opponent INTEGER, score INTEGER, made INTEGER
 );
 CREATE INDEX IF NOT EXISTS offers_by_player ON offers (player);
+
+-- The accounts that each address made in the last hour.
+CREATE TABLE IF NOT EXISTS new_accounts (address TEXT, time INTEGER);
+CREATE INDEX IF NOT EXISTS new_accounts_by_address ON new_accounts (address);
+CREATE INDEX IF NOT EXISTS new_accounts_by_time ON new_accounts (time);
 
 CREATE TABLE IF NOT EXISTS boards (
     board TEXT, player INTEGER, score REAL, PRIMARY KEY (board, player)

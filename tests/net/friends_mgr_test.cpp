@@ -110,14 +110,22 @@ TEST_F(Friends, AreLimitedToFiftyAndTheirGiftsToFifteen) {
     EXPECT_THAT(Model().GetAllCanCollectIds(), IsEmpty());
 }
 
+/// An invitation pays once its newcomer has played to the third island.
+void PlayToTheThirdIsland(WirePlayer newcomer) {
+    newcomer.Call<message::DataSet>("data {key: 'stage' value: '3'}");
+}
+
 TEST_F(Friends, EveryInvitationPaysOnceAndTheFirstThreePayMore) {
-    for (int i = 0; i < 5; ++i) host.Join(fmt::format("guest{}", i), kMyId);
+    for (int i = 0; i < 5; ++i) PlayToTheThirdIsland(host.Join(fmt::format("guest{}", i), kMyId));
     Game::user->SetInviteId(100'000'099);
     Unlock();
     EXPECT_EQ(InBag(ConstDefine::InvateRewardTop3), 60);
     EXPECT_EQ(InBag(ConstDefine::InvateReward), 6);
 
-    host.Join("latecomer", kMyId);
+    PlayToTheThirdIsland(host.Join("latecomer", kMyId));
+    Ping();
+    EXPECT_EQ(InBag(ConstDefine::InvateReward), 6) << "five invitations pay in a day";
+    Clock::Advance(Clock::kDay);
     Ping();
     EXPECT_EQ(InBag(ConstDefine::InvateRewardTop3), 60);
     EXPECT_EQ(InBag(ConstDefine::InvateReward), 7);
@@ -133,6 +141,9 @@ TEST_F(Newcomer, WhoStartsWithAnInvitationsLinkCountsForTheInviter) {
     options.installReferrer = inviter.Call<message::FriendLoad>().invitelink();
     Boot();
     EXPECT_EQ(Game::user->InviteId(), inviter.id);
+    EXPECT_EQ(inviter.Call<message::FriendLoad>().invitedfriends_size(), 0) << "yet to play";
+    Api().SetProfile(this, {.stage = 3}, {});
+    Http::Settle();
     EXPECT_EQ(inviter.Call<message::FriendLoad>().invitedfriends_size(), 1);
 }
 

@@ -197,12 +197,14 @@ TEST_F(Accounts, ASessionEndsAfterADayWithoutRequests) {
 
 using Growth = ServerFixture;
 
-TEST_F(Growth, NewAccountsFromOneAddressAreBoundedByTheHour) {
+TEST_F(Growth, NewAccountsFromOneAddressAreBoundedByTheHourThroughARestart) {
     options.newAccountsPerHour = 3;
     Start();
     WirePlayer ann = Join("ann"), bob = Join("bob"), cat = Join("cat"), dan(url, "dan");
     EXPECT_EQ(dan.LogIn(), OPERATE_FAIL);
     EXPECT_EQ(ann.LogIn(), OK) << "an account that is there logs in as ever";
+    Start();
+    EXPECT_EQ(dan.LogIn(), OPERATE_FAIL);
     Clock::Advance(server::NewAccounts::kPeriodSeconds);
     EXPECT_EQ(dan.LogIn(), OK);
 }

@@ -109,15 +109,36 @@ TEST_F(Friendships, GiftsAreCollectedOnceAllOrNoneAndLastTheDay) {
     EXPECT_EQ(Gift(bob, "collectIds", {ann.id}), OK);
 }
 
-TEST_F(Friendships, InvitationsCountOnlyForTheAccountsThatTheyBringAndKeepTheirOrder) {
+TEST_F(Friendships, AnInvitationCountsForTheAccountThatItBringsOnceThatHasPlayed) {
     WirePlayer cat = Join("cat", ann.id), dan = Join("dan", ann.id);
     bob.LogIn(bob.id);
     bob.LogIn(ann.id);  // had an account before the link
     cat.LogIn(bob.id);
+    bob.Call<DataSet>("data {key: 'stage' value: '9'}");
+    dan.Call<DataSet>("data {key: 'stage' value: '2'}");
+    EXPECT_THAT(ann.TakeEvents(), IsEmpty());
+    EXPECT_THAT(ann.Call<FriendLoad>().invitedfriends(), IsEmpty()) << "nobody has played yet";
+
+    dan.Call<DataSet>("data {key: 'stage' value: '3'}");
     EXPECT_THAT(ann.TakeEvents(), ElementsAre("FriendLoad"));
-    EXPECT_THAT(IdsOf(ann.Call<FriendLoad>().invitedfriends()), ElementsAre(cat.id, dan.id));
+    cat.Call<ProfileSet>("info {rank: 4}");
+    EXPECT_THAT(IdsOf(ann.Call<FriendLoad>().invitedfriends()), ElementsAre(dan.id, cat.id))
+        << "in the order that they played, at the end of the list";
     EXPECT_THAT(bob.Call<FriendLoad>().invitedfriends(), IsEmpty());
     EXPECT_THAT(ann.Call<FriendLoad>().invitelink(), testing::EndsWith("100000001"));
+}
+
+TEST_F(Friendships, AnInviterIsPaidForFiveInvitationsADayAndTheRestLater) {
+    std::vector<int64_t> guests;
+    for (int i = 0; i < 7; ++i) {
+        WirePlayer guest = Join(fmt::format("guest{}", i), ann.id);
+        guest.Call<DataSet>("data {key: 'stage' value: '3'}");
+        guests.push_back(guest.id);
+    }
+    const std::vector<int64_t> firstFive(guests.begin(), guests.begin() + 5);
+    EXPECT_EQ(IdsOf(ann.Call<FriendLoad>().invitedfriends()), firstFive);
+    PlayOn(Clock::kDay, {&ann});
+    EXPECT_EQ(IdsOf(ann.Call<FriendLoad>().invitedfriends()), guests);
 }
 
 TEST_F(Friendships, SearchGoesByIdOrByPartOfAName) {

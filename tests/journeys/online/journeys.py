@@ -398,7 +398,9 @@ class Online(OnServer):
         game = self.join("Anne")
         game.play("note")
         for number in range(4):
-            WirePlayer(self.server, f"guest{number}", invited_by=game.id)
+            guest = WirePlayer(self.server, f"guest{number}", invited_by=game.id)
+            # An invitation is paid once the newcomer has played to the third island.
+            guest.call("DataSet", 'data {key: "stage" value: "3"}')
         game.play(f"""
             {UNTIL_NEXT_PING}
             expect record {SHARDS} == noted + 60
