@@ -166,7 +166,7 @@ public:
         for (;;) {
             const int result = SSL_accept(tls);
             if (result == 1) return true;
-            if (!WaitFor(SSL_get_error(tls, result), requestEnd)) return false;
+            if (!WaitAsTlsAsks(SSL_get_error(tls, result))) return false;
         }
     }
 
@@ -221,9 +221,7 @@ private:
                 } else {
                     const int error = SSL_get_error(tls, result);
                     if (error == SSL_ERROR_ZERO_RETURN) return true;
-                    const bool isReady =
-                        error == SSL_ERROR_WANT_READ ? WaitToRead() : WaitFor(error, requestEnd);
-                    if (!isReady) return false;
+                    if (!WaitAsTlsAsks(error)) return false;
                     continue;
                 }
             } else {
@@ -272,6 +270,11 @@ private:
             if (Wait(POLLIN, std::min(requestEnd, now + kStopCheck))) return true;
             if (IsPast(requestEnd)) return false;
         }
+    }
+
+    /// Waits as TLS asks to while the request comes in, the handshake too.
+    bool WaitAsTlsAsks(int tlsError) const {
+        return tlsError == SSL_ERROR_WANT_READ ? WaitToRead() : WaitFor(tlsError, requestEnd);
     }
 
     /// Waits as TLS asks to, after a read or write that could not be done yet.

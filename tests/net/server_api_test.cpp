@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
 
 #include "base/codecs.h"
@@ -269,6 +274,35 @@ TEST_F(OverHttps, AGamePlaysAgainstItAndTrustsNoOtherCertificate) {
 
     Http::TrustOnly("");
     EXPECT_NE(LogIn(), OK) << "nor is a certificate that nobody vouched for";
+}
+
+class CrowdedOverHttps : public OverHttps {
+protected:
+    CrowdedOverHttps() {
+        host.options.limits.maxConnections = 4;
+        host.options.limits.idleWhenCrowded = std::chrono::milliseconds(300);
+        host.Start();
+    }
+};
+
+TEST_F(CrowdedOverHttps, ConnectionsThatNeverBeginTheirHandshakeMakeRoom) {
+    // Five silent sockets, each from an address of its own, take every thread and more.
+    std::vector<int> silent;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"}) {
+        const int sock = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        address.sin_port = htons(static_cast<uint16_t>(host.options.port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        ASSERT_EQ(connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        silent.push_back(sock);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Api().SaveData(this, {{"stage", "7"}}, Note("saved"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("saved"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    for (int sock : silent) close(sock);
 }
 
 }  // namespace
