@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/card.h"
+#include "cards/card_vo.h"
 #include "cards/cards_mgr.h"
 #include "cards/ui/card_detail_dialog.h"
 #include "cards/ui/card_show_item.h"
@@ -21,6 +22,7 @@
 #include "ui/badges/red_point_base.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/ui.h"
+#include "ui/widgets/scale_button.h"
 
 namespace {
 
@@ -40,6 +42,15 @@ class PackGrowUpPoint : public RedPointBase {
         SetShowRedPoint(growUp.IsCanClaimFreeReward() || growUp.IsCanChooseCard());
     }
 };
+
+/// A captain's card to look at, not to raise: a copy outside the collection is read-only.
+void ShowCardInfo(const Card& owned, bool isPortraitLit) {
+    auto copy = std::make_shared<Card>(std::make_shared<CardVo>(*owned.GetSaveData()), true);
+    auto* dialog = UIPage::ShowPage<CardDetailDialog>(copy);
+    if (!dialog) return;
+    dialog->OnlyShowInfo();
+    if (isPortraitLit) dialog->SetCardIconGrayState(false);
+}
 
 }  // namespace
 
@@ -70,7 +81,9 @@ void PackGrowUpRewardItem::Init(const RewardData& reward) {
     cardItem->GetNode()->SetActive(isCard);
     propItem->GetNode()->SetActive(!isCard);
     if (isCard) {
-        cardItem->InitWithInfo(Game::cardsMgr()->GetCardById(reward.param));
+        cardItem->InitWithInfo(Game::cardsMgr()->GetCardById(reward.param), [](CardShowItem& face) {
+            if (face.GetCard()) ShowCardInfo(*face.GetCard(), false);
+        });
     } else {
         propItem->InitPropItem(reward.propType, reward.param);
         propItem->SetPropNum(BigDouble(reward.propNum));
@@ -187,6 +200,10 @@ void PackGrowUpPage::EventChooseCardChange() {
     noneCardGo->SetActive(!chosen);
     cardItem->GetNode()->SetActive(chosen != nullptr);
     if (chosen) cardItem->InitWithInfo(chosen);
+    // The gift is built around one captain, once: the card is greyed as soon as it is chosen.
+    btnChoose->IsGrayWithChildren = true;
+    btnChoose->SetInteractableWithGray(!chosen);
+    btnChoose->SetGray(chosen != nullptr);
     redPointGo->SetActive(growUp.IsCanChooseCard());
     gridAdapter->Fill<PackGrowUpItem>(growUp.GetDatas());
 }
@@ -216,7 +233,7 @@ void PackGrowUpChooseCardItem::OnTapped() {
 
 void PackGrowUpChooseCardItem::OnChooseItemChanged() {
     const bool isCurrent = curChooseItem == this;
-    chooseGo->SetActive(isCurrent);
+    chooseGo1->SetActive(isCurrent);
     darkGo->SetActive(curChooseItem && !isCurrent);
     cardItem->SetSelected(isCurrent);
 }
@@ -225,6 +242,15 @@ void PackGrowUpChooseCardItem::OnChooseClicked() {
     if (!card) return;
     Game::packGrowUpMgr->ChooseCard(card->GetId());
     UIPage::ClosePage<PackGrowUpChooseCardDialog>();
+}
+
+void PackGrowUpChooseCardItem::OnInfoClicked() {
+    if (card) ShowCardInfo(*card, true);
+}
+
+void PackGrowUpChooseCardDialog::OnHideChooseClicked() {
+    PackGrowUpChooseCardItem::curChooseItem = nullptr;
+    Game::packGrowUpMgr->ChooseItem();
 }
 
 void PackGrowUpChooseCardDialog::Refresh() {

@@ -13,6 +13,7 @@ class ComingSoonPrompt;
 class PackGrowUpPack;
 class PropItem;
 class RecyclingList;
+class ScaleButton;
 
 /// One reward of a grow-up pack: the chosen captain, or a prop.
 class PackGrowUpRewardItem : public Component {
@@ -73,6 +74,7 @@ private:
     Bound<CardShowItem> cardItem{this, "cardItem"};
     Bound<Node> redPointGo{this, "redPointGo"};
     Bound<Node> chooseGo{this, "chooseGo"};
+    Bound<ScaleButton> btnChoose{this, "btnChoose"};
     ComingSoonInfo comingSoonInfo;
     Subscriptions events;
 };
@@ -88,11 +90,12 @@ public:
 
 private:
     HANDLER(OnChooseClicked);
+    HANDLER(OnInfoClicked);
     void OnTapped();
     void OnChooseItemChanged();
 
     Bound<CardShowItem> cardItem{this, "cardItem"};
-    Bound<Node> chooseGo{this, "chooseGo"};
+    Bound<Node> chooseGo1{this, "chooseGo1"};
     Bound<Node> darkGo{this, "darkGo"};
     std::shared_ptr<Card> card;
     Subscriptions events;
@@ -105,6 +108,8 @@ public:
     void Hide() override;
 
 private:
+    HANDLER(OnHideChooseClicked);
+
     Bound<RecyclingList> gridAdapter{this, "gridAdapter"};
 };
 
