@@ -1,6 +1,7 @@
 #include "modes/arena/ui/pvp_page_item.h"
 
 #include "config/arena_tables.h"
+#include "engine/scene/scene.h"
 #include "modes/arena/pvp_mgr.h"
 #include "modes/arena/ui/pvp_page.h"
 #include "rewards/prop_type.h"
@@ -92,11 +93,22 @@ void PvpPageSubItem::OnRewardClicked() {
             .ShowRewardPropInfo();
 }
 
-// The card pops up from the bar, which stays where it is.
+bool PvpPageSubItem::IsOnScreen() const {
+    const Rect card = cardGo->ScreenRect();
+    return card.max.x > 0 && card.min.x < Scene::ScreenSize().x;
+}
+
+// The card pops up from the bar, which stays where it is. One out of sight waits flat for the
+// track to bring it in; one in sight stands already.
 void PvpPageSubItem::ResetAnimation() {
     Tweens::Kill(cardGo.Get());
     IsAnimated = false;
-    cardGo->SetScale({1, 1});
+    cardGo->SetScale({1, IsOnScreen() ? 1.0f : 0.0f});
+}
+
+void PvpPageSubItem::PopIntoSight() {
+    IsAnimated = true;
+    Tweens::Scale(cardGo.Get(), 1, kPopSeconds);
 }
 
 void PvpPageSubItem::PopUp(float delay) {
@@ -177,11 +189,13 @@ void PvPPageItem::UpdateItem(const PvpTrackItem& entry, PvPPage* owner) {
     lastScore = Arena().Score();
     UpdateScoreProgress(lastScore, 0);
     UpdateScore(lastScore, 0);
+    isResetPending = false;
     if (IsCurrentInItem()) {
         curItem = this;
         ShowAnimation();
     } else {
-        for (PvpPageSubItem* cell : cells) cell->ResetAnimation();
+        // Which of its sub-levels are in sight is known once the list has placed the row.
+        isResetPending = true;
     }
 }
 
@@ -265,7 +279,19 @@ void PvPPageItem::ShowAnimation() {
 }
 
 void PvPPageItem::Update() {
-    if (!page || !curScoreTf->IsActiveInHierarchy()) return;
+    if (!page) return;
+    if (!curScoreTf->IsActiveInHierarchy()) {
+        // The sub-levels of the other ranks pop up as the track brings them into sight.
+        for (PvpPageSubItem* cell : subItems->GetAllInChildren<PvpPageSubItem>()) {
+            if (isResetPending) {
+                cell->ResetAnimation();
+            } else if (!cell->IsAnimated && cell->IsOnScreen()) {
+                cell->PopIntoSight();
+            }
+        }
+        isResetPending = false;
+        return;
+    }
     // The rows settle after binding, so the marker finds its place on them again each frame.
     PlaceMarker();
     page->UpdateCurScorePos(curScoreTf->WorldPosition().x);

@@ -39,6 +39,10 @@ public:
     void UpdateForScore(int score, bool isCurrent);
     void ResetAnimation();
     void PopUp(float delay);
+    /// Scales up to its full height, from wherever it stands.
+    void PopIntoSight();
+    /// Some of the card lies within the screen's width.
+    bool IsOnScreen() const;
 
     bool IsAnimated = false;
 
@@ -120,5 +124,7 @@ private:
     int lastScore = 0;
     /// The score that the marker stands at; it follows the bars as they settle.
     int markerScore = 0;
+    /// The sub-levels wait for the row's place on the track to be known before they reset.
+    bool isResetPending = false;
     static inline PvPPageItem* curItem = nullptr;
 };
