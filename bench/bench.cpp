@@ -44,6 +44,7 @@ PlayerSetup LateGame(const std::filesystem::path& dataDir) {
                       .screenSize = kWindowSize};
     setup.launch.dataDir = dataDir;
     setup.launch.startRecord = record;
+    if (const char* language = std::getenv("SALTWIND_BENCH_LANG")) setup.launch.language = language;
     setup.launch.guide = false;
     return setup;
 }

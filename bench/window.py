@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Measures the real game in a window under Xvfb: first frame, memory, and CPU while minimised.
+"""Measures the real game in a window under Xvfb: first frame, first answered tap, memory, and CPU
+while minimised.
 
     bench/window.py [BUILD_FOLDER] [--shot FILE.xwd]
 
@@ -8,6 +9,7 @@ Needs the Debian packages xvfb and xdotool, and both saltwind and saltwind-drive
 
 import argparse
 import contextlib
+import ctypes
 import json
 import mmap
 import os
@@ -15,6 +17,7 @@ import shutil
 import statistics
 import subprocess
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -24,6 +27,10 @@ WIDTH, HEIGHT = 1280, 720
 STARTS = 5
 LOADING_SECONDS = 20
 WATCH_SECONDS = 10
+# The bag's button on the home screen's bottom bar, tapped over and over from the start.
+BAG_BUTTON = (270, 651)
+TAP_SECONDS = 0.02
+TAPPING_SECONDS = 12
 
 
 @contextlib.contextmanager
@@ -52,6 +59,63 @@ def wait_for_picture(screen, shown):
             if time.monotonic() > deadline:
                 raise SystemExit("the window did not " + ("appear" if shown else "go"))
             time.sleep(0.002)
+
+
+def bottom_bar(pixels):
+    """The buttons of the home screen's bottom bar, which hold still, as seen now."""
+    base = len(pixels) - WIDTH * HEIGHT * 4
+    return [
+        pixels[base + (y * WIDTH + x) * 4 + channel]
+        for y in range(612, 692, 8)
+        for x in range(30, 620, 8)
+        for channel in range(3)
+    ]
+
+
+def difference(seen, home):
+    return sum(abs(a - b) for a, b in zip(seen, home)) / len(home)
+
+
+def keep_tapping(stop, x, y):
+    """Presses and lets go through the X server's test extension, as a finger would, until told."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    test = ctypes.cdll.LoadLibrary("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    test.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p] + [ctypes.c_int] * 3 + [ctypes.c_ulong]
+    test.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    server = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+    test.XTestFakeMotionEvent(server, -1, x, y, 0)
+    while not stop.wait(TAP_SECONDS):
+        for pressed in (True, False):
+            test.XTestFakeButtonEvent(server, 1, pressed, 0)
+        x11.XFlush(server)
+    x11.XCloseDisplay(server)
+
+
+def time_first_tap(game, screen, home):
+    """From the start until the cover has gone and the home screen stands, and until the bag opens
+    for a tap. The taps begin with the game, and only those after the cover count."""
+    wait_for_picture(screen, shown=False)
+    with screen.open("rb") as file, mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ) as pixels:
+        began = time.monotonic()
+        stop = threading.Event()
+        with running(game):
+            tapper = threading.Thread(target=keep_tapping, args=(stop, *BAG_BUTTON))
+            tapper.start()
+            uncovered = None
+            try:
+                while time.monotonic() - began < TAPPING_SECONDS:
+                    now, seen = time.monotonic() - began, difference(bottom_bar(pixels), home)
+                    if uncovered is None and seen < 1:
+                        uncovered = now
+                    elif uncovered is not None and seen > 30:
+                        return uncovered, now
+                    time.sleep(0.002)
+            finally:
+                stop.set()
+                tapper.join()
+    raise SystemExit("no tap was answered")
 
 
 def cpu_seconds(process):
@@ -99,12 +163,18 @@ def measure(build, folder, shot):
             time.sleep(LOADING_SECONDS)
             print(f"CPU at the home screen: {cpu_percent(process):.0f}% of a core")
             print(f"resident at the home screen: {resident_mib(process):.0f} MiB")
+            with screen.open("rb") as file, mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ) as pixels:
+                home = bottom_bar(pixels)
             if shot:
                 shutil.copyfile(screen, shot)
             # With no window manager, minimising comes down to unmapping.
             subprocess.run("xdotool search --name Saltwind windowunmap".split(), check=True)
             time.sleep(2)
             print(f"CPU while minimised: {cpu_percent(process):.1f}% of a core")
+        uncovered, answered = zip(*(time_first_tap(game, screen, home) for _ in range(STARTS)))
+        after = [tap - gone for gone, tap in zip(uncovered, answered)]
+        print(f"first tap answered: {statistics.median(answered):.2f} s from the start, "
+              f"{statistics.median(after):.2f} s after the cover has gone (longest {max(after):.2f})")
 
 
 def main():
