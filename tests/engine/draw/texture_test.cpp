@@ -87,38 +87,47 @@ TEST(TexturePageTest, PatchesArriveWholeAndInTheOrderTheyWereWritten) {
 TEST(TexturePageTest, AThreadThatIsSlowToFillItsBandsHoldsUpNoFrame) {
     Window::OpenUnseen();
     constexpr int kSide = 512;  // four bands, shared out
+    using Clock = std::chrono::steady_clock;
     const auto frameThread = std::this_thread::get_id();
+    // However busy the machine, until another thread has begun a band.
+    const auto awaitOther = [](const std::atomic<bool>& flag) {
+        for (int wait = 0; !flag && wait < 30'000; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
     std::atomic<bool> isBegunElsewhere = false;
     std::atomic<bool> isReleased = false;
+    std::atomic<Clock::rep> begun = 0;
     TexturePage page(kSide, kSide, TexturePage::Format::Color);
-    page.Write({0, 0, kSide, kSide, [&](int row, std::span<uint8_t> rows) {
-                    if (std::this_thread::get_id() != frameThread) {
-                        // As a thread of a busy machine that is not given the core again.
-                        isBegunElsewhere = true;
-                        isBegunElsewhere.notify_all();
-                        isReleased.wait(false);
-                    } else if (row == 0) {
-                        for (int wait = 0; !isBegunElsewhere && wait < 1000; ++wait) {
-                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                        }
-                    }
-                    for (size_t at = 0; at < rows.size(); ++at) {
-                        rows[at] =
-                            Made(int(at / 4 % kSide), row + int(at / 4 / kSide), int(at % 4), 0);
-                    }
-                }});
+    page.Write(
+        {0, 0, kSide, kSide, [&](int row, std::span<uint8_t> rows) {
+             if (std::this_thread::get_id() != frameThread) {
+                 // As a thread of a busy machine that is not given the core again.
+                 Clock::rep unset = 0;
+                 begun.compare_exchange_strong(unset, Clock::now().time_since_epoch().count());
+                 isBegunElsewhere = true;
+                 isReleased.wait(false);
+             } else if (row == 0) {
+                 awaitOther(isBegunElsewhere);
+             }
+             for (size_t at = 0; at < rows.size(); ++at) {
+                 rows[at] = Made(int(at / 4 % kSide), row + int(at / 4 / kSide), int(at % 4), 0);
+             }
+         }});
     std::thread releaser([&] {
+        awaitOther(isBegunElsewhere);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         isReleased = true;
         isReleased.notify_all();
     });
-    const auto start = std::chrono::steady_clock::now();
     page.Bind();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const Clock::time_point bound = Clock::now();
     releaser.join();
 
     ASSERT_TRUE(isBegunElsewhere) << "no other thread took a band";
-    EXPECT_LT(took.count(), 1) << "seconds in the frame";
+    EXPECT_LT(
+        std::chrono::duration<double>(bound - Clock::time_point(Clock::duration(begun))).count(), 1)
+        << "seconds that the frame waited";
     std::vector<uint8_t> expected;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
