@@ -54,9 +54,7 @@ void SupriseRewardCoinsDialog::OnClaimClicked() {
     Claim(false);
 }
 
-void SupriseRewardCoinsDialog::OnNoAdClicked() {
-    Log::Info("OnNoAdClicked");
-}
+void SupriseRewardCoinsDialog::OnNoAdClicked() {}
 
 void SupriseRewardCoinsDialog::Claim(bool isAfterAdvert) {
     RewardFlyMgr::FlyReward(Game::supriseRewardMgr->ClaimCarriage(isAfterAdvert),
@@ -94,9 +92,7 @@ void SupriseRewardBoxDialog::OnClaimClicked() {
     Claim(true);
 }
 
-void SupriseRewardBoxDialog::OnNoAdClicked() {
-    Log::Info("OnNoAdClicked");
-}
+void SupriseRewardBoxDialog::OnNoAdClicked() {}
 
 void SupriseRewardBoxDialog::Claim(bool isForDiamonds) {
     const auto paid = Game::supriseRewardMgr->ClaimBox(curReward, curRewardType, isForDiamonds);
