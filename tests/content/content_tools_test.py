@@ -51,6 +51,7 @@ class Packers(unittest.TestCase):
             (PACK_TEXTS, "a.csv", header + "k,a,b,\n", 2, "no hk text"),
             (PACK_TEXTS, "a.csv", header + "k,{0} {1},{0},{1:D2}{0}\n", 2, "placeholders in cn"),
             (PACK_TEXTS, "a.csv", header + "k,yes, sir,b,c\n", 2, "unquoted comma"),
+            (PACK_TEXTS, "a.csv", header + "k,a,\"b \",c\n", 2, "space at an end in cn"),
             (PACK_TEXTS, "a.csv", header + "k,Trade,兑换,兑換\n", 2, '"兑" in hk.*write 兌'),
             (PACK_TEXTS, "a.csv", header + "j,a,b,兌換\nk,On,激活,激活\n", 3, '"激活" in hk.*write 啟用'),
             (PACK_TEXTS, "a.csv", header + "k,Send,发,发送\n", 2, "write 發 or 髮"),

@@ -23,6 +23,10 @@ def check(key, row, faults):
     for language in LANGUAGES:
         if not row[language].strip():
             faults.add(row.place, f'"{key}" has no {language} text')
+        elif row[language] != row[language].strip(" \t"):
+            # The game trims each text, so a space meant to part a label from what follows is lost.
+            faults.add(row.place, f'"{key}" has a space at an end in {language}, which the game '
+                       'trims: write a placeholder or a no-break space')
         elif placeholders(row[language]) != placeholders(row["en"]):
             faults.add(row.place, f'"{key}" has other placeholders in {language} than in en')
     for found, better in slips(row["hk"]):

@@ -129,6 +129,6 @@ void BuildingEmbedItem::OnTipsClicked() {
     if (lastTips) lastTips->SetActive(false);
     lastTips = objTips.Get();
     objTips->SetActive(!wasOpen);
-    textAutoTips->SetText(Localization::Get("BuildingUpgradeDialog_desc4") +
-                          std::to_string(building->DataInfoCfg()->autoProducePirateLevel));
+    textAutoTips->SetText(Localization::Format("BuildingUpgradeDialog_desc4",
+                                               building->DataInfoCfg()->autoProducePirateLevel));
 }

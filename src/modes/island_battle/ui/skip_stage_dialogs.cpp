@@ -48,8 +48,8 @@ void SkipStageDialog::Refresh() {
 
 void SkipStageDialog::TickPerSecond() {
     if (btnGroupGo->IsActiveSelf()) return;
-    desText->SetText(Localization::Get("SkipStageDialog_des1") +
-                     Tools::ToTimeHMS(TheRun().LeftResetTimeInSeconds()));
+    desText->SetText(Localization::Format("SkipStageDialog_des1",
+                                          Tools::ToTimeHMS(TheRun().LeftResetTimeInSeconds())));
 }
 
 void SkipStageDialog::OnAdSkipClicked() {
