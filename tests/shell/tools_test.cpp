@@ -47,7 +47,7 @@ TEST(Tools, ResetsFallOnUtcMidnightsWhateverTheZone) {
     EXPECT_EQ(Tools::GetMouthResetTimeInSeconds(), Clock::FromUtcDate(2027, 1, 1));
     EXPECT_EQ(Tools::GetDateKey(), "2026_355");
     EXPECT_EQ(Tools::GetDayBeginTimeInSeconds(monday), monday - 8 * Clock::kHour);
-    EXPECT_EQ(Tools::FormatDateTimeYMDHMS(monday + 5 * Clock::kHour), "2026-12-21 01:30:00");
+    EXPECT_EQ(Tools::FormatDateTimeYMDHMS(monday + 5 * Clock::kHour), "2026-12-21 13:30:00");
 }
 
 TEST(Tools, DatesUseTheZoneOfTheirOwnSeason) {
@@ -55,6 +55,9 @@ TEST(Tools, DatesUseTheZoneOfTheirOwnSeason) {
     tzset();
     EXPECT_EQ(Tools::FormatDateTimeMDHM(Clock::FromUtcDate(2026, 1, 1)), "01-01 01:00");
     EXPECT_EQ(Tools::FormatDateTimeMDHM(Clock::FromUtcDate(2026, 7, 1)), "07-01 02:00");
+    EXPECT_EQ(Tools::FormatDateTimeMDHM(Clock::FromUtcDate(2026, 7, 1) + 19 * 3600 + 720),
+              "07-01 21:12");
+    EXPECT_EQ(Tools::FormatDateTimeMDHM(Clock::FromUtcDate(2026, 1, 1) + 23 * 3600), "01-02 00:00");
 }
 
 TEST(Tools, TheBattleGeneratorNeverChanges) {

@@ -34,10 +34,6 @@ struct Duration {
     int days, hours, minutes, seconds;
 };
 
-int OnTwelveHourClock(int hour) {
-    return (hour + 11) % 12 + 1;
-}
-
 }  // namespace
 
 std::string Tools::FormatUnit(const BigDouble& number) {
@@ -102,10 +98,11 @@ std::string Tools::FormatDateTimeYMDHMS(int64_t timeStamp) {
     return fmt::format("{:04}-{}:{:02}", time.year, FormatDateTimeMDHM(timeStamp), time.second);
 }
 
+// Hours run from 00 to 23: a twelve-hour clock with no am or pm would tell evening from morning
+// by nothing.
 std::string Tools::FormatDateTimeMDHM(int64_t timeStamp) {
     const CivilTime time = Clock::Local(timeStamp);
-    return fmt::format("{:02}-{:02} {:02}:{:02}", time.month, time.day,
-                       OnTwelveHourClock(time.hour), time.minute);
+    return fmt::format("{:02}-{:02} {:02}:{:02}", time.month, time.day, time.hour, time.minute);
 }
 
 std::string Tools::SetColor(const std::string& content, const std::string& strHex) {
