@@ -39,7 +39,7 @@ void PvpRankItem::UpdateItem(const PvpRankVo& row) {
     avatar->Show(row.playerAvatarPack);
     nameText->SetText(row.name);
     scoreText->SetText(std::to_string(row.score));
-    stageText->SetText(fmt::format("{}:{}", Localization::Get("title_stage"), row.stage));
+    stageText->SetText(fmt::format("{}: {}", Localization::Get("title_stage"), row.stage));
     pvpIconProp->SetSprite(fmt::format("Arena/rank_{}", PvPMgr::GetPvPRankLevelByScore(row.score)));
 }
 
