@@ -280,7 +280,6 @@ std::shared_ptr<BattleData> BattleIsland::GenerateBattleByCfg(const IsLandBattle
     battle->battleType = BattleType::Normal;
     battle->randSeed = -1;
     battle->title = Localization::Get(cfg->name);
-    battle->shortTitle = cfg->name;
     return battle;
 }
 
