@@ -5,10 +5,13 @@
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
 #include "cards/global.h"
+#include "cards/ui/card_look.h"
 #include "config/card_tables.h"
 #include "config/world_tables.h"
+#include "engine/draw/image.h"
 #include "shell/tools.h"
 #include "support/game_test.h"
+#include "ui/ui_page.h"
 #include "world/trade/keywords_match.h"
 
 namespace {
@@ -379,5 +382,38 @@ TEST_F(TradeRoutes, ChooseForMePicksOnlyCrewsThatTheDispatchTakes) {
         ASSERT_EQ(trade.GetQuickDispatchTrades().size(), 1u);
         if (orderGoes) trade.RemoveTrade(*order);
         EXPECT_EQ(trade.QuickDispatch(), orderGoes ? 0 : 1);
+    }
+}
+
+TEST_F(TradeRoutes, EachCountryAskedForShowsItsOwnFlag) {
+    TradeMgr& trade = Enter({{1, 1, 5}, {2, 2, 5}, {3, 3, 5}});
+    const TradeCfg* row = nullptr;
+    for (const TradeCfg& candidate : TradeCfgMgr::Instance().Dict()) {
+        const auto& countries = candidate.country;
+        if (countries.size() >= 2 && std::ranges::count(countries, 1) == 0) row = &candidate;
+    }
+    ASSERT_TRUE(row);
+    auto cell = std::make_shared<TradeCellVo>();
+    cell->id = row->ID;
+    cell->stars = {1};
+    Game::user->TradeVo().cellVos.push_back(cell);
+    trade.InitTrades();
+    UIPage::ShowPage("TradeDispatchDialog", trade.GetTrade(*cell));
+    Play(1);
+    const Node* dialog = UIPage::FindPage("TradeDispatchDialog")->GetNode();
+    for (size_t i = 0; i < row->country.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Node* place = dialog->Find("country" + std::to_string(i));
+        ASSERT_TRUE(place);
+        // Only the asked country's flag is to be seen, on the place's own sand panel.
+        std::vector<const Sprite*> shown;
+        for (const Image* image : place->GetAllInChildren<Image>()) {
+            shown.push_back(image->ShownSprite());
+        }
+        for (int country = 1; country <= 3; ++country) {
+            const bool asked = country == row->country[i];
+            EXPECT_EQ(std::ranges::count(shown, CardLook::Flag(Contry{country})), asked ? 1 : 0)
+                << "country " << country;
+        }
     }
 }

@@ -37,7 +37,8 @@ std::vector<TradePassword::Requirement> TradePassword::Requirements(
     for (int i = 0; i < kPlaces; ++i) {
         Node* node = GetNode()->Find(prefix + std::to_string(i));
         if (!node) continue;
-        places.push_back({node, node->Find("tick")});
+        Node* icon = node->Find("icon");
+        places.push_back({node, node->Find("tick"), icon ? icon->Get<Image>() : nullptr});
     }
     return places;
 }
@@ -56,19 +57,13 @@ void TradePassword::Refresh(Trade& trade) {
     const auto countryPlaces = Requirements("country");
     for (int i = 0; i < std::ssize(countryPlaces); ++i) {
         const bool isShown = i < std::ssize(countries);
-        if (isShown) {
-            countryPlaces[i].node->GetInChildren<Image>()->SetSprite(
-                CardLook::Flag(Contry{countries[i]}));
-        }
+        if (isShown) countryPlaces[i].icon->SetSprite(CardLook::Flag(Contry{countries[i]}));
         show(countryPlaces[i], isShown, isShown && trade.IsCountryOk(i));
     }
     const auto typePlaces = Requirements("type");
     for (int i = 0; i < std::ssize(typePlaces); ++i) {
         const bool isShown = i < std::ssize(types);
-        if (isShown) {
-            typePlaces[i].node->GetInChildren<Image>()->SetSprite(
-                CardLook::TypeMark(ManagerType{types[i]}));
-        }
+        if (isShown) typePlaces[i].icon->SetSprite(CardLook::TypeMark(ManagerType{types[i]}));
         show(typePlaces[i], isShown, isShown && trade.IsManagerTypeOk(types[i], i));
     }
     const auto starPlaces = Requirements("star");

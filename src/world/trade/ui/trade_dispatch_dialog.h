@@ -8,6 +8,7 @@
 #include "ui/ui_page.h"
 
 class Card;
+class Image;
 class CardShowItem;
 class ImagePropertyIntSync;
 class PropItem;
@@ -27,6 +28,8 @@ private:
     struct Requirement {
         Node* node;
         Node* tick;
+        /// The flag or the type's mark, drawn over the place's own panel; none for stars.
+        Image* icon;
     };
     std::vector<Requirement> Requirements(const std::string& prefix) const;
 
