@@ -21,6 +21,12 @@ void EventBuilding::Clear() {
     trickEvents.Clear();
 }
 
+std::string EventBuilding::GetName() const {
+    const EventBase* event = Game::eventMgr->GetCurEvent();
+    std::string name = IsSpecailBuilding() && event ? event->Kind().SpecialBuildingName() : "";
+    return name.empty() ? Building::GetName() : name;
+}
+
 BigDouble EventBuilding::CalcIncomeCoin(const BigDouble& incomeCoin) const {
     const EventBase& event = *Game::eventMgr->GetCurEvent();
     return incomeCoin * mananerIncomeCoin * buildingBooster.produce *

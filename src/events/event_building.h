@@ -11,6 +11,7 @@ public:
               const BuildingInfoCfg* infoCfg, std::shared_ptr<Island> home, int position) override;
     void Clear() override;
 
+    std::string GetName() const override;
     BigDouble CalcIncomeCoin(const BigDouble& incomeCoin) const override;
     /// Most events also want the captain to be good at the building, not only of its type.
     bool CheckCardIsCanManagerBuild(const Card& card) const override;

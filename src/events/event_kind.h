@@ -40,6 +40,8 @@ public:
     virtual double BuildingIncomeMultiple(const EventBase& event) const;
     /// The colour of flying coins, as six hexadecimal digits.
     virtual std::string CoinEffectColor() const { return "F8D882"; }
+    /// The special building's own name, where the type gives it one; empty keeps its kind's name.
+    virtual std::string SpecialBuildingName() const { return {}; }
     /// Map objects that give the type's island life, placed first among the marks of its sea.
     virtual std::vector<std::string_view> Decorations() const { return {}; }
 

@@ -1,5 +1,6 @@
 // The lucky-star casino: an event whose one special building holds a slot machine.
 
+#include "config/localization.h"
 #include "events/event_guide_mgr.h"
 #include "events/event_kind.h"
 #include "events/event_mgr.h"
@@ -89,6 +90,10 @@ public:
         return event.boostMgr->GetIncomeMultiple();
     }
     std::string CoinEffectColor() const override { return "FF9CFF"; }
+    /// The hall the casino stands in is built as a palace, but the player knows it as the casino.
+    std::string SpecialBuildingName() const override {
+        return Localization::Get("event_slot_casino");
+    }
 
     /// The casino has been taking chips since the event began, though nobody was there.
     void OnBuildingViewsBuilt(EventBase& event, Building& casino) const override {

@@ -46,7 +46,7 @@ public:
     int GetId() const;
     BuildingType GetBuildingType() const { return static_cast<BuildingType>(GetId()); }
     ManagerType GetManagerType() const;
-    std::string GetName() const;
+    virtual std::string GetName() const;
     const Sprite* GetBuildingIcon() const;
     int Index() const { return index; }
     int Row() const { return row; }
