@@ -85,10 +85,11 @@ private:
         }
         EventAnalyticsMgr::LogEventOnce("activity_show", "activity_type",
                                         ActivityExchangeMgr::LogEventKey);
-        textTime->SetText(Mgr().GetActivityState() == ActivityState::Rewarded
-                              ? Localization::Get("common_activity_end")
-                              : Tools::FormatTimeDayMinuteSecDesc(
-                                    std::max<int64_t>(0, Mgr().TaskEndCountDown())));
+        // Once the tasks are over the shop stays open: the entry counts down to its closing, as
+        // the shop does, since "Ended" would send the player away from tickets still to spend.
+        const bool isShopPhase = Mgr().GetActivityState() == ActivityState::Rewarded;
+        textTime->SetText(Tools::FormatTimeDayMinuteSecDesc(
+            std::max<int64_t>(0, isShopPhase ? Mgr().CountDown() : Mgr().TaskEndCountDown())));
         objRedPoint->SetActive(Mgr().IsShowRedPoint());
     }
 
