@@ -1,5 +1,7 @@
 #include "world/new_world/ui/new_world_stage_pages.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "cards/card.h"
 #include "cards/ui/card_look.h"
@@ -149,18 +151,25 @@ void NewWorldStageItem::OnItemClicked() {
 void NewWorldDialog::Refresh() {
     NewWorldUIPage::Refresh();
     NewWorldMgr& world = *Game::newWorldMgr;
-    gridAdapter->Fill<NewWorldStageItem>(world.GetNewWorldStages());
+    const auto& stages = world.GetNewWorldStages();
+    gridAdapter->Fill<NewWorldStageItem>(stages);
     world.ChangeRenewState();
     world.ClearNewStageTag();
+    // The list opens at the oldest stage in play: a captain who comes late would otherwise find
+    // the two stages to sail below a screenful of stages out of play. Before any stage has opened
+    // that is the first one.
+    const auto inPlay = std::ranges::find_if(stages, [](const auto& stage) {
+        const NewWorldStageState state = stage->GetState();
+        return state != NewWorldStageState::Locked && state != NewWorldStageState::Discard;
+    });
+    const int first = inPlay == stages.end() ? 0 : int(inPlay - stages.begin());
+    gridAdapter->ScrollIndexToStart(first);
     if (Game::user->GetRecordAccum(kGuideCounter) != 0) return;
     // The arrow finds its cell once the list has been laid out and shown.
-    Tweens::NewSequence(this).AppendInterval(kGuideDelay).AppendCallback([this] {
-        for (NewWorldStageItem* cell : gridAdapter->VisibleCells<NewWorldStageItem>()) {
-            if (cell->GetData() && cell->GetData()->Id() == NewWorldMgr::StartNewWorldStageId) {
-                cell->ShowGuideArrow();
-                Game::user->AddRecordAccum(kGuideCounter, 1);
-                return;
-            }
+    Tweens::NewSequence(this).AppendInterval(kGuideDelay).AppendCallback([this, first] {
+        if (NewWorldStageItem* cell = gridAdapter->CellAt<NewWorldStageItem>(first)) {
+            cell->ShowGuideArrow();
+            Game::user->AddRecordAccum(kGuideCounter, 1);
         }
     });
 }
