@@ -1,5 +1,7 @@
 #include "events/shops/ui/event_trick_dialog.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "engine/animation/particles.h"
 #include "events/event_base.h"
@@ -10,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/sound_define.h"
 #include "shell/tools.h"
+#include "ui/tip_mgr.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(EventTrickItem);
@@ -51,10 +54,17 @@ void EventTrickItem::Init(EventTrickData& trick) {
 }
 
 void EventTrickItem::OnClickedUpgrade() {
-    AudioMgr::PlaySound(SoundDefine::CardLevelUp);
-    upgradeEffectPlay->Play();
     EventTrickMgr* tricks = Tricks();
     if (!trickData || !tricks) return;
+    // A grey button still answers: it says how many more of the trick the machine must pay.
+    if (!trickData->IsCanUpgrade()) {
+        const int missing =
+            trickData->GetLevelExp(trickData->GetLevel()) - trickData->GetOwnCount();
+        TipMgr::Show(Localization::Format("event_trick_short", std::max(missing, 1)));
+        return;
+    }
+    AudioMgr::PlaySound(SoundDefine::CardLevelUp);
+    upgradeEffectPlay->Play();
     tricks->UpgradeTrick(*trickData);
     Init(*trickData);
 }

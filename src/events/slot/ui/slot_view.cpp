@@ -7,8 +7,11 @@
 #include "base/random.h"
 #include "config/localization.h"
 #include "engine/animation/particles.h"
+#include "events/event_mgr.h"
+#include "events/shops/ui/event_shop_page.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/audio_mgr.h"
+#include "shell/game.h"
 #include "shell/tools.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/ui.h"
@@ -185,9 +188,13 @@ void Slot::OnStartSpinClicked() {
     if (isSpinning) return;
     const auto spin = slotCfg.Spin();
     if (!spin) {
+        // The shop opens where stars are sold, and closing it leads back to the machine.
         PromptDialog::ShowTip(Localization::Get("event_spin_count_enought_tips"), [] {
             UIPage::ClosePage("EventLuklySpinSlotPage");
-            UIPage::ShowPage("EventShopPage");
+            auto* shop = UIPage::ShowPage<EventShopPage>();
+            if (!shop) return;
+            shop->SwitchType(ShopEventItemGroup::Coin);
+            shop->OnPageClosed = [] { Game::eventMgr->OnTouchedSpecailBuilding(); };
         });
         return;
     }
