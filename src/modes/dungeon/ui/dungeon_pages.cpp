@@ -52,7 +52,8 @@ void DungeonChallengePage::Active() {
     const bool isAllPassed = cur > max;
     listAdapter->ScrollToIndex(isAllPassed ? max + inPreCount - 1
                                            : inPreCount + std::max(cur - 1, 0));
-    playBtn->SetInteractableWithGray(!isAllPassed);
+    // Grey once every level is passed, but still tappable, so that it can say why.
+    playBtn->SetGray(isAllPassed);
 
     leftTf->SetAnchoredPosition({-kSideFrom, kSideY});
     rightTf->SetAnchoredPosition({kSideFrom, kSideY});
@@ -75,6 +76,10 @@ void DungeonChallengePage::FillLevels() {
 }
 
 void DungeonChallengePage::OnPlayClicked() {
+    if (Dungeon().CurLevel() > Dungeon().GetMaxChallengeLevel()) {
+        TipMgr::Show(Localization::Get("DungeonChallengePage_allPassed"));
+        return;
+    }
     PlayLevel(Dungeon().CurLevel());
 }
 
