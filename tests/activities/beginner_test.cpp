@@ -5,6 +5,7 @@
 #include "activities/beginner/activity_vo.h"
 #include "activities/beginner/ui/beginner_activity_dialog.h"
 #include "base/clock.h"
+#include "config/activity_tables.h"
 #include "engine/scene/scene.h"
 #include "islands/island.h"
 #include "islands/island_mgr.h"
@@ -98,12 +99,38 @@ TEST_F(Beginner, ASavedActivityIsRebuiltOnTheFourthIslandBeforeItsTasksAreCounte
     EXPECT_EQ(First()->GetState(), ActivityState::Ongoing);
 }
 
-TEST_F(Beginner, ARecordWhoseRowIsGoneIsDroppedAndTheActivitiesOpenAsUsual) {
-    UserVo record = SavedFirst(1, false);
+TEST_F(Beginner, ARecordThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
+    UserVo record = SavedFirst(1, true);
+    auto withdrawn = std::make_shared<ActivityVo>(*record.activityVos["beginner1"]);
+    withdrawn->id = "withdrawn";
+    auto lineWithdrawn = std::make_shared<TaskVo>(*withdrawn->tasks[1]);
+    lineWithdrawn->taskLineIndex = 99;
+    withdrawn->tasks.Add(99, lineWithdrawn);
+    record.activityVos = {};
+    record.activityVos.Add("withdrawn", withdrawn);
+    EarlierRun([&] {
+        BootOnStage(6, record);
+        EXPECT_TRUE(Mgr().Activities().empty()) << "it rests without its row, and holds the rest";
+        Game::user->Save();
+    });
+
+    FillTablesEarly();
+    ActivityCfg returned = *ActivityCfgMgr::Instance().GetDataByID("beginner1");
+    returned.id = "withdrawn";
+    ActivityCfgMgr::Instance().Add(returned);
+    Boot();
+    ASSERT_TRUE(Mgr().GetActivity("withdrawn"));
+    ActivityVo& kept = *Game::user->activityVos()["withdrawn"];
+    ASSERT_TRUE(kept.tasks.ContainsKey(1));
+    EXPECT_EQ(kept.tasks[1]->progress, 2);
+    EXPECT_TRUE(kept.tasks.ContainsKey(99)) << "a line that the tables lack keeps its place too";
+}
+
+TEST_F(Beginner, AnEndedRecordThatTheTablesLackIsLetGoAndTheActivitiesOpenAsUsual) {
     auto stale = std::make_shared<ActivityVo>();
     stale->id = "retired";
-    stale->endTime = kStartTime + kDay;
-    record.activityVos = {};
+    stale->endTime = kStartTime - 1;
+    UserVo record;
     record.activityVos.Add("retired", stale);
     BootOnStage(6, record);
 

@@ -159,11 +159,40 @@ TEST_F(Exchange, DropsUnfinishedTasksForTheShopDaysAndKeepsTicketsForTheNextActi
     EXPECT_FALSE(Vo().discardTaskTag);
 }
 
-TEST_F(Exchange, EndsASavedActivityWhoseRowIsGoneAndLooksForTheRunningOne) {
+TEST_F(Exchange, AnActivityThatTheTablesLackRestsWithItsRecordUntilItsRowReturns) {
     ActivityExchangeVo exchange;
-    exchange.id = "exchange_gone";
+    exchange.id = "withdrawn";
     exchange.taskEndTime = kStartTime + kDay;
     exchange.endTime = kStartTime + 3 * kDay;
+    exchange.ticketCount = 40;
+    exchange.shopBuyRecord.Add(kRumGood, 4);
+    auto line = std::make_shared<TaskVo>();
+    line->taskLineIndex = kRecruitLine;
+    line->taskLineProgress = 1;
+    line->target = TaskVo::kUnsetTarget;
+    exchange.tasks.Add(kRecruitLine, line);
+    EarlierRun([&] {
+        BootAt(14, exchange);
+        EXPECT_FALSE(Mgr().HasActivity()) << "it rests without its row";
+        Play(2);
+        Game::user->Save();
+    });
+
+    ReturnRunningRow<ActivityExchangeCfgMgr>("withdrawn");
+    Boot();
+    ASSERT_TRUE(Mgr().HasActivity());
+    EXPECT_EQ(Vo().id, "withdrawn");
+    EXPECT_EQ(Good(kRumGood).GetAlreadyBuyCount(), 4);
+    EXPECT_EQ(Mgr().TicketCount(), 40);
+    ASSERT_TRUE(Mgr().DictTasks().contains(kRecruitLine));
+    EXPECT_EQ(Mgr().DictTasks().at(kRecruitLine)->DataVo()->taskLineProgress, 1);
+}
+
+TEST_F(Exchange, EndsASavedActivityThatTheTablesLackOnceItsEndHasPassed) {
+    ActivityExchangeVo exchange;
+    exchange.id = "exchange_gone";
+    exchange.taskEndTime = kStartTime - 3 * kDay;
+    exchange.endTime = kStartTime - 1;
     exchange.ticketCount = 40;
     exchange.shopBuyRecord.Add(kRumGood, 4);
     BootAt(14, exchange);

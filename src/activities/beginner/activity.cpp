@@ -52,22 +52,19 @@ std::shared_ptr<const TaskBranchData> Activity::GetTaskBranchData(int order,
 }
 
 void Activity::RebuildSavedTasks() {
-    std::vector<int> gone;
     for (const auto& [order, taskVo] : dataVo->tasks) {
         if (dictTasks.contains(order)) continue;
+        // A line that the tables lack keeps its progress in the record, without a task, so that
+        // it carries on when the line returns.
         if (!dictGroupDatas.contains(order)) {
-            gone.push_back(order);
+            Log::Warn("Activity {}: task line {} is not in the tables; it rests until it returns",
+                      activityId, order);
             continue;
         }
         // A line whose progress is past its last step has closed, and gets no task.
         const auto step = GetTaskBranchData(taskVo->taskLineIndex, taskVo->taskLineProgress);
         if (!step) continue;
         if (auto task = TaskMgr::CreateTask(taskVo, step, false)) dictTasks[order] = task;
-    }
-    for (int order : gone) {
-        Log::Warn("Activity {}: the saved task line {} is no longer in the table; dropped",
-                  activityId, order);
-        dataVo->tasks.Remove(order);
     }
 }
 

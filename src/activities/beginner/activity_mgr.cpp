@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/activity_state.h"
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_vo.h"
 #include "base/clock.h"
@@ -24,17 +25,17 @@ void ActivityMgr::EventTaskCompletedCountChange() {
     CheckAddNewActivity(Game::user->Stage(), Tools::GetSystemTimeInSeconds());
 }
 
-void ActivityMgr::DropRecordsWithoutRow() {
+void ActivityMgr::DropEndedRecordsWithoutRow() {
     auto& records = Game::user->activityVos();
     for (const std::string& id : records.Keys()) {
         if (ActivityCfgMgr::Instance().GetDataByID(id)) continue;
-        Log::Warn("Beginner activity {} is no longer in the table; its record is dropped", id);
-        records.Remove(id);
+        if (!KeepsRecordWithoutRow("Beginner activity", id, records[id]->endTime))
+            records.Remove(id);
     }
 }
 
 void ActivityMgr::CheckAddNewActivity(int stage, int64_t systemTime) {
-    DropRecordsWithoutRow();
+    DropEndedRecordsWithoutRow();
     auto& records = Game::user->activityVos();
     // The gate holds back only new records. At start-up the island is not built yet and counts no
     // tasks, so a saved activity must be rebuilt whatever the count says.

@@ -40,8 +40,9 @@ public:
 
 private:
     void EventTaskCompletedCountChange();
-    /// A record whose row left the table could never end, and would keep new ones from opening.
-    void DropRecordsWithoutRow();
+    /// A record whose row the tables lack is kept, resting, until the row returns; once its own
+    /// end has passed it is let go, as it would keep new ones from opening for ever.
+    void DropEndedRecordsWithoutRow();
 
     std::vector<std::shared_ptr<Activity>> activities;
     Subscriptions events;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "activities/activity_state.h"
 #include "activities/exchange/activity_exchange_vo.h"
 #include "base/clock.h"
 #include "base/log.h"
@@ -129,9 +130,9 @@ void ActivityExchangeMgr::Init() {
             }
         }
     } else if (!(dataCfg = table.GetDataByID(dataVo->id))) {
-        // An activity whose row has left the table would keep its entry with nothing behind it:
-        // it ends, its tickets kept, and the table is searched again.
-        Log::Warn("Exchange {} is no longer in the table; it ends", dataVo->id);
+        // Without its row the activity rests, its tasks and purchases kept, and carries on when
+        // the row returns; once its end has passed it ends as usual, its tickets kept.
+        if (KeepsRecordWithoutRow("Exchange", dataVo->id, dataVo->endTime)) return;
         EndActivity();
         return Init();
     }
@@ -223,6 +224,7 @@ ActivityState ActivityExchangeMgr::GetActivityState() const {
 }
 
 bool ActivityExchangeMgr::HasActivity() const {
+    if (!dataCfg) return false;
     const ActivityState state = GetActivityState();
     return state == ActivityState::Ongoing || state == ActivityState::Rewarded;
 }
@@ -322,7 +324,10 @@ void ActivityExchangeMgr::TickPerSecond() {
     }
     strTime.clear();
     strTimeDesc.clear();
-    switch (GetActivityState()) {
+    const ActivityState state = GetActivityState();
+    // A resting activity, whose row the tables lack, waits for its row or its end.
+    if (!dataCfg && state != ActivityState::Ended) return;
+    switch (state) {
         case ActivityState::Ongoing:
             strTimeDesc = Localization::Get("end_time_in");
             strTime = Tools::FormatTimeDayMinuteSecDesc(TaskEndCountDown());
