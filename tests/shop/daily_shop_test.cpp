@@ -61,15 +61,29 @@ TEST_F(DailyOffers, RerollsAreRationedAndASuperVipsFirstIsFree) {
     EXPECT_TRUE(Shop().GetIsShowSVipBtn());
 }
 
-TEST_F(DailyOffers, ASavedOfferThatNoLongerExistsIsDropped) {
+TEST_F(DailyOffers, AnOfferThatTheTablesLackKeepsItsPlaceAndPurchaseUntilItsRowReturns) {
+    constexpr int kWithdrawn = 9999;
     UserVo record;
     DailyShopVo& saved = record.shopOv.dailyShopVo;
     saved.refreshTimeStamp = kStartTime + Clock::kHour;
-    for (int id : {9999, 1})
+    for (int id : {kWithdrawn, 1})
         saved.dailyCellVos.emplace_back(std::make_shared<DailyCellVo>())->id = id;
-    BootWith(5, 0, record);
-    ASSERT_EQ(Shop().GetDailyShops().size(), 1u);
-    EXPECT_EQ(Shop().GetDailyShops()[0]->GetDataCfg().ID, 1);
+    saved.dailyCellVos[0]->isBuy = true;
+    EarlierRun([&] {
+        BootWith(5, 0, record);
+        ASSERT_EQ(Shop().GetDailyShops().size(), 1u) << "it rests without its row";
+        EXPECT_EQ(Shop().GetDailyShops()[0]->GetDataCfg().ID, 1);
+        Game::user->Save();
+    });
+
+    FillTablesEarly();
+    DailyShopCfg returned = *DailyShopCfgMgr::Instance().GetDataByID(1);
+    returned.ID = kWithdrawn;
+    DailyShopCfgMgr::Instance().Add(returned);
+    Boot();
+    ASSERT_EQ(Shop().GetDailyShops().size(), 2u);
+    EXPECT_EQ(Shop().GetDailyShops()[0]->GetDataCfg().ID, kWithdrawn);
+    EXPECT_TRUE(Shop().GetDailyShops()[0]->IsBuy()) << "what was bought is not sold again";
 }
 
 }  // namespace

@@ -95,11 +95,10 @@ TEST_F(TimedOffers, TheLoginPackPaysAtOnceThenDailyThenItsLast) {
 TEST_F(TimedOffers, ALoginPackNotBoughtEndsWithItsWindowAndAGoneOneIsLetGo) {
     BootAt(5, [](UserVo& record) {
         record.packLoginVo.id = "gone";
-        record.packLoginVo.isBuyTag = true;
+        record.packLoginVo.endTime = kStartTime - 1;
     });
     PackLoginMgr& login = *Game::packLoginMgr;
-    EXPECT_TRUE(Game::user->PackLoginVo().id.empty()) << "a pack that the tables lost cannot pay";
-    EXPECT_FALSE(Game::user->PackLoginVo().isBuyTag);
+    EXPECT_NE(Game::user->PackLoginVo().id, "gone") << "its sale has ended";
     login.FindNewPack();
     ASSERT_FALSE(Game::user->PackLoginVo().id.empty());
     const int64_t ends = Game::user->PackLoginVo().endTime;
@@ -145,18 +144,17 @@ TEST_F(TimedOffers, TheGrowUpGiftIsEmptyUntilACaptainIsChosenAndThenFitsThem) {
     EXPECT_GT(highest->GetCanBuyTimes(), 0);
 }
 
-TEST_F(TimedOffers, TheGrowUpGiftLetsGoOfAGiftNoLongerOffered) {
+TEST_F(TimedOffers, AnEndedGrowUpGiftThatTheTablesLackGivesWayToTheRunningOne) {
     BootAt(8, [](UserVo& record) {
         record.packGrowUpVo.id = "gone";
         record.packGrowUpVo.cardId = 38;
-        record.packGrowUpVo.endTime = kStartTime + Clock::kDay;
+        record.packGrowUpVo.endTime = kStartTime - 1;
         record.packGrowUpVo.endStage = 100;
     });
     const PackGrowUpVo& stored = Game::user->PackGrowUpVo();
-    EXPECT_TRUE(stored.id.empty());
+    EXPECT_NE(stored.id, "gone");
     EXPECT_EQ(stored.cardId, 0);
-    Game::packGrowUpMgr->FindNewPack();
-    EXPECT_FALSE(Game::packGrowUpMgr->GetDatas().empty()) << "the next search takes the window's";
+    EXPECT_FALSE(Game::packGrowUpMgr->GetDatas().empty()) << "the window's gift takes its place";
 }
 
 TEST_F(TimedOffers, ABuiltPackPaysItsPicksAndDiamondsAndKeepsThePicks) {
@@ -194,17 +192,118 @@ TEST_F(TimedOffers, ABuiltPackComparesCaptainsAndEquipmentByWhichOne) {
     EXPECT_TRUE(richest.IsChoose(1, RewardData(PropType::Coin4Hour, 7))) << "any amount of a kind";
 }
 
-TEST_F(TimedOffers, ABuiltPackLetsGoOfCellsNoLongerSold) {
+TEST_F(TimedOffers, AnEndedBuiltPackThatTheTablesLackGivesWayToTheRunningOne) {
     BootAt(4, [](UserVo& record) {
         auto cell = std::make_shared<PackDiyCellVo>();
         cell->id = "gone";
         record.packDiyVo.cellVos = {cell};
-        record.packDiyVo.endTime = kStartTime + Clock::kDay;
+        record.packDiyVo.endTime = kStartTime - 1;
         record.packDiyVo.endStage = 100;
     });
-    EXPECT_TRUE(Game::user->PackDiyVo().cellVos.empty());
-    EXPECT_TRUE(Game::packDiyMgr->GetDatas().empty());
+    for (const auto& cell : Game::user->PackDiyVo().cellVos) EXPECT_NE(cell->id, "gone");
+    EXPECT_EQ(Game::packDiyMgr->GetDatas().size(), 3u) << "the window's cells take its place";
 }
+
+/// An offer whose row the tables lack, as one that came with a download no longer in use: its
+/// record as saved, how to bring its row back, and what of the record must come back whole.
+struct WithdrawnOffer {
+    std::string name;
+    int stage;
+    std::function<void(UserVo&)> save;
+    std::function<void()> returnRow;
+    std::function<const PackMgrBase&()> mgr;
+    std::function<void()> expectWhole;
+};
+
+void PrintTo(const WithdrawnOffer& offer, std::ostream* out) {
+    *out << offer.name;
+}
+
+class WithdrawnOffers : public TimedOffers, public testing::WithParamInterface<WithdrawnOffer> {
+public:
+    using TimedOffers::kStartTime;
+    using TimedOffers::ReturnRunningRow;
+};
+
+TEST_P(WithdrawnOffers, RestWithTheirRecordUntilTheirRowReturns) {
+    EarlierRun([&] {
+        BootAt(GetParam().stage, GetParam().save);
+        EXPECT_FALSE(GetParam().mgr().IsActive()) << "it rests without its row";
+        Game::user->Save();
+    });
+    GetParam().returnRow();
+    Boot();
+    EXPECT_TRUE(GetParam().mgr().IsActive());
+    GetParam().expectWhole();
+}
+
+constexpr int64_t kSaved = WithdrawnOffers::kStartTime;
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, WithdrawnOffers,
+    testing::Values(
+        WithdrawnOffer{
+            .name = "BoughtLoginPackPastItsSale",
+            .stage = 5,
+            .save =
+                [](UserVo& record) {
+                    record.packLoginVo = {.claimCount = 2,
+                                          .id = "withdrawn",
+                                          .endTime = kSaved - 1,
+                                          .isBuyTag = true};
+                },
+            .returnRow = [] { WithdrawnOffers::ReturnRunningRow<PackLoginCfgMgr>("withdrawn"); },
+            .mgr = []() -> const PackMgrBase& { return *Game::packLoginMgr; },
+            .expectWhole =
+                [] {
+                    EXPECT_EQ(Game::user->PackLoginVo().id, "withdrawn");
+                    EXPECT_TRUE(Game::packLoginMgr->IsBuyTag());
+                    EXPECT_EQ(Game::packLoginMgr->GetClaimCount(), 2);
+                }},
+        WithdrawnOffer{
+            .name = "GrowUpGift",
+            .stage = 8,
+            .save =
+                [](UserVo& record) {
+                    record.packGrowUpVo = {.id = "withdrawn",
+                                           .cardId = 38,
+                                           .endTime = kSaved + Clock::kDay,
+                                           .endStage = 100};
+                    record.packGrowUpVo.buyRecord.Add("1", 1);
+                },
+            .returnRow = [] { WithdrawnOffers::ReturnRunningRow<PackGrowUpCfgMgr>("withdrawn"); },
+            .mgr = []() -> const PackMgrBase& { return *Game::packGrowUpMgr; },
+            .expectWhole =
+                [] {
+                    PackGrowUpVo& kept = Game::user->PackGrowUpVo();
+                    EXPECT_EQ(kept.id, "withdrawn");
+                    EXPECT_EQ(kept.cardId, 38);
+                    EXPECT_EQ(kept.buyRecord.Get("1"), 1);
+                    EXPECT_FALSE(Game::packGrowUpMgr->GetDatas().empty());
+                }},
+        WithdrawnOffer{
+            .name = "PickYourOwnPack",
+            .stage = 4,
+            .save =
+                [](UserVo& record) {
+                    auto cell = std::make_shared<PackDiyCellVo>();
+                    cell->id = "withdrawn";
+                    cell->buyCount = 1;
+                    record.packDiyVo.cellVos = {cell};
+                    record.packDiyVo.endTime = kSaved + Clock::kDay;
+                    record.packDiyVo.endStage = 100;
+                },
+            .returnRow = [] { WithdrawnOffers::ReturnRunningRow<PackDiyCfgMgr>("withdrawn"); },
+            .mgr = []() -> const PackMgrBase& { return *Game::packDiyMgr; },
+            .expectWhole =
+                [] {
+                    PackDiyVo& kept = Game::user->PackDiyVo();
+                    ASSERT_EQ(kept.cellVos.size(), 1u);
+                    EXPECT_EQ(kept.cellVos[0]->id, "withdrawn");
+                    EXPECT_EQ(kept.cellVos[0]->buyCount, 1);
+                    EXPECT_EQ(Game::packDiyMgr->GetDatas().size(), 1u);
+                }}),
+    [](const testing::TestParamInfo<WithdrawnOffer>& info) { return info.param.name; });
 
 // Each pack of these offers, bought through the store, charges its own row's price and pays
 // exactly its own goods.

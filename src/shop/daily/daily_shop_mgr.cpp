@@ -52,11 +52,7 @@ bool DailyShop::Buy() {
 
 void DailyShopMgr::Init() {
     dailyShopVo = &Game::user->ShopOv().dailyShopVo;
-    std::erase_if(dailyShopVo->dailyCellVos, [](const auto& cell) {
-        if (cell && FindOfferRow(cell->id)) return false;
-        Log::Warn("The saved daily offer {} no longer exists, and is dropped", cell ? cell->id : 0);
-        return true;
-    });
+    std::erase_if(dailyShopVo->dailyCellVos, [](const auto& cell) { return !cell; });
     InitGroupCfgs();
     InitDailyShops();
 }
@@ -72,7 +68,15 @@ void DailyShopMgr::InitDailyShops() {
     ResetDailyShopVos();
     if (dailyShops.empty()) {
         for (const auto& cell : dailyShopVo->dailyCellVos) {
-            dailyShops.push_back(std::make_shared<DailyShop>(cell, *FindOfferRow(cell->id)));
+            // An offer that the tables lack keeps its place and its purchase on the day's shelf,
+            // unseen, until its row returns or the day's refresh replaces the shelf.
+            const DailyShopCfg* row = FindOfferRow(cell->id);
+            if (!row) {
+                Log::Warn("Daily offer {} is not in the tables; it rests until it returns",
+                          cell->id);
+                continue;
+            }
+            dailyShops.push_back(std::make_shared<DailyShop>(cell, *row));
         }
         Emit(Event::DailyShopDataChange);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/activity_state.h"
 #include "base/log.h"
 #include "config/localization.h"
 #include "config/shop_tables.h"
@@ -146,14 +147,15 @@ void PackDiyMgr::BuildCells() {
     if (isSame) return;
     cellDatas.clear();
     freePackDiyData.reset();
-    std::erase_if(packDiyVo->cellVos, [](const std::shared_ptr<PackDiyCellVo>& cell) {
+    // A cell without its row rests, with its choice and purchase, until the row returns.
+    std::erase_if(packDiyVo->cellVos, [this](const std::shared_ptr<PackDiyCellVo>& cell) {
         if (PackDiyCfgMgr::Instance().GetDataByID(cell->id)) return false;
-        Log::Warn("A do-it-yourself pack {} is no longer sold, and leaves the offers", cell->id);
-        return true;
+        return !KeepsRecordWithoutRow("Do-it-yourself pack", cell->id, packDiyVo->endTime);
     });
     for (const std::shared_ptr<PackDiyCellVo>& cell : packDiyVo->cellVos) {
-        const PackDiyCfg& row = *PackDiyCfgMgr::Instance().GetDataByID(cell->id);
-        auto model = std::make_shared<PackDiyData>(cell, row);
+        const PackDiyCfg* row = PackDiyCfgMgr::Instance().GetDataByID(cell->id);
+        if (!row) continue;
+        auto model = std::make_shared<PackDiyData>(cell, *row);
         if (model->IsFree()) freePackDiyData = model;
         cellDatas.push_back(std::move(model));
     }

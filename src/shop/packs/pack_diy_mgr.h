@@ -66,7 +66,7 @@ public:
     void StageChange() { FindNewDiyGift(); }
     void FindNewPack() override;
     void FindNewDiyGift();
-    bool IsActive() const override { return HasDiyGift(); }
+    bool IsActive() const override { return !cellDatas.empty(); }
     static constexpr Beats<PackDiyMgr> beats{.second = &PackDiyMgr::TickPerSecond,
                                              .stageChange = &PackDiyMgr::StageChange};
 

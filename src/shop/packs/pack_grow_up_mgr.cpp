@@ -1,5 +1,6 @@
 #include "shop/packs/pack_grow_up_mgr.h"
 
+#include "activities/activity_state.h"
 #include "base/big_double.h"
 #include "base/log.h"
 #include "cards/card.h"
@@ -131,7 +132,8 @@ void PackGrowUpMgr::BuildPacks() {
     if (dataVo->id.empty()) return;
     dataCfg = PackGrowUpCfgMgr::Instance().GetDataByID(dataVo->id);
     if (!dataCfg) {
-        Log::Warn("The grow-up gift {} is no longer offered, and leaves the offers", dataVo->id);
+        // Without its row the gift rests, its card and purchases kept, until the row returns.
+        if (KeepsRecordWithoutRow("Grow-up gift", dataVo->id, dataVo->endTime)) return;
         Clear();
         builtFor.clear();
         return;

@@ -57,7 +57,7 @@ public:
     void StageChange() { FindNewGrowUpGift(); }
     void FindNewPack() override;
     void FindNewGrowUpGift();
-    bool IsActive() const override { return HasPackGift(); }
+    bool IsActive() const override { return HasPackGift() && dataCfg; }
     static constexpr Beats<PackGrowUpMgr> beats{.second = &PackGrowUpMgr::TickPerSecond,
                                                 .stageChange = &PackGrowUpMgr::StageChange};
 

@@ -1,7 +1,9 @@
 #include "shop/packs/pack_login_mgr.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "activities/activity_state.h"
 #include "base/log.h"
 #include "config/shop_tables.h"
 #include "rewards/reward_manager.h"
@@ -55,9 +57,11 @@ void PackLoginMgr::CheckFindNewPack() {
     if (!dataVo->id.empty()) {
         dataCfg = PackLoginCfgMgr::Instance().GetDataByID(dataVo->id);
         if (dataCfg) return Emit(Event::ClaimStateChange);
-        // Schedules roll on, and a pack whose row has gone cannot pay: it is let go.
-        Log::Warn("The login pack {} is no longer sold, and leaves the offers", dataVo->id);
-        Clear(*dataVo);
+        // Without its row the pack rests, and pays on when the row returns. One that was bought
+        // is paid for and kept whatever its sale's end; one on sale is let go after that end.
+        const int64_t end =
+            dataVo->isBuyTag ? std::numeric_limits<int64_t>::max() : dataVo->endTime;
+        if (!KeepsRecordWithoutRow("Login pack", dataVo->id, end)) Clear(*dataVo);
         Emit(Event::ClaimStateChange);
     }
     comingInfo = FindNextComingSoonInfo();
@@ -78,8 +82,7 @@ void PackLoginMgr::TickPerSecond() {
 }
 
 bool PackLoginMgr::HasPackLogin() const {
-    return dataVo && !dataVo->id.empty() &&
-           (!dataCfg || dataVo->claimCount <= dataCfg->dailyReqAccum);
+    return dataVo && !dataVo->id.empty() && dataCfg && dataVo->claimCount <= dataCfg->dailyReqAccum;
 }
 
 bool PackLoginMgr::IsEnded() const {
