@@ -125,12 +125,25 @@ TEST_F(IslandBattles, NoFightIsSavedAsNullAndReadBackAsNone) {
     EXPECT_TRUE(island.GetBattleData());
 }
 
-TEST_F(IslandBattles, ATreasureThatLeftTheTablesIsDroppedAtStart) {
-    Log::TakeErrors();
-    BattleIsland& island = Enter(10, {2001, 424242, 2001});
-    EXPECT_EQ(island.OwnedTeasures().size(), 2u);
-    EXPECT_EQ(Record().treasures, (std::vector<int>{2001, 2001}));
-    EXPECT_FLOAT_EQ(island.GetPowerRate(*Game::cardsMgr()->GetCardById(2)), 1.2f) << "both count";
+TEST_F(IslandBattles, ATreasureThatTheTablesLackStaysWithTheRunUntilItsRowReturns) {
+    constexpr int kWithdrawn = 424242;
+    const std::vector<int> taken = {2001, kWithdrawn, 2001};
+    const auto powerOfTwo = [] { return Island().GetPowerRate(*Game::cardsMgr()->GetCardById(2)); };
+    EarlierRun([&] {
+        BattleIsland& island = Enter(10, taken);
+        EXPECT_EQ(island.OwnedTeasures().size(), 2u);
+        EXPECT_FLOAT_EQ(powerOfTwo(), 1.2f) << "it rests without its row; the others count";
+        Game::user->Save();
+    });
+
+    FillTablesEarly();
+    IsLandTreasureCfg returned = *IsLandTreasureCfgMgr::Instance().GetDataByID(2001);
+    returned.ID = kWithdrawn;
+    IsLandTreasureCfgMgr::Instance().Add(returned);
+    Boot();
+    EXPECT_EQ(Record().treasures, taken);
+    EXPECT_EQ(Island().OwnedTeasures().size(), 3u);
+    EXPECT_FLOAT_EQ(powerOfTwo(), 1.3f);
 }
 
 TEST_F(IslandBattles, PassiveTreasuresAddUpUntilTheNextRun) {

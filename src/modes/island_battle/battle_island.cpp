@@ -116,13 +116,13 @@ void BattleIsland::Init(BattleIslandVo& vo) {
 
     ownedBattleTreasures.clear();
     ResetRates();
-    // The table can be replaced by a download, and a relic may have left it.
-    std::erase_if(data->treasures, [](int id) {
-        const bool isKnown = IsLandTreasureCfgMgr::Instance().GetDataByID(id) != nullptr;
-        if (!isKnown) Log::Warn("The island treasure {} is no longer in the tables: dropped", id);
-        return !isKnown;
-    });
     for (int id : data->treasures) {
+        // A treasure that the tables lack, as one that came with a download no longer in use,
+        // stays with the run without its effect, and works again when its row returns.
+        if (!IsLandTreasureCfgMgr::Instance().GetDataByID(id)) {
+            Log::Warn("Island treasure {} is not in the tables; it rests until it returns", id);
+            continue;
+        }
         ownedBattleTreasures.emplace_back(id);
         AddTreasureEffect(ownedBattleTreasures.back());
     }
