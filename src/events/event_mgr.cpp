@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "activities/activity_state.h"
+#include "base/clock.h"
 #include "base/log.h"
 #include "config/event_tables.h"
 #include "events/event_kind.h"
@@ -16,6 +18,19 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/ui_page.h"
+
+namespace {
+
+/// Longer than any event's window with its days to claim: how long a record whose row the tables
+/// lack waits for it, since the record does not hold its own end.
+constexpr int64_t kLongestEvent = 30 * Clock::kDay;
+
+bool IsInCalendar(const std::string& id) {
+    const EventCfg* cfg = EventCfgMgr::Instance().GetDataByID(id);
+    return cfg && EventTypesCfgMgr::Instance().GetDataByID(cfg->type);
+}
+
+}  // namespace
 
 EventMgr::EventMgr() : defaultEvent(std::make_unique<EventBase>()) {}
 
@@ -33,24 +48,28 @@ void EventMgr::Init() {
     viewEvents.Clear();
     viewEvents.On(*Game::buildingViewMgr, BuildingViewMgr::Event::BuildingViewInitFinished, this,
                   &EventMgr::EventBuildingViewInitFinished);
-    DropUnknownRecords();
+    LetGoOfEndedRecordsWithoutRow();
     ForgetIslandsOfEndedEvents();
     CheckNewEvent();
 }
 
-void EventMgr::DropUnknownRecords() {
-    // Calendars roll on: a record may outlive the row of its window or of its type.
+void EventMgr::LetGoOfEndedRecordsWithoutRow() {
+    // A record whose window or type the tables lack, as one that came with a download no longer
+    // in use, is kept whole and rests, holding back new events, until its row returns.
     for (const std::string& id : dataVo->eventVoDict.Keys()) {
-        const EventCfg* cfg = EventCfgMgr::Instance().GetDataByID(id);
-        if (cfg && EventTypesCfgMgr::Instance().GetDataByID(cfg->type)) continue;
-        Log::Warn("The event {} is no longer in the calendar, and its record is dropped", id);
-        dataVo->eventVoDict.Remove(id);
+        if (IsInCalendar(id)) continue;
+        const int64_t end = dataVo->eventVoDict[id]->createTime + kLongestEvent;
+        if (!KeepsRecordWithoutRow("Event", id, end)) dataVo->eventVoDict.Remove(id);
     }
 }
 
 void EventMgr::ForgetIslandsOfEndedEvents() {
     // The island of an event whose record went without its end would be found by the next event
-    // of its type, with its buildings already built.
+    // of its type, with its buildings already built. The type of a resting event is not known,
+    // so while one rests every island is kept; no other event starts meanwhile.
+    for (const std::string& id : dataVo->eventVoDict.Keys()) {
+        if (!IsInCalendar(id)) return;
+    }
     for (const EventTypesCfg& type : EventTypesCfgMgr::Instance().Dict()) {
         if (type.islandId <= ConstDefine::MaxStage) continue;
         bool isInUse = false;
@@ -78,7 +97,8 @@ void EventMgr::CheckNewEvent() {
     }
     for (const auto& [id, vo] : dataVo->eventVoDict) {
         // An event that runs already keeps its object, its state and its listeners.
-        if (!eventDict.ContainsKey(id)) AddEventBase(id, CreateEventBaseByEventVo(vo));
+        if (!eventDict.ContainsKey(id) && IsInCalendar(id))
+            AddEventBase(id, CreateEventBaseByEventVo(vo));
     }
     if (dataVo->eventVoDict.IsEmpty()) {
         comingSoonInfo = FindNextComingSoonInfo();

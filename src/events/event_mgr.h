@@ -90,7 +90,7 @@ public:
     std::shared_ptr<Building> specialBuilding;
 
 private:
-    void DropUnknownRecords();
+    void LetGoOfEndedRecordsWithoutRow();
     void ForgetIslandsOfEndedEvents();
     std::shared_ptr<EventVo> CreateNewEventVo(const EventCfg& eventCfg) const;
     std::shared_ptr<EventBase> CreateEventBaseByEventVo(std::shared_ptr<EventVo> eventVo);

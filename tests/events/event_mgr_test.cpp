@@ -70,13 +70,31 @@ TEST_F(Events, AFutureWindowIsCountedDownAndOpensOnTime) {
     EXPECT_FALSE(Game::eventMgr->GetComingSoonInfo());
 }
 
-TEST_F(Events, ARecordWhoseWindowIsGoneIsDroppedWithItsIsland) {
+TEST_F(Events, ARecordWhoseWindowTheTablesLackRestsWithItsIslandUntilTheWindowReturns) {
     Enter();
     Running()->AddCoin(50);
     Leave();
-    ASSERT_TRUE(Game::user->islandVos().ContainsKey(kEventIsland));
+    const EventCfg window = *EventCfgMgr::Instance().GetDataByID(kEventId);
 
     EventCfgMgr::Instance().Clear();
+    AddWindow("peach_next", Start(), End());
+    Restart();
+    EXPECT_EQ(Game::eventMgr->GetRunningEvent(), nullptr) << "it rests, and holds back the next";
+    EXPECT_TRUE(Records().eventVoDict.ContainsKey(kEventId));
+    EXPECT_TRUE(Game::user->islandVos().ContainsKey(kEventIsland));
+
+    EventCfgMgr::Instance().Add(window);
+    Restart();
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->GetCoin(), 51);
+    EXPECT_TRUE(Game::user->islandVos().ContainsKey(kEventIsland));
+}
+
+TEST_F(Events, ARecordWhoseWindowTheTablesLackIsDroppedWithItsIslandOnceItWouldHaveEnded) {
+    Enter();
+    Leave();
+    EventCfgMgr::Instance().Clear();
+    Clock::Advance(31 * Clock::kDay);
     Restart();
     EXPECT_EQ(Running(), nullptr);
     EXPECT_TRUE(Records().eventVoDict.IsEmpty());
