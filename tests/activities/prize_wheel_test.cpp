@@ -127,10 +127,30 @@ TEST_F(PrizeWheel, NoSpinWithoutAGrandPrizeOrBeyondTheLimit) {
     EXPECT_EQ(Game::user->AdCounter(), 5000);
 }
 
-TEST_F(PrizeWheel, ARecordOfAWheelThatLeftTheTableMakesWayForTheRunningOne) {
+TEST_F(PrizeWheel, AWheelThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
+    UserVo record;
+    record.activityPrizeWheelVo.id = "withdrawn";
+    record.activityPrizeWheelVo.endTime = kStartTime + Clock::kDay;
+    record.activityPrizeWheelVo.ticketCount = 4;
+    record.activityPrizeWheelVo.luckyCount = 7;
+    EarlierRun([&] {
+        BootWith(record);
+        EXPECT_FALSE(Mgr().HasActivity()) << "it rests without its row";
+        Game::user->Save();
+    });
+
+    ReturnRunningRow<ActivityPrizeWheelCfgMgr>("withdrawn");
+    Boot();
+    EXPECT_TRUE(Mgr().HasActivity());
+    EXPECT_EQ(Vo().id, "withdrawn");
+    EXPECT_EQ(Mgr().GetTicketCount(), 4);
+    EXPECT_EQ(Vo().luckyCount, 7);
+}
+
+TEST_F(PrizeWheel, AnEndedWheelThatTheTablesLackMakesWayForTheRunningOne) {
     UserVo record;
     record.activityPrizeWheelVo.id = "retired";
-    record.activityPrizeWheelVo.endTime = kStartTime + Clock::kDay;
+    record.activityPrizeWheelVo.endTime = kStartTime - 1;
     record.activityPrizeWheelVo.ticketCount = 4;
     BootWith(record);
     EXPECT_TRUE(Mgr().HasActivity());

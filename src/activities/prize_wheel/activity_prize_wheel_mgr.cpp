@@ -1,5 +1,6 @@
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 
+#include "activities/activity_state.h"
 #include "activities/prize_wheel/activity_prize_wheel_vo.h"
 #include "base/big_double.h"
 #include "base/log.h"
@@ -54,10 +55,8 @@ void ActivityPrizeWheelMgr::CheckNewActivity() {
     const int64_t now = Tools::GetSystemTimeInSeconds();
     if (!dataVo->id.empty()) {
         dataCfg = ActivityPrizeWheelCfgMgr::Instance().GetDataByID(dataVo->id);
-        // A wheel whose row has left the table could never end, and would hold back the next.
         if (!dataCfg) {
-            Log::Warn("Prize wheel {} is no longer in the table; its record is cleared",
-                      dataVo->id);
+            if (KeepsRecordWithoutRow("Prize wheel", dataVo->id, dataVo->endTime)) return;
             Clear();
         }
     }
