@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "config/arena_tables.h"
 #include "drive/gallery.h"
 #include "map/camera/scene_camera_controller.h"
@@ -71,6 +72,8 @@ GALLERY_PAGE(PvpChallengeDialog) {
 
 namespace {
 
+constexpr double kAFightsLength = 30;
+
 /// Two fights with residents of the built-in server, one won and one lost, as the server keeps
 /// them.
 std::vector<PvpRecordVo> Records() {
@@ -80,6 +83,8 @@ std::vector<PvpRecordVo> Records() {
     for (int i = 0; i < 2 && i < std::ssize(opponents); ++i) {
         Game::pvpMgr->UploadBattleRecord(opponents[i], i == 0, 4242 + i);
         Player::Wait(0.2);
+        // The server takes no fight sooner than one can be played after the last.
+        Clock::Advance(kAFightsLength);
     }
     std::vector<PvpRecordVo> records;
     Game::serverAPI->GetRecordList(Game::pvpMgr, [&](auto list) { records = list; }, {});
