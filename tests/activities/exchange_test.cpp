@@ -115,6 +115,12 @@ TEST_F(Exchange, BuysWithTicketsOrMakesUpTheMissingOnesWithDiamonds) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(diamonds.BuyWithTickets());
     EXPECT_FALSE(diamonds.IsCanBuyPropItem());
     EXPECT_EQ(diamonds.GetCanBuyCount(), 0);
+    // A good at its limit is sold neither for tickets nor for diamonds, whoever asks.
+    EXPECT_FALSE(diamonds.BuyWithTickets());
+    Mgr().SetTicketCount(0);
+    EXPECT_FALSE(diamonds.BuyWithDiamonds());
+    Mgr().SetTicketCount(50);
+    EXPECT_EQ(diamonds.GetLimitDesc(), "5/5");
     EXPECT_EQ(Mgr().TicketCount(), 50);
     EXPECT_EQ(Diamonds(), 790 + 250);
 }

@@ -78,7 +78,7 @@ void ActivityExchangeShopData::Grant() const {
 }
 
 bool ActivityExchangeShopData::BuyWithTickets() const {
-    if (Mgr().TicketCount() < dataCfg->price) return false;
+    if (!IsCanBuyPropItem() || Mgr().TicketCount() < dataCfg->price) return false;
     Log::Info("Exchange: good {} bought for {} tickets", dataCfg->ID, dataCfg->price);
     Mgr().SetTicketCount(Mgr().TicketCount() - dataCfg->price);
     Grant();
@@ -87,7 +87,8 @@ bool ActivityExchangeShopData::BuyWithTickets() const {
 
 bool ActivityExchangeShopData::BuyWithDiamonds() const {
     const int diamond = MissingDiamonds();
-    if (!Game::user->IsDiamondEnough(diamond, true, false)) return false;
+    // The limit holds for every caller, not only for the page that greys a sold-out good.
+    if (!IsCanBuyPropItem() || !Game::user->IsDiamondEnough(diamond, true, false)) return false;
     Log::Info("Exchange: good {} bought for the tickets held and {} diamonds", dataCfg->ID,
               diamond);
     Game::user->AddDiamond(-diamond, kShopSource);
