@@ -1,6 +1,10 @@
 #include "activities/growth_fund/grouth_diamon_mgr.h"
+
+#include <unistd.h>
+
 #include "activities/growth_fund/grouth_diamon_vo.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "support/game_test.h"
 #include "ui/ui_page.h"
 
@@ -72,6 +76,24 @@ TEST_F(GrowthFund, PaysEachReachedRowOnceAndOnlyOnceBought) {
     EXPECT_EQ(Fund().Collect(3), 900);
     EXPECT_EQ(Game::user->Data().diamond, diamonds + 1600);
     EXPECT_EQ(Fund().GetCanCollectCount(), 1);
+}
+
+TEST_F(GrowthFund, ARowsPayOutlastsAKillAndIsNotPaidAgain) {
+    const auto expected = folder.Path() / "expected_diamonds";
+    EarlierRun([&] {
+        BootAt(9);
+        Fund().MarkBuyed();
+        ASSERT_EQ(Fund().Collect(1), 700);
+        WriteFileAtomically(expected, std::to_string(Game::user->Data().diamond));
+        // Killed at once: no quit, and no save but the collect's own.
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    EXPECT_EQ(std::to_string(Game::user->Data().diamond), ReadFile(expected).value_or(""));
+    EXPECT_TRUE(Fund().IsCollected(1));
+    EXPECT_EQ(Fund().Collect(1), 0);
 }
 
 TEST_F(GrowthFund, ClosesWhenEveryRowIsCollectedOrItsDaysRunOut) {

@@ -1,8 +1,10 @@
 #include "modes/arena/pvp_mgr.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "battle/battle_data.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
@@ -186,6 +188,23 @@ TEST_F(Arena, PassLevelsAndMilestonesArePaidOnce) {
     EXPECT_EQ(Game::user->AdCounter(), diamonds + paid[0].propNum);
     EXPECT_TRUE(arena.CollectScoreRewards().empty());
     EXPECT_EQ(Game::user->AdCounter(), diamonds + paid[0].propNum);
+}
+
+TEST_F(Arena, AMilestonesPayOutlastsAKillAndIsNotPaidAgain) {
+    const auto expected = folder.Path() / "expected_diamonds";
+    EarlierRun([&] {
+        PvPMgr& arena = Enter();
+        arena.SetScore(PvPScoreRewardCfgMgr::Instance().Dict().at(1).score);
+        ASSERT_FALSE(arena.CollectScoreRewards().empty());
+        WriteFileAtomically(expected, std::to_string(Game::user->AdCounter()));
+        // Killed at once: no quit, and no save but the claim's own.
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    EXPECT_EQ(std::to_string(Game::user->AdCounter()), ReadFile(expected).value_or(""));
+    EXPECT_TRUE(Game::pvpMgr->CollectScoreRewards().empty());
 }
 
 TEST_F(Arena, AnUploadedFightComesBackAsARecordToReplay) {

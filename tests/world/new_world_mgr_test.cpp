@@ -1,6 +1,9 @@
 #include "world/new_world/new_world_mgr.h"
 
+#include <unistd.h>
+
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "cards/card.h"
 #include "config/world_tables.h"
@@ -274,4 +277,28 @@ TEST_F(NewWorld, HeroesGoRoundTheCollection) {
         shown.Init(stage);
         EXPECT_EQ(shown.GetHeroCard()->GetId(), hero) << stage;
     }
+}
+
+TEST_F(NewWorld, BoughtTaskRewardsOutlastAKillAndAreNotSoldAgain) {
+    const auto expected = folder.Path() / "expected";
+    const auto state = [] {
+        return std::to_string(Diamonds()) + " " + std::to_string(Record(kFirst).taskRewards.size());
+    };
+    EarlierRun([&] {
+        NewWorldMgr& world = BootAt(16);
+        world.SetCurNewWorldStage(world.GetNewWorldStageById(kFirst));
+        world.NextToStage();
+        Record(kFirst).keyPointProgress = NewWorldMgr::keyPointTarget;
+        Game::user->SetAdCounter(2 * NewWorldMgr::immediateRewardCostDiamond);
+        ASSERT_TRUE(Stage(kFirst).BuyImmediateRewards());
+        WriteFileAtomically(expected, state());
+        // Killed at once: no quit, and no save but the purchase's own.
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    EXPECT_EQ(state(), ReadFile(expected).value_or(""));
+    EXPECT_EQ(Stage(kFirst).GetState(), NewWorldStageState::Finished);
+    EXPECT_FALSE(Stage(kFirst).BuyImmediateRewards());
 }
