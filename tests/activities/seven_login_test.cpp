@@ -102,6 +102,17 @@ TEST_F(SevenLogin, AReachedDayPaysOnceAndTheChestWaitsForItsPurchase) {
     EXPECT_THAT(States(3), Each(RewardState::Locked));
 }
 
+TEST_F(SevenLogin, DaysAreSoldUpToTheSeventhAndNoFurther) {
+    UserVo record;
+    record.diamond = 1000;
+    BootWith(record);
+    int sold = 0;
+    while (sold < 10 && Mgr().PayForLoginDay()) ++sold;
+    EXPECT_EQ(sold, 6);
+    EXPECT_EQ(Mgr().LoginDay(), 7);
+    EXPECT_EQ(Game::user->AdCounter(), 1000 - 6 * 80);
+}
+
 TEST_F(SevenLogin, WhatIsLeftAtTheEndIsMailedOnceAndTheActivityNeverStartsAgain) {
     BootWith();
     // Claiming every free gift does not end it: the chest's gifts are still to be had.

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "activities/treasure_pass/activity_treasure_mgr.h"
 #include "activities/treasure_pass/activity_treasure_vo.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "config/activity_tables.h"
 #include "islands/task/task.h"
 #include "support/game_test.h"
@@ -176,6 +178,25 @@ TEST_F(TreasurePass, AfterTheEndReachedRewardsWaitTwoDaysThenThePassIsCleared) {
     EXPECT_TRUE(Vo().id.empty());
     EXPECT_EQ(Vo().exp, 0);
     EXPECT_TRUE(Vo().rewardClaimState.IsEmpty());
+}
+
+TEST_F(TreasurePass, ClaimAllOutlastsAKillAndPaysNothingAgain) {
+    const auto expected = folder.Path() / "expected_claims";
+    EarlierRun([&] {
+        BootAt();
+        Pass().AddExp(2 * ActivityTreasureMgr::ExpShowMaxValue);
+        // Saved a moment before, as play does, so that only the claim's own save can keep it.
+        Game::user->Save();
+        ASSERT_EQ(Pass().ClaimRewardAll().size(), 3u) << "three free levels";
+        WriteFileAtomically(expected, std::to_string(Vo().rewardClaimState.Count()));
+        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    });
+    Boot();
+    Play(1.5);
+    EXPECT_EQ(std::to_string(Vo().rewardClaimState.Count()), ReadFile(expected).value_or(""));
+    EXPECT_TRUE(Pass().ClaimRewardAll().empty());
 }
 
 TEST_F(TreasurePass, ASavedPassThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
