@@ -49,6 +49,7 @@ void CardsMgr::Init(CardVoList& list, bool mainLand) {
 std::shared_ptr<Card> CardsMgr::GetCardById(int id) const {
     if (const auto* owned = ownedCards.Find(id)) return *owned;
     if (const auto* locked = lockedCards.Find(id)) return *locked;
+    Log::Info("GetCardById id = {}", id);
     return nullptr;
 }
 

@@ -252,6 +252,7 @@ void BuildingInfoView::Updrade() {
     SetUnlcokStatus();
     LevelUpArrow();
     if (!isJustUnlocked) return;
+    Log::Info("解锁了新的建筑!");
     ShowManagerBadge();
 }
 
@@ -270,6 +271,7 @@ void BuildingInfoView::IncomeCoinChange(const BigDouble& incomeCoin) {
 // Buttons
 
 void BuildingInfoView::OnClickCoin() {
+    Log::Info("OnClickCoin====================");
     building->CollectCoins(0);
 }
 

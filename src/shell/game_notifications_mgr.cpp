@@ -52,6 +52,7 @@ void GameNotificationsMgr::OnForeground() {
 void GameNotificationsMgr::SaveIds() {
     const std::string text = ToJsonText(Ids);
     Platform::PlainStore().SetString(kIdsKey, text);
+    Log::Info("GameNotificationsMgr >>>> save  Ids{}", text);
 }
 
 void GameNotificationsMgr::LoadIds() {

@@ -219,6 +219,7 @@ void ActivitySideBar::CheckShowRedGo() {
 }
 
 void ActivitySideBar::OnFlodClicked() {
+    Log::Info("OnFlodClicked");
     isFlodTag = !isFlodTag;
     SetSideBgSizeByNum(isFlodTag ? 1 : GetActivityCount());
     Node* bar = GetNode();

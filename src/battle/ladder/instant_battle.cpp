@@ -1,6 +1,7 @@
 #include "battle/ladder/instant_battle.h"
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "battle/battle_data.h"
 #include "battle/battle_mgr.h"
 #include "battle/ladder/battle_stage.h"
@@ -16,7 +17,10 @@ namespace {
 
 bool PayDiamonds(int price) {
     if (price == 0) return true;
-    if (!Game::user->IsDiamondEnough(price)) return false;
+    if (!Game::user->IsDiamondEnough(price)) {
+        Log::Info("钻石不足");
+        return false;
+    }
     Game::user->AddDiamond(-price, "InstantBattle");
     return true;
 }

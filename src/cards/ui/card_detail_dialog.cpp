@@ -276,7 +276,11 @@ void CardDetailDialog::ShowBattleGains(double power, double hp) {
 }
 
 void CardDetailDialog::OnUpgradeStarClicked() {
-    if (card->GetStar() < card->GetMaxStar()) ShowPage("CardUpgradeStarDialog", card);
+    if (card->GetStar() < card->GetMaxStar()) {
+        ShowPage("CardUpgradeStarDialog", card);
+    } else {
+        Log::Info("已经到最大星级");
+    }
 }
 
 void CardDetailDialog::OnResetLevelClicked() {

@@ -86,11 +86,25 @@ void DrawList::Add(const State& state, std::span<const DrawVertex> corners,
 }
 
 bool DrawList::Batch::Accepts(const State& shape, bool isLarge) const {
-    if (shape.shader != shader || shape.clip != clip) return false;
-    const bool hasTexture = std::ranges::find(textures, shape.texture) != textures.end();
+    return shape.shader == shader && shape.clip == clip && TakesTexture(shape.texture, isLarge);
+}
+
+bool DrawList::Batch::TakesTexture(const TexturePage* texture, bool isLarge) const {
+    const bool hasTexture = std::ranges::find(textures, texture) != textures.end();
     if (hasTexture) return !isLarge || textures.size() == 1;
     return shader == Shader::Plain && !isLarge && !hasLargeShape &&
            textures.size() < kTexturesPerBatch;
+}
+
+DrawList::Family& DrawList::FamilyOf(const State& state) {
+    const auto isOf = [&state](const Family& family) {
+        return family.shader == state.shader && family.clip == state.clip;
+    };
+    if (lastFamily < families.size() && isOf(families[lastFamily])) return families[lastFamily];
+    const auto found = std::ranges::find_if(families, isOf);
+    lastFamily = size_t(found - families.begin());
+    if (found == families.end()) families.push_back({state.shader, state.clip, {}});
+    return families[lastFamily];
 }
 
 // A shape may be drawn earlier than its turn as long as it passes nothing that it overlaps.
@@ -117,23 +131,42 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& bounds, bool
     };
 
     // A large shape covers many tiles, so it simply takes the last batch of each, which the
-    // machine compares many at once.
+    // machine compares many at once. Once the latest batch is reached, no tile can move the
+    // answer on.
     uint16_t index = 0;
-    forEachRow([&](const uint16_t* last, const uint8_t* exact, const uint16_t* other,
-                   const Covered* covered) {
+    const size_t latest = batches.empty() ? 0 : batches.size() - 1;
+    for (int row = bottom; row <= top && index < latest; ++row) {
+        const size_t first = size_t(row) * kTileColumns + size_t(left);
+        const uint16_t* const last = topBatchOfTile.data() + first;
         if (isLarge) {
-            for (const uint16_t* end = last + width; last != end; ++last) {
-                index = *last > index ? *last : index;
+            for (size_t tile = 0; tile < width; ++tile) {
+                index = last[tile] > index ? last[tile] : index;
             }
-            return;
+            continue;
         }
+        // A tile's other batch is never later than its last, so a tile whose last batch is not
+        // later than what is already known cannot move the answer on either.
+        const uint8_t* const exact = isExact.data() + first;
+        const uint16_t* const other = otherBatchOfTile.data() + first;
+        const Covered* const covered = coveredInTile.get() + first;
         for (size_t tile = 0; tile < width; ++tile) {
+            if (last[tile] <= index) continue;
             const bool isBeside = exact[tile] && !overlaps(covered[tile]);
-            index = std::max(index, isBeside ? other[tile] : last[tile]);
+            index = isBeside ? std::max(index, other[tile]) : last[tile];
         }
-    });
-    while (index < batches.size() && !batches[index].Accepts(state, isLarge)) ++index;
-    if (index == batches.size()) {
+    }
+    // The first batch from there on that can take the shape, or a new one.
+    Family& family = FamilyOf(state);
+    auto candidate = std::ranges::lower_bound(family.batches, index);
+    while (candidate != family.batches.end() &&
+           !batches[*candidate].TakesTexture(state.texture, isLarge)) {
+        ++candidate;
+    }
+    if (candidate != family.batches.end()) {
+        index = *candidate;
+    } else {
+        index = uint16_t(batches.size());
+        family.batches.push_back(index);
         batches.push_back({state.shader, state.clip, {}, false, {}});
         if (index < lastIndexCounts.size()) batches.back().indices.reserve(lastIndexCounts[index]);
     }

@@ -43,6 +43,8 @@ public:
     struct Batch {
         /// Whether a shape could be drawn with this batch, wherever the two lie.
         bool Accepts(const State& shape, bool isLarge) const;
+        /// The same for a shape of this batch's shader and clip.
+        bool TakesTexture(const TexturePage* texture, bool isLarge) const;
 
         Shader shader;
         Clip clip;
@@ -64,6 +66,15 @@ public:
 private:
     Batch& BatchFor(const State& state, const Rect& bounds, bool isLarge);
 
+    /// The batches of one shader and clip, in order. Only they can take a shape of that shader and
+    /// clip, so the search for a batch passes over the others without looking at them.
+    struct Family {
+        Shader shader;
+        Clip clip;
+        std::vector<uint16_t> batches;
+    };
+    Family& FamilyOf(const State& state);
+
     std::vector<DrawVertex> vertices;
     std::vector<Batch> batches;
     Vec2 tilesPerPixel;
@@ -78,4 +89,7 @@ private:
         float left, bottom, right, top;
     };
     std::unique_ptr<Covered[]> coveredInTile;
+    std::vector<Family> families;
+    /// Shapes come in runs of one clip and shader, so the family of the last shape is asked first.
+    size_t lastFamily = 0;
 };

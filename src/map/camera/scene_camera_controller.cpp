@@ -110,6 +110,7 @@ void SceneCameraController::ScaleTo(float orthoSize, float time, Callback onFini
 }
 
 void SceneCameraController::ShowInAnimation(Callback onFinish) {
+    Log::Info("ShowInAnimation=====");
     SetOrthographicSize(maxOthographicSize);
     ScaleToNormal(kShowInSeconds, std::move(onFinish), true);
 }

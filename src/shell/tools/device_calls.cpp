@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "engine/scene/scene.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -25,6 +26,7 @@ bool Tools::IsNoNetwork() {
 }
 
 void Tools::ResartApp() {
+    Log::Info(" ResartApp");
     Quit();
 }
 

@@ -144,6 +144,7 @@ void Carriage::Move(std::vector<Vec2> points, bool isReverse, std::function<void
     move.Kill();
     delay.Kill();
     isStopped = false;
+    Log::Info("dist{}", length);
 
     UpdateDir(route[1]);
     nextWaypoint = 1;
@@ -199,6 +200,7 @@ void Carriage::ShowCollectEffect() {
 }
 
 void Carriage::OnClicked() {
+    Log::Info("OnClicked=马车");
     SupriseRewardMgr& surprise = *Game::supriseRewardMgr;
     if (isMultipleChance) {
         surprise.ShowSupriseRewardDialog();
@@ -279,6 +281,7 @@ void FlyBoart::Move(Vec2 start, Vec2 end) {
 }
 
 void FlyBoart::OnClicked() {
+    Log::Info("OnClicked=飞艇");
     EventAnalyticsMgr::LogEvent("map_object_click", "object_id", "FlyBoart");
     Game::supriseRewardMgr->ShowSupriseRewardDialog();
 }
@@ -307,6 +310,7 @@ void SupriseRewardSupply::Disappear() {
 }
 
 void SupriseRewardSupply::OnSupplyClicked() {
+    Log::Info("展示补给");
     Game::supriseRewardMgr->ShowSupriseRewardDialog();
 }
 

@@ -158,6 +158,7 @@ private:
 
 void ActivityCardMasterCardItem::OnClickedItem() {
     if (!chooseData) return;
+    Log::Info("chooseData.GetIndex() = {}", chooseData->GetIndex());
     if (OnClickedItemCallBack) OnClickedItemCallBack(*this);
 }
 

@@ -14,7 +14,6 @@ class MiniGameScene;
 
 namespace conquest {
 
-class ConquestGuide;
 class GameMgr;
 
 /// A castle on the field: its building in its owner's colours, its level and troops, and the
@@ -93,8 +92,7 @@ public:
 };
 
 /// The conquest's scene: it plays one level at a time on its field, shows the clock, both sides'
-/// troops, the pause and information buttons, and the guides of the first two levels
-/// (`ConquestGuide`). A level
+/// troops, the pause and information buttons, and the guides of the first two levels. A level
 /// ends with its first result; a won level's report waits 1.5 s, and leaving cancels it.
 class GameMgr : public Component {
 public:
@@ -112,8 +110,6 @@ public:
     /// Puts the guides away, as for a player who knows the level.
     void ClosingGuides();
     void ResumePlay() { isPaused = false; }
-    /// What dies with the level: its delayed calls and its guide's.
-    Owner* LevelRun() const { return levelRun.get(); }
 
     Battlefield* Field() { return field.get(); }
     const std::vector<LevelStar>& Stars() const { return stars; }
@@ -133,6 +129,7 @@ private:
     HANDLER(OnPauseClicked);
     HANDLER(OnInfoClicked);
     HANDLER(OnInfoCloseClicked);
+    HANDLER(OnGuideOkClicked);
 
     void PassLevel();
     void FailLevel(const std::string& reason);
@@ -140,6 +137,11 @@ private:
     void UpdateDisplay();
     void UpdateArrows();
     void SetOver(int castle);
+    void StartGuide();
+    void ShowGuideStep(int step);
+    Vec2 HandAt(Vec2 mark) const;
+    void OnSendOutTanks(const std::vector<int>& senders);
+    void OnCastleOwnerChange(OwnState from, OwnState to);
 
     Bound<Node> castlesRoot{this, "castles"};
     Bound<RoadLayer> roads{this, "roads"};
@@ -151,7 +153,15 @@ private:
     Bound<Text> myCountText{this, "myCountText"};
     Bound<Text> enermyCountText{this, "enermyCountText"};
     Bound<Node> infoGo{this, "infoGo"};
-    Bound<ConquestGuide> guide{this, "guideGo"};
+    Bound<Node> guideGo{this, "guideGo"};
+    Bound<Node> step1Go{this, "step1Go"};
+    Bound<Node> step2Go{this, "step2Go"};
+    Bound<Node> step3Go{this, "step3Go"};
+    Bound<Text> step1Text{this, "step1Text"};
+    Bound<Text> step2Text{this, "step2Text"};
+    Bound<Text> step3Text{this, "step3Text"};
+    Bound<Node> step2HandTf{this, "step2HandTf"};
+    Bound<Node> step3HandTf{this, "step3HandTf"};
 
     static inline GameMgr* instance = nullptr;
     std::unique_ptr<Battlefield> field;
@@ -164,6 +174,8 @@ private:
     int curLevel = 1;
     bool isPaused = false;
     bool isReported = false;
+    int guideLevel = 0;
+    bool isShowGuide = false;
     int lastTime = -1;
     int lastMyCount = -1;
     int lastOtherCount = -1;

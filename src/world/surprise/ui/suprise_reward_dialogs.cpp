@@ -40,25 +40,28 @@ std::string Amount(double amount) {
 void SupriseRewardCoinsDialog::Refresh() {
     curReward = Game::supriseRewardMgr->GetCarriageReward();
     textCoins->SetText(Amount(curReward.propNum));
-    textVideoMultiple->SetText(
-        Localization::Format("btn_collectX", SupriseRewardMgr::CarriageAdvertMultiple));
+    textVideoMultiple->SetText(Localization::Format("btn_collectX", VideoMultiple));
     textDesc->SetText(LeftToday(SupriseRewardType::Coins));
     imgIcon->SetOverrideSprite(Game::supriseRewardMgr->GetShowIcon());
 }
 
 void SupriseRewardCoinsDialog::OnVideoClicked() {
-    AdMgr::ShowVideoAd(this, VideoOf(curReward), [this] { Claim(true); });
+    AdMgr::ShowVideoAd(this, VideoOf(curReward), [this] { Claim(VideoMultiple); });
 }
 
 void SupriseRewardCoinsDialog::OnClaimClicked() {
-    Claim(false);
+    Claim(1);
 }
 
-void SupriseRewardCoinsDialog::OnNoAdClicked() {}
+void SupriseRewardCoinsDialog::OnNoAdClicked() {
+    Log::Info("OnNoAdClicked");
+}
 
-void SupriseRewardCoinsDialog::Claim(bool isAfterAdvert) {
-    RewardFlyMgr::FlyReward(Game::supriseRewardMgr->ClaimCarriage(isAfterAdvert),
-                            *imgIcon->GetNode());
+void SupriseRewardCoinsDialog::Claim(double multiple) {
+    RewardData shown = curReward;
+    shown.propNum *= multiple;
+    RewardFlyMgr::FlyReward(shown, *imgIcon->GetNode());
+    Game::supriseRewardMgr->ClaimCarriage(static_cast<int>(multiple));
     Close();
 }
 
@@ -74,34 +77,57 @@ void SupriseRewardBoxDialog::Refresh() {
         return Close();
     }
     curReward = *reward;
-    diamondClaim = SupriseRewardMgr::DiamondClaimOf(curReward, curRewardType);
+    ChoosePrice();
     if (!HasOwnIcon()) imgIcon->SetOverrideSprite(surprise.GetShowIcon());
-    btnClaim->SetInteractableWithGray(Game::user->IsDiamondEnough(diamondClaim.diamonds));
-    textDiamond->Show(PropType::Diamond, diamondClaim.diamonds);
+    btnClaim->SetInteractableWithGray(Game::user->IsDiamondEnough(curSpendDiamond, false, false));
+    textDiamond->Show(PropType::Diamond, curSpendDiamond);
     textRewardCount->SetText(Amount(curReward.propNum));
-    textMultiple->SetText(Localization::Format("btn_collectX", diamondClaim.multiple));
+    textMultiple->SetText(Localization::Format("btn_collectX", curDiamondMultiple));
     textDesc->SetText(LeftToday(curRewardType));
     propItem->InitPropItem(curReward.propType, curReward.param);
 }
 
 void SupriseRewardBoxDialog::OnVideoClicked() {
-    AdMgr::ShowVideoAd(this, VideoName(), [this] { Claim(false); });
+    AdMgr::ShowVideoAd(this, VideoName(), [this] { Claim(1, 0); });
 }
 
 void SupriseRewardBoxDialog::OnClaimClicked() {
-    Claim(true);
+    Claim(curDiamondMultiple, curSpendDiamond);
 }
 
-void SupriseRewardBoxDialog::OnNoAdClicked() {}
+void SupriseRewardBoxDialog::OnNoAdClicked() {
+    Log::Info("OnNoAdClicked");
+}
 
-void SupriseRewardBoxDialog::Claim(bool isForDiamonds) {
-    const auto paid = Game::supriseRewardMgr->ClaimBox(curReward, curRewardType, isForDiamonds);
+void SupriseRewardBoxDialog::Claim(int multiple, int diamonds) {
+    const auto paid =
+        Game::supriseRewardMgr->ClaimBox(curReward, curRewardType, multiple, diamonds);
     if (!paid) return;
     propItem->SetPropNum(paid->propNum);
     propItem->ShowFlyEffect();
     Close();
 }
 
+void SupriseRewardRumDialog::ChoosePrice() {
+    if (Game::IsEventStage()) {
+        curDiamondMultiple = Game::supriseRewardMgr->GetDiamondMultiple();
+        curSpendDiamond = Game::supriseRewardMgr->GetSpendDiamond();
+    } else if (curRewardType == SupriseRewardType::SkillPoint) {
+        curDiamondMultiple = DiamondMultipleSkillPoint;
+        curSpendDiamond = SpendDiamondSkillPoint;
+    } else {
+        curDiamondMultiple = DiamondMultiple;
+        curSpendDiamond = SpendDiamond;
+    }
+}
+
 std::string SupriseRewardRumDialog::VideoName() const {
     return VideoOf(curReward);
+}
+
+void SupriseRewardHighValueDialog::ChoosePrice() {
+    const bool isVipTickets =
+        curReward.propType == PropType::PremiumRecruitTicket && Game::user->IsVip();
+    curDiamondMultiple = isVipTickets ? DiamondVipMultiple : DiamondMultiple;
+    curSpendDiamond = SpendDiamond;
 }
