@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/log.h"
 #include "modes/dungeon/dungeon_vo.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/reward_manager.h"
@@ -194,20 +193,4 @@ void DungeonMgr::GetAdvRewards(RewardList& list1, RewardList& list2) const {
     }
     std::ranges::move(RewardManager::MegerRewards(passed), std::back_inserter(list1));
     std::ranges::move(RewardManager::MegerRewards(ahead), std::back_inserter(list2));
-}
-
-RewardData DungeonMgr::ClaimReward(const std::string& id, int level, bool isAdv) {
-    // The same inversion as the collected keys.
-    const std::string key = "knife_" + std::to_string(level) + (isAdv ? "" : "_adv");
-    const ActivityDungeonStageCfg* row = ActivityDungeonStageCfgMgr::Instance().GetDataByid(id);
-    if (!row) {
-        Log::Error("No dungeon level {}", id);
-        return {};
-    }
-    const RewardData reward = PraseRewards(*row)[isAdv ? 1 : 0];
-    Game::rewardMgr->ApplyReward(reward, "Dungeon");
-    if (!data->rewardClaimState.ContainsKey(key)) data->rewardClaimState.Add(key, 1);
-    EventAnalyticsMgr::LogEvent("activity_knife_claim", {{"level", level}, {"isAdv", isAdv}});
-    Emit(Event::ClaimReward);
-    return reward;
 }

@@ -23,7 +23,6 @@ public:
         static constexpr EventKey ActivityEnded = "ActivityEnded";
         static constexpr EventKey LevelChanged = "LevelChanged";
         static constexpr EventKey RewardDoubled = "RewardDoubled";
-        static constexpr EventKey ClaimReward = "ClaimReward";
         static constexpr EventKey TokenBuyed = "TokenBuyed";
     };
 
@@ -78,8 +77,6 @@ public:
     /// The advanced rewards of the passed levels into `list1`, of the levels ahead into `list2`,
     /// each merged by kind.
     void GetAdvRewards(RewardList& list1, RewardList& list2) const;
-    /// Grants one level reward through the reward service. The pages collect into the bag instead.
-    RewardData ClaimReward(const std::string& id, int level, bool isAdv);
 
     /// Set by the developer panel: every level item shows the current-level highlight.
     bool IsDebug = false;

@@ -14,5 +14,6 @@ struct DungeonVo {
     int FIELD(curLevel, 1);  ///< The next to play.
     std::vector<int> FIELD(doubleRewardsId);
     std::vector<std::string> FIELD(challengeCollectedRewards);
+    /// Written by no rule now; kept so that an older record reads and saves back whole.
     SerializationDict<std::string, int> FIELD(rewardClaimState);
 };
