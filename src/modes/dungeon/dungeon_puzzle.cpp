@@ -6,23 +6,14 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/strings.h"
 #include "config/activity_tables.h"
 
 namespace {
 
 constexpr std::string_view kLockMarks[] = {"l;", ";l"};
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
-std::string_view Trim(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -57,15 +48,15 @@ DungeonRoomSpec ParseDungeonRoom(std::string_view text) {
             room.isLocked = true;
         }
     }
-    for (const std::string_view part : Split(rest, ';')) {
-        if (Trim(part).empty()) continue;
+    for (const std::string_view part : SplitViews(rest, ';')) {
+        if (TrimSpaces(part).empty()) continue;
         const size_t equals = part.find('=');
         DungeonActorSpec actor;
-        actor.id = Trim(part.substr(0, equals));
+        actor.id = TrimSpaces(part.substr(0, equals));
         actor.type = DungeonActorTypeOf(actor.id);
         if (actor.type == DungeonActorType::None) Log::Warn("strCfg {}", part);
         if (equals != std::string_view::npos) {
-            actor.valueText = Trim(part.substr(equals + 1));
+            actor.valueText = TrimSpaces(part.substr(equals + 1));
             actor.value = static_cast<float>(ParseDouble(actor.valueText).value_or(0));
         }
         room.slots.push_back(std::move(actor));
@@ -75,7 +66,9 @@ DungeonRoomSpec ParseDungeonRoom(std::string_view text) {
 
 std::vector<DungeonRoomSpec> ParseDungeonLevel(std::string_view text) {
     std::vector<DungeonRoomSpec> rooms;
-    for (const std::string_view part : Split(text, '-')) rooms.push_back(ParseDungeonRoom(part));
+    for (const std::string_view part : SplitViews(text, '-')) {
+        rooms.push_back(ParseDungeonRoom(part));
+    }
     return rooms;
 }
 

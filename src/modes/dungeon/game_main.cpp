@@ -1,6 +1,7 @@
 #include "modes/dungeon/game_main.h"
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "modes/dungeon/dungeon_mgr.h"
@@ -306,13 +307,8 @@ void GameMain::Init(int score, const std::string& wallsCfg) {
     enterPlayer->SetKeyVisible(false);
     enterPlayer->IsInputEnabled = false;
 
-    const std::vector<DungeonRoomSpec> rooms = ParseDungeonLevel(wallsCfg);
-    std::vector<std::string> parts;
-    for (size_t start = 0; start <= wallsCfg.size();) {
-        const size_t end = std::min(wallsCfg.find('-', start), wallsCfg.size());
-        parts.push_back(wallsCfg.substr(start, end - start));
-        start = end + 1;
-    }
+    // Each room reads its own part of the level.
+    const std::vector<std::string> parts = Split(wallsCfg, '-');
     for (size_t index = 0; index < walls.size(); ++index) {
         walls[index]->SetActive(index < parts.size());
         if (index < parts.size()) walls[index]->Init(*this, parts[index]);
