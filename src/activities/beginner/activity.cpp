@@ -1,6 +1,7 @@
 #include "activities/beginner/activity.h"
 
 #include "activities/beginner/activity_vo.h"
+#include "activities/task_line.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "config/activity_tables.h"
@@ -43,12 +44,7 @@ void Activity::InitCfgDatas() {
 
 std::shared_ptr<const TaskBranchData> Activity::GetTaskBranchData(int order,
                                                                   int taskLineProgress) const {
-    const auto line = dictGroupDatas.find(order);
-    if (line == dictGroupDatas.end() || taskLineProgress < 0 ||
-        taskLineProgress >= int(line->second.size())) {
-        return nullptr;
-    }
-    return line->second[taskLineProgress];
+    return TaskLineStep(dictGroupDatas, order, taskLineProgress);
 }
 
 void Activity::RebuildSavedTasks() {
@@ -122,27 +118,11 @@ bool Activity::IsEnded() const {
 }
 
 std::shared_ptr<Task> Activity::GetNextTask(int order) {
-    const auto found = dictTasks.find(order);
-    if (found == dictTasks.end()) return nullptr;
-    const std::shared_ptr<Task> task = found->second;
-    const std::shared_ptr<TaskVo> taskVo = task->DataVo();
-    taskVo->taskLineProgress += 1;
-    task->Clear();
-    const bool isRewarded = curState == ActivityState::Rewarded;
-    if (!(isRewarded && !task->IsFinished())) {
-        if (const auto step = GetTaskBranchData(order, taskVo->taskLineProgress)) {
-            task->InitNextStep(step);
-            // In the claim period only what is already finished may still be claimed.
-            if (isRewarded && !task->IsFinished()) task->Discard();
-            Emit(Event::ActivityTaskRefresh);
-            return task;
-        }
-    } else {
-        task->Discard();
-    }
-    dictTasks.erase(order);
+    if (!dictTasks.contains(order)) return nullptr;
+    auto next =
+        AdvanceTaskLine(dictTasks, dictGroupDatas, order, curState == ActivityState::Rewarded);
     Emit(Event::ActivityTaskRefresh);
-    return nullptr;
+    return next;
 }
 
 std::shared_ptr<Task> Activity::ClaimStep(int order) {

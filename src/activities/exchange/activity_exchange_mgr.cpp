@@ -6,6 +6,7 @@
 
 #include "activities/activity_state.h"
 #include "activities/exchange/activity_exchange_vo.h"
+#include "activities/task_line.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "config/activity_tables.h"
@@ -250,34 +251,12 @@ void ActivityExchangeMgr::SetTicketCount(int count) {
 
 std::shared_ptr<const TaskBranchData> ActivityExchangeMgr::GetTaskBranchData(int order,
                                                                              int progress) const {
-    const auto line = dictGroupDatas.find(order);
-    if (line == dictGroupDatas.end() || progress < 0 || progress >= int(line->second.size())) {
-        return nullptr;
-    }
-    return line->second[progress];
+    return TaskLineStep(dictGroupDatas, order, progress);
 }
 
 std::shared_ptr<Task> ActivityExchangeMgr::GetNextTask(int order) {
-    const auto found = dictTasks.find(order);
-    if (found == dictTasks.end()) return nullptr;
-    const std::shared_ptr<Task> task = found->second;
-    const std::shared_ptr<TaskVo> taskVo = task->DataVo();
-    taskVo->taskLineProgress += 1;
-    task->Clear();
-    const bool isExchangePhase = GetActivityState() == ActivityState::Rewarded;
-    if (task->IsFinished() || !isExchangePhase) {
-        if (const auto step = GetTaskBranchData(order, taskVo->taskLineProgress)) {
-            task->InitNextStep(step);
-            // Tasks are over once the exchange has begun: a line's next step that is not done
-            // already earns nothing more.
-            if (isExchangePhase && !task->IsFinished()) task->Discard();
-            return task;
-        }
-    } else {
-        task->Discard();
-    }
-    dictTasks.erase(order);
-    return nullptr;
+    return AdvanceTaskLine(dictTasks, dictGroupDatas, order,
+                           GetActivityState() == ActivityState::Rewarded);
 }
 
 std::shared_ptr<Task> ActivityExchangeMgr::ClaimTask(int order) {
