@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "engine/math/vec2.h"
 #include "shell/model_base.h"
 #include "ui/ui_page.h"
@@ -42,6 +43,8 @@ private:
     void FlyText(int count, Vec2 startPos);
     /// Answers the toast that tells why the wheel cannot spin now, or false when it can.
     bool IsBusy() const;
+    /// One spin, paid in diamonds or with a ticket: settled at once, then shown on the wheel.
+    void SpinOnce(ActivityPrizeWheelMgr::Payment payment);
 
     HANDLER(OnInfoClicked);
     HANDLER(OnChooseClicked);

@@ -307,40 +307,29 @@ void ActivityPrizeWheelPage::OnChooseClicked() {
 }
 
 void ActivityPrizeWheelPage::OnDiamondOneClicked() {
-    if (IsBusy()) return;
-    if (!Mgr().IsCanLuckyOne()) {
-        TipMgr::Show(Localization::Get("ActivityPrizeWheelPage_spin_limit_prompt"));
-        return;
-    }
-    const int price = Mgr().GetCostDiamondOne();
-    if (!Game::user->IsDiamondEnough(price, false, true)) return;
-    const auto spins = Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Diamond);
-    if (!spins) return;
-    // The balance's own news does not come for every figure (a spend to nothing says nothing).
-    ResetBtnShow();
-    FlyText(price, textDiamondOne->GetNode()->WorldPosition());
-    const int index = spins->indexes.front();
-    RotaryWheel(
-        index,
-        [this, spins, index] {
-            ShowNewCardThen(spins->newCardId, [this, spins, index] {
-                spins->rewards.front().ShowRewardPropInfo([this, index] {
-                    if (auto* slot = GetItem(index)) slot->ShowFlyEffect();
-                });
-            });
-        },
-        kOneSpinTurns, kOneSpinSeconds);
+    SpinOnce(ActivityPrizeWheelMgr::Payment::Diamond);
 }
 
 void ActivityPrizeWheelPage::OnTickedOneClicked() {
+    SpinOnce(ActivityPrizeWheelMgr::Payment::Ticket);
+}
+
+void ActivityPrizeWheelPage::SpinOnce(ActivityPrizeWheelMgr::Payment payment) {
     if (IsBusy()) return;
     if (!Mgr().IsCanLuckyOne()) {
         TipMgr::Show(Localization::Get("ActivityPrizeWheelPage_spin_limit_prompt"));
         return;
     }
-    const auto spins = Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Ticket);
+    const bool byDiamond = payment == ActivityPrizeWheelMgr::Payment::Diamond;
+    const int price = byDiamond ? Mgr().GetCostDiamondOne() : 1;
+    if (byDiamond && !Game::user->IsDiamondEnough(price, false, true)) return;
+    const auto spins = Mgr().SpinOne(payment);
     if (!spins) return;
-    FlyText(1, textTicketOne->GetNode()->WorldPosition());
+    // The balance's own news does not come for every figure (a spend to nothing says nothing);
+    // the tickets' always does.
+    if (byDiamond) ResetBtnShow();
+    Node* priceLabel = byDiamond ? textDiamondOne->GetNode() : textTicketOne->GetNode();
+    FlyText(price, priceLabel->WorldPosition());
     const int index = spins->indexes.front();
     RotaryWheel(
         index,
