@@ -12,6 +12,7 @@
 #include "cards/ui/card_detail_dialog.h"
 #include "config/activity_tables.h"
 #include "rewards/prop_type.h"
+#include "rewards/ui/claimable_reward_cell.h"
 #include "rewards/ui/prop_item.h"
 #include "shell/analytics.h"
 #include "shell/audio_mgr.h"
@@ -23,7 +24,6 @@
 #include "shop/purchase/iap_mgr.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/dialogs/prompt_dialog.h"
-#include "ui/effects/looping.h"
 #include "ui/ui.h"
 #include "ui/widgets/price.h"
 
@@ -107,7 +107,7 @@ ACTIVITY_SIDE_ENTRY(SevenLogin, {.order = ActivitySideEntry::kSevenLogin,
 // --- one reward -----------------------------------------------------------------------------
 
 /// One reward of a day: locked, ready (it pulses) or claimed.
-class ActivitySevenLoginRewardItem : public Component {
+class ActivitySevenLoginRewardItem : public ClaimableRewardCell {
 public:
     void Init(ActivitySevenLoginRewardData& data) {
         loginRewardData = &data;
@@ -117,63 +117,29 @@ public:
         RefreshStatus();
     }
 
-    void RefreshStatus() {
+    void RefreshStatus() override {
         if (!loginRewardData) return;
-        // Only a reward that can be taken now shines: seven days of glowing locks say nothing.
-        propItem->SetLightShow(false);
-        propItem->SetLightRotation(false);
-        lockGo->SetActive(false);
-        okGo->SetActive(false);
-        redPoint->SetActive(false);
-        status = loginRewardData->GetRewardStatus();
-        switch (status) {
-            case RewardState::Locked:
-                lockGo->SetActive(true);
-                scalePingPong->SetPlaying(false);
-                break;
-            case RewardState::CanCollect:
-                scalePingPong->SetPlaying(true);
-                propItem->SetLightShow(true);
-                propItem->SetLightRotation(true);
-                redPoint->SetActive(true);
-                break;
-            default:
-                scalePingPong->SetPlaying(false);
-                okGo->SetActive(true);
-                break;
-        }
+        ShowState(loginRewardData->GetRewardStatus());
+        redPoint->SetActive(State() == RewardState::CanCollect);
     }
 
 private:
-    HANDLER(OnClaimClicked);
+    bool Claim() override { return loginRewardData && loginRewardData->ClaimReward(); }
 
-    Bound<PropItem> propItem{this, "propItem"};
-    Bound<Node> lockGo{this, "lockGo"};
-    Bound<Node> okGo{this, "okGo"};
-    Bound<Text> textCount{this, "textCount"};
-    Bound<BhvScalePingPong> scalePingPong{this, "scalePingPong"};
+    void ShowInfo() override {
+        if (!loginRewardData) return;
+        const RewardData& reward = loginRewardData->rewardData;
+        if (reward.propType == PropType::Card) {
+            ShowCardPreview(reward.param);
+        } else {
+            ClaimableRewardCell::ShowInfo();
+        }
+    }
+
     Bound<Node> redPoint{this, "redPoint"};
 
     ActivitySevenLoginRewardData* loginRewardData = nullptr;
-    RewardState status = RewardState::Locked;
 };
-
-void ActivitySevenLoginRewardItem::OnClaimClicked() {
-    if (!loginRewardData) return;
-    if (status == RewardState::CanCollect) {
-        propItem->ShowFlyEffect();
-        AudioMgr::PlaySound(SoundDefine::DayClaimed);
-        loginRewardData->ClaimReward();
-        RefreshStatus();
-        return;
-    }
-    const RewardData& reward = loginRewardData->rewardData;
-    if (reward.propType == PropType::Card) {
-        ShowCardPreview(reward.param);
-    } else {
-        propItem->ShowPropInfoDialog();
-    }
-}
 
 REGISTER_COMPONENT(ActivitySevenLoginRewardItem);
 

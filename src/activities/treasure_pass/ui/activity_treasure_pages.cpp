@@ -13,6 +13,7 @@
 #include "engine/draw/image.h"
 #include "islands/task/task.h"
 #include "rewards/prop_type.h"
+#include "rewards/ui/claimable_reward_cell.h"
 #include "rewards/ui/prop_item.h"
 #include "rewards/ui/show_rewards_dialog.h"
 #include "shell/analytics.h"
@@ -25,7 +26,6 @@
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/func_details_dialog.h"
 #include "ui/dialogs/prompt_dialog.h"
-#include "ui/effects/looping.h"
 #include "ui/ui.h"
 #include "ui/widgets/price.h"
 #include "ui/widgets/progress_bar.h"
@@ -202,7 +202,7 @@ REGISTER_COMPONENT(ActivityTreasureTaskItem);
 
 // --- a reward of a level --------------------------------------------------------------------
 
-class ActivityTreasureRewardItem : public Component {
+class ActivityTreasureRewardItem : public ClaimableRewardCell {
 public:
     void Init(const RewardData& reward, int rowLevel, bool isAdv, const std::string& rowId) {
         data = reward;
@@ -213,66 +213,34 @@ public:
         RefreshStatus();
     }
 
-    void RefreshStatus() {
+    void RefreshStatus() override {
         ActivityTreasure* pass = Mgr().GetActivityTreasure();
         if (!pass) return;
         propItem->InitPropItem(data.propType, data.param)->SetPropNum(data.propNum);
-        lockGo->SetActive(false);
-        okGo->SetActive(false);
-        status = pass->GetRewardStatus(id, level, isAdvTag);
-        const bool canClaim = status == ActivityTreasureRewardStatus::CanClaim;
-        propItem->SetLightShow(canClaim);
-        propItem->SetLightRotation(false);
-        switch (status) {
-            case ActivityTreasureRewardStatus::Locked:
-                lockGo->SetActive(true);
-                scalePingPong->SetPlaying(false);
-                break;
-            case ActivityTreasureRewardStatus::Claimed:
-                scalePingPong->SetPlaying(false);
-                okGo->SetActive(true);
-                break;
-            case ActivityTreasureRewardStatus::CanClaim:
-                scalePingPong->SetPlaying(true);
-                propItem->SetLightRotation(true);
-                break;
-            default: break;
+        switch (pass->GetRewardStatus(id, level, isAdvTag)) {
+            case ActivityTreasureRewardStatus::Locked: ShowState(RewardState::Locked); break;
+            case ActivityTreasureRewardStatus::CanClaim: ShowState(RewardState::CanCollect); break;
+            default: ShowState(RewardState::Collected); break;
         }
     }
 
     void ShowFlyEffect() {
-        if (status != ActivityTreasureRewardStatus::CanClaim) return;
+        if (State() != RewardState::CanCollect) return;
         propItem->ShowFlyEffect();
         RefreshStatus();
     }
 
 private:
-    HANDLER(OnClaimClicked);
-
-    Bound<PropItem> propItem{this, "propItem"};
-    Bound<Node> lockGo{this, "lockGo"};
-    Bound<Node> okGo{this, "okGo"};
-    Bound<Text> textCount{this, "textCount"};
-    Bound<BhvScalePingPong> scalePingPong{this, "scalePingPong"};
+    bool Claim() override {
+        ActivityTreasure* pass = Mgr().GetActivityTreasure();
+        return pass && pass->ClaimReward(id, level, isAdvTag, true);
+    }
 
     RewardData data;
     int level = 0;
     bool isAdvTag = false;
     std::string id;
-    ActivityTreasureRewardStatus status = ActivityTreasureRewardStatus::None;
 };
-
-void ActivityTreasureRewardItem::OnClaimClicked() {
-    ActivityTreasure* pass = Mgr().GetActivityTreasure();
-    if (!pass || status != ActivityTreasureRewardStatus::CanClaim ||
-        !pass->ClaimReward(id, level, isAdvTag, true)) {
-        propItem->ShowPropInfoDialog();
-        return;
-    }
-    AudioMgr::PlaySound(SoundDefine::DayClaimed);
-    propItem->ShowFlyEffect();
-    RefreshStatus();
-}
 
 REGISTER_COMPONENT(ActivityTreasureRewardItem);
 
