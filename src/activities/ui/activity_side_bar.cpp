@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "config/localization.h"
 #include "engine/animation/tween.h"
 #include "engine/layout/layout.h"
 #include "engine/layout/layout_box.h"
 #include "engine/widgets/scroll_view.h"
+#include "shell/tools.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(ActivitySideBar);
@@ -261,4 +263,13 @@ void ActivitySideBar::RunCheck() {
     } else if (isEmptied) {
         SetSideBgSizeByNum(1);
     }
+}
+
+bool ActivityTimedEntry::IsShowRed() const {
+    return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
+}
+
+void ActivityTimedEntry::ShowCountdown(int64_t secondsLeft, bool isOver) {
+    textTime->SetText(isOver ? Localization::Get("common_activity_end")
+                             : Tools::FormatTimeDayMinuteSecDesc(secondsLeft));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "shell/model_base.h"
 #include "ui/ui_page.h"
+
+class Text;
 
 /// What one activity puts into the home screen's side bar.
 ///
@@ -71,6 +74,20 @@ public:
     virtual void Clear() { Hide(); }
     /// The entry is shown and wants the player's attention.
     virtual bool IsShowRed() const { return false; }
+};
+
+/// The common entry of an activity: the time that it has left, in `textTime`, and a red point,
+/// `objRedPoint`, that wants the player's attention while the entry is shown.
+class ActivityTimedEntry : public ActivitySideEntry {
+public:
+    bool IsShowRed() const override;
+
+protected:
+    /// The time left; "common_activity_end" once the activity is over but can still be claimed.
+    void ShowCountdown(int64_t secondsLeft, bool isOver = false);
+
+    Bound<Text> textTime{this, "textTime"};
+    Bound<Node> objRedPoint{this, "objRedPoint"};
 };
 
 /// Adds an activity's entry to every side bar, before the game starts.

@@ -25,8 +25,7 @@ void EventSideEntry::EventEndCountdown() {
     const EventBase* event = Game::eventMgr->GetEventBase(eventId);
     if (!event) return;
     const int64_t countdown = event->GetEndCountdown();
-    textTime->SetText(countdown < 1 ? Localization::Get("common_activity_end")
-                                    : Tools::FormatTimeDayMinuteSecDesc(countdown));
+    ShowCountdown(countdown, countdown < 1);
     objRedPoint->SetActive(countdown < 1);
 }
 

@@ -10,7 +10,7 @@ class Text;
 /// An event's sign in the home screen's side bar: how long the event has left, a mark once it has
 /// ended and what it paid waits to be claimed, and the way in. Each kind of event names the page
 /// that the sign opens and the word that its showings and taps are counted under.
-class EventSideEntry : public ActivitySideEntry {
+class EventSideEntry : public ActivityTimedEntry {
 public:
     void Init(const std::string& id) override { eventId = id; }
     void Show() override;
@@ -31,8 +31,6 @@ private:
 
     HANDLER(OnEntryClicked);
 
-    Bound<Text> textTime{this, "textTime"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
     std::string eventId;
     Subscriptions events;
 };

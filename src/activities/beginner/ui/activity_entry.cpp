@@ -38,7 +38,7 @@ private:
     std::shared_ptr<Activity> activity;
 };
 
-class ActivityEntry : public ActivitySideEntry {
+class ActivityEntry : public ActivityTimedEntry {
 public:
     void Init(const std::string& id) override { activity = Game::activityMgr->GetActivity(id); }
 
@@ -69,26 +69,17 @@ public:
         if (redPoint) redPoint->UnBind();
     }
 
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
-
 private:
     void EventRefreshCountDown() { SetTime(); }
 
     void SetTime() {
-        textTime->SetText(
-            activity->GetState() == ActivityState::Rewarded
-                ? Localization::Get("common_activity_end")
-                : Tools::FormatTimeDayMinuteSecDesc(std::max<int64_t>(0, activity->CountDown())));
+        ShowCountdown(activity->CountDown(), activity->GetState() == ActivityState::Rewarded);
     }
 
     HANDLER(OnEntryClicked);
 
     Bound<Image> imgIcon{this, "imgIcon"};
-    Bound<Text> textTime{this, "textTime"};
     Bound<Text> textName{this, "textName"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
 
     std::shared_ptr<Activity> activity;
     RedPointBeginnerActivity* redPoint = nullptr;

@@ -67,7 +67,7 @@ void ShowWon(const RewardData& reward, bool isNewCard, Vec2 from) {
 
 // --- the side bar's entry -------------------------------------------------------------------
 
-class ActivityCardMasterEntry : public ActivitySideEntry {
+class ActivityCardMasterEntry : public ActivityTimedEntry {
 public:
     void OnEnable() override {
         Mgr().On(ActivityCardMasterMgr::Event::CountDown, this, &ActivityCardMasterEntry::Refresh);
@@ -75,10 +75,6 @@ public:
         Refresh();
     }
     void OnDisable() override { Mgr().OffOwner(this); }
-
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
 
 private:
     void Refresh() {
@@ -89,15 +85,13 @@ private:
         }
         EventAnalyticsMgr::LogEventOnce("activity_show", "activity_type",
                                         ActivityCardMasterMgr::LogEventKey);
-        textTime->SetText(Tools::FormatTimeDayMinuteSecDesc(left));
+        ShowCountdown(left);
         objRedPoint->SetActive(Mgr().IsCanShowRedPoint);
     }
 
     HANDLER(OnEnterClicked);
 
-    Bound<Text> textTime{this, "textTime"};
     Bound<Text> textName{this, "textName"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
 };
 
 void ActivityCardMasterEntry::OnEnterClicked() {

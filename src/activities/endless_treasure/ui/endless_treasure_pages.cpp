@@ -232,7 +232,7 @@ private:
 };
 
 /// The side bar's way into the chain while its window is open, with the time left.
-class EndlessTreasureEntry : public ActivitySideEntry {
+class EndlessTreasureEntry : public ActivityTimedEntry {
 public:
     void OnCreate() override {
         Treasure().On(CommonEvent::Countdonw, this, &EndlessTreasureEntry::Refresh);
@@ -250,10 +250,6 @@ public:
         }
     }
 
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
-
 private:
     void Refresh() {
         const bool isOpen = Treasure().IsActive();
@@ -267,8 +263,6 @@ private:
 
     HANDLER(OnEnterClicked);
 
-    Bound<Text> textTime{this, "textTime"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
     bool isFirst = true;
 };
 

@@ -62,7 +62,7 @@ void FlyTicket(Node& layer, const Sprite* sprite, Vec2 from, Node& target, int s
 
 // --- the side bar's entry -------------------------------------------------------------------
 
-class ActivityExchangeEntry : public ActivitySideEntry {
+class ActivityExchangeEntry : public ActivityTimedEntry {
 public:
     void OnEnable() override {
         Mgr().On(ActivityExchangeMgr::Event::StartActivity, this, &ActivityExchangeEntry::Refresh);
@@ -72,10 +72,6 @@ public:
         Refresh();
     }
     void OnDisable() override { Mgr().OffOwner(this); }
-
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
 
 private:
     void Refresh() {
@@ -88,15 +84,11 @@ private:
         // Once the tasks are over the shop stays open: the entry counts down to its closing, as
         // the shop does, since "Ended" would send the player away from tickets still to spend.
         const bool isShopPhase = Mgr().GetActivityState() == ActivityState::Rewarded;
-        textTime->SetText(Tools::FormatTimeDayMinuteSecDesc(
-            std::max<int64_t>(0, isShopPhase ? Mgr().CountDown() : Mgr().TaskEndCountDown())));
+        ShowCountdown(isShopPhase ? Mgr().CountDown() : Mgr().TaskEndCountDown());
         objRedPoint->SetActive(Mgr().IsShowRedPoint());
     }
 
     HANDLER(OnEnterClicked);
-
-    Bound<Text> textTime{this, "textTime"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
 };
 
 void ActivityExchangeEntry::OnEnterClicked() {

@@ -182,7 +182,7 @@ void GrouthDiamonItem::OnCollectClicked() {
 
 /// The fund's button in the side bar: the time left in the phase, and a dot while it is unbought
 /// or a row waits. Every frame of an open phase it asks whether the phase is over.
-class GrouthEntry : public ActivitySideEntry {
+class GrouthEntry : public ActivityTimedEntry {
 public:
     void OnCreate() override {
         Fund().On(GrouthDiamonMgr::Event::ActivityStarted, this, &GrouthEntry::OnStarted);
@@ -209,14 +209,10 @@ public:
         const int64_t left = std::max<int64_t>(0, Fund().ActivityLeftTimeInSeconds());
         if (left != shownSeconds) {
             shownSeconds = left;
-            textTime->SetText(Tools::ToTimeDH(left));
+            ShowCountdown(left);
         }
         Fund().CheckActiveEnd();
         if (!Fund().IsActive()) SetActive(false);
-    }
-
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
     }
 
 private:
@@ -229,8 +225,6 @@ private:
 
     HANDLER(OnEnterClicked);
 
-    Bound<Text> textTime{this, "textTime"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
     Bound<Image> iconImg{this, "iconImg"};
     int64_t shownSeconds = -1;
 };

@@ -41,7 +41,7 @@ ActivityJigsawMgr& Mgr() {
 
 // --- the side bar's entry -------------------------------------------------------------------
 
-class ActivityJigsawEntry : public ActivitySideEntry {
+class ActivityJigsawEntry : public ActivityTimedEntry {
 public:
     void OnEnable() override {
         textName->SetText("");
@@ -52,10 +52,6 @@ public:
     }
     void OnDisable() override { Mgr().OffOwner(this); }
 
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
-
 private:
     void EventCountDonw() {
         objRedPoint->SetActive(Mgr().IsCanShowRedPoint());
@@ -63,15 +59,13 @@ private:
             SetActive(false);
             return;
         }
-        textTime->SetText(Tools::FormatTimeDayMinuteSecDesc(Mgr().GetCountDonw()));
+        ShowCountdown(Mgr().GetCountDonw());
     }
 
     HANDLER(OnEnterClicked);
 
     Bound<Image> imgIcon{this, "imgIcon"};
-    Bound<Text> textTime{this, "textTime"};
     Bound<Text> textName{this, "textName"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
 };
 
 void ActivityJigsawEntry::OnEnterClicked() {

@@ -66,7 +66,7 @@ void ShowNewCardThen(int newCardId, std::function<void()> then) {
 
 // --- the side bar's entry -------------------------------------------------------------------
 
-class ActivityPrizeWheelEntry : public ActivitySideEntry {
+class ActivityPrizeWheelEntry : public ActivityTimedEntry {
 public:
     void OnCreate() override {
         Mgr().On(ActivityPrizeWheelMgr::Event::CountDown, this,
@@ -79,10 +79,6 @@ public:
     }
     void OnDestroy() override { Mgr().OffOwner(this); }
 
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
-
 private:
     void EventCountDown() {
         const int64_t left = Mgr().GetCountDonw();
@@ -91,15 +87,13 @@ private:
             return;
         }
         SetActive(true);
-        textTime->SetText(Tools::FormatTimeDayMinuteSecDesc(left));
+        ShowCountdown(left);
         objRedPoint->SetActive(Mgr().IsCanShowRedPoint);
     }
 
     HANDLER(OnEnterClicked);
 
-    Bound<Text> textTime{this, "textTime"};
     Bound<Text> textName{this, "textName"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
 };
 
 void ActivityPrizeWheelEntry::OnEnterClicked() {

@@ -50,7 +50,7 @@ void ShowCardPreview(int cardId) {
 
 // --- the side bar's entry -------------------------------------------------------------------
 
-class ActivitySevenLoginEntry : public ActivitySideEntry {
+class ActivitySevenLoginEntry : public ActivityTimedEntry {
 public:
     void OnCreate() override {
         Mgr().On(ActivitySevenLoginMgr::Event::StartActivity, this,
@@ -64,10 +64,6 @@ public:
     }
     void OnDestroy() override { Mgr().OffOwner(this); }
 
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
-
 private:
     void CheckShow() { SetActive(Mgr().HasActivity()); }
 
@@ -77,8 +73,7 @@ private:
             return;
         }
         const int64_t left = Mgr().GetCountdonw();
-        textTime->SetText(left < 1 ? Localization::Get("common_activity_end")
-                                   : Tools::FormatTimeDayMinuteSecDesc(left));
+        ShowCountdown(left, left < 1);
         objRedPoint->SetActive(Mgr().IsCanClaimReward());
         SetActive(true);
         EventAnalyticsMgr::LogEventOnce("activity_show", "activity_type",
@@ -87,9 +82,7 @@ private:
 
     HANDLER(OnEntryClicked);
 
-    Bound<Text> textTime{this, "textTime"};
     Bound<Text> textName{this, "textName"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
 };
 
 void ActivitySevenLoginEntry::OnEntryClicked() {

@@ -50,7 +50,7 @@ std::string AvatarOf(const StageCompetitionRankVo& racer) {
 
 // --- the side bar's entry -------------------------------------------------------------------
 
-class ActivityStageCompetitionEntry : public ActivitySideEntry {
+class ActivityStageCompetitionEntry : public ActivityTimedEntry {
 public:
     void OnCreate() override {
         Mgr().On(ActivityStageCompetitionMgr::Event::CountDown, this,
@@ -67,10 +67,6 @@ public:
     }
     void OnDestroy() override { Mgr().OffOwner(this); }
 
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
-
 private:
     void EventCountDown() {
         if (!Mgr().HasActivity()) {
@@ -79,9 +75,8 @@ private:
         }
         objRedPoint->SetActive(Mgr().IsHasReward());
         SetActive(true);
-        textTime->SetText(Mgr().GetSpanDay() > ActivityStageCompetitionMgr::HeatDays - 1
-                              ? Localization::Get("common_activity_end")
-                              : Tools::FormatTimeDayMinuteSecDesc(Mgr().GetCountdown()));
+        ShowCountdown(Mgr().GetCountdown(),
+                      Mgr().GetSpanDay() > ActivityStageCompetitionMgr::HeatDays - 1);
     }
 
     void EventRankChanged() {
@@ -97,10 +92,8 @@ private:
 
     HANDLER(OnEnterClicked);
 
-    Bound<Text> textTime{this, "textTime"};
     Bound<Text> textRank{this, "textRank"};
     Bound<Text> textName{this, "textName"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
     Bound<Image> imgIconProp{this, "imgIconProp"};
 };
 

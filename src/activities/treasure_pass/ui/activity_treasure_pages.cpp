@@ -46,14 +46,10 @@ constexpr int kBackgroundRows = 16;
 
 // --- the side bar's entry -------------------------------------------------------------------
 
-class ActivityTreasureEntry : public ActivitySideEntry {
+class ActivityTreasureEntry : public ActivityTimedEntry {
 public:
     void OnEnable() override { Init(Mgr().GetActivityTreasure()); }
     void OnDisable() override { Let(); }
-
-    bool IsShowRed() const override {
-        return GetNode()->IsActiveSelf() && objRedPoint->IsActiveSelf();
-    }
 
     void Init(ActivityTreasure* pass) {
         Let();
@@ -79,13 +75,8 @@ private:
         if (!activityTreasure) return;
         objRedPoint->SetActive(activityTreasure->IsCanClaimReward());
         switch (activityTreasure->GetActivityState()) {
-            case ActivityState::Ongoing:
-                textTime->SetText(
-                    Tools::FormatTimeDayMinuteSecDesc(activityTreasure->GetEndTime()));
-                break;
-            case ActivityState::Rewarded:
-                textTime->SetText(Localization::Get("common_activity_end"));
-                break;
+            case ActivityState::Ongoing: ShowCountdown(activityTreasure->GetEndTime()); break;
+            case ActivityState::Rewarded: ShowCountdown(0, true); break;
             case ActivityState::Ended:
                 Let();
                 SetActive(false);
@@ -97,9 +88,7 @@ private:
     HANDLER(OnEnterClicked);
 
     Bound<Image> imgIcon{this, "imgIcon"};
-    Bound<Text> textTime{this, "textTime"};
     Bound<Text> textName{this, "textName"};
-    Bound<Node> objRedPoint{this, "objRedPoint"};
 
     ActivityTreasure* activityTreasure = nullptr;
     Subscriptions events;
