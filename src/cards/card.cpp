@@ -214,7 +214,6 @@ void Card::UpdateSwap(int level, int star, std::shared_ptr<CardTalentMgrVo> tale
 
 void Card::CheckAndSendToServer() {
     if (isViewInfo) return;
-    Log::Info("CheckAndSendToServer");
     Tools::DelayTime(this, kProfileCheckDelay, [this] {
         if (IsInPublicTeam()) Game::user->TrySyncPlayerProfile(kProfileSyncDelay);
     });

@@ -1,5 +1,4 @@
 // Card: levels and stars.
-#include "base/log.h"
 #include "base/numbers.h"
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
@@ -50,7 +49,6 @@ std::shared_ptr<Card> Card::GetPartner() const {
 
 int Card::AddLevel(int count) {
     if (count > 0 && GetLevel() >= GetMaxLevel()) {
-        Log::Info("达到等级限制");
         return GetLevel();
     }
     if (IsLinked() && data->linkedLevel >= data->level) {
@@ -80,7 +78,6 @@ bool Card::BuyLevels(int count) {
 
 int Card::AddStar(int count) {
     if (count > 0 && data->star >= GetMaxStar()) {
-        Log::Info("达到星级限制");
         return data->star;
     }
     data->star += count;

@@ -49,7 +49,6 @@ void CardsMgr::Init(CardVoList& list, bool mainLand) {
 std::shared_ptr<Card> CardsMgr::GetCardById(int id) const {
     if (const auto* owned = ownedCards.Find(id)) return *owned;
     if (const auto* locked = lockedCards.Find(id)) return *locked;
-    Log::Info("GetCardById id = {}", id);
     return nullptr;
 }
 

@@ -252,7 +252,6 @@ void BuildingInfoView::Updrade() {
     SetUnlcokStatus();
     LevelUpArrow();
     if (!isJustUnlocked) return;
-    Log::Info("解锁了新的建筑!");
     ShowManagerBadge();
 }
 
@@ -271,7 +270,6 @@ void BuildingInfoView::IncomeCoinChange(const BigDouble& incomeCoin) {
 // Buttons
 
 void BuildingInfoView::OnClickCoin() {
-    Log::Info("OnClickCoin====================");
     building->CollectCoins(0);
 }
 

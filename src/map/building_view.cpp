@@ -229,7 +229,7 @@ void BuildingView::OnClickBuilding() {
     if (UIPage::IsOpen(kUpgradeDialog)) return;
     const bool isLocked = dataBuilding->IsLocked();
     if (isLocked && dataBuilding->Index() != Game::buildingMgr->NextUnlockIndex()) {
-        return Log::Info("需要开启前面的建筑这个才能点击!");
+        return;
     }
     GuideMgr::Instance().EmitEvent(GuideMgr::Event::HideGuideArrow, dataBuilding);
     if (isLocked) {

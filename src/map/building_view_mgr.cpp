@@ -149,7 +149,6 @@ void BuildingViewMgr::InitBuildings(const std::vector<int>& layout) {
 }
 
 void BuildingViewMgr::AddView(const std::shared_ptr<Building>& building, int slot) {
-    Log::Info("InitBuildings buildingId = {}", building->Index());
     BuildingView* view = BuildingView::CreateBuildingView(building, GetBuldingPosByIndex(slot));
     if (!view) return;
     view->PosIndex = slot;
@@ -281,7 +280,6 @@ void BuildingViewMgr::EventSelectBuildingChange(const std::shared_ptr<Building>&
 }
 
 void BuildingViewMgr::Select(const Building& building) {
-    Log::Info("EventSelectBuildingChange{}", building.GetName());
     BuildingView* selected = GetBuildingViewByIndex(building.Index());
     if (!selected) return;
     for (BuildingView* view : buildingViews) view->SetShowBuildingInfo(view == selected);

@@ -52,7 +52,6 @@ void GameNotificationsMgr::OnForeground() {
 void GameNotificationsMgr::SaveIds() {
     const std::string text = ToJsonText(Ids);
     Platform::PlainStore().SetString(kIdsKey, text);
-    Log::Info("GameNotificationsMgr >>>> save  Ids{}", text);
 }
 
 void GameNotificationsMgr::LoadIds() {

@@ -152,7 +152,7 @@ TEST_F(Surprise, TheDialogsClaimsPayTheirMultiplesAndCountOneGift) {
     surprise.SendOut(Coins);
     const double plain = surprise.GetCarriageReward().propNum;
     const BigDouble coins = Game::user->Coin();
-    EXPECT_DOUBLE_EQ(surprise.ClaimCarriage(10).propNum, 10 * plain);
+    EXPECT_DOUBLE_EQ(surprise.ClaimCarriage(true).propNum, 10 * plain);
     EXPECT_NEAR((Game::user->Coin() - coins).ToDouble(), 10 * plain, plain * 1e-9);
     EXPECT_EQ(surprise.GetRemainingCount(Coins), SupriseRewardMgr::CoinsLimit - 1);
     EXPECT_FALSE(surprise.IsCanShowSupriseReward());
@@ -161,14 +161,36 @@ TEST_F(Surprise, TheDialogsClaimsPayTheirMultiplesAndCountOneGift) {
     const RewardData box = *surprise.GetRewardData();
     Game::user->AddDiamond(5 - Game::user->AdCounter(), "test");
     // Too few diamonds: the gift stays out and nothing is spent.
-    EXPECT_FALSE(surprise.ClaimBox(box, Rum, 3, 10));
+    EXPECT_FALSE(surprise.ClaimBox(box, Rum, true));
     EXPECT_TRUE(surprise.IsCanShowSupriseReward());
     EXPECT_EQ(Game::user->AdCounter(), 5);
     Game::user->AddDiamond(10, "test");
-    const auto paid = surprise.ClaimBox(box, Rum, 3, 10);
+    const auto paid = surprise.ClaimBox(box, Rum, true);
     ASSERT_TRUE(paid);
     EXPECT_DOUBLE_EQ(paid->propNum, 3 * box.propNum);
     EXPECT_EQ(Game::user->AdCounter(), 5);
     EXPECT_EQ(surprise.GetRemainingCount(Rum), SupriseRewardMgr::RumLimit - 1);
     EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+}
+
+TEST_F(Surprise, ABoxForDiamondsPaysAndCostsByItsKind) {
+    Enter();
+    const RewardData rum(PropType::Rum, 100.0);
+    const RewardData tickets(PropType::PremiumRecruitTicket, 1.0);
+    struct Case {
+        RewardData box;
+        SupriseRewardType type;
+        bool isVip;
+        int multiple, diamonds;
+    } cases[] = {{rum, Rum, false, 3, 10},
+                 {RewardData(PropType::TalentPoint, 5.0), SkillPoint, false, 2, 20},
+                 {tickets, HighValue, false, 1, 10},
+                 {tickets, HighValue, true, 3, 10},
+                 {rum, HighValue, true, 1, 10}};
+    for (const Case& c : cases) {
+        Game::user->Data().vip.isGmOpen = c.isVip;
+        const auto claim = SupriseRewardMgr::DiamondClaimOf(c.box, c.type);
+        EXPECT_EQ(claim.multiple, c.multiple) << static_cast<int>(c.type) << c.isVip;
+        EXPECT_EQ(claim.diamonds, c.diamonds) << static_cast<int>(c.type) << c.isVip;
+    }
 }

@@ -1,4 +1,4 @@
-"""Arena rank badges, their sub-level marks, and the icons of a fight's result.
+"""Arena rank badges, their sub-level marks and cards, and the icons of a fight's result.
 
 A badge's number is the rank's tier; the same number plus 10 is its dimmed look, for ranks that the
 player has not reached or has left behind."""
@@ -57,6 +57,23 @@ def sub_level(level, dim):
 </svg>'''
 
 
+def warmed(colour, amount):
+    """The paper of the cards, warmed towards a colour by the given share."""
+    paper = (0xff, 0xf6, 0xdc)
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#" + "".join(f"{round(p + (c - p) * amount):02x}" for p, c in zip(paper, (r, g, b)))
+
+
+def sub_card(tier):
+    """The card of a sub-level: paper warmed by its rank's colour, framed in the rank's rim."""
+    top, bottom, rim, _ = TIERS[tier]
+    return f'''<svg size="206 420">
+  <rect x="3" y="3" width="200" height="414" rx="22" fill="{warmed(top, 0.25)}..{warmed(bottom, 0.45)}" class="o"/>
+  <rect x="13" y="13" width="180" height="394" rx="14" fill="none" stroke="{rim}" stroke-width="4" opacity="0.45"/>
+  <ellipse cx="72" cy="32" rx="46" ry="9" class="shine"/>
+</svg>'''
+
+
 RESULTS = {  # icon: (colour, what it shows)
     1: ("@green", "swords"),   # an attack that won
     2: ("@red", "swords"),     # an attack that failed
@@ -90,6 +107,7 @@ def sprites():
     for tier in TIERS:
         yield f"Arena/rank_{tier}", badge(tier, False)
         yield f"Arena/rank_{tier + DIM}", badge(tier, True)
+        yield f"Arena/sub_card_{tier}", sub_card(tier)
     for level in range(1, SUB_LEVELS + 1):
         yield f"Arena/sub_{level}", sub_level(level, False)
         yield f"Arena/sub_{level + DIM}", sub_level(level, True)

@@ -221,7 +221,6 @@ void ActivitySideBar::CheckShowRedGo() {
 }
 
 void ActivitySideBar::OnFlodClicked() {
-    Log::Info("OnFlodClicked");
     isFlodTag = !isFlodTag;
     SetSideBgSizeByNum(isFlodTag ? 1 : GetActivityCount());
     Node* bar = GetNode();

@@ -1,7 +1,6 @@
 #include "battle/ladder/instant_battle.h"
 
 #include "base/clock.h"
-#include "base/log.h"
 #include "battle/battle_data.h"
 #include "battle/battle_mgr.h"
 #include "battle/ladder/battle_stage.h"
@@ -17,10 +16,7 @@ namespace {
 
 bool PayDiamonds(int price) {
     if (price == 0) return true;
-    if (!Game::user->IsDiamondEnough(price)) {
-        Log::Info("钻石不足");
-        return false;
-    }
+    if (!Game::user->IsDiamondEnough(price)) return false;
     Game::user->AddDiamond(-price, "InstantBattle");
     return true;
 }

@@ -62,7 +62,6 @@ void TeamItem::OnClicked() {
 }
 
 void TeamItem::OnTeamSelectClicked() {
-    Log::Info("OnTeamSelectClicked={}", teamId);
     for (TeamItem* item : GetNode()->Parent()->GetAllInChildren<TeamItem>()) {
         item->selectedGo->SetActive(item == this);
     }

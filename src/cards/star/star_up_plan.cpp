@@ -1,6 +1,5 @@
 #include "cards/star/star_up_plan.h"
 
-#include "base/log.h"
 #include "cards/cards_mgr.h"
 #include "shell/game.h"
 
@@ -64,7 +63,6 @@ StarUpPlan::Outcome StarUpPlan::Toggle(int slot, const std::shared_ptr<Card>& ca
 
 bool StarUpPlan::Commit() {
     if (!IsCanUpgrade() || card->GetStar() >= card->GetMaxStar()) {
-        Log::Info("条件不满足");
         return false;
     }
     card->AddStar(1);

@@ -276,11 +276,7 @@ void CardDetailDialog::ShowBattleGains(double power, double hp) {
 }
 
 void CardDetailDialog::OnUpgradeStarClicked() {
-    if (card->GetStar() < card->GetMaxStar()) {
-        ShowPage("CardUpgradeStarDialog", card);
-    } else {
-        Log::Info("已经到最大星级");
-    }
+    if (card->GetStar() < card->GetMaxStar()) ShowPage("CardUpgradeStarDialog", card);
 }
 
 void CardDetailDialog::OnResetLevelClicked() {

@@ -152,7 +152,6 @@ std::vector<int> SlotConfig::GetResults() const {
             break;
         }
     }
-    Log::Info("index1=>{}", result);
     EventAnalyticsMgr::LogEvent("slot_spin", "result_index", result);
     return FacesOf(result);
 }

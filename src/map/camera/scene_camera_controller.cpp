@@ -110,7 +110,6 @@ void SceneCameraController::ScaleTo(float orthoSize, float time, Callback onFini
 }
 
 void SceneCameraController::ShowInAnimation(Callback onFinish) {
-    Log::Info("ShowInAnimation=====");
     SetOrthographicSize(maxOthographicSize);
     ScaleToNormal(kShowInSeconds, std::move(onFinish), true);
 }

@@ -299,10 +299,7 @@ void Battlefield::TickTank(int slot, float dt) {
         tank.position = tank.nextPoint + (tank.lastPoint - tank.nextPoint) * t;
         return;
     }
-    if (tank.path.empty()) {
-        Log::Error("====pathnull===");
-        return;
-    }
+    if (tank.path.empty()) return;
     if (tank.curIndex + 1 >= static_cast<int>(tank.path.size())) {
         OnTankEnter(tank.targetCastle, slot);
         return;
@@ -533,6 +530,43 @@ void Battlefield::OnTankEnter(int index, int slot) {
 
 // The enemy.
 
+namespace {
+
+// The enemy plays each castle from what it sees of its neighbours, and every choice is a draw, so
+// that the player cannot read the next move off the field.
+
+/// A later neighbour of a kind takes the earlier one's place as the target half the time, so the
+/// enemy does not always turn on the same castle.
+constexpr float kRetargetChance = 0.5f;
+/// A castle that sees only the player's castles raids about one turn in five, whatever it holds:
+/// the front is never quiet for long.
+constexpr float kRaidChance = 0.2f;
+/// Raising a castle is one turn in ten, so that the enemy spends most of its troops on the field.
+constexpr float kUpgradeChance = 0.1f;
+/// Half the turns in which it could take a neutral castle, it waits and lets its troops grow.
+constexpr float kExpandChance = 0.5f;
+
+struct Span {
+    float low;
+    float high;
+};
+/// An attack or an expansion sends most of the troops and keeps a few at home.
+constexpr Span kAttackShare{0.7f, 0.98f};
+/// A reinforcement sends between a third and two thirds, so that the sender still stands.
+constexpr Span kReinforceShare{0.3f, 0.7f};
+/// How many times the target's troops a castle must hold before it moves: one to two times against
+/// a player's castle, and a wider edge, two to two and a half, against a neutral one, which can
+/// wait.
+constexpr Span kAttackEdge{1, 2};
+constexpr Span kExpandEdge{2, 2.5f};
+
+/// A castle holds more than half of what its level can.
+bool IsHalfFull(const Castle& castle) {
+    return castle.count > Rules::LevelMaxCapacity[castle.level] / 2;
+}
+
+}  // namespace
+
 void Battlefield::TickEnemy(float realDt) {
     memory.accTime += realDt;
     if (memory.accTime < Rules::AIInterval) return;
@@ -557,6 +591,8 @@ void Battlefield::TickEnemy(float realDt) {
 bool Battlefield::CheckAndSendAICommand(int index) {
     Castle& castle = castles[index];
     const bool canUpgrade = castle.CanLevelUp();
+    const auto chance = [&](float odds) { return draw(0, 1) < odds; };
+    const auto drawIn = [&](Span span) { return draw(span.low, span.high); };
     int foe = -1;
     int neutral = -1;
     int friendly = -1;
@@ -564,18 +600,18 @@ bool Battlefield::CheckAndSendAICommand(int index) {
         int& pick = castles[other].ownState == OwnState::Our    ? foe
                     : castles[other].ownState == OwnState::None ? neutral
                                                                 : friendly;
-        if (pick < 0 || draw(0, 1) > 0.5f) pick = other;
+        if (pick < 0 || draw(0, 1) > kRetargetChance) pick = other;
     }
     if (castle.connectedCastles.empty()) return false;
 
-    const bool isHalfFull = castle.count > castle.level * 5;
+    const bool isHalfFull = IsHalfFull(castle);
     const auto send = [&](int target, float share) {
         TrySendOutTank(index, target, static_cast<int>(std::floor(share * castle.count)));
         return true;
     };
-    if (friendly < 0 && neutral < 0 && draw(0, 1) < 0.2f) return send(foe, draw(0.7f, 0.98f));
+    if (friendly < 0 && neutral < 0 && chance(kRaidChance)) return send(foe, drawIn(kAttackShare));
     if (foe < 0 && neutral < 0) {
-        if (canUpgrade && draw(0, 1) < 0.1f) {
+        if (canUpgrade && chance(kUpgradeChance)) {
             Upgrade(index);
             return false;
         }
@@ -584,27 +620,29 @@ bool Battlefield::CheckAndSendAICommand(int index) {
                              std::ranges::any_of(ally.connectedCastles, [&](int c) {
                                  return castles[c].ownState == OwnState::Our;
                              });
-        // 0/0 on the first turn reads as not a number, and no draw passes it.
+        // The fewer castles the enemy holds, the more often it reinforces. 0/0 on the first turn
+        // reads as not a number, and no draw passes it.
         const float enemyShare =
             static_cast<float>(memory.enermyCastleCount) /
             static_cast<float>(memory.ourCastleCount + memory.enermyCastleCount);
-        if (isFront && draw(0, 1) > enemyShare && ally.count < ally.level * 5) {
-            return send(friendly, draw(0.3f, 0.7f));
+        if (isFront && draw(0, 1) > enemyShare &&
+            ally.count < Rules::LevelMaxCapacity[ally.level] / 2) {
+            return send(friendly, drawIn(kReinforceShare));
         }
         return false;
     }
-    if (foe >= 0 && isHalfFull && draw(1, 2) * castles[foe].count < castle.count) {
-        return send(foe, draw(0.7f, 0.98f));
+    if (foe >= 0 && isHalfFull && drawIn(kAttackEdge) * castles[foe].count < castle.count) {
+        return send(foe, drawIn(kAttackShare));
     }
-    if (canUpgrade && draw(0, 1) < 0.1f) {
+    if (canUpgrade && chance(kUpgradeChance)) {
         Upgrade(index);
         return false;
     }
-    if (neutral >= 0 && draw(0, 1) > 0.5f && isHalfFull &&
-        draw(2, 2.5f) * castles[neutral].count < castle.count) {
+    if (neutral >= 0 && draw(0, 1) > kExpandChance && isHalfFull &&
+        drawIn(kExpandEdge) * castles[neutral].count < castle.count) {
         const bool isAllIn =
             memory.enermyCastleCount <= 0 && memory.enermyCastleCount < memory.ourCastleCount;
-        return send(neutral, isAllIn ? 1.0f : draw(0.7f, 0.98f));
+        return send(neutral, isAllIn ? 1.0f : drawIn(kAttackShare));
     }
     return false;
 }

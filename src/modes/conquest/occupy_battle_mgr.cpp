@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/log.h"
 #include "config/activity_tables.h"
 #include "modes/conquest/occupy_battle_vo.h"
 #include "rewards/reward_manager.h"
@@ -115,7 +114,6 @@ void OccupyBattleMgr::SaveLevelStar(int lv, int star) {
     // so that the list stays indexed by level.
     if (static_cast<int>(stars.size()) < lv - 1) stars.resize(lv - 1, 0);
     if (static_cast<int>(stars.size()) < lv) {
-        Log::Info("SaveLevelStar===={}", star);
         stars.push_back(star);
         Game::user->Save();
     } else if (stars[lv - 1] < star) {

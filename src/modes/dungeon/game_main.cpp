@@ -220,7 +220,6 @@ void DungeonWall::OnCreate() {
 void DungeonWall::Init(GameMain& main, const std::string& wallCfg) {
     gameMain = &main;
     player->gameMain = &main;
-    Log::Info("DungeonWall=>{}", wallCfg);
     const DungeonRoomSpec room = ParseDungeonRoom(wallCfg);
     if (room.slots.size() > ators.size()) Log::Warn("DungeonActor 过多");
     for (size_t slot = 0; slot < ators.size(); ++slot) {

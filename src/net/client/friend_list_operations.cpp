@@ -1,6 +1,5 @@
 // The lists of the friends feature, and finding other players.
 
-#include "base/log.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "net/client/operation.h"
@@ -73,7 +72,5 @@ void ServerAPI::LoadFriendRecommendList(Owner* owner, const std::string& nameOrI
         search.up.set_targetplayerid(*id);
     else
         search.up.set_name(nameOrId);
-    Log::Info("Search==playerId>{}", search.up.targetplayerid());
-    Log::Info("Search==playerName>{}", search.up.name());
     search.Send(*this, owner, Patience::UntilTimeOut, onReply, OnAnyFailure(failCb));
 }

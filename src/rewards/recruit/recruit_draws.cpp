@@ -56,7 +56,6 @@ RewardList RecruitMgr::RandomRewardCards(Recruit& recruit, const RecruitInfo& in
         if (const RewardList lucky = GuaranteedCard(recruit); !lucky.empty()) {
             if (cards.empty()) cards.emplace_back();
             cards.front() = lucky.front();
-            Log::Info("替换10次最好的奖励");
             if (!HasLuckBag(recruit)) return cards;
         }
     }
@@ -105,6 +104,5 @@ void RecruitMgr::CheckFixRewards(const Recruit& recruit, RewardList& rewards) {
         if (given >= script.size()) return;
         reward = {PropType::Card, 1, script[given]};
         Game::user->AddRecordAccum(recruit.GetKey(), 1);
-        Log::Info("替换固定奖励!。。。。");
     }
 }

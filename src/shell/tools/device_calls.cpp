@@ -1,4 +1,3 @@
-#include "base/log.h"
 #include "engine/scene/scene.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -26,7 +25,6 @@ bool Tools::IsNoNetwork() {
 }
 
 void Tools::ResartApp() {
-    Log::Info(" ResartApp");
     Quit();
 }
 

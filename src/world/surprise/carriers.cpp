@@ -144,7 +144,6 @@ void Carriage::Move(std::vector<Vec2> points, bool isReverse, std::function<void
     move.Kill();
     delay.Kill();
     isStopped = false;
-    Log::Info("dist{}", length);
 
     UpdateDir(route[1]);
     nextWaypoint = 1;
@@ -200,7 +199,6 @@ void Carriage::ShowCollectEffect() {
 }
 
 void Carriage::OnClicked() {
-    Log::Info("OnClicked=马车");
     SupriseRewardMgr& surprise = *Game::supriseRewardMgr;
     if (isMultipleChance) {
         surprise.ShowSupriseRewardDialog();
@@ -281,7 +279,6 @@ void FlyBoart::Move(Vec2 start, Vec2 end) {
 }
 
 void FlyBoart::OnClicked() {
-    Log::Info("OnClicked=飞艇");
     EventAnalyticsMgr::LogEvent("map_object_click", "object_id", "FlyBoart");
     Game::supriseRewardMgr->ShowSupriseRewardDialog();
 }
@@ -310,7 +307,6 @@ void SupriseRewardSupply::Disappear() {
 }
 
 void SupriseRewardSupply::OnSupplyClicked() {
-    Log::Info("展示补给");
     Game::supriseRewardMgr->ShowSupriseRewardDialog();
 }
 

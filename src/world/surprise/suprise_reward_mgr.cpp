@@ -37,10 +37,13 @@ constexpr std::array kRolledKinds{
          SupriseRewardMgr::SkillPointLimit},
 };
 
-constexpr int kEventDiamondMultiple = 5;
-constexpr int kEventSpendDiamond = 20;
-constexpr int kDiamondMultiple = 1;
-constexpr int kSpendDiamond = 10;
+// The diamond claims of the boxes: {multiple, diamonds}.
+constexpr SupriseRewardMgr::DiamondClaim kEventRumClaim{5, 20};
+constexpr SupriseRewardMgr::DiamondClaim kEventBoxClaim{1, 10};
+constexpr SupriseRewardMgr::DiamondClaim kRumClaim{3, 10};
+constexpr SupriseRewardMgr::DiamondClaim kSkillPointClaim{2, 20};
+constexpr SupriseRewardMgr::DiamondClaim kRareBoxClaim{1, 10};
+constexpr int kVipPremiumTicketsMultiple = 3;
 
 int LimitOf(SupriseRewardType type) {
     switch (type) {
@@ -230,28 +233,45 @@ void SupriseRewardMgr::CollectCarriageRewards() {
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::ClickIslandMoveObject, BigDouble(1));
 }
 
-RewardData SupriseRewardMgr::ClaimCarriage(int multiple) {
+RewardData SupriseRewardMgr::ClaimCarriage(bool isAfterAdvert) {
     RewardData reward = GetCarriageReward();
-    reward.propNum *= multiple;
+    if (isAfterAdvert) reward.propNum *= CarriageAdvertMultiple;
     Game::rewardMgr->ApplyReward(reward, SourceOf(reward));
     HideSupriseReward();
     AddRecordRewardCount(SupriseRewardType::Coins);
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::ClickIslandMoveObject, BigDouble(1));
+    Game::user->Save();
     return reward;
 }
 
-std::optional<RewardData> SupriseRewardMgr::ClaimBox(RewardData reward, SupriseRewardType type,
-                                                     int multiple, int diamonds) {
-    if (diamonds > 0) {
-        if (!Game::user->IsDiamondEnough(diamonds, true, false)) return std::nullopt;
-        Game::user->AddDiamond(-diamonds, SourceOf(reward));
+SupriseRewardMgr::DiamondClaim SupriseRewardMgr::DiamondClaimOf(const RewardData& box,
+                                                                SupriseRewardType type) {
+    if (type == SupriseRewardType::HighValue) {
+        const bool isVipTickets =
+            box.propType == PropType::PremiumRecruitTicket && Game::user->IsVip();
+        DiamondClaim claim = kRareBoxClaim;
+        if (isVipTickets) claim.multiple = kVipPremiumTicketsMultiple;
+        return claim;
     }
-    reward.propNum *= multiple;
-    Game::rewardMgr->ApplyReward(reward, SourceOf(reward));
+    if (Game::IsEventStage())
+        return type == SupriseRewardType::Rum ? kEventRumClaim : kEventBoxClaim;
+    return type == SupriseRewardType::SkillPoint ? kSkillPointClaim : kRumClaim;
+}
+
+std::optional<RewardData> SupriseRewardMgr::ClaimBox(RewardData box, SupriseRewardType type,
+                                                     bool isForDiamonds) {
+    const DiamondClaim claim = isForDiamonds ? DiamondClaimOf(box, type) : DiamondClaim{};
+    if (claim.diamonds > 0) {
+        if (!Game::user->IsDiamondEnough(claim.diamonds, true, false)) return std::nullopt;
+        Game::user->AddDiamond(-claim.diamonds, SourceOf(box));
+    }
+    box.propNum *= claim.multiple;
+    Game::rewardMgr->ApplyReward(box, SourceOf(box));
     HideSupriseReward();
     AddRecordRewardCount(type);
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::GetFlySupriseReward, BigDouble(1));
-    return reward;
+    Game::user->Save();
+    return box;
 }
 
 std::string SupriseRewardMgr::SourceOf(const RewardData& reward) {
@@ -265,16 +285,6 @@ int SupriseRewardMgr::GetRemainingCount(SupriseRewardType rewardType) const {
 
 void SupriseRewardMgr::AddRecordRewardCount(SupriseRewardType rewardType) {
     supriseReward.AddRecordRewardCount(rewardType);
-}
-
-int SupriseRewardMgr::GetDiamondMultiple() const {
-    const bool isEventRum = Game::IsEventStage() && supriseRewardType == SupriseRewardType::Rum;
-    return isEventRum ? kEventDiamondMultiple : kDiamondMultiple;
-}
-
-int SupriseRewardMgr::GetSpendDiamond() const {
-    const bool isEventRum = Game::IsEventStage() && supriseRewardType == SupriseRewardType::Rum;
-    return isEventRum ? kEventSpendDiamond : kSpendDiamond;
 }
 
 const Sprite* SupriseRewardMgr::GetShowIcon() const {

@@ -77,20 +77,28 @@ public:
     RewardData GetCarriageReward() const;
     /// Pays the carriage's coins without a dialog. Such a tap does not count towards the limit.
     void CollectCarriageRewards();
-    /// The coins dialog's claim, `multiple` times over: it ends the gift and counts one.
-    RewardData ClaimCarriage(int multiple);
-    /// A box dialog's claim of this reward, `multiple` times over, for so many diamonds (0 after
-    /// an advert). None, and nothing spent, when the diamonds do not suffice.
-    std::optional<RewardData> ClaimBox(RewardData reward, SupriseRewardType type, int multiple,
-                                       int diamonds);
+    /// An advert pays the carriage's coins this many times over.
+    static constexpr int CarriageAdvertMultiple = 10;
+    /// The coins dialog's claim, `CarriageAdvertMultiple` times over after an advert: it ends the
+    /// gift, counts one and saves.
+    RewardData ClaimCarriage(bool isAfterAdvert);
+    /// A box's claim for diamonds: so many times the box, for so many diamonds.
+    struct DiamondClaim {
+        int multiple = 1;
+        int diamonds = 0;
+    };
+    /// On an event's island a box of rum goes by the event's own rates; elsewhere skill points
+    /// cost more than rum, and a VIP gets three times the rare box's premium tickets.
+    static DiamondClaim DiamondClaimOf(const RewardData& box, SupriseRewardType type);
+    /// A box dialog's claim of the box it read when it opened: once after an advert, or as
+    /// `DiamondClaimOf` says for diamonds. It ends the gift, counts one and saves. None, and
+    /// nothing spent, when the diamonds do not suffice.
+    std::optional<RewardData> ClaimBox(RewardData box, SupriseRewardType type, bool isForDiamonds);
     /// Takes the gift out off the map, carrier and all.
     void HideSupriseReward();
 
     int GetRemainingCount(SupriseRewardType rewardType) const;
     void AddRecordRewardCount(SupriseRewardType rewardType);
-    /// What the diamond claim of a rum or skill-point box multiplies by, and costs.
-    int GetDiamondMultiple() const;
-    int GetSpendDiamond() const;
     /// An event island shows the gift in its own colours; elsewhere none, and the dialogs keep
     /// their own picture.
     const Sprite* GetShowIcon() const;

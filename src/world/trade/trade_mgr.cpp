@@ -7,41 +7,29 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "cards/card.h"
+#include "cards/card_types.h"
 #include "cards/cards_mgr.h"
 #include "config/localization.h"
 #include "config/world_tables.h"
-#include "islands/island_mgr.h"
-#include "islands/task/task_event.h"
-#include "islands/task/task_mgr.h"
 #include "rewards/reward_manager.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/tip_mgr.h"
-#include "world/trade/keywords_match.h"
 
 namespace {
 
 constexpr int kBoxProp = static_cast<int>(PropType::BoxRandomProp);
-constexpr int kBusyKey = 10;
+/// Each manager-type requirement is any of the three kinds, all as likely.
+constexpr int kFirstManagerType = static_cast<int>(ManagerType::Function);
+constexpr int kLastManagerType = static_cast<int>(ManagerType::Military);
+/// The last order of a level whose count has a fraction is one star lower this often, so that a
+/// count of 2.5 gives two and a half orders of the level on average.
+constexpr float kStepDownChance = 0.5f;
 
 int64_t Now() {
     return Tools::GetSystemTimeInSeconds();
-}
-
-/// The player's own captains: the trade routes never sail with an event's.
-CardsMgr& OwnCards() {
-    return *Game::cardsMgr_;
-}
-
-std::shared_ptr<Card> CardOf(int id) {
-    return OwnCards().GetCardById(id);
-}
-
-template <class T>
-bool Contains(const std::vector<T>& list, const T& value) {
-    return std::ranges::find(list, value) != list.end();
 }
 
 std::string KeywordsOf(const TradeCfg& row, const std::vector<int>& managerTypes,
@@ -88,237 +76,11 @@ RandomStream ChanceOf(int64_t day, int nth) {
     return RandomStream(static_cast<uint64_t>(day) * 31 + static_cast<uint64_t>(nth));
 }
 
-/// How many of the first entries of a list, up to and with `index`, equal the value.
-int CountUpTo(const std::vector<int>& list, int value, int index) {
-    const int last = std::min<int>(index, int(list.size()) - 1);
-    return last < 0 ? 0 : int(std::count(list.begin(), list.begin() + last + 1, value));
-}
-
 }  // namespace
 
-// One order
-
-std::shared_ptr<Trade> Trade::Make(std::shared_ptr<TradeCellVo> cellVo) {
-    const TradeCfg* row = cellVo ? TradeCfgMgr::Instance().GetDataByID(cellVo->id) : nullptr;
-    if (!row) return nullptr;
-    auto trade = std::make_shared<Trade>();
-    trade->cellVo = std::move(cellVo);
-    trade->tradeCfg = row;
-    trade->TickPerSecond();
-    return trade;
+CardsMgr& TradeMgr::OwnCards() {
+    return *Game::cardsMgr_;
 }
-
-void Trade::TickPerSecond() {
-    if (GetStatus() != TradeStatus::Working) return;
-    SetCountDonw(cellVo->endTime - Now());
-    if (countDown < 0) {
-        SetStatus(TradeStatus::Done);
-        Game::tradeMgr->TradeStatusChangeToDone();
-    }
-}
-
-void Trade::SetCountDonw(int64_t value) {
-    countDown = value;
-    Emit(Event::CountDowm);
-}
-
-void Trade::SetStatus(TradeStatus status) {
-    cellVo->status = status;
-    Emit(Event::TradeStatusChange);
-}
-
-std::string Trade::GetTitle() const {
-    return Localization::Get(tradeCfg->title);
-}
-
-std::string Trade::GetDesc() const {
-    return Localization::Get(tradeCfg->desc);
-}
-
-int Trade::GetWeight() const {
-    int bonus = 0;
-    switch (GetStatus()) {
-        case TradeStatus::Free: bonus = 0; break;
-        case TradeStatus::Working: bonus = -5000; break;
-        case TradeStatus::Done: bonus = 10000; break;
-        case TradeStatus::Claimed: bonus = -10000; break;
-    }
-    return bonus + 1000 * cellVo->star + tradeCfg->ID;
-}
-
-RewardData Trade::GetRewardData() const {
-    if (cellVo->reward.propType != PropType::None) return cellVo->reward;
-    const RewardList rewards =
-        Game::rewardMgr->ParseReward(tradeCfg->propId, tradeCfg->num, tradeCfg->param, true);
-    if (rewards.empty()) return {};
-    RewardData reward = rewards.front();
-    reward.propNum = std::max(reward.propNum, 1.0);
-    return reward;
-}
-
-float Trade::GetProgress() const {
-    return 1 - static_cast<float>(countDown) /
-                   static_cast<float>(TradeMgr::GetDuration(cellVo->quality));
-}
-
-bool Trade::Dispatch() {
-    // The order may have gone at midnight under an open dialog, or have sailed already.
-    if (!Game::tradeMgr->GetTrade(*cellVo) || GetStatus() != TradeStatus::Free) return false;
-    if (!IsRequirementMet()) return false;
-    const int duration = TradeMgr::GetDuration(cellVo->quality);
-    cellVo->endTime = Now() + duration;
-    for (int id : selectCardIds) cellVo->cardIds.push_back(id);
-    SetStatus(TradeStatus::Working);
-    SetCountDonw(duration);
-    Game::user->MarkDataDirty();
-    Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::Dailylist, BigDouble(1));
-    return true;
-}
-
-bool Trade::ClaimReward() {
-    if (GetStatus() != TradeStatus::Done) return false;
-    // The manager lets go of this order below; this keeps it alive until the claim is through.
-    const std::shared_ptr<Trade> self = Game::tradeMgr->GetTrade(*cellVo);
-    if (!self) return false;
-    cellVo->cardIds.clear();
-    Emit(Event::CollectReward);
-    Game::tradeMgr->RemoveTrade(*this);
-    ++Game::user->TradeVo().completedCount;
-    Game::rewardMgr->ApplyReward(GetRewardData(), "Trade");
-    Game::user->MarkDataDirty();
-    return true;
-}
-
-// Choosing the crew
-
-void Trade::AddCard(int cardId) {
-    if (IsFull()) return;
-    selectCardIds.push_back(cardId);
-    Emit(Event::CardChange);
-}
-
-void Trade::RemoveCard(int cardId) {
-    if (const auto found = std::ranges::find(selectCardIds, cardId); found != selectCardIds.end()) {
-        selectCardIds.erase(found);
-    }
-    Emit(Event::CardChange);
-}
-
-bool Trade::IsSelect(int cardId) const {
-    return Contains(selectCardIds, cardId);
-}
-
-bool Trade::IsFull() const {
-    return std::ssize(selectCardIds) >= tradeCfg->cardNum;
-}
-
-int Trade::GetCardIdByIndex(int index) const {
-    return index >= 0 && index < std::ssize(selectCardIds) ? selectCardIds[index] : 0;
-}
-
-int Trade::CountSelected(auto matches) const {
-    int count = 0;
-    for (int id : selectCardIds) {
-        if (const auto card = CardOf(id); card && matches(*card)) ++count;
-    }
-    return count;
-}
-
-int Trade::GetCountryCount(int country, int index) const {
-    return CountUpTo(tradeCfg->country, country, index);
-}
-
-bool Trade::IsCountryOk(int index) const {
-    if (index < 0 || index >= std::ssize(tradeCfg->country)) return false;
-    const int country = tradeCfg->country[index];
-    const int need = GetCountryCount(country, index);
-    return CountSelected([&](const Card& card) {
-               return static_cast<int>(card.GetContry()) == country;
-           }) >= need;
-}
-
-int Trade::GetManagerTypeCount(int managerType, int index) const {
-    return CountUpTo(cellVo->managerTypes, managerType, index);
-}
-
-bool Trade::IsManagerTypeOk(int managerType, int index) const {
-    const int need = GetManagerTypeCount(managerType, index);
-    return CountSelected([&](const Card& card) {
-               return static_cast<int>(card.GetManagerType()) == managerType;
-           }) >= need;
-}
-
-bool Trade::IsStarOk(int index) {
-    if (index == 0) {
-        tempStar.clear();
-        for (int id : selectCardIds) {
-            if (const auto card = CardOf(id)) tempStar.push_back(card->GetStar());
-        }
-    }
-    if (index < 0 || index >= std::ssize(cellVo->stars)) return false;
-    const auto found =
-        std::ranges::find_if(tempStar, [&](int star) { return star >= cellVo->stars[index]; });
-    if (found == tempStar.end()) return false;
-    tempStar.erase(found);
-    return true;
-}
-
-bool Trade::IsRequirementMet() {
-    bool met = true;
-    for (int i = 0; i < std::ssize(tradeCfg->country); ++i) met &= IsCountryOk(i);
-    const auto& types = cellVo->managerTypes;
-    for (int i = 0; i < std::ssize(types); ++i) met &= IsManagerTypeOk(types[i], i);
-    for (int i = 0; i < std::ssize(cellVo->stars); ++i) met &= IsStarOk(i);
-    return met;
-}
-
-std::vector<std::shared_ptr<Card>> Trade::GetRecommendCards() const {
-    const auto keywords = KeywordsMatch::Parse(cellVo->keywords);
-    std::vector<std::pair<int, std::shared_ptr<Card>>> keyed;
-    for (const auto& card : OwnCards().OwnedCards()) {
-        const int busy = Game::tradeMgr->IsCardWork(card->GetId()) ? kBusyKey : 0;
-        keyed.emplace_back(busy - KeywordsMatch::CalcMatchDegree(keywords, *card), card);
-    }
-    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::shared_ptr<Card>>::first);
-    std::vector<std::shared_ptr<Card>> cards;
-    for (auto& [key, card] : keyed) cards.push_back(std::move(card));
-    return cards;
-}
-
-std::vector<std::shared_ptr<Card>> Trade::AutoSelectCards() {
-    if (!selectCardIds.empty()) {
-        selectCardIds.clear();
-        Emit(Event::CardChange);
-    }
-    const TradeMgr& trade = *Game::tradeMgr;
-    auto pool =
-        OwnCards().GetOwnedCards([&](const Card& card) { return !trade.IsCardWork(card.GetId()); });
-    const auto keywords = KeywordsMatch::Parse(cellVo->keywords);
-    const int cardNum = tradeCfg->cardNum;
-    // A card that meets too few kinds of keyword cannot be part of a crew that meets them all.
-    const int threshold = int(keywords.size()) - 3 * std::max(1, cardNum - 1);
-    std::shared_ptr<Card> best;
-    int bestDegree = 0;
-    for (int i = int(pool.size()) - 1; i >= 0; --i) {
-        const int degree = KeywordsMatch::CalcMatchDegree(keywords, *pool[i]);
-        if (degree > bestDegree) {
-            bestDegree = degree;
-            best = pool[i];
-        }
-        if (degree < threshold) pool.erase(pool.begin() + i);
-    }
-
-    // The weakest crew that meets the order keeps the stronger captains free.
-    auto crew = KeywordsMatch::FindWeakestGroup(keywords, pool, cardNum);
-    if (crew.empty()) {
-        if (best) AddCard(best->GetId());
-        return {};
-    }
-    for (const auto& card : crew) AddCard(card->GetId());
-    return crew;
-}
-
-// The manager
 
 bool TradeMgr::IsOpen() const {
     return tradeVo && Game::user->Stage() >= UnLockStage;
@@ -450,9 +212,10 @@ std::shared_ptr<TradeCellVo> TradeMgr::MakeOrder(std::vector<const TradeCfg*>& c
     candidates.erase(candidates.begin() + index);
 
     auto order = std::make_shared<TradeCellVo>();
-    for (size_t n = 1; n < row.country.size(); ++n)
-        order->managerTypes.push_back(Random::Range(1, 4));
-    if (mayStepDown && Random::Value() < 0.5f) {
+    for (size_t n = 1; n < row.country.size(); ++n) {
+        order->managerTypes.push_back(Random::Range(kFirstManagerType, kLastManagerType + 1));
+    }
+    if (mayStepDown && Random::Value() < kStepDownChance) {
         star = levelIndex;
         quality = QualityOf(rank, levelIndex - 1);
     }
@@ -606,7 +369,9 @@ int64_t TradeMgr::GetLongestCountDown() const {
 bool TradeMgr::IsCardWork(int cardId) const {
     if (tradeVo) {
         for (const auto& cell : tradeVo->cellVos) {
-            if (cell && Contains(cell->cardIds, cardId)) return true;
+            if (cell && std::ranges::find(cell->cardIds, cardId) != cell->cardIds.end()) {
+                return true;
+            }
         }
     }
     return std::ranges::any_of(trades, [&](const auto& trade) { return trade->IsSelect(cardId); });

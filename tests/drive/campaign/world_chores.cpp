@@ -5,7 +5,6 @@
 #include "shell/user.h"
 #include "world/surprise/carriers.h"
 #include "world/surprise/suprise_reward_mgr.h"
-#include "world/surprise/ui/suprise_reward_dialogs.h"
 #include "world/trade/trade_mgr.h"
 
 bool GiftChores::ClaimMail() {
@@ -21,7 +20,7 @@ bool GiftChores::TapCarrier() {
         case SupriseRewardType::None: return false;
         case SupriseRewardType::Coins:
             if (Carriage::isMultipleChance) {
-                gifts.ClaimCarriage(1);
+                gifts.ClaimCarriage(false);
             } else {
                 gifts.CollectCarriageRewards();
                 gifts.HideSupriseReward();
@@ -31,13 +30,11 @@ bool GiftChores::TapCarrier() {
         case SupriseRewardType::SkillPoint: {
             if (OpenTasks(Errand::SkyGift).empty()) return false;
             const auto box = gifts.GetRewardData();
-            const bool isRum = gifts.GetSupriseRewardType() == SupriseRewardType::Rum;
-            const int price = isRum ? SupriseRewardRumDialog::SpendDiamond
-                                    : SupriseRewardRumDialog::SpendDiamondSkillPoint;
-            const int multiple = isRum ? SupriseRewardRumDialog::DiamondMultiple
-                                       : SupriseRewardRumDialog::DiamondMultipleSkillPoint;
-            if (!box || !Game::user->IsDiamondEnough(price)) return false;
-            return gifts.ClaimBox(*box, gifts.GetSupriseRewardType(), multiple, price).has_value();
+            const SupriseRewardType type = gifts.GetSupriseRewardType();
+            if (!box) return false;
+            const int price = SupriseRewardMgr::DiamondClaimOf(*box, type).diamonds;
+            if (!Game::user->IsDiamondEnough(price)) return false;
+            return gifts.ClaimBox(*box, type, true).has_value();
         }
         case SupriseRewardType::HighValue: return false;
     }

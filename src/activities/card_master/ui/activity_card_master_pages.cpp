@@ -152,7 +152,6 @@ private:
 
 void ActivityCardMasterCardItem::OnClickedItem() {
     if (!chooseData) return;
-    Log::Info("chooseData.GetIndex() = {}", chooseData->GetIndex());
     if (OnClickedItemCallBack) OnClickedItemCallBack(*this);
 }
 

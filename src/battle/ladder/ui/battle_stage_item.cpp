@@ -153,7 +153,6 @@ void BattleStageItem::OnBattleClicked() {
     if (!battle) return TipMgr::Show(Localization::Get("common_comingSoon"));
     BattleInfoDialog::OnClickBattle = [battle] {
         const auto onResult = [](bool isWin) {
-            Log::Info("isWin{}", isWin);
             if (isWin) Game::battleStage->WinStage();
         };
         Game::ShowBattleScene(battle, onResult, BuildingType::None);

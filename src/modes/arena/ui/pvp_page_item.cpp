@@ -63,9 +63,11 @@ void PvpTrackPart::UpdateScoreProgress(int score, float time) {
         progress->SetValue(target);
 }
 
-void PvpPageSubItem::Init(const PvpTrackItem::Part& shown, int level) {
+void PvpPageSubItem::Init(const PvpTrackItem::Part& shown, int level, int rankRarity) {
     part = shown;
     subLevel = level;
+    rarity = rankRarity;
+    bgImage->SetSprite(fmt::format("Arena/sub_card_{}", rarity));
     scoreText->SetText(std::to_string(part.minScore));
     scoreText2->SetText(std::to_string(part.minScore));
     reward->preFix = "x";
@@ -82,6 +84,7 @@ void PvpPageSubItem::UpdateForScore(int score, bool isCurrent) {
     bgGo->SetGrey(isReached && !isCurrent);
     scoreText2->SetColor(isLit ? kLitScore : kOtherScore);
     subIcon->SetSprite(fmt::format("Arena/sub_{}", subLevel + (isLit ? 0 : kDimmed)));
+    rankMark->SetSprite(fmt::format("Arena/rank_{}", rarity + (isLit ? 0 : kDimmed)));
     reward->GetNode()->SetGrey(!isLit);
     okGo->SetActive(Arena().CollectedRewardScore() >= part.minScore ||
                     Arena().Score() >= part.minScore);
@@ -184,7 +187,7 @@ void PvPPageItem::UpdateItem(const PvpTrackItem& entry, PvPPage* owner) {
     for (size_t i = 0; i < cells.size(); ++i) {
         const bool isShown = i < item.subLevels.size();
         cells[i]->GetNode()->SetActive(isShown);
-        if (isShown) cells[i]->Init(item.subLevels[i], static_cast<int>(i) + 1);
+        if (isShown) cells[i]->Init(item.subLevels[i], static_cast<int>(i) + 1, item.rank->rarity);
     }
     lastScore = Arena().Score();
     UpdateScoreProgress(lastScore, 0);

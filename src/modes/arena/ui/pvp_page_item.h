@@ -35,7 +35,7 @@ protected:
 /// once that is paid.
 class PvpPageSubItem : public PvpTrackPart {
 public:
-    void Init(const PvpTrackItem::Part& shown, int subLevel);
+    void Init(const PvpTrackItem::Part& shown, int subLevel, int rankRarity);
     void UpdateForScore(int score, bool isCurrent);
     void ResetAnimation();
     void PopUp(float delay);
@@ -51,6 +51,9 @@ private:
 
     Bound<Node> cardGo{this, "cardGo"};
     Bound<Node> bgGo{this, "bgGo"};
+    /// The card in its rank's colours.
+    Bound<Image> bgImage{this, "bgGo"};
+    Bound<Image> rankMark{this, "rankMark"};
     Bound<Image> subIcon{this, "subIcon"};
     Bound<Text> scoreText{this, "scoreText"};
     Bound<RewardItem> reward{this, "reward"};
@@ -59,6 +62,7 @@ private:
     Bound<Node> blackMaskGo{this, "blackMaskGo"};
 
     int subLevel = 1;
+    int rarity = 1;
 };
 
 /// The start of a rank on the arena's track: its badge, name and what the season pays there.

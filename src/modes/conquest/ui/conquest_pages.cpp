@@ -206,7 +206,6 @@ void OccupyLevelItem::OnLevelPassed(int level) {
     }
     if (level != own) return;
     const int stars = Conquest().GetLevelStarCount(own);
-    Log::Info("star{}", stars);
     passedGo->SetActive(true);
     curGo->SetActive(false);
     starsRow->SetStars(stars, 3);

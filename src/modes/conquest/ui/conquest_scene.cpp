@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "modes/conquest/level_map.h"
 #include "modes/conquest/occupy_battle_mgr.h"
+#include "modes/conquest/ui/conquest_guide.h"
 #include "modes/minigame/mini_game_scene.h"
 #include "shell/analytics.h"
 #include "shell/audio_mgr.h"
@@ -253,7 +254,7 @@ void GameMgr::OnCreate() {
     instance = this;
     battleUIPage->SetActive(false);
     infoGo->SetActive(false);
-    guideGo->SetActive(false);
+    guide->GetNode()->SetActive(false);
 }
 
 void GameMgr::OnDestroy() {
@@ -290,7 +291,7 @@ void GameMgr::StartLevel(int level) {
     battleUIPage->SetActive(true);
     titleText->SetText(Localization::Format("Occupy_stage", level));
     UpdateDisplay();
-    StartGuide();
+    guide->Start(*this, level, Game::occupyBattleMgr->GetLevelStarCount(level) != 0);
 
     OccupyBattleMgr& conquest = *Game::occupyBattleMgr;
     EventAnalyticsMgr::LogEvent("occupy_level_start",
@@ -309,7 +310,7 @@ void GameMgr::ClearLevel() {
     roads->field = units->field = nullptr;
     units->Clear();
     field.reset();
-    guideGo->SetActive(false);
+    guide->GetNode()->SetActive(false);
     infoGo->SetActive(false);
 }
 
@@ -376,17 +377,10 @@ void GameMgr::ShowEvents() {
                 break;
             case FieldEvent::OwnerChanged:
                 PlaySound(SoundDefine::Skill_Heal);
-                OnCastleOwnerChange(event.from, event.to);
+                guide->OnOwnerChanged(event.from, event.to);
                 break;
-            case FieldEvent::UpgradeStarted:
-                if (guideLevel == 2 && step2Go->IsActiveSelf()) step2Go->SetActive(false);
-                break;
-            case FieldEvent::UpgradeFinished:
-                if (guideLevel == 2 && isShowGuide) {
-                    ShowGuideStep(3);
-                    isShowGuide = false;
-                }
-                break;
+            case FieldEvent::UpgradeStarted: guide->OnUpgradeStarted(); break;
+            case FieldEvent::UpgradeFinished: guide->OnUpgradeFinished(); break;
             case FieldEvent::TanksSent: break;
             case FieldEvent::ShotFired: PlaySound(SoundDefine::NormalAttack); break;
             case FieldEvent::TankDestroyed:
@@ -437,12 +431,11 @@ void GameMgr::SetOver(int castle) {
 
 void GameMgr::OnCastleReleased() {
     if (!field) return;
-    Log::Info("ClearAllArrow=====");
     for (int castle : drag.Selected()) ViewOf(castle)->SetSelected(false);
     if (CastleView* over = ViewOf(drag.Over())) over->SetSelected(false);
     if (isPaused || !field->isPlaying) return drag.Clear();
     if (const std::optional<std::vector<int>> senders = drag.Release(*field)) {
-        OnSendOutTanks(*senders);
+        guide->OnTanksSent(*senders);
     }
     arrows->starts.clear();
 }
@@ -486,121 +479,10 @@ void GameMgr::OnInfoCloseClicked() {
     ResumePlay();
 }
 
-// The guides of the first two levels: sending, then sending from two castles at once; raising a
-// castle, then sending its troops. A level won with a star before has none.
-
-void GameMgr::StartGuide() {
-    guideLevel = 0;
-    isShowGuide = false;
-    if (curLevel > 2 || Game::occupyBattleMgr->GetLevelStarCount(curLevel) != 0) return;
-    guideLevel = curLevel;
-    isShowGuide = true;
-    guideGo->SetActive(true);
-    const bool isFirst = curLevel == 1;
-    step1Text->SetText(Localization::Get(isFirst ? "Occupy_guide_1" : "Occupy_guide2_1"));
-    step2Text->SetText(Localization::Get(isFirst ? "Occupy_guide_2" : "Occupy_guide2_2"));
-    step3Text->SetText(Localization::Get(isFirst ? "Occupy_guide_3" : "Occupy_guide2_3"));
-    for (Node* step : {step1Go.Get(), step2Go.Get(), step3Go.Get()}) step->SetActive(false);
-    if (isFirst) {
-        Tweens::Delay(levelRun.get(), 0.1f, [this] {
-            PausePlay();
-            ShowGuideStep(1);
-        });
-    } else {
-        ShowGuideStep(1);
-    }
-}
-
-// The hands point from castle to castle of the guided levels' maps: the first level's castles
-// stand at one and a half times the hands' marks, lowered by 80; the second's at 1.2 times.
-Vec2 GameMgr::HandAt(Vec2 mark) const {
-    return guideLevel == 1 ? mark * 1.5f + Vec2{0, -80} : mark * 1.2f;
-}
-
-void GameMgr::ShowGuideStep(int step) {
-    Node* steps[] = {step1Go.Get(), step2Go.Get(), step3Go.Get()};
-    steps[step - 1]->SetActive(true);
-    Node* hand = step == 2 ? step2HandTf.Get() : step == 3 ? step3HandTf.Get() : nullptr;
-    if (!hand) return;
-    Tweens::Kill(hand);
-    hand->SetRotation(0);
-    hand->SetScale(1);
-    const Owner* run = levelRun.get();
-    auto sequence = Tweens::NewSequence(hand);
-    if (guideLevel == 2 && step == 2) {
-        hand->SetAnchoredPosition(HandAt({252, -212}));
-        sequence.Append(Tweens::Scale(hand, 0.8f, 0.1f))
-            .Append(Tweens::Scale(hand, 1, 0.1f))
-            .AppendInterval(0.2f)
-            .Append(Tweens::Scale(hand, 0.8f, 0.1f))
-            .Append(Tweens::Scale(hand, 1, 0.1f))
-            .AppendInterval(2);
-    } else if (guideLevel == 2) {
-        hand->SetAnchoredPosition(HandAt({252, -212}));
-        sequence.Append(Tweens::MoveAnchored(hand, HandAt({73, 27}), 2))
-            .AppendInterval(0.1f)
-            .AppendCallback([this, hand] {
-                hand->SetAnchoredPosition(HandAt({252, -212}));
-            })
-            .AppendInterval(0.1f);
-    } else if (step == 2) {
-        hand->SetAnchoredPosition(HandAt({276, -104}));
-        sequence.Append(Tweens::MoveAnchored(hand, HandAt({-104, 27}), 2))
-            .AppendInterval(0.1f)
-            .AppendCallback([this, hand] {
-                hand->SetAnchoredPosition(HandAt({276, -104}));
-            })
-            .AppendInterval(0.1f);
-    } else {
-        hand->SetAnchoredPosition(HandAt({276, -104}));
-        hand->SetRotation(-23);
-        sequence.Append(Tweens::MoveAnchored(hand, HandAt({-104, 27}), 2))
-            .Append(Tweens::Rotate(hand, -132, 0.1f))
-            .Append(Tweens::MoveAnchored(hand, HandAt({147, 207}), 2))
-            .AppendInterval(0.1f)
-            .AppendCallback([this, hand] {
-                hand->SetAnchoredPosition(HandAt({276, -104}));
-                hand->SetRotation(-23);
-            });
-    }
-    sequence.SetLoops(-1);
-    (void)run;
-}
-
 void GameMgr::ClosingGuides() {
-    guideLevel = 0;
-    isShowGuide = false;
-    guideGo->SetActive(false);
+    guide->Close();
     levelRun = std::make_unique<Owner>();
     isPaused = false;
-}
-
-void GameMgr::OnGuideOkClicked() {
-    step1Go->SetActive(false);
-    ResumePlay();
-    ShowGuideStep(2);
-}
-
-void GameMgr::OnSendOutTanks(const std::vector<int>& senders) {
-    if (guideLevel == 1) {
-        if (step2Go->IsActiveSelf()) {
-            step2Go->SetActive(false);
-            Tweens::Kill(step2HandTf.Get());
-        }
-        if (senders.size() == 2 && step3Go->IsActiveSelf()) {
-            step3Go->SetActive(false);
-            Tweens::Kill(step3HandTf.Get());
-        }
-    } else if (guideLevel == 2 && step3Go->IsActiveSelf()) {
-        step3Go->SetActive(false);
-        Tweens::Kill(step3HandTf.Get());
-    }
-}
-
-void GameMgr::OnCastleOwnerChange(OwnState from, OwnState to) {
-    if (guideLevel == 1 && isShowGuide && from == OwnState::None && to == OwnState::Our) {
-        ShowGuideStep(3);
-    }
 }
 
 }  // namespace conquest

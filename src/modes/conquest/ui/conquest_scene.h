@@ -14,6 +14,7 @@ class MiniGameScene;
 
 namespace conquest {
 
+class ConquestGuide;
 class GameMgr;
 
 /// A castle on the field: its building in its owner's colours, its level and troops, and the
@@ -92,7 +93,8 @@ public:
 };
 
 /// The conquest's scene: it plays one level at a time on its field, shows the clock, both sides'
-/// troops, the pause and information buttons, and the guides of the first two levels. A level
+/// troops, the pause and information buttons, and the guides of the first two levels
+/// (`ConquestGuide`). A level
 /// ends with its first result; a won level's report waits 1.5 s, and leaving cancels it.
 class GameMgr : public Component {
 public:
@@ -110,6 +112,8 @@ public:
     /// Puts the guides away, as for a player who knows the level.
     void ClosingGuides();
     void ResumePlay() { isPaused = false; }
+    /// What dies with the level: its delayed calls and its guide's.
+    Owner* LevelRun() const { return levelRun.get(); }
 
     Battlefield* Field() { return field.get(); }
     const std::vector<LevelStar>& Stars() const { return stars; }
@@ -129,7 +133,6 @@ private:
     HANDLER(OnPauseClicked);
     HANDLER(OnInfoClicked);
     HANDLER(OnInfoCloseClicked);
-    HANDLER(OnGuideOkClicked);
 
     void PassLevel();
     void FailLevel(const std::string& reason);
@@ -137,11 +140,6 @@ private:
     void UpdateDisplay();
     void UpdateArrows();
     void SetOver(int castle);
-    void StartGuide();
-    void ShowGuideStep(int step);
-    Vec2 HandAt(Vec2 mark) const;
-    void OnSendOutTanks(const std::vector<int>& senders);
-    void OnCastleOwnerChange(OwnState from, OwnState to);
 
     Bound<Node> castlesRoot{this, "castles"};
     Bound<RoadLayer> roads{this, "roads"};
@@ -153,15 +151,7 @@ private:
     Bound<Text> myCountText{this, "myCountText"};
     Bound<Text> enermyCountText{this, "enermyCountText"};
     Bound<Node> infoGo{this, "infoGo"};
-    Bound<Node> guideGo{this, "guideGo"};
-    Bound<Node> step1Go{this, "step1Go"};
-    Bound<Node> step2Go{this, "step2Go"};
-    Bound<Node> step3Go{this, "step3Go"};
-    Bound<Text> step1Text{this, "step1Text"};
-    Bound<Text> step2Text{this, "step2Text"};
-    Bound<Text> step3Text{this, "step3Text"};
-    Bound<Node> step2HandTf{this, "step2HandTf"};
-    Bound<Node> step3HandTf{this, "step3HandTf"};
+    Bound<ConquestGuide> guide{this, "guideGo"};
 
     static inline GameMgr* instance = nullptr;
     std::unique_ptr<Battlefield> field;
@@ -174,8 +164,6 @@ private:
     int curLevel = 1;
     bool isPaused = false;
     bool isReported = false;
-    int guideLevel = 0;
-    bool isShowGuide = false;
     int lastTime = -1;
     int lastMyCount = -1;
     int lastOtherCount = -1;

@@ -144,7 +144,6 @@ void DungeonLevelItem::UpdateShow() {
 
 void DungeonLevelItem::OnLevelChanged(int level) {
     if (!stageCfg) return;
-    Log::Info("LevelChanged");
     const int own = stageCfg->level;
     if (level == own) {
         lianTiaoSke->Play("dakai");

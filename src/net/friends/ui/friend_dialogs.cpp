@@ -69,7 +69,6 @@ void FriendsAddDialog::OnFreshClicked() {
 }
 
 void FriendsAddDialog::OnSearchClicked() {
-    Log::Info("OnSearchClicked=>{}", input->GetText());
     if (input->GetText().empty()) return TipMgr::Show(Localization::Get("FriendsPage_name_none"));
     LoadPlayers(false);
 }

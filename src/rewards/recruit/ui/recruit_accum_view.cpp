@@ -49,7 +49,6 @@ private:
 REGISTER_COMPONENT(RecruitAccumBoxItem);
 
 void RecruitAccumBoxItem::OnItemClicked() {
-    Log::Info("点击了小箱子");
     if (!Milestones().Collect(index)) return reward->ShowInfoDialog();
     ShowRewardsDialog::ShowRewards({reward->GetReward()});
     ResetShow();

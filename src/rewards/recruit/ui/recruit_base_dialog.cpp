@@ -106,7 +106,6 @@ void RecruitKeyDialog::Buy(const RecruitInfo& info) {
 }
 
 void RecruitKeyDialog::OnRecruitMaxClicked() {
-    Log::Info("OnRecruitMaxClicked 使用钥匙抽奖!");
     Close();
     ChosenPool().DoRecruitMax();
 }

@@ -31,7 +31,7 @@ REGISTER_COMPONENT(RecruitRumDialog);
 
 void RecruitRumDialog::OnRumClicked() {
     const RecruitInfo order = recruit->SingleOrder();
-    if (!Game::user->IsRumEnough(order.expendCount)) return Log::Info("朗姆酒不足！");
+    if (!Game::user->IsRumEnough(order.expendCount)) return;
     Close();
     recruit->DoRecruit(order);
 }

@@ -40,28 +40,25 @@ std::string Amount(double amount) {
 void SupriseRewardCoinsDialog::Refresh() {
     curReward = Game::supriseRewardMgr->GetCarriageReward();
     textCoins->SetText(Amount(curReward.propNum));
-    textVideoMultiple->SetText(Localization::Format("btn_collectX", VideoMultiple));
+    textVideoMultiple->SetText(
+        Localization::Format("btn_collectX", SupriseRewardMgr::CarriageAdvertMultiple));
     textDesc->SetText(LeftToday(SupriseRewardType::Coins));
     imgIcon->SetOverrideSprite(Game::supriseRewardMgr->GetShowIcon());
 }
 
 void SupriseRewardCoinsDialog::OnVideoClicked() {
-    AdMgr::ShowVideoAd(this, VideoOf(curReward), [this] { Claim(VideoMultiple); });
+    AdMgr::ShowVideoAd(this, VideoOf(curReward), [this] { Claim(true); });
 }
 
 void SupriseRewardCoinsDialog::OnClaimClicked() {
-    Claim(1);
+    Claim(false);
 }
 
-void SupriseRewardCoinsDialog::OnNoAdClicked() {
-    Log::Info("OnNoAdClicked");
-}
+void SupriseRewardCoinsDialog::OnNoAdClicked() {}
 
-void SupriseRewardCoinsDialog::Claim(double multiple) {
-    RewardData shown = curReward;
-    shown.propNum *= multiple;
-    RewardFlyMgr::FlyReward(shown, *imgIcon->GetNode());
-    Game::supriseRewardMgr->ClaimCarriage(static_cast<int>(multiple));
+void SupriseRewardCoinsDialog::Claim(bool isAfterAdvert) {
+    RewardFlyMgr::FlyReward(Game::supriseRewardMgr->ClaimCarriage(isAfterAdvert),
+                            *imgIcon->GetNode());
     Close();
 }
 
@@ -77,57 +74,34 @@ void SupriseRewardBoxDialog::Refresh() {
         return Close();
     }
     curReward = *reward;
-    ChoosePrice();
+    diamondClaim = SupriseRewardMgr::DiamondClaimOf(curReward, curRewardType);
     if (!HasOwnIcon()) imgIcon->SetOverrideSprite(surprise.GetShowIcon());
-    btnClaim->SetInteractableWithGray(Game::user->IsDiamondEnough(curSpendDiamond, false, false));
-    textDiamond->Show(PropType::Diamond, curSpendDiamond);
+    btnClaim->SetInteractableWithGray(Game::user->IsDiamondEnough(diamondClaim.diamonds));
+    textDiamond->Show(PropType::Diamond, diamondClaim.diamonds);
     textRewardCount->SetText(Amount(curReward.propNum));
-    textMultiple->SetText(Localization::Format("btn_collectX", curDiamondMultiple));
+    textMultiple->SetText(Localization::Format("btn_collectX", diamondClaim.multiple));
     textDesc->SetText(LeftToday(curRewardType));
     propItem->InitPropItem(curReward.propType, curReward.param);
 }
 
 void SupriseRewardBoxDialog::OnVideoClicked() {
-    AdMgr::ShowVideoAd(this, VideoName(), [this] { Claim(1, 0); });
+    AdMgr::ShowVideoAd(this, VideoName(), [this] { Claim(false); });
 }
 
 void SupriseRewardBoxDialog::OnClaimClicked() {
-    Claim(curDiamondMultiple, curSpendDiamond);
+    Claim(true);
 }
 
-void SupriseRewardBoxDialog::OnNoAdClicked() {
-    Log::Info("OnNoAdClicked");
-}
+void SupriseRewardBoxDialog::OnNoAdClicked() {}
 
-void SupriseRewardBoxDialog::Claim(int multiple, int diamonds) {
-    const auto paid =
-        Game::supriseRewardMgr->ClaimBox(curReward, curRewardType, multiple, diamonds);
+void SupriseRewardBoxDialog::Claim(bool isForDiamonds) {
+    const auto paid = Game::supriseRewardMgr->ClaimBox(curReward, curRewardType, isForDiamonds);
     if (!paid) return;
     propItem->SetPropNum(paid->propNum);
     propItem->ShowFlyEffect();
     Close();
 }
 
-void SupriseRewardRumDialog::ChoosePrice() {
-    if (Game::IsEventStage()) {
-        curDiamondMultiple = Game::supriseRewardMgr->GetDiamondMultiple();
-        curSpendDiamond = Game::supriseRewardMgr->GetSpendDiamond();
-    } else if (curRewardType == SupriseRewardType::SkillPoint) {
-        curDiamondMultiple = DiamondMultipleSkillPoint;
-        curSpendDiamond = SpendDiamondSkillPoint;
-    } else {
-        curDiamondMultiple = DiamondMultiple;
-        curSpendDiamond = SpendDiamond;
-    }
-}
-
 std::string SupriseRewardRumDialog::VideoName() const {
     return VideoOf(curReward);
-}
-
-void SupriseRewardHighValueDialog::ChoosePrice() {
-    const bool isVipTickets =
-        curReward.propType == PropType::PremiumRecruitTicket && Game::user->IsVip();
-    curDiamondMultiple = isVipTickets ? DiamondVipMultiple : DiamondMultiple;
-    curSpendDiamond = SpendDiamond;
 }

@@ -11,15 +11,13 @@ class ScaleButton;
 /// The carriage's coins, for a tap or ten times over for an advert.
 class SupriseRewardCoinsDialog : public UIPage {
 public:
-    static constexpr int VideoMultiple = 10;
-
     void Refresh() override;
 
 private:
     HANDLER(OnVideoClicked);
     HANDLER(OnClaimClicked);
     HANDLER(OnNoAdClicked);
-    void Claim(double multiple);
+    void Claim(bool isAfterAdvert);
 
     Bound<Text> textDesc{this, "textDesc"};
     Bound<Text> textCoins{this, "textCoins"};
@@ -35,21 +33,18 @@ public:
     void Refresh() override;
 
 protected:
-    /// The multiple and the price of the diamond claim for this box.
-    virtual void ChoosePrice() = 0;
     virtual std::string VideoName() const = 0;
     virtual bool HasOwnIcon() const { return false; }
 
     RewardData curReward;
-    int curDiamondMultiple = 1;
-    int curSpendDiamond = 0;
+    SupriseRewardMgr::DiamondClaim diamondClaim;
     SupriseRewardType curRewardType = SupriseRewardType::None;
 
 private:
     HANDLER(OnVideoClicked);
     HANDLER(OnClaimClicked);
     HANDLER(OnNoAdClicked);
-    void Claim(int multiple, int diamonds);
+    void Claim(bool isForDiamonds);
 
     Bound<Text> textDesc{this, "textDesc"};
     Bound<Text> textRewardCount{this, "textRewardCount"};
@@ -62,26 +57,13 @@ private:
 
 /// Rum, or skill points, from the flying boat.
 class SupriseRewardRumDialog : public SupriseRewardBoxDialog {
-public:
-    static constexpr int DiamondMultiple = 3;
-    static constexpr int SpendDiamond = 10;
-    static constexpr int DiamondMultipleSkillPoint = 2;
-    static constexpr int SpendDiamondSkillPoint = 20;
-
 private:
-    void ChoosePrice() override;
     std::string VideoName() const override;
 };
 
 /// The rare box. A VIP gets three times the premium tickets for the same diamonds.
 class SupriseRewardHighValueDialog : public SupriseRewardBoxDialog {
-public:
-    static constexpr int DiamondMultiple = 1;
-    static constexpr int DiamondVipMultiple = 3;
-    static constexpr int SpendDiamond = 10;
-
 private:
-    void ChoosePrice() override;
     std::string VideoName() const override { return "supriseReward"; }
     bool HasOwnIcon() const override { return true; }
 };

@@ -190,7 +190,6 @@ void TradeDispatchDialog::TradeCardItemCallBack(TradeCardItem& slot) {
 
 void TradeDispatchDialog::SelectCardItemCallBack(TradeSelectCardItem& cell) {
     const int cardId = cell.GetCard() ? cell.GetCard()->GetId() : 0;
-    Log::Info("SelectCardItemCallBack cardId = {}", cardId);
     if (trade->IsSelect(cardId)) {
         trade->RemoveCard(cardId);
     } else {
