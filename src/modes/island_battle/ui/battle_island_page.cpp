@@ -190,6 +190,9 @@ void BattleIsLandPage::PassNextStage(std::function<void()> onFinish) {
     const int stage = passing.front();
     passing.erase(passing.begin());
     if (stage < 1 || stage > int(items.size())) return PassNextStage(std::move(onFinish));
+    // A skip passes more stages than the sea shows at once; the view follows the one passing, or
+    // the show would go on out of sight.
+    scrollRect->CenterOn(*items[stage - 1]->GetNode(), kScrollTime);
     items[stage - 1]->PassStage([this, stage, onFinish] {
         if (!passing.empty()) return PassNextStage(onFinish);
         if (stage < int(items.size())) {
