@@ -467,8 +467,11 @@ void EventBase::SendWaitingRankScore() {
 void EventBase::UploadRankScore(const BigDouble& score) {
     isRankScorePending = false;
     lastUploadTime = Tools::GetSystemTimeInSeconds();
-    Game::serverAPI->UploadEventRankScore(this, GetRankKey(), score.ToDouble(), [score] {
+    // The place is asked again behind every score the board takes, so that the island's panel
+    // shows the place the board would, not the one of the last time the board was opened.
+    Game::serverAPI->UploadEventRankScore(this, GetRankKey(), score.ToDouble(), [this, score] {
         Log::Info("Score uploaded=>{}", Tools::ToDisplayUnit(score));
+        RequestRank();
     });
 }
 

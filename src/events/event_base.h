@@ -141,6 +141,9 @@ public:
     // The leaderboard.
     bool HasRank() const;
     std::string GetRankKey() const;
+    /// The player's place on the board: the one place that the island's panel, the board's own
+    /// row and the end claim read. The server's answers set it, at start, behind each score sent
+    /// and whenever the board is opened.
     int64_t MyRank() const { return myRank; }
     void SetMyRank(int64_t rank);
     /// Sends the score at most once a minute; a gain within the minute goes with the next upload.

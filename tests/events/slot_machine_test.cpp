@@ -414,3 +414,19 @@ TEST_F(CasinoOnAServer, AScoreWaitingForItsMinuteGoesUpWhenTheGamePausesOrQuits)
             << "the score sent as the game was " << how << " starts a new minute";
     }
 }
+
+TEST_F(CasinoOnAServer, ThePlaceOnTheIslandFollowsTheScoreThatTheBoardHolds) {
+    // The island's panel and the board read one place; each score that reaches the board asks
+    // for it again, so that neither waits for the board to be opened.
+    WirePlayer rival = server.Join("rival");
+    rival.Call<message::ActivityRankUpdate>(
+        fmt::format("type: '{}' score: 1000", event->GetRankKey()));
+    Tick(61);
+    event->AddCoin(500);
+    Http::Settle();
+    EXPECT_EQ(event->MyRank(), 2) << "behind the rival";
+
+    event->AddCoin(1000);
+    Tick(61);
+    EXPECT_EQ(event->MyRank(), 1) << "past the rival once the minute's score went up";
+}
