@@ -113,6 +113,20 @@ TEST_F(IslandBattles, AChallengeIsRaisedOnlyWhereThereIsOneToFight) {
     EXPECT_FALSE(island.IsChallenge(island.GetBattleData()));
 }
 
+TEST_F(IslandBattles, TheFoeWearsItsMiddleCaptainsFaceNotThePlayersAvatar) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    Stage().challengeRate = 1;
+    Stage().challengeId = 1501;
+    ASSERT_TRUE(island.CheckAndShowChallenge());
+    Record().battleData->rightPlayer = {};  // as a fight saved without a face reads back
+    for (const auto& fight : {island.GetBattleData(), island.GetChallengeBattleData()}) {
+        ASSERT_TRUE(fight && fight->rightCards[BattleIsland::FaceSlot]);
+        EXPECT_EQ(fight->rightPlayer.playerAvatarPack.avatarId,
+                  fight->rightCards[BattleIsland::FaceSlot]->id);
+    }
+}
+
 TEST_F(IslandBattles, NoFightIsSavedAsNullAndReadBackAsNone) {
     BattleIsland& island = Enter();
     island.Enter(1);

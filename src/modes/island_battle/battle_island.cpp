@@ -36,6 +36,17 @@ void DropIfEmpty(std::shared_ptr<BattleData>& battle) {
     if (battle && battle->battleFunctionType == BattleFunctionType::None) battle = nullptr;
 }
 
+/// The two sides of an island fight as the battle page shows them, on every read: the player as
+/// they look now, and a foe who is nobody's avatar but wears the face of its middle captain.
+const std::shared_ptr<BattleData>& WithSides(const std::shared_ptr<BattleData>& battle) {
+    if (!battle) return battle;
+    battle->leftPlayer = Game::pvpMgr->GetMyProfileVo();
+    const auto& cards = battle->rightCards;
+    if (cards.size() > BattleIsland::FaceSlot && cards[BattleIsland::FaceSlot])
+        battle->rightPlayer.playerAvatarPack.avatarId = cards[BattleIsland::FaceSlot]->id;
+    return battle;
+}
+
 bool IsUnique(int treasureId) {
     const IsLandTreasureCfg* row = IsLandTreasureCfgMgr::Instance().GetDataByID(treasureId);
     return row && row->isStack;
@@ -284,8 +295,7 @@ std::shared_ptr<BattleData> BattleIsland::GenerateBattleByCfg(const IsLandBattle
 }
 
 std::shared_ptr<BattleData> BattleIsland::GetBattleData() const {
-    if (data->battleData) data->battleData->leftPlayer = Game::pvpMgr->GetMyProfileVo();
-    return data->battleData;
+    return WithSides(data->battleData);
 }
 
 bool BattleIsland::CheckAndShowChallenge() {
@@ -304,10 +314,7 @@ void BattleIsland::GenerateChanllengeBattle() {
 }
 
 std::shared_ptr<BattleData> BattleIsland::GetChallengeBattleData() const {
-    if (data->challengeBattleData) {
-        data->challengeBattleData->leftPlayer = Game::pvpMgr->GetMyProfileVo();
-    }
-    return data->challengeBattleData;
+    return WithSides(data->challengeBattleData);
 }
 
 bool BattleIsland::IsChallenge(const std::shared_ptr<BattleData>& battle) const {

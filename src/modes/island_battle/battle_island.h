@@ -29,6 +29,8 @@ public:
     static constexpr int DailyRandomCount = 5;
     /// For each enemy place, the rank among the player's strongest captains that it copies.
     static constexpr std::array<int, 5> TeamPosIndexs = {4, 1, 0, 2, 3};
+    /// The enemy place whose captain is the face of the foe: the middle of the five.
+    static constexpr size_t FaceSlot = 2;
 
     void Init(BattleIslandVo& vo);
     bool IsInited() const { return data != nullptr; }

@@ -29,8 +29,6 @@ constexpr float kDotOverlap = 0.8f;
 constexpr float kBreathAlpha = 0.7f;
 constexpr float kBreathTime = 1;
 constexpr float kScrollTime = 0.3f;
-/// The enemy whose face the challenge button shows: the middle of the five.
-constexpr size_t kChallengeFace = 2;
 
 BattleIsland& TheRun() {
     return *Game::battleIsland;
@@ -167,8 +165,8 @@ void BattleIsLandPage::ShowTabMask() {
 void BattleIsLandPage::ShowChallenge() {
     const auto challenge = TheRun().GetChallengeBattleData();
     challengeBtnGo->SetActive(challenge != nullptr);
-    if (!challenge || challenge->rightCards.size() <= kChallengeFace) return;
-    const auto& face = challenge->rightCards[kChallengeFace];
+    if (!challenge || challenge->rightCards.size() <= BattleIsland::FaceSlot) return;
+    const auto& face = challenge->rightCards[BattleIsland::FaceSlot];
     if (face) challengeHeadImg->Show(*std::make_shared<Card>(face, true));
 }
 
