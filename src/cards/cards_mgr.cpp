@@ -1,11 +1,15 @@
 #include "cards/cards_mgr.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/log.h"
 #include "cards/global.h"
+#include "cards/reset/level_reset.h"
 #include "config/card_tables.h"
+#include "modes/arena/pvp_mgr.h"
 #include "profile/avatar/avatar_mgr.h"
+#include "profile/avatar/avatar_vo.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -168,13 +172,26 @@ void CardsMgr::SubCardCount(int id, int count) {
     Emit(Event::CardCountChanged);
 }
 
-void CardsMgr::RemoveCard(int id) {
+void CardsMgr::ReturnCard(int id) {
     if (!IsCardUnlocked(id)) return;
     const auto card = GetCardById(id);
+    Game::user->AddRum(LevelReset::Refund(*card));
+    const std::string ownAvatar = AvatarMgr::GetCardAvatarId(std::to_string(id));
+    for (const char* avatar : {"101", "102", "103", ownAvatar.c_str()}) {
+        Game::user->AvatarVos().Remove(avatar);
+    }
+    card->ResetLevel();
     std::erase(*ownerCardVos, card->GetSaveData());
     RemoveCardEvents(*card);
     ownedCards.Remove(id);
     lockedCards[id] = card;
+    // Test battles leave enemies in the teams.
+    constexpr int kLastOwnableId = 1000;
+    for (auto* team : {&Game::user->BattleTeam(), &Game::pvpMgr->DefendeTeam()}) {
+        std::ranges::replace_if(
+            *team, [](int member) { return member > kLastOwnableId; }, 0);
+    }
+    Game::user->Save();
 }
 
 void CardsMgr::InitCardEvents(Card& card) {

@@ -46,8 +46,10 @@ public:
     /// The first copy unlocks the card, the rest are spares. Always false: ask `IsNewCard`.
     bool AddCard(int id, int count);
     void SubCardCount(int id, int count);
-    /// For developers: locks an owned card again.
-    void RemoveCard(int id);
+    /// For developers: takes an owned card back as if it had never been drawn. Its levels' rum is
+    /// returned, its avatars and the default ones are taken away, and the teams lose the enemies
+    /// that test battles leave in them.
+    void ReturnCard(int id);
 
     /// Tells the analytics service which cards and how many spare copies the player has.
     static void ReportCollection();

@@ -81,6 +81,25 @@ TEST_F(CardMaster, PaysTheChosenCaptainAndCountsOnlyDealsThatWereTurned) {
     EXPECT_EQ(Vo().shuffleCardCount, 1);
 }
 
+TEST_F(CardMaster, ATurnedCardIsPaidOnceAndOutlastsAKillStraightAfter) {
+    const auto expected = folder.Path() / "expected";
+    const auto state = [] {
+        return std::to_string(Diamonds()) + " diamonds, " +
+               std::to_string(Vo().rewardRecord.Count()) + " turned";
+    };
+    EarlierRun([&] {
+        BootAt(6);
+        Deal();
+        Game::user->Save();  // as play does, so that only the turn's own save can keep it
+        ASSERT_TRUE(Mgr().TurnAndGrant(Place(0)));
+        WriteFileAtomically(expected, state());
+        KillNow();
+    });
+    Boot();
+    EXPECT_EQ(state(), ReadFile(expected).value_or(""));
+    EXPECT_FALSE(Mgr().TurnAndGrant(Place(0))) << "a turned card stays turned";
+}
+
 TEST_F(CardMaster, StopsDealingAfterFifteenDeals) {
     ActivityCardMasterVo record;
     BootAt(6);

@@ -125,6 +125,22 @@ TEST_F(Exchange, BuysWithTicketsOrMakesUpTheMissingOnesWithDiamonds) {
     EXPECT_EQ(Diamonds(), 790 + 250);
 }
 
+TEST_F(Exchange, ABoughtGoodOutlastsAKillStraightAfter) {
+    EarlierRun([this] {
+        ActivityExchangeVo exchange;
+        exchange.ticketCount = 25;
+        BootAt(14, exchange, 1000);
+        Game::user->Save();  // as play does, so that only the purchase's own save can keep it
+        ASSERT_TRUE(Good(kDiamondGood).BuyWithTickets());
+        ASSERT_TRUE(Good(kDiamondGood).BuyWithTickets());
+        KillNow();
+    });
+    Boot();
+    EXPECT_EQ(Mgr().TicketCount(), 5);
+    EXPECT_EQ(Diamonds(), 1000 + 2 * 50);
+    EXPECT_EQ(Good(kDiamondGood).GetLimitDesc(), "2/5");
+}
+
 TEST_F(Exchange, SellsTicketsForThirtyDiamondsEach) {
     BootAt(14, {}, 30);
     EXPECT_FALSE(Mgr().BuyTickets(10));

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int64_t kDay = Clock::kDay;
 constexpr int kShell = 1;
+constexpr int kPearl = 2;
 constexpr int kStarfish = 3;
 constexpr int kLoginDays = 43;
 
@@ -86,6 +87,49 @@ TEST_F(Jigsaw, APieceIsBoughtOnlyWithEveryPriceCovered) {
     EXPECT_FALSE(piece.IsCanClaim());
     EXPECT_EQ(Mgr().GetPropNum(kShell), 0);
     EXPECT_EQ(Mgr().GetPropNum(3), 2);
+}
+
+TEST_F(Jigsaw, APieceATaskAndAMilestoneArePaidOnceEachAndOutlastAKillStraightAfter) {
+    EarlierRun([this] {
+        BootWith();
+        Play(1.5);  // the first second of the day counts the login task
+        Mgr().AddProp(kShell, 20);
+        Mgr().AddProp(kPearl, 20);
+        Game::user->Save();  // as play does, so that only the claims' own saves can keep them
+        auto& pieces = Mgr().GetActivityJigsawPieceDatas();
+        EXPECT_TRUE(pieces.at(0).Claim());
+        EXPECT_FALSE(pieces.at(0).Claim()) << "a laid piece is not paid for again";
+        EXPECT_TRUE(pieces.at(1).Claim());
+        EXPECT_FALSE(pieces.at(2).Claim()) << "30 shells and 10 starfish are not held";
+        KillNow();
+    });
+    EarlierRun([this] {
+        Boot();
+        EXPECT_EQ(Mgr().GetUnLockPieceCount(), 2);
+        EXPECT_EQ(Mgr().GetPropNum(kShell) + Mgr().GetPropNum(kPearl), 0);
+        Game::user->Save();
+        EXPECT_FALSE(TaskOfKind(601)->ClaimProp()) << "a task not done pays nothing";
+        EXPECT_TRUE(TaskOfKind(kLoginDays)->ClaimProp());
+        EXPECT_FALSE(TaskOfKind(kLoginDays)->ClaimProp());
+        KillNow();
+    });
+    const auto diamonds = folder.Path() / "expected_diamonds";
+    EarlierRun([&] {
+        Boot();
+        EXPECT_EQ(Mgr().GetPropNum(kShell), 10);
+        EXPECT_EQ(TaskOfKind(kLoginDays)->GetState(), ActivityJigsawTaskState::Claimed);
+        Game::user->Save();
+        EXPECT_FALSE(Mgr().ClaimMilestone(3)) << "half the picture is not laid";
+        const int before = Game::user->AdCounter();
+        ASSERT_TRUE(Mgr().ClaimMilestone(2));
+        EXPECT_FALSE(Mgr().ClaimMilestone(2));
+        EXPECT_EQ(Game::user->AdCounter(), before + 50);
+        WriteFileAtomically(diamonds, std::to_string(Game::user->AdCounter()));
+        KillNow();
+    });
+    Boot();
+    EXPECT_TRUE(Mgr().GetProgressRewardDatas().at(1).IsClaimed());
+    EXPECT_EQ(std::to_string(Game::user->AdCounter()), ReadFile(diamonds).value_or(""));
 }
 
 TEST_F(Jigsaw, AtMidnightTheTasksStartAgainButTheDaysAboardKeepCounting) {

@@ -102,6 +102,29 @@ TEST_F(SevenLogin, AReachedDayPaysOnceAndTheChestWaitsForItsPurchase) {
     EXPECT_THAT(States(3), Each(RewardState::Locked));
 }
 
+TEST_F(SevenLogin, AClaimedGiftAndABoughtDayOutlastAKillStraightAfter) {
+    EarlierRun([this] {
+        UserVo record;
+        record.diamond = 100;
+        BootWith(record);
+        Game::user->Save();  // as play does, so that only the claim's own save can keep it
+        ASSERT_TRUE(Day(1).GetLoginRewardDatas().front().ClaimReward());
+        KillNow();
+    });
+    EarlierRun([this] {
+        Boot();
+        Play(1.5);
+        EXPECT_EQ(Day(1).GetLoginRewardDatas().front().GetRewardStatus(), RewardState::Collected);
+        EXPECT_EQ(Game::user->AdCounter(), 150);
+        Game::user->Save();
+        ASSERT_TRUE(Mgr().PayForLoginDay());
+        KillNow();
+    });
+    Boot();
+    EXPECT_EQ(Mgr().LoginDay(), 2);
+    EXPECT_EQ(Game::user->AdCounter(), 150 - 80);
+}
+
 TEST_F(SevenLogin, DaysAreSoldUpToTheSeventhAndNoFurther) {
     UserVo record;
     record.diamond = 1000;

@@ -6,6 +6,7 @@
 #include "cards/star/star_up_plan.h"
 #include "cards/swap/card_swap.h"
 #include "cards/talent/card_talent_mgr.h"
+#include "profile/avatar/avatar_vo.h"
 
 using CardTrades = CardFixture;
 
@@ -144,4 +145,23 @@ TEST_F(CardTrades, TheExchangeTakesTheCheapestCopiesAndGrantsAtOnce) {
     EXPECT_EQ(result.newIds, std::vector{kSpainEconomy});
     EXPECT_EQ(Game::cardsMgr()->GetCardById(kSpainEconomy)->Count(), 1);
     EXPECT_EQ(std::pair(cheap->Count(), dear->Count()), std::pair(0, 2));
+}
+
+TEST_F(CardTrades, ADeveloperTakesACardBackWithItsRumAvatarsAndTeamPlaces) {
+    const auto card = Own(kUkEconomy, 4);
+    const std::string ownAvatar = AvatarMgr::GetCardAvatarId(std::to_string(kUkEconomy));
+    for (const std::string& avatar : {std::string("101"), ownAvatar, std::string("104")}) {
+        Game::user->AvatarVos().Add(avatar, AvatarVo{.id = avatar});
+    }
+    Game::user->SetBattleTeam({kUkEconomy, 1001, 0});
+    Game::pvpMgr->DefendeTeam() = {1002, kUkEconomy};
+
+    Game::cardsMgr()->ReturnCard(kUkEconomy);
+    EXPECT_EQ(Game::user->Rum(), 1 + 2 + 3);
+    EXPECT_FALSE(Game::cardsMgr()->IsCardUnlocked(kUkEconomy));
+    EXPECT_EQ(card->GetLevel(), 1);
+    EXPECT_EQ(Game::user->AvatarVos().Keys(), std::vector<std::string>{"104"});
+    // Only the enemies that test battles leave behind are taken out of the teams.
+    EXPECT_EQ(Game::user->BattleTeam(), (std::vector<int>{kUkEconomy, 0, 0}));
+    EXPECT_EQ(Game::pvpMgr->DefendeTeam(), (std::vector<int>{0, kUkEconomy}));
 }

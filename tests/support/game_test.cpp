@@ -72,6 +72,12 @@ void GameTest::Away(double seconds) {
     Game::OnApplicationPause(false);
 }
 
+void GameTest::KillNow() {
+    WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
+    std::fflush(nullptr);
+    _exit(HasFailure());
+}
+
 void GameTest::EarlierRun(const std::function<void()>& play) {
     const auto endTimeFile = folder.Path() / "end_time";
     std::fflush(nullptr);

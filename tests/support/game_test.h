@@ -54,6 +54,9 @@ protected:
     /// A previous run of the game on the same folder. `play` runs in a process of its own and calls
     /// `Boot` itself; the game then quits, and our clock stands where that run's ended.
     void EarlierRun(const std::function<void()>& play);
+    /// Ends an earlier run as a kill would: at once, with no quit and no save but those the game
+    /// has made by itself.
+    void KillNow();
 
     TemporaryFolder folder;
     /// Offline and without the tutorial, unless changed before booting.

@@ -299,6 +299,7 @@ std::optional<ActivityCardMasterMgr::Won> ActivityCardMasterMgr::TurnAndGrant(
     const bool isNewCard =
         reward->propType == PropType::Card && Game::cardsMgr()->IsNewCard(reward->param);
     Game::rewardMgr->ApplyReward(*reward, LogEventKey);
+    Game::user->Save();
     return Won{*reward, isNewCard};
 }
 

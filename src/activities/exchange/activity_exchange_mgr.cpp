@@ -75,7 +75,7 @@ std::string ActivityExchangeShopData::MissingTicketsText(int missing, int diamon
 void ActivityExchangeShopData::Grant() const {
     Mgr().ShopBuyRecord(dataCfg->ID);
     Game::rewardMgr->ApplyReward(GetRewardDatas(), kShopSource);
-    Game::user->MarkDataDirty();
+    Game::user->Save();
 }
 
 bool ActivityExchangeShopData::BuyWithTickets() const {

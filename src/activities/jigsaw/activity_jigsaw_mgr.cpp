@@ -71,10 +71,13 @@ bool ActivityJigsawPiece::IsCanClaim() const {
     return true;
 }
 
-void ActivityJigsawPiece::Claim() {
+bool ActivityJigsawPiece::Claim() {
+    if (!IsCanClaim()) return false;
     for (int i = 0; i < PriceCount(); ++i) Mgr().SubProp(PriceKind(i), PriceNum(i));
     Mgr().AddPiece(index);
     EventAnalyticsMgr::LogEvent("jigsaw_claim", "index", std::to_string(index));
+    Game::user->Save();
+    return true;
 }
 
 const Sprite* ActivityJigsawPiece::GetPieceIcon() const {
@@ -150,9 +153,12 @@ int ActivityJigsawTask::GetSortWidght() const {
     }
 }
 
-void ActivityJigsawTask::ClaimProp() {
+bool ActivityJigsawTask::ClaimProp() {
+    if (!IsCanClaimReward()) return false;
     if (!taskCfg->param.empty()) Mgr().AddProp(taskCfg->param[0], GetRewardNum());
     Mgr().ClaimTaskReward(taskCfg->id);
+    Game::user->Save();
+    return true;
 }
 
 int ActivityJigsawTask::GetRewardNum() const {
@@ -388,7 +394,7 @@ std::optional<RewardData> ActivityJigsawMgr::ClaimMilestone(int index) {
     EventAnalyticsMgr::LogEvent("jigsaw_reward_claim", "index", std::to_string(index));
     const RewardData reward = found->GetRewardData();
     Game::rewardMgr->ApplyReward(reward, "Jigsaw");
-    Game::user->MarkDataDirty();
+    Game::user->Save();
     return reward;
 }
 
@@ -428,6 +434,10 @@ void ActivityJigsawMgr::TestAddTaskProgress() {
     }
 }
 
+void ActivityJigsawMgr::TestLayEveryPiece() {
+    for (int index = 1; index <= PieceCount; ++index) AddPiece(index);
+}
+
 // --- texts and pictures ---------------------------------------------------------------------
 
 std::string ActivityJigsawMgr::GetName() const {
@@ -457,12 +467,9 @@ const Sprite* ActivityJigsawMgr::GetTitleIcon() const {
 // --- the end --------------------------------------------------------------------------------
 
 RewardList ActivityJigsawMgr::ActivityEndedUnclaimedRewards() {
-    for (const auto& task : taskDatas) {
-        if (task->IsCanClaimReward()) task->ClaimProp();
-    }
-    for (ActivityJigsawPiece& piece : pieceDatas) {
-        if (piece.IsCanClaim()) piece.Claim();
-    }
+    for (const auto& task : taskDatas) task->ClaimProp();
+    // In piece order, each paid for before the next is looked at.
+    for (ActivityJigsawPiece& piece : pieceDatas) piece.Claim();
     int sum = 0;
     for (const auto& [kind, count] : dataVo->propRecord) sum += count;
     RewardList rewards;

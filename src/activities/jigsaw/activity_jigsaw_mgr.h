@@ -29,8 +29,9 @@ public:
     bool IsUnLock() const;
     /// Every price is covered and the piece is not laid yet.
     bool IsCanClaim() const;
-    /// Pays and lays the piece; the caller has asked `IsCanClaim`.
-    void Claim();
+    /// What the piece's button does: pays for the piece, lays it and saves, once its price is
+    /// covered. Answers whether it did.
+    bool Claim();
     /// Price element i: `num[i]` props of kind `param[i]`.
     int PriceCount() const;
     int PriceKind(int i) const;
@@ -76,8 +77,9 @@ public:
     ActivityJigsawTaskState GetState() const;
     bool IsCanClaimReward() const { return GetState() == ActivityJigsawTaskState::Finished; }
     int GetSortWidght() const;
-    /// Adds the props and marks the task claimed; the caller has asked its state.
-    void ClaimProp();
+    /// What the task's button does: adds the props of a finished task, marks it claimed and saves.
+    /// Answers whether it did.
+    bool ClaimProp();
     int GetRewardNum() const;
     const Sprite* GetRewardIcon() const;
     std::string GetProgressDesc() const;
@@ -161,6 +163,8 @@ public:
 
     /// For the developers' panel: one more of every task's progress.
     void TestAddTaskProgress();
+    /// For the developers' panel: the whole picture laid, unpaid.
+    void TestLayEveryPiece();
     static bool CheckIsCanResetByTaskId(int taskId);
 
     /// What the last jigsaw to end granted, to be shown at the next start; then calls back.

@@ -45,7 +45,7 @@ bool ActivitySevenLoginRewardData::ClaimReward() {
     Mgr().ChangeClaimState(key);
     EventAnalyticsMgr::LogEvent(ActivitySevenLoginMgr::FromKey,
                                 {{"day", claimedDay}, {"isAdv", claimedAdv}});
-    Game::user->MarkDataDirty();
+    Game::user->Save();
     return true;
 }
 
@@ -98,13 +98,6 @@ void ActivitySevenLoginData::FilterAdvRewards(RewardList& reached, RewardList& l
         if (!data.isAdv) continue;
         (Mgr().LoginDay() >= data.day ? reached : later).push_back(data.rewardData);
     }
-}
-
-void ActivitySevenLoginData::ClaimReward(const ActivitySevenLoginRewardData& data) {
-    if (Mgr().IsClaimed(data.keyTag)) return;
-    const RewardData reward = data.rewardData;
-    Mgr().ChangeClaimState(data.keyTag);
-    Game::rewardMgr->ApplyReward(reward, ActivitySevenLoginMgr::FromKey);
 }
 
 // --- the activity ---------------------------------------------------------------------------
@@ -235,6 +228,7 @@ bool ActivitySevenLoginMgr::PayForLoginDay() {
     if (!Game::user->IsDiamondEnough(cost)) return false;
     Game::user->AddDiamond(-cost, FromKey);
     BuyLoginDay();
+    Game::user->Save();
     return true;
 }
 

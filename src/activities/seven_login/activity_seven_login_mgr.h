@@ -44,8 +44,6 @@ public:
     bool IsCanClaimReward() const;
     /// The bought track's rewards: to `reached` for a day already reached, else to `later`.
     void FilterAdvRewards(RewardList& reached, RewardList& later) const;
-    /// Records and grants one reward, whatever its state.
-    void ClaimReward(const ActivitySevenLoginRewardData& data);
 
 private:
     void AddRewards(const RewardList& rewards, const char* track, bool isAdv);

@@ -20,10 +20,7 @@
 #include "events/event_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
-#include "modes/arena/pvp_mgr.h"
 #include "modes/island_battle/battle_island.h"
-#include "profile/avatar/avatar_mgr.h"
-#include "profile/avatar/avatar_vo.h"
 #include "rewards/prop_type.h"
 #include "shell/audio_mgr.h"
 #include "shell/const_define.h"
@@ -252,8 +249,8 @@ void CardDetailDialog::OnUpgradeLevelClicked() {
     const double oldPower = card->GetBattlePower();
     const double oldHp = card->GetHp();
     const SkillLevels oldSkills(*card);
-    const int levels = lvscount;  // Paying already prices the next offer.
-    if (!card->BuyLevels(levels)) return Log::Error("兰姆酒不足====");
+    const int levels = lvscount;           // Paying already prices the next offer.
+    if (!card->BuyLevels(levels)) return;  // nothing offered, or the rum falls short
 
     CardSkillLevelUpPromptDialog::Announce(oldSkills.Risen());
     AudioMgr::PlaySound(SoundDefine::CardLevelUp);
@@ -317,17 +314,5 @@ void CardDetailDialog::OnClickTestAddCard() {
 
 void CardDetailDialog::OnClickResetTestAddCard() {
     if (card->IsViewInfo()) return;
-    Game::user->AddRum(LevelReset::Refund(*card));
-    const std::string ownAvatar = AvatarMgr::GetCardAvatarId(std::to_string(card->GetId()));
-    for (const char* avatar : {"101", "102", "103", ownAvatar.c_str()}) {
-        Game::user->AvatarVos().Remove(avatar);
-    }
-    card->ResetLevel();
-    Game::cardsMgr()->RemoveCard(card->GetId());
-    // Test battles leave enemies in the teams.
-    constexpr int kLastOwnableId = 1000;
-    for (auto* team : {&Game::user->BattleTeam(), &Game::pvpMgr->DefendeTeam()}) {
-        std::ranges::replace_if(
-            *team, [](int id) { return id > kLastOwnableId; }, 0);
-    }
+    Game::cardsMgr()->ReturnCard(card->GetId());
 }

@@ -150,11 +150,7 @@ private:
 
 void ActivityJigsawPieceCollectItem::OnClaimClicked() {
     if (!data || data->IsUnLock()) return;
-    if (data->IsCanClaim()) {
-        data->Claim();
-    } else {
-        TipMgr::Show(Localization::Get("ActivityJigsawDialog_prompt1"));
-    }
+    if (!data->Claim()) TipMgr::Show(Localization::Get("ActivityJigsawDialog_prompt1"));
 }
 
 /// A milestone along the bar: its reward, glowing once it can be claimed.
@@ -341,7 +337,7 @@ void ActivityJigsawDialog::OnTaskClicked() {
 
 void ActivityJigsawDialog::OnTestTaskClicked() {
     Mgr().TestAddTaskProgress();
-    for (int index = 1; index <= ActivityJigsawMgr::PieceCount; ++index) Mgr().AddPiece(index);
+    Mgr().TestLayEveryPiece();
 }
 
 // --- the tasks ------------------------------------------------------------------------------
@@ -369,8 +365,7 @@ public:
         btnGetGo->SetActive(state == ActivityJigsawTaskState::Finished);
     }
     void ClaimedReward() {
-        if (!data || !data->IsCanClaimReward()) return;
-        data->ClaimProp();
+        if (!data || !data->ClaimProp()) return;
         ResetBtns();
         if (ClaimRewardCallBack) ClaimRewardCallBack();
         if (auto* dialog = UIPage::GetPage<ActivityJigsawTaskDialog>()) {
