@@ -20,6 +20,17 @@ constexpr Vec2 kFirstBeyond{147, 207};
 constexpr Vec2 kSecondRaised{252, -212};
 constexpr Vec2 kSecondTarget{73, 27};
 
+/// Where a level's tips stand, from the field's middle: the first, which has a button, and the two
+/// after it. Each stands where its level's map leaves room, clear of every castle and of the hand's
+/// way, since only the first level's first tip stops the clock: at the foot of the first level,
+/// left of its castle, and at the top of the second.
+struct TipPlaces {
+    Vec2 first;
+    Vec2 others;
+};
+constexpr TipPlaces kFirstTips{{-140, -390}, {-140, -430}};
+constexpr TipPlaces kSecondTips{{0, 280}, {0, 330}};
+
 /// The first level pauses for its first hint a moment after it starts, once the field stands.
 constexpr float kFirstHintDelay = 0.1f;
 /// A hand slides from castle to castle in this many seconds, and rests this long at the end.
@@ -41,6 +52,10 @@ void ConquestGuide::Start(GameMgr& scene, int level, bool isWonBefore) {
     step2Text->SetText(Localization::Get(isFirst ? "Occupy_guide_2" : "Occupy_guide2_2"));
     step3Text->SetText(Localization::Get(isFirst ? "Occupy_guide_3" : "Occupy_guide2_3"));
     for (Node* step : {step1Go.Get(), step2Go.Get(), step3Go.Get()}) step->SetActive(false);
+    const TipPlaces& tips = isFirst ? kFirstTips : kSecondTips;
+    step1Go->SetAnchoredPosition(tips.first);
+    step2Tip->SetAnchoredPosition(tips.others);
+    step3Tip->SetAnchoredPosition(tips.others);
     if (isFirst) {
         Tweens::Delay(scene.LevelRun(), kFirstHintDelay, [this] {
             game->PausePlay();

@@ -45,6 +45,8 @@ private:
     Bound<Text> step1Text{this, "step1Text"};
     Bound<Text> step2Text{this, "step2Text"};
     Bound<Text> step3Text{this, "step3Text"};
+    Bound<Node> step2Tip{this, "step2Tip"};
+    Bound<Node> step3Tip{this, "step3Tip"};
     Bound<Node> step2HandTf{this, "step2HandTf"};
     Bound<Node> step3HandTf{this, "step3HandTf"};
 
