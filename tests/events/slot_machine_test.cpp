@@ -7,6 +7,7 @@
 #include "cards/cards_mgr.h"
 #include "config/event_tables.h"
 #include "config/task_tables.h"
+#include "engine/draw/image.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
 #include "events/event_rank_vo.h"
@@ -17,6 +18,8 @@
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
+#include "islands/offline/offline_reward_mgr.h"
+#include "islands/offline/ui/offline_reward_dialog.h"
 #include "islands/task/task_event.h"
 #include "islands/task/task_mgr.h"
 #include "net/client/server_api.h"
@@ -333,6 +336,26 @@ TEST_F(Casino, ASpinCountsItsStakeForTheKeysTask) {
     ASSERT_TRUE(machine.Spin());
     EXPECT_EQ(counted, 3);
     EXPECT_TRUE(TaskTypeCfgMgr::Instance().GetDataByID(1019));
+}
+
+TEST_F(Casino, TheWelcomeBackShowsTheCasinosCoinBesideItsCoinsAndItsChipsBesideTheChips) {
+    // The icon that stands beside a sum in its strip.
+    const auto iconBeside = [](const Node& dialog, const char* sum) {
+        const Image* icon = dialog.Find(sum)->Parent()->Children().front()->Get<Image>();
+        return icon && icon->ShownSprite() ? icon->ShownSprite()->path : std::string("none");
+    };
+    Game::user->SetStage(OfflineRewardMgr::UnLockStage);
+    // Emptied halls each fill one batch while the player is away.
+    Game::buildingMgr->CollectAllCoins();
+    Game::islandMgr->OnEnterBackground();
+    Clock::Advance(2 * Clock::kHour);
+    Game::islandMgr->OnEnterForeground();
+    Play(1);
+    const auto* dialog = UIPage::FindPage<OfflineRewardMultipleDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(iconBeside(*dialog->GetNode(), "textRewardCount"), event->GetResPath() + "/coin");
+    EXPECT_EQ(iconBeside(*dialog->GetNode(), "textRewardCount1"),
+              event->GetResPath() + "/OfflineRumRewardIcon");
 }
 
 /// The casino with its board on a server of its own.

@@ -10,7 +10,9 @@
 #include "events/event_trick_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
+#include "islands/island.h"
 #include "islands/island_mgr.h"
+#include "islands/offline/offline_reward_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/const_define.h"
@@ -71,6 +73,16 @@ GALLERY_PAGE(EventLuklySpinSlotPage_Spinning) {
     Player::Wait(1);
     Player::Tap("startBtn");
     Player::Wait(0.5);
+}
+// The casino's welcome back, where it is shown: on its key, with its coins and its chips.
+GALLERY_PAGE(OfflineRewardMultipleDialog) {
+    constexpr int kAbsence = 5 * Clock::kHour + 20 * Clock::kMinute;
+    InTheCasino();
+    Game::buildingMgr->CollectAllCoins();
+    Game::islandMgr->GetIsland()->CalcBuildingOfflineIncome(kAbsence);
+    Game::offlineRewardMgr->IsCanShowOffline();
+    Gallery::BeginOpening();
+    UIPage::ShowPage("OfflineRewardMultipleDialog", float(kAbsence));
 }
 GALLERY_PAGE(EventTrickDialog) {
     InTheCasino();

@@ -112,9 +112,6 @@ GALLERY_PAGE(MidasDialog_Running) {
 GALLERY_PAGE(OfflineRewardDialog) {
     ComeBackTo("OfflineRewardDialog");
 }
-GALLERY_PAGE(OfflineRewardMultipleDialog) {
-    ComeBackTo("OfflineRewardMultipleDialog");
-}
 GALLERY_PAGE(BoostDialog) {
     static BoostMgr boosts;
     boosts.Init(std::make_shared<BoostVo>(), "slot");

@@ -49,6 +49,8 @@ void OfflineRewardDialog::Hide() {
 
 void OfflineRewardDialog::ShowEarnings() {
     coins.Show(Game::offlineRewardMgr->GetRewardCount());
+    // The sum is in the coins of the island on screen: an event's or the new world's are not gold.
+    coinImg->SetOverrideSprite(StageCoinSprite());
     iconImg->SetOverrideSprite(EventSprite(&EventBase::GetOfflineIconSprite));
     if (Game::IsEventStage()) {
         textDesc->SetText(Localization::Get("OfflineRewardDialog_event_desc1"));

@@ -42,6 +42,7 @@ private:
     HANDLER(OnDiamondClicked);
 
     Earnings coins{this, "textRewardCount"};
+    Bound<Image> coinImg{this, "coinImg"};
     Bound<Image> iconImg{this, "iconImg"};
     Bound<Text> textOfflineTime{this, "textOfflineTime"};
     Bound<Text> textOfflineTimeMax{this, "textOfflineTimeMax"};
