@@ -129,9 +129,13 @@ void BattleMgr::HealMyUnits(float share, const std::string& effectRes,
     for (const auto& unit : fight.myUnits) {
         if (!unit || !unit->IsAlive()) continue;
         const double healed = unit->AddHp(unit->GetMaxHp() * share);
-        if (battleSceneView)
-            battleSceneView->ViewOf(*unit).ShowHealEffect(-healed, effectRes, effectClip);
+        if (!battleSceneView) continue;
+        BattleUnitView& view = battleSceneView->ViewOf(*unit);
+        view.ShowHealEffect(-healed, effectRes, effectClip);
+        view.ShowHpNow();
     }
+    // The playback that tells the page of hit points has ended; the heal is news all the same.
+    Game::battlePlayMgr->Emit(BattlePlayMgr::Event::HpUnitChanged);
 }
 
 void BattleMgr::ShowResult() {

@@ -3,16 +3,27 @@
 #include "base/log.h"
 #include "base/record_json.h"
 #include "battle/battle_data.h"
+#include "battle/battle_mgr.h"
+#include "battle/fight/battle_unit.h"
+#include "battle/scene/battle_scene_view.h"
+#include "battle/scene/battle_unit_view.h"
 #include "cards/card_order.h"
 #include "cards/cards_mgr.h"
 #include "config/battle_tables.h"
 #include "config/card_tables.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "islands/building/building_type.h"
 #include "shell/const_define.h"
+#include "shell/tools.h"
 #include "support/game_test.h"
+#include "ui/ui_page.h"
 
 namespace {
 
 constexpr int kTabOne = 1;
+/// The advert's treasure that heals the crew of the fight just won.
+constexpr int kHealingTreasure = 1011;
 
 struct IslandBattles : GameTest {
     BattleIsland& Enter(int stage = ConstDefine::UnlockEscapeSkipStage,
@@ -124,6 +135,37 @@ TEST_F(IslandBattles, TheFoeWearsItsMiddleCaptainsFaceNotThePlayersAvatar) {
         ASSERT_TRUE(fight && fight->rightCards[BattleIsland::FaceSlot]);
         EXPECT_EQ(fight->rightPlayer.playerAvatarPack.avatarId,
                   fight->rightCards[BattleIsland::FaceSlot]->id);
+    }
+}
+
+TEST_F(IslandBattles, TheAdvertsHealAfterAWinShowsOnTheCrewAtOnce) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    const CardList crew = Game::cardsMgr()->OwnedCards();
+    for (size_t slot = 0; slot < island.GetTeam().size(); ++slot) {
+        island.GetTeam()[slot] = crew[slot]->GetId();
+        crew[slot]->SaveHp(crew[slot]->GetHp() / 2);
+    }
+    Game::ShowBattleScene(island.GetBattleData(), {}, BuildingType::None);
+    Play(1);
+    Game::battleMgr->StartBattle(0);
+    ASSERT_TRUE(PlayUntil([] { return UIPage::FindPage("TreasureSelectDialog"); }, 180));
+    const BattleMgr& battle = *Game::battleMgr;
+    const double before = battle.GetMyCurrentHp();
+
+    const BattleTreasure spring(kHealingTreasure);
+    Game::battleMgr->HealMyUnits(spring.GetValue(), spring.GetHitEffectRes(),
+                                 spring.GetHitEffectAnimationName());
+    ASSERT_GT(battle.GetMyCurrentHp(), before);
+    const auto* banner = UIPage::FindPage("BattlePage")->GetNode()->Find("topLeftTf/hpText");
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->Get<Text>()->GetText().starts_with(
+        Tools::ToDisplayUnit(battle.GetMyCurrentHp()) + "/"));
+    const auto* field = Scene::World()->GetInChildren<BattleSceneView>();
+    for (const auto& unit : battle.GetMyUnits()) {
+        if (!unit || !unit->IsAlive()) continue;
+        EXPECT_EQ(field->ViewOf(*unit).GetNode()->Find("hpText")->Get<Text>()->GetText(),
+                  Tools::ToDisplayUnit(unit->GetHp()));
     }
 }
 

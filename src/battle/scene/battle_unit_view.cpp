@@ -109,10 +109,14 @@ void BattleUnitView::ClearPassingEffects() {
 void BattleUnitView::OnHpChanged() {
     // The fight is worked out on these very units, and must not be given away meanwhile.
     if (!Game::battlePlayMgr->IsPlaying()) return;
-    hpBar->SetShare(battleUnit->GetHpPercent());
-    ShowHp();
+    ShowHpNow();
     const bool isFallen = !battleUnit->IsAlive();
     if (isFallen != IsShown(*dieSkeletonAnimation)) SetFallen(isFallen);
+}
+
+void BattleUnitView::ShowHpNow() {
+    hpBar->SetShare(battleUnit->GetHpPercent());
+    ShowHp();
 }
 
 void BattleUnitView::ShowHp() {

@@ -48,6 +48,8 @@ public:
     void ShowSkeletonEffect(const std::string& resPath, const std::string& animationName);
     void ShowDamageEffect(double damage, const std::string& resPath, const std::string& clip);
     void ShowHealEffect(double damage, const std::string& resPath, const std::string& clip);
+    /// The unit's hit points as they are now, for what changes them once the fight has been shown.
+    void ShowHpNow();
     void ShowShield(double damage);
     void ShowBlowDamage(double damage);
     void ShowDodgeTip();
