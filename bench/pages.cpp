@@ -79,7 +79,13 @@ Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
         wallStart = Bench::WallMs();
         looked = Sight::SpentMs();
     });
-    Gallery::onBeginOpening = [&] { longest = 0; };
+    // What the exhibit made first is not the opening's, even in the same frame.
+    Gallery::onBeginOpening = [&] {
+        longest = 0;
+        start = Bench::ThreadMs();
+        wallStart = Bench::WallMs();
+        looked = Sight::SpentMs();
+    };
     Gallery::Open(page);
     Player::Wait(kOpeningSeconds);
     Gallery::onBeginOpening = {};

@@ -1,5 +1,7 @@
 #include "shell/game.h"
 
+#include "activities/seven_login/activity_seven_login_mgr.h"
+#include "activities/treasure_pass/activity_treasure_mgr.h"
 #include "app/game_managers.h"
 #include "base/log.h"
 #include "battle/battle_data.h"
@@ -24,6 +26,7 @@
 #include "shell/timer_mgr.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "shop/packs/pack_diy_mgr.h"
 #include "shop/purchase/iap_mgr.h"
 #include "ui/ad_mgr.h"
 #include "ui/ui_page.h"
@@ -79,11 +82,39 @@ constexpr std::array<void (*)(), 8> kBuiltAhead{
     [] { UIPage::GetPage("FriendsPage"); },
 };
 
+/// The largest pages behind the home screen's offers, each some 900 elements: the do-it-yourself
+/// pack's fifteen places and the seven days' rewards, and the treasure pass. Building one took 6 to
+/// 8 ms of its first opening. They come and go with their windows, so each is built once its offer
+/// is on show, and not before: an unseen page would only hold memory.
+struct Offered {
+    bool (*isOnShow)();
+    const char* page;
+};
+constexpr std::array<Offered, 3> kOffered{{
+    {[] { return Game::packDiyMgr->IsActive(); }, "PackDiyPage"},
+    {[] { return Game::activitySevenLoginMgr->HasActivity(); }, "ActivitySevenLoginDialog"},
+    {[] { return Game::activityTreasureMgr->HasActivity(); }, "ActivityTreasureDialog"},
+}};
+
+/// Builds the first page of an offer on show that is not built yet.
+void BuildOffered() {
+    const auto unbuilt = std::ranges::find_if(kOffered, [](const Offered& offered) {
+        return !UIPage::FindPage(offered.page) && offered.isOnShow();
+    });
+    if (unbuilt != kOffered.end()) UIPage::BuildAsleep(unbuilt->page);
+}
+
 Routine BuildAhead() {
     for (const auto build : kBuiltAhead) {
         co_await Wait::RealSeconds(kHomeRestSeconds);
         co_await HomeAtRest();
         build();
+    }
+    // Offers open while the game runs, so they are looked at again now and then.
+    for (;;) {
+        co_await Wait::RealSeconds(kHomeRestSeconds);
+        co_await HomeAtRest();
+        BuildOffered();
     }
 }
 

@@ -118,6 +118,12 @@ UIPage* UIPage::GetPage(std::string_view pageName) {
     return page;
 }
 
+void UIPage::BuildAsleep(std::string_view pageName) {
+    if (!FindPage(pageName)) {
+        Layout::Instantiate(Layout::PathOf(pageName), UIRoot::Instance().root, false);
+    }
+}
+
 UIPage* UIPage::ShowPage(std::string_view pageName, std::any pageData) {
     UIPage* page = GetPage(pageName);
     if (page) ShowPage(pageName, page, {}, std::move(pageData), false);

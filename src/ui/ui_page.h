@@ -48,6 +48,10 @@ public:
         return dynamic_cast<T*>(GetPage(NameOf(typeid(T))));
     }
     static UIPage* GetPage(std::string_view pageName);
+    /// Makes the page's view ahead of need, left asleep: its parts come to life when it first
+    /// opens, as those of a page made then, so what runs by the clock (a pulse, a turning glow)
+    /// begins there too.
+    static void BuildAsleep(std::string_view pageName);
     /// Null until the page's view has been made.
     template <class T>
     static T* FindPage() {

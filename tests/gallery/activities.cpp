@@ -71,6 +71,7 @@ GALLERY_PAGE(ActivitySevenLoginDialog) {
     ActivitySevenLoginMgr& sevenDays = *Game::activitySevenLoginMgr;
     while (sevenDays.LoginDay() < 3) sevenDays.BuyLoginDay();
     sevenDays.SevenLoginDatas().front()->GetNormalLoginRewardDatas().front()->ClaimReward();
+    Gallery::BeginOpening();
     UIPage::ShowPage("ActivitySevenLoginDialog");
 }
 GALLERY_PAGE(ActivitySevenLoginDialog_Chest) {
@@ -128,7 +129,8 @@ GALLERY_PAGE(ActivityStageCompetitionDialog_Over) {
 
 namespace {
 
-/// The pass of the mid-game record, three levels and a half in, with the first level claimed.
+/// The pass of the mid-game record, three levels and a half in, with the first level claimed. The
+/// opening begins once it is so.
 ActivityTreasure* ShownPass() {
     ActivityTreasure* pass = Game::activityTreasureMgr->GetActivityTreasure();
     if (pass->GetExp() < ActivityTreasureMgr::ExpShowMaxValue) {
@@ -139,6 +141,7 @@ ActivityTreasure* ShownPass() {
     // The bar shows where the player stands, without its animation.
     pass->GetDataVo().lastShowLevel = pass->GetLevel(0);
     pass->GetDataVo().lastShowExp = pass->GetShowExp();
+    Gallery::BeginOpening();
     return pass;
 }
 

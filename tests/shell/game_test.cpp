@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include "activities/treasure_pass/activity_treasure_mgr.h"
 #include "base/clock.h"
 #include "battle/battle_mgr.h"
 #include "cards/cards_mgr.h"
@@ -15,6 +16,7 @@
 #include "profile/rating/rating_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "shell/seting.h"
+#include "shop/packs/pack_diy_mgr.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -71,6 +73,30 @@ TEST_F(GameTest, ABattleBorrowsTheScreenAndGivesItBack) {
     EXPECT_TRUE(camera.IsEnabled());
     EXPECT_EQ(camera.CameraPosition(), position);
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), size);
+}
+
+TEST_F(GameTest, AnOffersLargePageIsBuiltAtTheHomeScreenOnceTheOfferIsOnShow) {
+    UserVo record;
+    record.stage = ActivityTreasureMgr::UnLockStage - 1;
+    Boot(record);
+    UIPage::CloseAllUnfixedPages();  // the day's sign-in
+    const auto isBuilt = [](const char* page) { return UIPage::FindPage(page) != nullptr; };
+    Play(10);
+    ASSERT_TRUE(Game::packDiyMgr->IsActive());
+    EXPECT_TRUE(isBuilt("PackDiyPage"));
+    EXPECT_FALSE(UIPage::IsOpen("PackDiyPage"));
+    EXPECT_FALSE(isBuilt("ActivityTreasureDialog")) << "the pass is not open below its island";
+
+    // The pass opens while a page stands over the home screen, which keeps its frames to itself.
+    UIPage::ShowPage("BagDialog");
+    Game::user->SetStage(ActivityTreasureMgr::UnLockStage);
+    Game::StageChange();
+    ASSERT_TRUE(Game::activityTreasureMgr->HasActivity());
+    Play(3);
+    EXPECT_FALSE(isBuilt("ActivityTreasureDialog"));
+    UIPage::ClosePage("BagDialog");
+    EXPECT_TRUE(PlayUntil([&] { return isBuilt("ActivityTreasureDialog"); }, 10));
+    EXPECT_FALSE(UIPage::IsOpen("ActivityTreasureDialog"));
 }
 
 /// A game whose first building works by itself.
