@@ -97,7 +97,11 @@ GALLERY_SCENE(OcupyBattle) {
     PlayLevel(12, 14);
 }
 
+/// A newcomer at the second level, which shows its guide while it has never been won with a star.
 GALLERY_SCENE(OcupyBattle_Guide) {
+    OccupyBattleVo& record = Game::user->OccupyBattleVo();
+    record.unlockedMaxLv = 2;
+    record.levelStars = {3};
     Game::EnterOccupyBattle();
     UIPage::ClosePage("OccupyLevelPage");
     Game::PlayOccupyBattle(2);
