@@ -1,10 +1,17 @@
 #include "base/clock.h"
+#include "cards/card_vo.h"
 #include "config/shop_tables.h"
 #include "engine/widgets/button.h"
+#include "modes/arena/pvp_mgr.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/test_store.h"
 #include "shop/daily/shop_daily_diamond_mgr.h"
+#include "shop/packs/pack_diy_mgr.h"
+#include "shop/packs/pack_grow_up_mgr.h"
+#include "shop/packs/pack_new_player_mgr.h"
+#include "shop/packs/pack_vo.h"
+#include "shop/packs/ui/pack_tabs.h"
 #include "shop/purchase/iap_mgr.h"
 #include "shop/vip/vip_mgr.h"
 #include "shop/voucher/pack_diamond_mgr.h"
@@ -104,6 +111,99 @@ TEST_F(Purchase, AStoreThatTakesItsTimeChargesOnceAndRefusesAnotherBuyerMeanwhil
     Play(0.4);
     EXPECT_EQ(paid, std::vector{1});
     EXPECT_EQ(Game::user->PurchaseTimes(), 1);
+}
+
+/// A buy button on a page that goes while the store still charges: how the page goes, and whether
+/// what it sells has been paid.
+struct LateBuy {
+    const char* page;
+    std::function<void()> open;
+    std::function<Node*(Node& page)> button;
+    std::function<void(UIPage& page)> leave;
+    std::function<bool()> isPaid;
+};
+
+Node* Named(Node& page, const char* path) {
+    return page.Find(path);
+}
+
+/// The first pack of the grow-up gift whose buy button shows.
+Node* GrowUpBuyButton(Node& page) {
+    Node* shown = nullptr;
+    page.ForEach([&shown](const Node& node) {
+        if (!shown && node.Name() == "btnBuyGo" && node.IsActiveInHierarchy()) {
+            shown = const_cast<Node*>(&node);
+        }
+    });
+    return shown;
+}
+
+/// A dialog of its own can go altogether; nothing that answers the purchase may reach it then.
+void Destroy(UIPage& page) {
+    page.GetNode()->Destroy();
+}
+
+/// A tab goes with its shop, and stays made.
+void CloseShop(UIPage&) {
+    UIPage::CloseAllUnfixedPages();
+}
+
+TEST_F(Purchase, IsPaidThoughItsPageHasGoneBeforeTheStoreAnswered) {
+    options.storeAnswerSeconds = 1.5;
+    UserVo record;
+    record.stage = 8;
+    record.ownedCardVos = {CardVo::Make(38, 5, 1)};
+    Boot(record);
+    const std::vector<PackNewPlayerData> ladder = Game::packNewPlayerMgr->GetFilterDatas();
+    ASSERT_GE(ladder.size(), 2u);
+    const std::vector<LateBuy> buys = {
+        {"PvpTokenBuyDialog", [] { UIPage::ShowPage("PvpTokenBuyDialog"); },
+         [](Node& page) { return Named(page, "iapButton"); }, Destroy,
+         [] { return Game::pvpMgr->IsTokenActive(); }},
+        {"PackLoginPage", [] { PackTabs::Open(PackFuncType::PackLogin); },
+         [](Node& page) { return Named(page, "btnBuy"); }, CloseShop,
+         [] { return Game::user->PackLoginVo().isBuyTag; }},
+        {"PackDiyPage",
+         [] {
+             PackDiyData& cell = *Game::packDiyMgr->GetDatas().at(1);
+             for (int slot = 0; slot < std::ssize(cell.GetRewardInfo()); ++slot) {
+                 cell.ChooseReward(slot, cell.GetChooseRewards(slot)[0].at(0));
+             }
+             PackTabs::Open(PackFuncType::PackDiy);
+         },
+         [](Node& page) { return Named(page, "diyCell2/btnBuyGo"); }, CloseShop,
+         [] { return Game::user->PackDiyVo().cellVos.at(1)->buyCount == 1; }},
+        {"PackGrowUpPage",
+         [] {
+             Game::packGrowUpMgr->ChooseCard(38);
+             PackTabs::Open(PackFuncType::CardGrowUp);
+         },
+         GrowUpBuyButton, CloseShop,
+         [] { return Game::user->PackGrowUpVo().buyRecord.Count() == 1; }},
+        // Closed and opened again on another pack: the late answer neither flies that pack's
+        // rewards nor closes it.
+        {"PackNewPlayerBuyDialog", [&] { UIPage::ShowPage("PackNewPlayerBuyDialog", ladder[0]); },
+         [](Node& page) { return Named(page, "iapButton"); },
+         [&](UIPage& page) {
+             UIPage::ClosePage(&page);
+             UIPage::ShowPage("PackNewPlayerBuyDialog", ladder[1]);
+         },
+         [&] { return !ladder[0].IsCanBuy() && UIPage::IsOpen("PackNewPlayerBuyDialog"); }},
+    };
+    for (const LateBuy& buy : buys) {
+        SCOPED_TRACE(buy.page);
+        buy.open();
+        UIPage* page = UIPage::FindPage(buy.page);
+        ASSERT_TRUE(page && page->isActive());
+        Node* button = buy.button(*page->GetNode());
+        ASSERT_TRUE(button);
+        button->Get<Button>()->onClick.Emit();
+        ButtonOn("TestStorePage", "storeConfirmBtn").onClick.Emit();
+        buy.leave(*page);
+        Play(2);
+        EXPECT_TRUE(buy.isPaid());
+        UIPage::CloseAllUnfixedPages();
+    }
 }
 
 TEST_F(Purchase, AVoucherThatTheTablesLackIsKeptUntilItsRowReturns) {

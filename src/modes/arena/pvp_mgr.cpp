@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -213,6 +214,16 @@ void PvPMgr::ActiveToken() {
     Game::user->Save();
     Emit(Event::ChanllengeCountChanged, GetLeftChallengeCount());
     Emit(Event::TokenActived);
+}
+
+void PvPMgr::BuyToken(std::function<void()> onPaid) {
+    if (IsTokenActive()) return;
+    IAPMgr::Purchase(TokenProductId, TokenPrice, [onPaid = std::move(onPaid)](bool) {
+        // A store may report one order twice; the pass and its challenges come once.
+        if (Game::pvpMgr->IsTokenActive()) return;
+        Game::pvpMgr->ActiveToken();
+        if (onPaid) onPaid();
+    });
 }
 
 void PvPMgr::SetTokenScore(int score) {

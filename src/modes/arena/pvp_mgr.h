@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "modes/arena/player_profile_vo.h"
 #include "modes/arena/pvp_vo.h"
 #include "shell/beats.h"
@@ -84,6 +86,9 @@ public:
     // The season pass. Each win is a point, and `isAdv` means the reward that needs the pass.
     bool IsTokenActive() const { return data->isTokenBuyed; }
     void ActiveToken();
+    /// What the pass's buy button does: puts the pass to the store and, once the store has charged
+    /// for it, activates it whether or not a page still stands; then calls `onPaid`.
+    void BuyToken(std::function<void()> onPaid);
     int TokenScore() const { return data->tokenScore; }
     void SetTokenScore(int score);
     int GetTokenScoreLevel() const;

@@ -12,6 +12,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/packs/pack_vo.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -102,6 +103,15 @@ void PackDiyData::ClaimRewards() {
     Game::rewardMgr->ApplyReward(rewards, "PackDiy");
     Game::rewardMgr->ApplyReward(GetFixedReward(), "PackDiy");
     if (IsFree()) Game::packDiyMgr->ClaimFreeReward();
+}
+
+void PackDiyMgr::Buy(const std::shared_ptr<PackDiyData>& cell, std::function<void()> onPaid) {
+    if (!cell || !cell->IsCanBuy() || !cell->IsScelectAll()) return;
+    IAPMgr::Purchase(cell->GetProductId(), cell->GetPrice(),
+                     [cell, onPaid = std::move(onPaid)](bool) {
+                         cell->ClaimRewards();
+                         if (onPaid) onPaid();
+                     });
 }
 
 void PackDiyMgr::Init() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
     void ChooseReward(const RewardData& rewardData);
     void ChooseItem() { Emit(Event::ChooseItemChanged); }
     void ClaimFreeReward() { Emit(Event::ClaimFreeReward); }
+    /// What a cell's buy button does: puts the cell to the store once every slot is picked, and
+    /// pays it once the store has charged, whether or not a page still stands; then `onPaid`.
+    void Buy(const std::shared_ptr<PackDiyData>& cell, std::function<void()> onPaid);
     bool IsCanClaimFreeReward() const;
 
 private:

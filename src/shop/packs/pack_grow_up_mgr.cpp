@@ -13,6 +13,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/packs/pack_vo.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -86,6 +87,15 @@ int PackGrowUpPack::GetLimitStage() const {
 void PackGrowUpPack::ClaimRewards() {
     ++GiftRecord().buyRecord[dataCfg->id];
     Game::rewardMgr->ApplyReward(rewardDatas, "PackGrowUp");
+}
+
+void PackGrowUpMgr::Buy(const std::shared_ptr<PackGrowUpPack>& pack, std::function<void()> onPaid) {
+    if (!pack || !pack->IsCanBuy() || !GetChooseCard()) return;
+    IAPMgr::Purchase(pack->GetProductId(), pack->GetPrice(),
+                     [pack, onPaid = std::move(onPaid)](bool) {
+                         pack->ClaimRewards();
+                         if (onPaid) onPaid();
+                     });
 }
 
 void PackGrowUpMgr::Init() {

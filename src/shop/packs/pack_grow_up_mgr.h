@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ public:
     bool IsCanClaimFreeReward() const;
     void EventClaimFreeReward() { Emit(Event::ClaimFreeReward); }
     void ChooseItem() { Emit(Event::ChooseItemChanged); }
+    /// What a pack's buy button does: puts the pack to the store once a captain is chosen, and pays
+    /// it once the store has charged, whether or not a page still stands; then `onPaid`.
+    void Buy(const std::shared_ptr<PackGrowUpPack>& pack, std::function<void()> onPaid);
 
 private:
     ComingSoonInfo FindNextComingSoonInfo() const;

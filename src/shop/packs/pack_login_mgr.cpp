@@ -11,6 +11,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/packs/pack_vo.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -102,6 +103,14 @@ bool PackLoginMgr::IsClaimAllReward() const {
 void PackLoginMgr::BuySuccessed() {
     dataVo->isBuyTag = true;
     Emit(Event::ClaimStateChange);
+}
+
+void PackLoginMgr::Buy(std::function<void()> onPaid) {
+    if (!IsActive() || IsBuyTag()) return;
+    IAPMgr::Purchase(GetProductId(), GetPrice(), [onPaid = std::move(onPaid)](bool) {
+        Game::packLoginMgr->BuySuccessed();
+        if (onPaid) onPaid();
+    });
 }
 
 void PackLoginMgr::ClaimReward() {

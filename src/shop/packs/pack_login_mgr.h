@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "rewards/reward_data.h"
 #include "shell/beats.h"
 #include "shop/packs/pack_mgr_base.h"
@@ -33,6 +35,9 @@ public:
     bool IsClaimAllReward() const;
     /// The purchase of the pack has completed.
     void BuySuccessed();
+    /// What the buy button does: puts the pack to the store and, once the store has charged for
+    /// it, opens its claims whether or not a page still stands; then calls `onPaid`.
+    void Buy(std::function<void()> onPaid);
     /// Pays the claim that is due and moves on to the next UTC day.
     void ClaimReward();
 

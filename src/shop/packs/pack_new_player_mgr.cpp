@@ -11,6 +11,7 @@
 #include "shell/res_mgr.h"
 #include "shell/user.h"
 #include "shop/packs/pack_vo.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -125,6 +126,15 @@ std::vector<PackNewPlayerData> PackNewPlayerMgr::GetFilterDatas() const {
         if (data.IsCanBuy() || data.IsSpecialTag()) left.push_back(data);
     }
     return left;
+}
+
+void PackNewPlayerMgr::Buy(const PackNewPlayerData& pack, std::function<void()> onPaid) {
+    if (!pack.IsCanBuy()) return;
+    IAPMgr::Purchase(pack.GetProductId(), pack.GetPrice(),
+                     [pack, onPaid = std::move(onPaid)](bool) {
+                         pack.BuySuccess();
+                         if (onPaid) onPaid();
+                     });
 }
 
 void PackNewPlayerMgr::BuySuccess(const PackNewPlayerData& data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ public:
     std::vector<PackNewPlayerData> GetFilterDatas() const;
     bool IsBuyNormalMaxGroup() const { return normalGroup == normalGroupMax; }
     void BuySuccess(const PackNewPlayerData& data);
+    /// What a pack's buy button does: puts the pack to the store and, once the store has charged
+    /// for it, pays it whether or not a page still stands; then calls `onPaid`.
+    void Buy(const PackNewPlayerData& pack, std::function<void()> onPaid);
     /// Takes in a purchase: the packs shown stay until the page or the tab next asks.
     void CheckResetPackDatas();
     bool HasDatas();

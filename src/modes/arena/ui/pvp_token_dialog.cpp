@@ -214,8 +214,9 @@ void PvpTokenBuyDialog::Active() {
 }
 
 void PvpTokenBuyDialog::OnBuyClicked() {
-    IAPMgr::Purchase(PvPMgr::TokenProductId, PvPMgr::TokenPrice, [this](bool) {
-        Arena().ActiveToken();
-        iapButton->SetActive(false);
+    Arena().BuyToken([page = Handle<UIPage>(this)] {
+        if (auto* dialog = dynamic_cast<PvpTokenBuyDialog*>(page.Get())) {
+            dialog->iapButton->SetActive(false);
+        }
     });
 }

@@ -66,16 +66,22 @@ void PackNewPlayerBuyDialog::Refresh() {
 }
 
 void PackNewPlayerBuyDialog::OnBuyClicked() {
-    if (!pack || !pack->IsCanBuy()) return;
-    IAPMgr::Purchase(pack->GetProductId(), pack->GetPrice(),
-                     [this, bought = *pack](bool) { OnResult(bought); });
+    if (!pack) return;
+    Game::packNewPlayerMgr->Buy(*pack, [page = Handle<UIPage>(this), bought = *pack] {
+        auto* dialog = dynamic_cast<PackNewPlayerBuyDialog*>(page.Get());
+        // A dialog that has closed, or shows another pack by now, shows nothing of this one.
+        if (dialog && dialog->isActive() && dialog->pack && dialog->pack->GetId() == bought.GetId())
+            dialog->ShowBought(bought);
+    });
 }
 
-void PackNewPlayerBuyDialog::OnResult(const PackNewPlayerData& bought) {
+void PackNewPlayerBuyDialog::ShowBought(const PackNewPlayerData& bought) {
     const std::optional<RewardData> card = bought.GetRewardCard();
-    bought.BuySuccess();
     if (card && Game::cardsMgr()->IsNewCard(card->param)) {
-        RecruitShowAnimationPage::ShowNewCard(card->param, [this] { FlyAndClose(); });
+        RecruitShowAnimationPage::ShowNewCard(card->param, [page = Handle<UIPage>(this)] {
+            if (auto* dialog = dynamic_cast<PackNewPlayerBuyDialog*>(page.Get()))
+                dialog->FlyAndClose();
+        });
     } else {
         FlyAndClose();
     }
@@ -117,9 +123,13 @@ void PackPeriodBuyDialog::OnBuyTimesRefresh() {
 
 void PackPeriodBuyDialog::OnBuyClicked() {
     if (!packPeriod || !packPeriod->IsCanBuy()) return;
-    IAPMgr::Purchase(
-        packPeriod->GetProductId(), packPeriod->GetPrice(),
-        [this, bought = packPeriod](bool) { bought->BuySuccess([this] { FlyAndClose(); }); });
+    IAPMgr::Purchase(packPeriod->GetProductId(), packPeriod->GetPrice(),
+                     [page = Handle<UIPage>(this), bought = packPeriod](bool) {
+                         bought->BuySuccess([page] {
+                             if (auto* dialog = dynamic_cast<PackPeriodBuyDialog*>(page.Get()))
+                                 dialog->FlyAndClose();
+                         });
+                     });
 }
 
 void PackLimitTimeBuyDialog::Refresh() {
@@ -147,9 +157,10 @@ void PackLimitTimeBuyDialog::OnCountDown() {
 void PackLimitTimeBuyDialog::OnBuyClicked() {
     if (!pack || !pack->IsCanBuy()) return;
     IAPMgr::Purchase(pack->GetDataCfg().productId, pack->GetDataCfg().price,
-                     [this, bought = pack](bool) {
+                     [page = Handle<UIPage>(this), bought = pack](bool) {
                          bought->BuySuccess();
-                         FlyRealRewardsAndClose();
+                         if (auto* dialog = dynamic_cast<PackLimitTimeBuyDialog*>(page.Get()))
+                             dialog->FlyRealRewardsAndClose();
                          if (auto* list = UIPage::FindPage<PackLimitTimePage>())
                              list->RefreshRows();
                      });

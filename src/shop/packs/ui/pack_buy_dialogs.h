@@ -46,7 +46,8 @@ public:
 
 private:
     HANDLER(OnBuyClicked);
-    void OnResult(const PackNewPlayerData& bought);
+    /// The new captain, if the pack brought one, and the rewards fly to the bag.
+    void ShowBought(const PackNewPlayerData& bought);
 
     std::optional<PackNewPlayerData> pack;
 };

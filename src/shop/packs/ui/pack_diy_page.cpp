@@ -186,20 +186,19 @@ void PackDiyItem::OnTipsClicked() {
 }
 
 void PackDiyItem::OnBuyClicked() {
-    if (!data || !data->IsCanBuy() || !data->IsScelectAll()) return;
-    IAPMgr::Purchase(data->GetProductId(), data->GetPrice(), [this, bought = data](bool) {
-        if (bought != data) return bought->ClaimRewards();
-        ClaimRewards();
+    Game::packDiyMgr->Buy(data, [item = Handle<PackDiyItem>(this), bought = data] {
+        // A cell that has gone, or that shows another pack by now, shows nothing of it.
+        if (item && item->data == bought) item->ShowClaimed();
     });
 }
 
 void PackDiyItem::OnFreeClicked() {
     if (!data || !data->IsCanBuy() || !data->IsScelectAll()) return;
-    ClaimRewards();
+    data->ClaimRewards();
+    ShowClaimed();
 }
 
-void PackDiyItem::ClaimRewards() {
-    data->ClaimRewards();
+void PackDiyItem::ShowClaimed() {
     std::vector<int> newCards;
     for (const RewardData& pick : data->GetRewards()) {
         if (IsCard(pick) && Game::cardsMgr()->IsNewCard(pick.param)) newCards.push_back(pick.param);

@@ -55,7 +55,8 @@ private:
     HANDLER(OnTipsClicked);
     void ResetShow();
     void RefreshRewards();
-    void ClaimRewards();
+    /// The picks fly to the bag, after any captain new to the player is shown.
+    void ShowClaimed();
     void OnSlotClicked(int index);
     std::vector<PackDiyRewardItem*> Places() const;
 

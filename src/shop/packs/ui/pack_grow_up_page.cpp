@@ -139,21 +139,20 @@ void PackGrowUpItem::OnTipsClicked() {
 }
 
 void PackGrowUpItem::OnBuyClicked() {
-    if (!data || !data->IsCanBuy() || !Game::packGrowUpMgr->GetChooseCard()) return;
-    IAPMgr::Purchase(data->GetProductId(), data->GetPrice(), [this, bought = data](bool) {
-        if (bought == data) return ClaimRewards();
-        bought->ClaimRewards();
+    Game::packGrowUpMgr->Buy(data, [item = Handle<PackGrowUpItem>(this), bought = data] {
+        // A cell that has gone, or that shows another pack by now, shows nothing of it.
+        if (item && item->data == bought) item->ShowClaimed();
     });
 }
 
 void PackGrowUpItem::OnFreeClicked() {
     if (!data || !data->IsCanBuy() || !Game::packGrowUpMgr->GetChooseCard()) return;
-    ClaimRewards();
+    data->ClaimRewards();
+    ShowClaimed();
     Game::packGrowUpMgr->EventClaimFreeReward();
 }
 
-void PackGrowUpItem::ClaimRewards() {
-    data->ClaimRewards();
+void PackGrowUpItem::ShowClaimed() {
     for (const PackGrowUpRewardItem* item : rewardsGo->GetAllInChildren<PackGrowUpRewardItem>()) {
         if (item->GetNode()->IsActiveSelf()) item->ShowFlyEffect();
     }

@@ -39,7 +39,8 @@ private:
     HANDLER(OnTipsClicked);
     void ResetShow();
     void ResetBtns();
-    void ClaimRewards();
+    /// The pack's rewards fly to the bag.
+    void ShowClaimed();
 
     Bound<Text> textPrice{this, "textPrice"};
     Bound<Text> textPrice1{this, "textPrice1"};

@@ -184,11 +184,8 @@ void PackLoginPage::ResetShowFinishedMasks() {
 }
 
 void PackLoginPage::OnBuyClicked() {
-    PackLoginMgr& login = *Game::packLoginMgr;
-    if (!login.IsActive() || login.IsBuyTag()) return;
-    IAPMgr::Purchase(login.GetProductId(), login.GetPrice(), [this](bool) {
-        Game::packLoginMgr->BuySuccessed();
-        ResetBtnShow();
+    Game::packLoginMgr->Buy([page = Handle<UIPage>(this)] {
+        if (auto* shown = dynamic_cast<PackLoginPage*>(page.Get())) shown->ResetBtnShow();
     });
 }
 
