@@ -38,6 +38,14 @@ GALLERY_PAGE(BattleIsLandPage) {
     UIPage::ShowPage("BattleIsLandPage", kSea);
 }
 
+/// The end of a run: every stage won, with a treasure for each, the challenges' and the draws'.
+GALLERY_PAGE(BattleIsLandPage_RunEnd) {
+    TheRun().Enter(kSea);
+    while (TheRun().CurStage() <= BattleIsland::StageCount) TheRun().PassStage();
+    for (int i = 0; i < 28; ++i) TheRun().AddTreasure(i % 3 == 0 ? 2001 + i % 9 : 3001 + i % 14);
+    UIPage::ShowPage("BattleIsLandPage", kSea);
+}
+
 /// An island fight as it opens: the wounded crew, and the opening volley landing on the enemy.
 GALLERY_PAGE(BattlePage_Island) {
     RunUnderWay();

@@ -169,6 +169,21 @@ TEST_F(IslandBattles, TheAdvertsHealAfterAWinShowsOnTheCrewAtOnce) {
     }
 }
 
+TEST_F(IslandBattles, TheTreasuresOfAWholeRunStayInSightOnThePage) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    constexpr int kRunsTreasures = 28;  // a stage's, a challenge's now and then, and the draws'
+    for (int taken = 0; taken < kRunsTreasures; ++taken) island.AddTreasure(3001 + taken % 14);
+    UIPage::ShowPage("BattleIsLandPage", 1);
+    Play(0.5);
+
+    const Node& page = *UIPage::FindPage("BattleIsLandPage")->GetNode();
+    const Rect sea = page.Find("scrollRect")->Parent()->ScreenRect();
+    const std::vector<Node*> icons = page.Find("ownedIcons")->Children();
+    ASSERT_EQ(icons.size(), size_t(kRunsTreasures));
+    for (const Node* icon : icons) EXPECT_TRUE(sea.Contains(icon->ScreenRect()));
+}
+
 TEST_F(IslandBattles, NoFightIsSavedAsNullAndReadBackAsNone) {
     BattleIsland& island = Enter();
     island.Enter(1);
