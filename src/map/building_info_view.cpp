@@ -3,6 +3,7 @@
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
 #include "engine/animation/particles.h"
+#include "engine/draw/image.h"
 #include "engine/scene/scene.h"
 #include "events/ui/event_theme.h"
 #include "islands/building/building.h"
@@ -63,6 +64,8 @@ void BuildingInfoView::InitBuildingInfoView(std::shared_ptr<Building> shown) {
     textName->SetText(building->GetName());
     textName1->SetText(building->GetName());
     specailIconGo->SetActive(building->IsSpecailBuilding());
+    // The special building earns the event's own rum, which its mark shows.
+    specailIconGo->Get<Image>()->SetOverrideSprite(EventSprite(&EventBase::GetRumIconSprite));
     // An island that is not the player's own is earned, raised and opened in its own coins.
     SetSpecailBuilingIconSp(StageCoinSprite());
     unlockCoinIcon->SetOverrideSprite(StageCoinSprite());

@@ -8,6 +8,7 @@
 #include "config/event_tables.h"
 #include "config/task_tables.h"
 #include "engine/draw/image.h"
+#include "engine/scene/scene.h"
 #include "events/event_base.h"
 #include "events/event_mgr.h"
 #include "events/event_rank_vo.h"
@@ -22,6 +23,7 @@
 #include "islands/offline/ui/offline_reward_dialog.h"
 #include "islands/task/task_event.h"
 #include "islands/task/task_mgr.h"
+#include "map/building_info_view.h"
 #include "net/client/server_api.h"
 #include "platform/http.h"
 #include "rewards/bag/bag_mgr.h"
@@ -356,6 +358,17 @@ TEST_F(Casino, TheWelcomeBackShowsTheCasinosCoinBesideItsCoinsAndItsChipsBesideT
     EXPECT_EQ(iconBeside(*dialog->GetNode(), "textRewardCount"), event->GetResPath() + "/coin");
     EXPECT_EQ(iconBeside(*dialog->GetNode(), "textRewardCount1"),
               event->GetResPath() + "/OfflineRumRewardIcon");
+}
+
+TEST_F(Casino, TheCasinosPlateMarksItAsTheBuildingOfTheCasinosChips) {
+    const BuildingInfoView* plate = nullptr;
+    for (const BuildingInfoView* view : Scene::World()->GetAllInChildren<BuildingInfoView>()) {
+        if (view->GetBuildingIndex() == Game::eventMgr->GetSpecialBuilding()->Index()) plate = view;
+    }
+    ASSERT_NE(plate, nullptr);
+    const Image* mark = plate->GetNode()->Find("specailIconGo")->Get<Image>();
+    ASSERT_TRUE(mark && mark->ShownSprite());
+    EXPECT_EQ(mark->ShownSprite()->path, event->GetResPath() + "/rum");
 }
 
 /// The casino with its board on a server of its own.
