@@ -83,7 +83,7 @@ void EventRankItem::UpdateItem(const EventRankVo& row) {
     selfGo->SetActive(Game::user->GetId() == std::to_string(row.playerId));
     nameText->SetText(row.name);
     scoreText->SetText(Tools::ToDisplayUnit(row.score));
-    stageText->SetText(Localization::Get("title_stage") + ":" + std::to_string(row.stage));
+    stageText->SetText(fmt::format("{}: {}", Localization::Get("title_stage"), row.stage));
     avatarItem->Show(row.playerAvatarPack);
     const EventBase* event = EventRankPage::curEvent.Get();
     ShowRewards(*rewardItems, event ? event->GetRankRewards(place) : RewardList{});
