@@ -15,6 +15,7 @@
 #include "engine/draw/baked_picture.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/renderer.h"
+#include "engine/text/font.h"
 #include "engine/window/window.h"
 #include "islands/building/building_type.h"
 #include "shell/game.h"
@@ -112,6 +113,7 @@ void Bench::Draw() {
     Renderer::DrawScreen(screen);
     glFinish();
     BakedPicture::PrepareSpare();
+    Glyph::PrepareSpare();
 }
 
 double Bench::ThreadMs() {

@@ -75,6 +75,7 @@ Bench::Figures TimeOpening(const std::string& page, const PlayerSetup& setup) {
         longest = std::max(longest, frame);
         // What the window makes once the picture is shown, before the next frame begins.
         BakedPicture::PrepareSpare();
+        Glyph::PrepareSpare();
         start = Bench::ThreadMs();
         wallStart = Bench::WallMs();
         looked = Sight::SpentMs();

@@ -1,5 +1,8 @@
 #include "engine/text/distance_field.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kHalfCovered = 127;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 /// For each texel, how far it lies inside or outside a shape. One such picture of a letter draws
@@ -20,6 +21,9 @@ struct DistanceField {
 
     /// The field reaches `kReachOutside` texels beyond the picture on every side.
     explicit DistanceField(const Coverage& shape);
+    /// One made before, such as those that the game is built with.
+    DistanceField(int width, int height, std::vector<uint8_t> bytes)
+        : width(width), height(height), bytes(std::move(bytes)) {}
 
     int width;
     int height;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/math/rect.h"
+#include "engine/text/glyph_source.h"
 #include "engine/text/text_style.h"
 
 class FontFile;
@@ -12,7 +13,7 @@ class TexturePage;
 /// One character of one font. Lengths are in font sizes, from the pen on the baseline.
 class Glyph {
 public:
-    static constexpr float kTexelsPerSize = 64;
+    static constexpr float kTexelsPerSize = GlyphSource::kTexelsPerSize;
 
     /// The glyph's distance field, and where it lies.
     struct Picture {
@@ -30,6 +31,9 @@ public:
     /// Has `PrepareAnother` also make the characters of a text that is shown in every language,
     /// after the Latin ones.
     static void PrepareAhead(std::string_view text);
+    /// Between frames: once the page of fields in use is three-quarters full, makes the next one,
+    /// so that no frame clears a new page itself. Answers the page made, if it made one.
+    static TexturePage* PrepareSpare();
 
     /// How much further than `advance` the pen moves before `next`.
     float KerningBefore(const Glyph& next) const;

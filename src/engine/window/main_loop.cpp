@@ -147,6 +147,7 @@ void MainLoop::Run(Window& window, const App& app) {
         Renderer::DrawScreen();
         window.Present();
         Glyph::PrepareAnother();
+        Glyph::PrepareSpare();
         BakedPicture::PrepareSpare();
         AudioDevice::LetGoOfWhatWasHeard();
     }
