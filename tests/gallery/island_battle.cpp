@@ -19,7 +19,8 @@ BattleIsland& TheRun() {
     return *Game::battleIsland;
 }
 
-/// A run under way: five stages won, three treasures taken, one captain fallen, one wounded.
+/// A run under way: five stages won, three treasures taken, one captain fallen, one wounded. The
+/// opening begins once it is so.
 std::shared_ptr<Card> RunUnderWay() {
     TheRun().Enter(kSea);
     for (int won = 0; won < 5; ++won) TheRun().PassStage();
@@ -28,6 +29,7 @@ std::shared_ptr<Card> RunUnderWay() {
     crew[0]->SaveHp(0);
     crew[1]->SaveHp(crew[1]->GetHp() * 0.4);
     Game::bagMgr->AddBagProp(PropType::IsLandCoin, 2460);
+    Gallery::BeginOpening();
     return crew[0];
 }
 
