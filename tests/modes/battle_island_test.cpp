@@ -7,6 +7,7 @@
 #include "battle/fight/battle_unit.h"
 #include "battle/scene/battle_scene_view.h"
 #include "battle/scene/battle_unit_view.h"
+#include "battle/ui/battle_card_item.h"
 #include "cards/card_order.h"
 #include "cards/cards_mgr.h"
 #include "config/battle_tables.h"
@@ -182,6 +183,29 @@ TEST_F(IslandBattles, TheTreasuresOfAWholeRunStayInSightOnThePage) {
     const std::vector<Node*> icons = page.Find("ownedIcons")->Children();
     ASSERT_EQ(icons.size(), size_t(kRunsTreasures));
     for (const Node* icon : icons) EXPECT_TRUE(sea.Contains(icon->ScreenRect()));
+}
+
+TEST_F(IslandBattles, ACaptainRevivedBesideTheFieldStandsUpInTheCrewList) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    Game::user->AddDiamond(BattleIsland::ReviveCost, "gift");
+    const std::shared_ptr<Card> fallen = Game::cardsMgr()->OwnedCards().front();
+    fallen->SaveHp(0);
+    Game::ShowBattleScene(island.GetBattleData(), {}, BuildingType::None);
+    Play(1);
+    const auto tileOf = [&] {
+        for (BattleCardItem* tile :
+             UIPage::FindPage("BattlePage")->GetNode()->GetAllInChildren<BattleCardItem>()) {
+            if (tile->GetCard() == fallen) return tile->GetNode();
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    ASSERT_TRUE(tileOf());
+    ASSERT_TRUE(tileOf()->Find("deathGO")->IsActiveSelf());
+
+    ASSERT_TRUE(BattleIsland::Revive(*fallen));
+    Play(0.1);
+    EXPECT_FALSE(tileOf()->Find("deathGO")->IsActiveSelf());
 }
 
 TEST_F(IslandBattles, NoFightIsSavedAsNullAndReadBackAsNone) {

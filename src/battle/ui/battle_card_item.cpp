@@ -27,7 +27,10 @@ void BattleCardItem::UpdateItem(std::shared_ptr<Card> shown) {
 }
 
 void BattleCardItem::Update() {
-    if (card) inBattleGo->SetActive(Game::battleMgr->IsInTeam(card->GetId()));
+    if (!card) return;
+    inBattleGo->SetActive(Game::battleMgr->IsInTeam(card->GetId()));
+    // A captain revived from this very list gets up here at once.
+    if (HasFallen() != deathGO->IsActiveSelf()) UpdateItem(card);
 }
 
 bool BattleCardItem::HasFallen() const {
