@@ -9,7 +9,7 @@ void RecyclingList::Configure(LayoutAttributes& attributes) {
     attributes.Read("inset", padding);
     attributes.Read("gap", gap);
     attributes.Read("lanes", wantedLanes);
-    attributes.Read("snap", snaps);
+    attributes.ReadChoice("snap", snap, {"false", "true", "start"});
     attributes.Read("center", centers);
     attributes.Read("ahead", linesAhead);
     attributes.Read("overlap", overlaps);
@@ -125,14 +125,16 @@ void RecyclingList::Measure() {
     lineFirsts.push_back(count);
     float length = lineStarts.back() - gap[axis] + Trailing(padding, axis);
 
-    // A snapping list leaves room for its first and last item to reach the middle.
-    const float slack = snaps     ? measuredView[axis] - cellSize[axis] - padding.Total()[axis]
+    // A list that snaps to the middle leaves room for its first and last item to reach it.
+    const float slack = snap == Snap::Center
+                            ? measuredView[axis] - cellSize[axis] - padding.Total()[axis]
                         : centers ? measuredView[axis] - length
                                   : 0;
     if (slack > 0) {
         for (float& start : lineStarts) start += slack / 2;
         length += slack;
     }
+    if (snap == Snap::Start) length += RoomToRestOnALine(length);
     Vec2 contentSize = measuredView;
     contentSize[axis] = length;
     Content()->SetSize(contentSize);
@@ -142,6 +144,16 @@ void RecyclingList::Measure() {
     for (int line = 0; line < LineCount(); ++line) {
         if (lineHeaders[line]) PlaceHeader(*lineHeaders[line], line);
     }
+}
+
+// Without it, the end would stand at the far edge and cut the line at the near one.
+float RecyclingList::RoomToRestOnALine(float length) const {
+    const float farthest = length - measuredView[MainAxis()];
+    if (farthest <= 0) return 0;
+    for (int line = 0; line < LineCount(); ++line) {
+        if (OffsetStarting(line) >= farthest) return OffsetStarting(line) - farthest;
+    }
+    return 0;
 }
 
 void RecyclingList::AddLine(int first, float length, Node* header) {
@@ -190,7 +202,7 @@ int RecyclingList::FirstItemOf(int line) const {
 
 void RecyclingList::OnScrolled() {
     ShowItemsInView();
-    if (!snaps) return;
+    if (snap != Snap::Center) return;
     const int center = CenterIndex();
     if (std::exchange(lastCenter, center) != center) onCenterChanged.Emit(center);
 }
@@ -273,7 +285,8 @@ Vec2 RecyclingList::OffsetCentering(int line) const {
 void RecyclingList::ScrollToIndex(int index, float seconds) {
     if (count == 0) return;
     Settle();
-    ScrollTo(OffsetCentering(LineOf(std::clamp(index, 0, count - 1))), seconds);
+    const Vec2 centring = OffsetCentering(LineOf(std::clamp(index, 0, count - 1)));
+    ScrollTo(SnapPoint(centring).value_or(centring), seconds);
 }
 
 void RecyclingList::ScrollIndexTo(int index, float place, float seconds) {
@@ -297,7 +310,19 @@ int RecyclingList::FirstVisibleIndex() const {
 }
 
 std::optional<Vec2> RecyclingList::SnapPoint(Vec2 natural) const {
-    if (!snaps || count == 0) return std::nullopt;
+    if (snap == Snap::None || count == 0) return std::nullopt;
     const int axis = MainAxis();
-    return OffsetCentering(LineAt(natural[axis] + (measuredView[axis] + gap[axis]) / 2));
+    if (snap == Snap::Center) {
+        return OffsetCentering(LineAt(natural[axis] + (measuredView[axis] + gap[axis]) / 2));
+    }
+    Vec2 rest;
+    rest[axis] = OffsetStarting(LineStartingNearest(natural[axis]));
+    return rest;
+}
+
+int RecyclingList::LineStartingNearest(float offset) const {
+    const int line = LineAt(offset + lineStarts[0]);
+    const bool isNextNearer =
+        line + 1 < LineCount() && OffsetStarting(line + 1) - offset < offset - OffsetStarting(line);
+    return line + int(isNextNearer);
 }

@@ -49,7 +49,8 @@ public:
     /// Cuts the items into sections, from the next `Fill` on; they are in the order of `index`.
     void SetSections(std::vector<Section> starts) { sections = std::move(starts); }
 
-    /// Centres an item as far as the ends allow.
+    /// Centres an item as far as the ends allow; a list that snaps to its start brings it instead
+    /// as near the middle as whole lines from that edge allow.
     void ScrollToIndex(int index, float seconds = 0);
     /// Puts an item at the top or left.
     void ScrollIndexToStart(int index, float seconds = 0) { ScrollIndexTo(index, 0, seconds); }
@@ -110,6 +111,12 @@ private:
         return lineStarts[line + 1] - lineStarts[line] - gap[MainAxis()];
     }
     Vec2 OffsetCentering(int line) const;
+    /// The offset that puts a line at the leading edge, with the leading padding before it.
+    float OffsetStarting(int line) const { return lineStarts[line] - lineStarts[0]; }
+    int LineStartingNearest(float offset) const;
+    /// What a list that snaps to its start adds after its last line, so that its end too rests
+    /// with a whole line at the leading edge.
+    float RoomToRestOnALine(float length) const;
 
     Insets padding;
     Vec2 gap;
@@ -122,7 +129,10 @@ private:
     /// Whether a cell may reach over the one before it, as a mark that joins two does; then the
     /// cells are drawn in the order of their items.
     bool overlaps = false;
-    bool snaps = false;
+    /// Where a flung list comes to rest: anywhere, with an item in the middle, or with a whole
+    /// line at its leading edge.
+    enum class Snap { None, Center, Start };
+    Snap snap = Snap::None;
     /// Whether items that do not fill the view stand in its middle.
     bool centers = false;
     Node* pattern = nullptr;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/text/text.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/recycling_list.h"
@@ -173,6 +175,26 @@ TEST_F(ListTest, ASnappingListRestsWithAnItemInTheMiddle) {
     Scene::Run(1);
     ASSERT_EQ(center, 2);
     EXPECT_NEAR(list.CellAt(2)->ScreenPosition().x, At("list").x, 0.01);
+}
+
+TEST_F(ListTest, AListSnappingToItsStartRestsWithAWholeItemAtItsTop) {
+    // Two and two thirds of an item in view.
+    RecyclingList& list = ShowList(R"(List snap="start")", R"(w="fill" h="150")");
+    list.Fill<Text>(10, Number);
+    list.ScrollToIndex(5);
+    EXPECT_EQ(list.Offset().y, 600) << "4 and 5 whole, as near the middle as whole items allow";
+    // Room after the last item lets the end rest the same way.
+    list.ScrollToIndex(9);
+    EXPECT_NEAR(list.MaxOffset().y, 1200, 0.01);
+    EXPECT_NEAR(list.Offset().y, 1200, 0.01);
+
+    list.ScrollToStart();
+    Drag(At("list"), {0, 230});
+    Lift();
+    Scene::Run(1);
+    const float rest = list.Offset().y;
+    EXPECT_GT(rest, 0);
+    EXPECT_NEAR(std::remainder(rest, 150.0f), 0, 0.01) << "at " << rest;
 }
 
 }  // namespace
