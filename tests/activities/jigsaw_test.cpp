@@ -80,9 +80,12 @@ TEST_F(Jigsaw, APieceIsBoughtOnlyWithEveryPriceCovered) {
     auto& piece = Mgr().GetActivityJigsawPieceDatas().at(2);  // 30 shells and 10 starfish
     Mgr().AddProp(kShell, 30);
     EXPECT_FALSE(piece.IsCanClaim());
-    Mgr().AddProp(3, 12);
+    Mgr().AddProp(kStarfish, 9);
+    EXPECT_FALSE(piece.Claim()) << "one starfish short";
+    EXPECT_EQ(Mgr().GetPropNum(kShell), 30);
+    Mgr().AddProp(kStarfish, 3);
     ASSERT_TRUE(piece.IsCanClaim());
-    piece.Claim();
+    EXPECT_TRUE(piece.Claim());
     EXPECT_TRUE(piece.IsUnLock());
     EXPECT_FALSE(piece.IsCanClaim());
     EXPECT_EQ(Mgr().GetPropNum(kShell), 0);
@@ -161,6 +164,17 @@ TEST_F(Jigsaw, AnEndedJigsawIsSettledAtStartUpAndShownOnce) {
     EXPECT_TRUE(UIPage::GetPage("ConfirmRewardDialog"));
     Mgr().ShowLastActivityUnclaimedRewards(nullptr);  // shown once: nothing is left to show
     EXPECT_TRUE(Mgr().LastActivityUnclaimedRewards().empty());
+}
+
+TEST_F(Jigsaw, AnEndedJigsawLaysWhatItsPropsBuyAndPaysTheMilestoneThatReaches) {
+    UserVo record = Ended(0);
+    record.activityJigsawVo.propRecord.Add(kShell, 20);  // the first piece's price
+    BootWith(record);
+    using testing::ElementsAre;
+    using testing::Field;
+    // A sixth of the picture reaches the first milestone; nothing is left over for a ticket.
+    EXPECT_THAT(Mgr().LastActivityUnclaimedRewards(),
+                ElementsAre(Field(&RewardData::propType, PropType::Rum2Hour)));
 }
 
 TEST_F(Jigsaw, FewerThanTenPropsLeftBuyNoTicket) {

@@ -1,22 +1,45 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <map>
 
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/prize_wheel/activity_prize_wheel_vo.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "cards/card_vo.h"
 #include "cards/cards_mgr.h"
 #include "config/activity_tables.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
+#include "rewards/bag/bag_prop_vo.h"
 #include "support/game_test.h"
 
 namespace {
 
 constexpr int kBoxSlot = 6;  // a chest of gear
+
+/// What the player holds of each kind of good, and of which one.
+using Holdings = std::map<std::pair<PropType, int>, double>;
+
+Holdings Held() {
+    Holdings held{{{PropType::Diamond, 0}, double(Game::user->Data().diamond)}};
+    for (const auto& prop : Game::user->BagPropVos())
+        held[{prop->type, prop->param}] += prop->count;
+    for (const auto& card : Game::user->OwnedCardVos()) held[{PropType::Card, card->id}] += 1;
+    return held;
+}
+
+std::string Text(const Holdings& held) {
+    std::string text;
+    for (const auto& [what, count] : held) {
+        text += fmt::format("{}/{}: {}\n", int(what.first), what.second, count);
+    }
+    return text;
+}
 
 /// The tables' wheel: twelve slots, spins for 60 and ten for 540 diamonds, 100 spins a wheel; the
 /// one that holds at the start has days left.
@@ -41,6 +64,12 @@ protected:
 
 TEST_F(PrizeWheel, EveryTenthSpinLandsOnTheGrandPrize) {
     BootChosen(0);
+    // The wheel's captain and shards are those of the captain chosen.
+    for (const RewardData& slot : Mgr().GetWheelRewards()) {
+        if (slot.propType == PropType::Card || slot.propType == PropType::CardShard) {
+            EXPECT_EQ(slot.param, ChosenId());
+        }
+    }
     Vo().luckyCount = 3;
     const std::vector<int> ten = Mgr().LuckAnyCount(10);
     EXPECT_EQ(ten.at(6), ActivityPrizeWheelMgr::GrandPrizeSlot);  // the spin that makes ten
@@ -101,6 +130,34 @@ TEST_F(PrizeWheel, TenSpinsOutlastAGameKilledWhileTheWheelStillTurns) {
     EXPECT_TRUE(Game::cardsMgr()->IsCardUnlocked(ChosenId()));
 }
 
+TEST_F(PrizeWheel, OneSpinPaysWhatItLandsOnOnceForATicketOrDiamondsAndOutlastsAKill) {
+    const auto expected = folder.Path() / "expected";
+    EarlierRun([&] {
+        BootChosen(100);
+        Mgr().AddTicket(1);
+        Game::user->Save();  // as play does, so that only the spins' own saves can keep them
+        for (const auto payment :
+             {ActivityPrizeWheelMgr::Payment::Ticket, ActivityPrizeWheelMgr::Payment::Diamond}) {
+            Holdings held = Held();
+            const auto spin = Mgr().SpinOne(payment);
+            ASSERT_TRUE(spin);
+            ASSERT_EQ(spin->rewards.size(), 1u);
+            if (payment == ActivityPrizeWheelMgr::Payment::Diamond)
+                held[{PropType::Diamond, 0}] -= 60;
+            const RewardData& paid = spin->rewards[0];
+            const bool isPlain = paid.propType == PropType::Diamond;
+            held[{paid.propType, isPlain ? 0 : paid.param}] += paid.propNum;
+            EXPECT_EQ(Text(Held()), Text(held)) << "landed on slot " << spin->indexes[0];
+        }
+        EXPECT_EQ(Mgr().GetTicketCount(), 0);
+        WriteFileAtomically(expected, Text(Held()));
+        KillNow();
+    });
+    Boot();
+    EXPECT_EQ(Vo().luckyCount, 2);
+    EXPECT_EQ(Text(Held()), ReadFile(expected).value_or(""));
+}
+
 TEST_F(PrizeWheel, ABoxSlotPaysWhatItsOpeningDrew) {
     BootChosen(0);
     ASSERT_EQ(Mgr().GetWheelRewards().at(kBoxSlot).propType, PropType::BoxRandomProp);
@@ -122,9 +179,12 @@ TEST_F(PrizeWheel, NoSpinWithoutAGrandPrizeOrBeyondTheLimit) {
     Mgr().AddTicket(1);
     EXPECT_TRUE(Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Ticket));
     EXPECT_EQ(Mgr().GetTicketCount(), 0);
-    Vo().luckyCount = Mgr().GetLimitMaxCount();
+    EXPECT_EQ(Game::user->AdCounter(), 5000) << "the ticket paid for the spin";
+    Vo().luckyCount = Mgr().GetLimitMaxCount() - 1;
+    EXPECT_TRUE(Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Diamond)) << "the last spin";
+    const int diamonds = Game::user->AdCounter();
     EXPECT_FALSE(Mgr().SpinOne(ActivityPrizeWheelMgr::Payment::Diamond));
-    EXPECT_EQ(Game::user->AdCounter(), 5000);
+    EXPECT_EQ(Game::user->AdCounter(), diamonds);
 }
 
 TEST_F(PrizeWheel, AWheelThatTheTablesLackIsKeptWholeUntilItsRowReturns) {
