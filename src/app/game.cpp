@@ -82,10 +82,10 @@ constexpr std::array<void (*)(), 8> kBuiltAhead{
     [] { UIPage::GetPage("FriendsPage"); },
 };
 
-/// The largest pages behind the home screen's offers, each some 900 elements: the do-it-yourself
-/// pack's fifteen places and the seven days' rewards, and the treasure pass. Building one took 6 to
-/// 8 ms of its first opening. They come and go with their windows, so each is built once its offer
-/// is on show, and not before: an unseen page would only hold memory.
+/// The largest pages behind the home screen's offers: the do-it-yourself pack's fifteen places and
+/// the seven days' rewards, some 1,000 elements each, and the treasure pass. Expanding and building
+/// one took 3 to 8 ms of its first opening. They come and go with their windows, so each is built
+/// once its offer is on show, and not before: an unseen page would only hold memory.
 struct Offered {
     bool (*isOnShow)();
     const char* page;
