@@ -51,3 +51,25 @@ TEST_F(ConquestLevelPage, OpensOnWholeRowsWithTheLevelToPlayAmongThem) {
         }
     }
 }
+
+// A passed level's stars stand between its title and its first reward, and in English, whose play
+// button is the widest, they once ran under the reward.
+TEST_F(ConquestLevelPage, APassedLevelsStarsStandClearOfItsFirstReward) {
+    Boot();
+    OccupyBattleVo& record = Game::user->OccupyBattleVo();
+    record.unlockedMaxLv = 21;
+    record.levelStars.assign(20, 3);
+    Game::EnterOccupyBattle();
+    for (const Vec2 size : {Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{1260, 540}}) {
+        Scene::SetScreenSize(size);
+        Play(0.1);
+        const auto& list = *UIPage::FindPage("OccupyLevelPage")
+                                ->GetNode()
+                                ->Find("listAdapter")
+                                ->Get<RecyclingList>();
+        const Node* row = list.CellAt(19);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->Find("starsRow")->ScreenRect().Overlaps(row->Find("item1")->ScreenRect()))
+            << "at " << size.x << "x" << size.y;
+    }
+}
