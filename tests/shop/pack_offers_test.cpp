@@ -182,6 +182,47 @@ TEST_F(TimedOffers, ABuiltPackPaysItsPicksAndDiamondsAndKeepsThePicks) {
     EXPECT_TRUE(free.IsScelectAll()) << "the picks stay for the next purchase";
 }
 
+TEST_F(TimedOffers, FreeClaimsWaitUntilDuePayOnceAndOutlastAKillStraightAfter) {
+    EarlierRun([this] {
+        BootAt(8, [](UserVo& record) { record.ownedCardVos = {CardVo::Make(38, 5, 1)}; });
+        PackDiyData& cell = *Game::packDiyMgr->GetDatas().front();
+        ASSERT_TRUE(cell.IsFree());
+        Game::user->Save();  // as play does, so that only the claim's own save can keep it
+        EXPECT_FALSE(cell.ClaimFree()) << "nothing is picked yet";
+        for (int slot = 0; slot < std::ssize(cell.GetRewardInfo()); ++slot) {
+            cell.ChooseReward(slot, cell.GetChooseRewards(slot)[0].at(0));
+        }
+        EXPECT_TRUE(cell.ClaimFree());
+        EXPECT_FALSE(cell.ClaimFree());
+        KillNow();
+    });
+    EarlierRun([this] {
+        Boot();
+        EXPECT_EQ(Game::user->PackDiyVo().cellVos.front()->buyCount, 1);
+        PackGrowUpMgr& growUp = *Game::packGrowUpMgr;
+        PackGrowUpPack& pack = *growUp.GetDatas().front();
+        ASSERT_TRUE(pack.IsFree());
+        EXPECT_FALSE(growUp.ClaimFree(pack)) << "no captain is chosen yet";
+        growUp.ChooseCard(38);
+        Game::user->Save();
+        EXPECT_TRUE(growUp.ClaimFree(pack));
+        KillNow();
+    });
+    EarlierRun([this] {
+        Boot();
+        EXPECT_EQ(Game::user->PackGrowUpVo().buyRecord.Count(), 1);
+        PackLoginMgr& login = *Game::packLoginMgr;
+        EXPECT_FALSE(login.ClaimReward()) << "nothing is due before the purchase";
+        login.BuySuccessed();
+        Game::user->Save();
+        EXPECT_TRUE(login.ClaimReward());
+        EXPECT_FALSE(login.ClaimReward()) << "one claim a day";
+        KillNow();
+    });
+    Boot();
+    EXPECT_EQ(Game::user->PackLoginVo().claimCount, 1);
+}
+
 TEST_F(TimedOffers, ABuiltPackComparesCaptainsAndEquipmentByWhichOne) {
     BootAt(4);
     PackDiyData& richest = *Game::packDiyMgr->GetDatas().back();

@@ -3,6 +3,7 @@
 #include "config/shop_tables.h"
 #include "engine/widgets/button.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/dungeon/dungeon_mgr.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/test_store.h"
@@ -160,6 +161,9 @@ TEST_F(Purchase, IsPaidThoughItsPageHasGoneBeforeTheStoreAnswered) {
         {"PvpTokenBuyDialog", [] { UIPage::ShowPage("PvpTokenBuyDialog"); },
          [](Node& page) { return Named(page, "iapButton"); }, Destroy,
          [] { return Game::pvpMgr->IsTokenActive(); }},
+        {"DungeonTokenBuyDialog", [] { UIPage::ShowPage("DungeonTokenBuyDialog"); },
+         [](Node& page) { return Named(page, "iapButton"); }, Destroy,
+         [] { return Game::dungeonMgr->IsTokenActive(); }},
         {"PackLoginPage", [] { PackTabs::Open(PackFuncType::PackLogin); },
          [](Node& page) { return Named(page, "btnBuy"); }, CloseShop,
          [] { return Game::user->PackLoginVo().isBuyTag; }},

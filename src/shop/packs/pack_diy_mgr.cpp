@@ -105,6 +105,13 @@ void PackDiyData::ClaimRewards() {
     if (IsFree()) Game::packDiyMgr->ClaimFreeReward();
 }
 
+bool PackDiyData::ClaimFree() {
+    if (!IsFree() || !IsCanBuy() || !IsScelectAll()) return false;
+    ClaimRewards();
+    Game::user->Save();
+    return true;
+}
+
 void PackDiyMgr::Buy(const std::shared_ptr<PackDiyData>& cell, std::function<void()> onPaid) {
     if (!cell || !cell->IsCanBuy() || !cell->IsScelectAll()) return;
     IAPMgr::Purchase(cell->GetProductId(), cell->GetPrice(),

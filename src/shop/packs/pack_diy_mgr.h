@@ -45,8 +45,12 @@ public:
     /// The slot's pick is of that kind: for a card or equipment, that very one.
     bool IsChoose(int chooseIndex, const RewardData& rewardData) const;
     RewardList GetRewards() const;
-    /// Pays the picks and the diamonds, and counts it.
+    /// Pays the picks and the diamonds, and counts it: what a purchase that the store has charged
+    /// for grants.
     void ClaimRewards();
+    /// What a free cell's button does: pays the cell once every slot is picked, while it has
+    /// claims left, and saves. Answers whether it did.
+    bool ClaimFree();
 
 private:
     std::shared_ptr<PackDiyCellVo> dataVo;

@@ -89,6 +89,14 @@ void PackGrowUpPack::ClaimRewards() {
     Game::rewardMgr->ApplyReward(rewardDatas, "PackGrowUp");
 }
 
+bool PackGrowUpMgr::ClaimFree(PackGrowUpPack& pack) {
+    if (!pack.IsFree() || !pack.IsCanBuy() || !GetChooseCard()) return false;
+    pack.ClaimRewards();
+    Game::user->Save();
+    EventClaimFreeReward();
+    return true;
+}
+
 void PackGrowUpMgr::Buy(const std::shared_ptr<PackGrowUpPack>& pack, std::function<void()> onPaid) {
     if (!pack || !pack->IsCanBuy() || !GetChooseCard()) return;
     IAPMgr::Purchase(pack->GetProductId(), pack->GetPrice(),

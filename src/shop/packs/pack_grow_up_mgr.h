@@ -33,7 +33,8 @@ public:
     int GetLimitStage() const;
     bool IsFree() const { return GetPrice() <= 0; }
     const RewardList& GetRewards() const { return rewardDatas; }
-    /// Counts the purchase or claim, and pays the pack.
+    /// Counts the purchase or claim, and pays the pack: what a purchase that the store has charged
+    /// for grants.
     void ClaimRewards();
 
 private:
@@ -74,6 +75,9 @@ public:
     bool IsCanChooseCard() const;
     bool IsCanClaimFreeReward() const;
     void EventClaimFreeReward() { Emit(Event::ClaimFreeReward); }
+    /// What a free pack's button does: pays the pack once a captain is chosen, while it has claims
+    /// left, and saves. Answers whether it did.
+    bool ClaimFree(PackGrowUpPack& pack);
     void ChooseItem() { Emit(Event::ChooseItemChanged); }
     /// What a pack's buy button does: puts the pack to the store once a captain is chosen, and pays
     /// it once the store has charged, whether or not a page still stands; then `onPaid`.

@@ -113,17 +113,21 @@ void PackLoginMgr::Buy(std::function<void()> onPaid) {
     });
 }
 
-void PackLoginMgr::ClaimReward() {
+bool PackLoginMgr::ClaimReward() {
+    if (!IsCanClaimReward()) return false;
     dataVo->claimTime = Tools::GetDailyResetTimeInSeconds();
     const std::optional<RewardList> rewards = GetRewardDatas(dataVo->claimCount);
     ++dataVo->claimCount;
     dataVo->claimDateKey = Tools::GetDateKey();
     if (rewards && !rewards->empty()) Game::rewardMgr->ApplyReward(*rewards, "PackLogin");
     Emit(Event::ClaimStateChange);
-    if (!IsClaimAllReward()) return;
-    Clear(*dataVo);
-    CheckFindNewPack();
-    Emit(Event::ClaimAllReward);
+    if (IsClaimAllReward()) {
+        Clear(*dataVo);
+        CheckFindNewPack();
+        Emit(Event::ClaimAllReward);
+    }
+    Game::user->Save();
+    return true;
 }
 
 std::optional<RewardList> PackLoginMgr::GetRewardDatas(int claimCount) const {

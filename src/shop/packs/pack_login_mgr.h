@@ -39,7 +39,9 @@ public:
     /// it, opens its claims whether or not a page still stands; then calls `onPaid`.
     void Buy(std::function<void()> onPaid);
     /// Pays the claim that is due and moves on to the next UTC day.
-    void ClaimReward();
+    /// What the claim button does: pays the reward that is due, if one is, and saves. Answers
+    /// whether it did.
+    bool ClaimReward();
 
     /// What claim number `claimCount` pays: 0 at once, then the daily ones, then the last. Null
     /// past the last.

@@ -16,7 +16,7 @@ bool PackChores::ClaimFreeDiyCell() {
             const auto lists = cell->GetChooseRewards(slot);
             if (!lists[0].empty()) cell->ChooseReward(slot, lists[0].front());
         }
-        if (cell->IsScelectAll()) cell->ClaimRewards();
+        cell->ClaimFree();
     }
     return true;
 }
@@ -30,9 +30,6 @@ bool PackChores::ClaimFreeGrowUpPack() {
         growUp.ChooseCard(captains.front()->GetId());
     }
     if (!growUp.IsCanClaimFreeReward()) return false;
-    for (const auto& pack : growUp.GetDatas()) {
-        if (pack->IsFree() && pack->IsCanBuy()) pack->ClaimRewards();
-    }
-    growUp.EventClaimFreeReward();
+    for (const auto& pack : growUp.GetDatas()) growUp.ClaimFree(*pack);
     return true;
 }

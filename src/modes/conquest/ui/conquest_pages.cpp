@@ -461,8 +461,8 @@ float OccupyTokenBuyDialog::GetTokenPrice() const {
     return Conquest().GetTokenPrice();
 }
 
-void OccupyTokenBuyDialog::MarkTokenBuyed() {
-    Conquest().MarkTokenBuyed();
+MiniGameTokenDialog::TokenGrant OccupyTokenBuyDialog::GetTokenGrant() const {
+    return [] { Conquest().MarkTokenBuyed(); };
 }
 
 void OccupyBoostBuyDialog::Refresh() {

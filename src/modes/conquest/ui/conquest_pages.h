@@ -196,7 +196,7 @@ class OccupyTokenBuyDialog : public MiniGameTokenDialog {
     bool IsTokenActive() const override;
     std::string GetTokenProduceId() const override;
     float GetTokenPrice() const override;
-    void MarkTokenBuyed() override;
+    TokenGrant GetTokenGrant() const override;
 };
 
 /// Sells the war drums: the player's castles grow twice as fast for the rest of the window.

@@ -299,6 +299,6 @@ float DungeonTokenBuyDialog::GetTokenPrice() const {
     return Dungeon().GetTokenPrice();
 }
 
-void DungeonTokenBuyDialog::MarkTokenBuyed() {
-    Dungeon().MarkKnifeTokenBuyed();
+MiniGameTokenDialog::TokenGrant DungeonTokenBuyDialog::GetTokenGrant() const {
+    return [] { Dungeon().MarkKnifeTokenBuyed(); };
 }

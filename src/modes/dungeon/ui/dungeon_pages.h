@@ -124,5 +124,5 @@ class DungeonTokenBuyDialog : public MiniGameTokenDialog {
     bool IsTokenActive() const override;
     std::string GetTokenProduceId() const override;
     float GetTokenPrice() const override;
-    void MarkTokenBuyed() override;
+    TokenGrant GetTokenGrant() const override;
 };

@@ -21,15 +21,16 @@ void MiniGameTokenDialog::Refresh() {
 
 void MiniGameTokenDialog::OnBuyClicked() {
     if (IsTokenActive()) return;
-    IAPMgr::Purchase(GetTokenProduceId(), GetTokenPrice(), [page = Handle<UIPage>(this)](bool) {
-        if (auto* dialog = dynamic_cast<MiniGameTokenDialog*>(page.Get())) {
-            dialog->OnPaySuccess();
-        }
-    });
+    IAPMgr::Purchase(GetTokenProduceId(), GetTokenPrice(),
+                     [grant = GetTokenGrant(), page = Handle<UIPage>(this)](bool) {
+                         grant();
+                         if (auto* dialog = dynamic_cast<MiniGameTokenDialog*>(page.Get())) {
+                             dialog->OnPaySuccess();
+                         }
+                     });
 }
 
 void MiniGameTokenDialog::OnPaySuccess() {
-    MarkTokenBuyed();
     iapButton->SetActive(false);
     if (isActive()) Refresh();
 }

@@ -8,7 +8,8 @@
 /// Sells a mini-game's advanced-reward token for the running window. It lists what the token pays
 /// at once (the advanced rewards of the levels passed) and what it pays for the levels ahead, and
 /// hides its button once the token is held, so that a window's token cannot be bought twice.
-/// The goods are granted in the purchase's own callback, which saves right after it.
+/// The goods are granted in the purchase's own callback, which saves right after it, whether or not
+/// the dialog still stands by then.
 class MiniGameTokenDialog : public UIPage {
 public:
     void Refresh() override;
@@ -19,8 +20,9 @@ protected:
     virtual bool IsTokenActive() const = 0;
     virtual std::string GetTokenProduceId() const = 0;
     virtual float GetTokenPrice() const = 0;
-    /// Grants the token; the purchase flow saves the record right after.
-    virtual void MarkTokenBuyed() = 0;
+    /// The manager's grant of the token; the purchase flow saves the record right after.
+    using TokenGrant = void (*)();
+    virtual TokenGrant GetTokenGrant() const = 0;
 
 private:
     HANDLER(OnBuyClicked);

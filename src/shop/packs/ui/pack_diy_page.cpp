@@ -193,9 +193,7 @@ void PackDiyItem::OnBuyClicked() {
 }
 
 void PackDiyItem::OnFreeClicked() {
-    if (!data || !data->IsCanBuy() || !data->IsScelectAll()) return;
-    data->ClaimRewards();
-    ShowClaimed();
+    if (data && data->ClaimFree()) ShowClaimed();
 }
 
 void PackDiyItem::ShowClaimed() {

@@ -146,10 +146,7 @@ void PackGrowUpItem::OnBuyClicked() {
 }
 
 void PackGrowUpItem::OnFreeClicked() {
-    if (!data || !data->IsCanBuy() || !Game::packGrowUpMgr->GetChooseCard()) return;
-    data->ClaimRewards();
-    ShowClaimed();
-    Game::packGrowUpMgr->EventClaimFreeReward();
+    if (data && Game::packGrowUpMgr->ClaimFree(*data)) ShowClaimed();
 }
 
 void PackGrowUpItem::ShowClaimed() {
