@@ -86,9 +86,7 @@ TEST_F(GrowthFund, ARowsPayOutlastsAKillAndIsNotPaidAgain) {
         ASSERT_EQ(Fund().Collect(1), 700);
         WriteFileAtomically(expected, std::to_string(Game::user->Data().diamond));
         // Killed at once: no quit, and no save but the collect's own.
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     EXPECT_EQ(std::to_string(Game::user->Data().diamond), ReadFile(expected).value_or(""));

@@ -119,9 +119,7 @@ TEST_F(PrizeWheel, TenSpinsOutlastAGameKilledWhileTheWheelStillTurns) {
         BootChosen(600);
         ASSERT_TRUE(Mgr().SpinTen());
         // Killed at once: no quit, and no save but the spin's own.
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(0);
+        KillNow();
     });
     Boot();
     EXPECT_EQ(Vo().luckyCount, 10);

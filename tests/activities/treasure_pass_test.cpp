@@ -189,9 +189,7 @@ TEST_F(TreasurePass, ClaimAllOutlastsAKillAndPaysNothingAgain) {
         Game::user->Save();
         ASSERT_EQ(Pass().ClaimRewardAll().size(), 3u) << "three free levels";
         WriteFileAtomically(expected, std::to_string(Vo().rewardClaimState.Count()));
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     Play(1.5);

@@ -242,15 +242,12 @@ protected:
 };
 
 TEST_F(CasinoKilled, ASpinIsPaidAndSavedBeforeTheReelsStop) {
-    const auto endTime = folder.Path() / "end_time";
     EarlierRun([&] {
         Enter();
         OnlyRows({{3, 1}});  // three stars pay more stars
         SetStars(5);
         ASSERT_TRUE(machine.Spin());
-        WriteFileAtomically(endTime, std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     const auto& events = Game::user->EventMgrVo().eventVoDict;
@@ -278,9 +275,7 @@ TEST_F(CasinoKilled, TheEndClaimIsPaidOnceAndOutlastsAKill) {
         ASSERT_FALSE(paid.empty());
         EXPECT_GT(Game::user->AdCounter(), diamonds);
         WriteFileAtomically(expected, std::to_string(Game::user->AdCounter()));
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     EXPECT_EQ(std::to_string(Game::user->AdCounter()), ReadFile(expected).value_or(""));

@@ -101,9 +101,7 @@ TEST_F(Dungeon, ALevelsRewardIsCollectedOnceAndTheCollectOutlastsAKill) {
         EXPECT_EQ(keys(), before + 2 * 20);
         WriteFileAtomically(expected, std::to_string(keys()));
         // Killed at once: no quit, and no save but the collect's own.
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     EXPECT_EQ(std::to_string(keys()), ReadFile(expected).value_or(""));

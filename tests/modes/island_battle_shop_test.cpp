@@ -141,9 +141,7 @@ TEST_F(IslandRun, ASuperVipsSkipPaysTwiceAndOutlastsAKillAfterTheCollect) {
         EXPECT_EQ(Coins()->Count(), coins + 2 * CoinsGathered(skip));
         WriteFileAtomically(expected, std::to_string(Coins()->Count()));
         // Killed at once: no quit, and no save but the collect's own.
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     EXPECT_EQ(std::to_string(Coins()->Count()), ReadFile(expected).value_or(""));

@@ -165,9 +165,7 @@ TEST_F(Conquest, AStarChestPaysOnceAndItsClaimIsSavedBeforeAnythingElse) {
         EXPECT_EQ(Tickets(), 2);
         EXPECT_EQ(conquest.GetStarRewardState(1), Collected);
         // Killed at once: no quit, and no save but the claim's own.
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     OccupyBattleMgr& conquest = Start();

@@ -198,9 +198,7 @@ TEST_F(Arena, AMilestonesPayOutlastsAKillAndIsNotPaidAgain) {
         ASSERT_FALSE(arena.CollectScoreRewards().empty());
         WriteFileAtomically(expected, std::to_string(Game::user->AdCounter()));
         // Killed at once: no quit, and no save but the claim's own.
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     EXPECT_EQ(std::to_string(Game::user->AdCounter()), ReadFile(expected).value_or(""));

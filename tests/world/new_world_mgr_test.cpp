@@ -293,9 +293,7 @@ TEST_F(NewWorld, BoughtTaskRewardsOutlastAKillAndAreNotSoldAgain) {
         ASSERT_TRUE(Stage(kFirst).BuyImmediateRewards());
         WriteFileAtomically(expected, state());
         // Killed at once: no quit, and no save but the purchase's own.
-        WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
-        std::fflush(nullptr);
-        _exit(HasFailure());
+        KillNow();
     });
     Boot();
     EXPECT_EQ(state(), ReadFile(expected).value_or(""));
