@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/draw/draw_order.h"
@@ -28,6 +29,24 @@ struct DrawVertex {
     Bytes effects;
 };
 
+/// Room that `resize` adds is left as it is, for what is written straight after: a frame writes
+/// thousands of indices, and zeroing them first cost as much as writing them.
+template <typename T>
+struct LeftUnset : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = LeftUnset<U>;
+    };
+    template <typename U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+        std::construct_at(at, std::forward<Args>(args)...);
+    }
+};
+
 /// One picture's triangles in screen space, gathered into as few batches as their order allows.
 class DrawList {
 public:
@@ -50,7 +69,7 @@ public:
         Clip clip;
         std::vector<TexturePage*> textures;
         bool hasLargeShape = false;
-        std::vector<uint32_t> indices;
+        std::vector<uint32_t, LeftUnset<uint32_t>> indices;
     };
 
     static constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
@@ -59,9 +78,14 @@ public:
 
     void Add(const State& state, std::span<const DrawVertex> corners,
              std::span<const uint16_t> indices);
+    /// The same, for corners whose bounds the caller already has.
+    void Add(const State& state, std::span<const DrawVertex> corners,
+             std::span<const uint16_t> indices, const Rect& cornersBounds);
 
     const std::vector<DrawVertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
+    /// How many tiles the shapes' batches were looked for in, one by one.
+    size_t TilesSearched() const { return tilesSearched; }
 
 private:
     Batch& BatchFor(const State& state, const Rect& bounds, bool isLarge);
@@ -71,12 +95,16 @@ private:
     struct Family {
         Shader shader;
         Clip clip;
+        /// Whether the clip equals itself, as one that holds a NaN does not.
+        bool isClipNumbers;
         std::vector<uint16_t> batches;
     };
     Family& FamilyOf(const State& state);
+    Family& FindFamily(const State& state);
 
     std::vector<DrawVertex> vertices;
     std::vector<Batch> batches;
+    Vec2 screen;
     Vec2 tilesPerPixel;
     /// For each tile of the screen, the last batch that draws on it.
     std::vector<uint16_t> topBatchOfTile;
@@ -90,6 +118,22 @@ private:
     };
     std::unique_ptr<Covered[]> coveredInTile;
     std::vector<Family> families;
-    /// Shapes come in runs of one clip and shader, so the family of the last shape is asked first.
-    size_t lastFamily = 0;
+    /// Tiles from (left, bottom) to (right, top).
+    struct TileRange {
+        int left, bottom, right, top;
+
+        bool Meets(const TileRange& o) const {
+            return left <= o.right && o.left <= right && bottom <= o.top && o.bottom <= top;
+        }
+        TileRange Including(const TileRange& o) const {
+            return {std::min(left, o.left), std::min(bottom, o.bottom), std::max(right, o.right),
+                    std::max(top, o.top)};
+        }
+    };
+    /// For each batch, the tiles that its shapes draw on lie within this range.
+    std::vector<TileRange> reachOfBatch;
+    size_t tilesSearched = 0;
+    /// Letters and pictures take turns, each in runs of one clip, so the family that each shader
+    /// last had is asked first.
+    std::array<size_t, 3> lastFamilyOf{};
 };

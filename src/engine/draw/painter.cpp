@@ -121,5 +121,5 @@ void Painter::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertice
         to[i] = {to[i].position, uv.At(vertex.uv), vertex.uv, color, effects};
     }
     const Shader shader = effects == DrawVertex::Bytes{} ? Shader::Plain : Shader::Effects;
-    list.Add({page, shader, clip}, corners, indices);
+    list.Add({page, shader, clip}, corners, indices, bounds);
 }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/random.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/image.h"
 #include "engine/draw/renderer.h"
+#include "engine/draw/texture.h"
 #include "engine/draw/ui_draw_line.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
@@ -120,6 +122,109 @@ TEST_F(DrawingTest, ShapesCloseByButApartShareBatches) {
     // A label that reaches into the next icon is drawn before it, and the icons after it after.
     Scene::Canvas()->Child(1)->Child(0)->SetSize({100, 30});
     EXPECT_EQ(DrawList(DrawOrder::OfScreen()).Batches().size(), 4u);
+}
+
+// Shapes of four textures, two shaders and two clips, small and large, strewn over the screen in
+// runs as a page draws them: wherever two overlap, the later one is drawn later, in a later batch
+// or further on in the same one, and each batch draws its shapes with their own textures.
+TEST_F(DrawingTest, BatchesKeepTheOrderOfEveryOverlap) {
+    const Vec2 screen = Scene::ScreenSize();
+    TexturePage pages[] = {{4, 4, TexturePage::Format::Color},
+                           {4, 4, TexturePage::Format::Color},
+                           {4, 4, TexturePage::Format::Color},
+                           {4, 4, TexturePage::Format::Distance}};
+    const Clip clips[] = {{{{0, 0}, screen}}, {{screen * 0.2f, screen * 0.7f}}};
+    struct Shape {
+        DrawList::State state;
+        Rect bounds;
+    };
+    std::vector<Shape> shapes;
+    std::map<size_t, size_t> shapeOfCorner;
+    RandomStream random(7);
+    DrawList list({});
+    for (int run = 0; run < 120; ++run) {
+        const Clip& clip = clips[random.Range(0, 4) == 0];
+        const bool letters = random.Range(0, 3) == 0;
+        const Vec2 near = screen * Vec2{random.Value(), random.Value()};
+        for (int each = random.Range(1, 12); each > 0; --each) {
+            const bool large = random.Range(0, 12) == 0;
+            const Vec2 size =
+                screen * (large ? Vec2{random.Range(0.1f, 0.5f), random.Range(0.1f, 0.5f)}
+                                : Vec2{random.Range(0.002f, 0.05f), random.Range(0.003f, 0.05f)});
+            const Vec2 corner =
+                near + screen * Vec2{random.Range(-0.06f, 0.06f), random.Range(-0.06f, 0.06f)};
+            const Rect bounds = Rect::FromSize(corner, size);
+            TexturePage* texture = letters ? &pages[3] : &pages[random.Range(0, 3)];
+            const DrawList::State state{texture, letters ? Shader::Letters : Shader::Plain, clip};
+            const DrawVertex corners[] = {{bounds.min},
+                                          {{bounds.max.x, bounds.min.y}},
+                                          {bounds.max},
+                                          {{bounds.min.x, bounds.max.y}}};
+            const size_t had = list.Vertices().size();
+            list.Add(state, corners, DrawList::kQuad);
+            if (list.Vertices().size() > had) shapeOfCorner[had] = shapes.size();
+            shapes.push_back({state, bounds.Intersection(clip.rect)});
+        }
+    }
+
+    // Where each shape went: its batch, and its place among all that are drawn.
+    std::vector<std::pair<size_t, size_t>> drawnAt(shapes.size(), {SIZE_MAX, 0});
+    size_t place = 0;
+    for (size_t batch = 0; batch < list.Batches().size(); ++batch) {
+        const DrawList::Batch& drawing = list.Batches()[batch];
+        for (size_t corner = 0; corner < drawing.indices.size(); corner += 6) {
+            const size_t first = drawing.indices[corner];
+            const size_t index = shapeOfCorner.at(first);
+            const Shape& shape = shapes[index];
+            drawnAt[index] = {batch, place++};
+            ASSERT_EQ(drawing.shader, shape.state.shader);
+            ASSERT_EQ(drawing.clip, shape.state.clip);
+            if (drawing.shader == Shader::Plain) {
+                ASSERT_EQ(drawing.textures.at(list.Vertices()[first].effects[0]),
+                          shape.state.texture);
+            } else {
+                ASSERT_THAT(drawing.textures, ElementsAre(shape.state.texture));
+            }
+        }
+    }
+    for (size_t later = 0; later < shapes.size(); ++later) {
+        if (shapes[later].bounds.IsEmpty()) continue;
+        ASSERT_NE(drawnAt[later].first, SIZE_MAX) << "shape " << later << " is not drawn";
+        for (size_t earlier = 0; earlier < later; ++earlier) {
+            const Rect& under = shapes[earlier].bounds;
+            if (under.IsEmpty() || !under.Overlaps(shapes[later].bounds)) continue;
+            ASSERT_LT(drawnAt[earlier], drawnAt[later]) << "shapes " << earlier << ", " << later;
+        }
+    }
+    // And they share batches, as they could not if each were drawn in turn.
+    EXPECT_LT(list.Batches().size(), shapes.size() / 6);
+}
+
+TEST_F(DrawingTest, OnlyAShapeWithinReachOfALaterBatchLooksAtItsTiles) {
+    TexturePage picture(4, 4, TexturePage::Format::Color);
+    TexturePage letters(4, 4, TexturePage::Format::Distance);
+    // Only a zero's sign tells the two clips apart, and they are the same clip.
+    const Clip screen{{{0, 0}, Scene::ScreenSize()}};
+    Clip same = screen;
+    same.rect.min.x = -0.0f;
+    DrawList list({});
+    const auto add = [&list](TexturePage& texture, Shader shader, const Clip& clip, Rect bounds) {
+        const DrawVertex corners[] = {{bounds.min},
+                                      {{bounds.max.x, bounds.min.y}},
+                                      {bounds.max},
+                                      {{bounds.min.x, bounds.max.y}}};
+        list.Add({&texture, shader, clip}, corners, DrawList::kQuad);
+    };
+    add(picture, Shader::Plain, screen, {{10, 10}, {50, 50}});
+    add(letters, Shader::Letters, screen, {{600, 10}, {640, 50}});
+    // Far from the letters: it joins the first picture without a look at its tiles.
+    add(picture, Shader::Plain, same, {{60, 10}, {100, 50}});
+    EXPECT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.TilesSearched(), 0u);
+    // Over the letters: it looks, and goes after them.
+    add(picture, Shader::Plain, screen, {{610, 20}, {630, 40}});
+    EXPECT_EQ(list.Batches().size(), 3u);
+    EXPECT_GT(list.TilesSearched(), 0u);
 }
 
 TEST_F(DrawingTest, TheCardDrawsWhatTheTreeSays) {
