@@ -6,11 +6,23 @@
 namespace {
 
 /// A `dynamic_cast` that fails compares the names of classes, so each class is asked only once.
+/// A frame walks thousands of components, so the answer for a class is first looked for in a
+/// small table that needs no division to index.
 Graphic* AsGraphic(Component& component) {
-    static std::unordered_map<const std::type_info*, bool> isGraphic;
-    const auto [known, isNew] = isGraphic.try_emplace(&typeid(component));
-    if (isNew) known->second = dynamic_cast<Graphic*>(&component) != nullptr;
-    return known->second ? static_cast<Graphic*>(&component) : nullptr;
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool isGraphic = false;
+    };
+    static std::array<Known, 64> recent;
+    const std::type_info* const type = &typeid(component);
+    Known& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.type != type) {
+        static std::unordered_map<const std::type_info*, bool> isGraphic;
+        const auto [known, isNew] = isGraphic.try_emplace(type);
+        if (isNew) known->second = dynamic_cast<Graphic*>(&component) != nullptr;
+        slot = {type, known->second};
+    }
+    return slot.isGraphic ? static_cast<Graphic*>(&component) : nullptr;
 }
 
 }  // namespace
