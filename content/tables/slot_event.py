@@ -116,6 +116,11 @@ TASK_STARS = 5
 TASK_DIAMONDS = 10
 SPIN_TASK, SPINS = 1019, 3  # the task of the slot machine, counted by stake
 
+# The casino's boosts are earned on its island, one at a time, each stronger as the island grows:
+# for the first spins, the last hall opened, the last hall raised and the last task. None lasts
+# more than an hour, so that they lift an evening's play and not the week's board.
+BOOST_X10_HOUR, BOOST_X20_10MIN, BOOST_X50_5MIN, BOOST_X100_5MIN = 5002, 5003, 5005, 5007
+
 
 def calendar():
     """(start, id, window) of every casino week, for the calendar that lists all events."""
@@ -192,9 +197,13 @@ def write_island(out):
     for n, prize in enumerate(prizes):
         out.row("RewardCfg", ID=TASK_REWARD_IDS + n, **prize.cells())
     line = tasks()
+    boosts = [task.reward for task in line if task.reward]
+    for n, boost in enumerate(boosts, len(prizes)):
+        out.row("RewardCfg", ID=TASK_REWARD_IDS + n, **boost.cells())
     for index, task in enumerate(line, 1):
+        reward = TASK_REWARD_IDS + (len(prizes) + boosts.index(task.reward) if task.reward else index % 3)
         out.row("IslandTaskCfg", ID=SLOT_ISLAND * 100 + index, islandId=SLOT_ISLAND, index=index,
-                task0=task.kind, task0_param=task.param, task0_reward=TASK_REWARD_IDS + index % 3)
+                task0=task.kind, task0_param=task.param, task0_reward=reward)
     out.row("IslandCfg", ID=SLOT_ISLAND, seaAreaId=1, rewardId=TASK_REWARD_IDS + 2,
             taskCount=len(line), incomeMultiple=1, mapRes=SLOT_ISLAND, stageTitle="stage_title_1")
     out.text(f"island_name_{SLOT_ISLAND}", "Lucky Star Key", "幸运星礁", "幸運星礁")
@@ -203,12 +212,15 @@ def write_island(out):
 def tasks():
     """Open every hall and spin the machine, then raise each hall, with a manager for the first ones."""
     from tasks import Kind, Task, automate, unlock, upgrade
-    line = [unlock(slot) for slot in range(2, len(HALLS) + 1)]
+    last = len(HALLS)
+    line = [unlock(slot) for slot in range(2, last)]
+    line.append(unlock(last, Reward(BOOST_X20_10MIN, 1)))
     # Once two halls pay, the casino's machine asks for a few spins.
-    line.insert(2, Task(SPIN_TASK, big(SPINS)))
-    line += [upgrade(slot, GOAL_LEVEL) for slot in range(2, len(HALLS) + 1)]
+    line.insert(2, Task(SPIN_TASK, big(SPINS), Reward(BOOST_X10_HOUR, 1)))
+    line += [upgrade(slot, GOAL_LEVEL) for slot in range(2, last)]
+    line.append(upgrade(last, GOAL_LEVEL, Reward(BOOST_X50_5MIN, 1)))
     line += [automate(slot) for slot in range(2, 5)]
-    line.append(Task(Kind.CollectRum, big(200)))
+    line.append(Task(Kind.CollectRum, big(200), Reward(BOOST_X100_5MIN, 1)))
     return line
 
 

@@ -1,5 +1,7 @@
 #include <unistd.h>
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/clock.h"
 #include "base/files.h"
@@ -16,11 +18,13 @@
 #include "events/event_trick_mgr.h"
 #include "events/event_vo.h"
 #include "events/slot/slot_machine.h"
+#include "islands/boost/boost_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "islands/offline/offline_reward_mgr.h"
 #include "islands/offline/ui/offline_reward_dialog.h"
+#include "islands/task/task.h"
 #include "islands/task/task_event.h"
 #include "islands/task/task_mgr.h"
 #include "map/building_info_view.h"
@@ -28,7 +32,9 @@
 #include "platform/http.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
+#include "rewards/reward_manager.h"
 #include "shell/const_define.h"
+#include "shell/tools.h"
 #include "support/game_test.h"
 #include "support/test_server.h"
 
@@ -333,6 +339,67 @@ TEST_F(Casino, ASpinCountsItsStakeForTheKeysTask) {
     ASSERT_TRUE(machine.Spin());
     EXPECT_EQ(counted, 3);
     EXPECT_TRUE(TaskTypeCfgMgr::Instance().GetDataByID(1019));
+}
+
+TEST_F(Casino, TheMachinesTaskPaysABoostThatLightsItsRowAndRaisesTheIncome) {
+    TaskMgr& tasks = *Game::islandMgr->taskManager;
+    // The island's tasks come one at a time: the two first halls, then the machine's spins.
+    const auto claimFinished = [&tasks] {
+        std::vector<RewardData> paid;
+        for (const auto& task : std::vector(tasks.Tasks())) {
+            if (!task->IsFinished()) continue;
+            const auto rewards = tasks.Claim(task);
+            if (rewards) paid.insert(paid.end(), rewards->begin(), rewards->end());
+        }
+        return paid;
+    };
+    claimFinished();
+    event->AddCoin(1000);
+    ASSERT_TRUE(Game::buildingMgr->GetBuildingByIndex(3)->Buy());
+    claimFinished();
+    SetStars(15);
+    OnlyRows({{0, 1}});
+    for (int spin = 0; spin < 3; ++spin) ASSERT_TRUE(machine.Spin());
+    const std::vector<RewardData> paid = claimFinished();
+    ASSERT_NE(std::ranges::find(paid, PropType::EventBoost10x1Hour, &RewardData::propType),
+              paid.end());
+
+    // The boost waits in the casino's own boosts, not the game's, until it is used.
+    BoostMgr& boosts = *event->boostMgr;
+    EXPECT_TRUE(Game::boostMgr->GetOwnedBoosts().empty());
+    const auto owned = boosts.GetOwnedBoosts();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned.front()->type, PropType::EventBoost10x1Hour);
+    Building& hall = *Game::buildingMgr->GetBuildingByIndex(2);
+    const BigDouble income = hall.GetIncomeCoin();
+    boosts.UseBoost(owned.front());
+    EXPECT_TRUE(boosts.GetOwnedBoosts().empty());
+    const auto rows = boosts.GetActiveBoosts();
+    const auto lit = std::ranges::find_if(rows, [](const BoostItemVo& row) {
+        return row.IsActiveAt(Tools::GetSystemTimeInSeconds());
+    });
+    ASSERT_NE(lit, rows.end());
+    EXPECT_EQ(lit->mul, 10);
+    EXPECT_EQ(hall.GetIncomeCoin(), income * 10);
+}
+
+TEST_F(Casino, EveryBoostRowButTheAdvertsIsPaidByATaskOfTheCasino) {
+    // The x2 row is the advert's; each other row of the boost dialog lights with a boost that a
+    // task of the casino pays.
+    BoostMgr& boosts = *event->boostMgr;
+    std::set<int> shown;
+    for (const BoostItemVo& row : boosts.GetActiveBoosts()) shown.insert(row.mul);
+    for (const IslandTaskCfg* row : TaskMgr::GetIslandTaskCfgs(event->GetIslandId())) {
+        for (const RewardData& reward : Game::rewardMgr->ParseReward(row->task0_reward)) {
+            if (IsEventBoost(reward.propType)) boosts.ActiveBoost(reward.propType);
+        }
+    }
+    boosts.OnMidasAddTwoHours();
+    std::set<int> lit;
+    for (const BoostItemVo& row : boosts.GetActiveBoosts()) {
+        if (row.IsActiveAt(Tools::GetSystemTimeInSeconds())) lit.insert(row.mul);
+    }
+    EXPECT_EQ(lit, shown);
 }
 
 TEST_F(Casino, TheWelcomeBackShowsTheCasinosCoinBesideItsCoinsAndItsChipsBesideTheChips) {

@@ -8,11 +8,13 @@
 #include "events/event_pack_mgr.h"
 #include "events/event_shop_mgr.h"
 #include "events/event_trick_mgr.h"
+#include "islands/boost/boost_mgr.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island.h"
 #include "islands/island_mgr.h"
 #include "islands/offline/offline_reward_mgr.h"
+#include "islands/task/task_mgr.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/const_define.h"
@@ -83,6 +85,20 @@ GALLERY_PAGE(OfflineRewardMultipleDialog) {
     Game::offlineRewardMgr->IsCanShowOffline();
     Gallery::BeginOpening();
     UIPage::ShowPage("OfflineRewardMultipleDialog", float(kAbsence));
+}
+// The key's task of the first spins, with the boost it pays, once its two halls are claimed.
+GALLERY_PAGE(EventTaskPage_Casino) {
+    InTheCasino();
+    TaskMgr& tasks = *Game::islandMgr->taskManager;
+    for (int claimed = 0; claimed < 2; ++claimed) tasks.Claim(tasks.Tasks().front());
+    Player::Wait(1);
+}
+// The boost that the spins paid, waiting in the casino's bag.
+GALLERY_PAGE(BoostDialog_Casino) {
+    EventBase& casino = InTheCasino();
+    casino.boostMgr->AddBoost(PropType::EventBoost10x1Hour, 1);
+    Gallery::BeginOpening();
+    UIPage::ShowPage("BoostDialog", casino.boostMgr.get());
 }
 GALLERY_PAGE(EventTrickDialog) {
     InTheCasino();
