@@ -33,7 +33,7 @@ Holdings Held() {
     return held;
 }
 
-std::string Text(const Holdings& held) {
+std::string Listed(const Holdings& held) {
     std::string text;
     for (const auto& [what, count] : held) {
         text += fmt::format("{}/{}: {}\n", int(what.first), what.second, count);
@@ -145,15 +145,15 @@ TEST_F(PrizeWheel, OneSpinPaysWhatItLandsOnOnceForATicketOrDiamondsAndOutlastsAK
             const RewardData& paid = spin->rewards[0];
             const bool isPlain = paid.propType == PropType::Diamond;
             held[{paid.propType, isPlain ? 0 : paid.param}] += paid.propNum;
-            EXPECT_EQ(Text(Held()), Text(held)) << "landed on slot " << spin->indexes[0];
+            EXPECT_EQ(Listed(Held()), Listed(held)) << "landed on slot " << spin->indexes[0];
         }
         EXPECT_EQ(Mgr().GetTicketCount(), 0);
-        WriteFileAtomically(expected, Text(Held()));
+        WriteFileAtomically(expected, Listed(Held()));
         KillNow();
     });
     Boot();
     EXPECT_EQ(Vo().luckyCount, 2);
-    EXPECT_EQ(Text(Held()), ReadFile(expected).value_or(""));
+    EXPECT_EQ(Listed(Held()), ReadFile(expected).value_or(""));
 }
 
 TEST_F(PrizeWheel, ABoxSlotPaysWhatItsOpeningDrew) {
