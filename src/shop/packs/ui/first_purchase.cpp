@@ -13,6 +13,7 @@
 #include "shop/packs/pack_new_player_mgr.h"
 #include "shop/packs/ui/pack_tabs.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/guide/guide_mgr.h"
 #include "ui/home/home_func_entry_mgr.h"
 #include "ui/ui.h"
 
@@ -24,6 +25,8 @@ REGISTER_COMPONENT(FirstPurchaseEntry);
 namespace {
 
 constexpr float kAutoShowDelay = 1;
+/// How often a dialog that waits for the guide looks again.
+constexpr float kGuideRecheckDelay = 0.2F;
 
 }  // namespace
 
@@ -113,8 +116,18 @@ void FirstPurchaseEntry::CheckShow(bool isCanAutoShow) {
     const bool isTheTask = Game::islandMgr->taskManager->TaskCompletedCount() == UnlockTask &&
                            Game::user->Stage() == UnlockStage;
     if (isCanAutoShow && isTheTask) {
-        Tools::DelayTime(this, kAutoShowDelay, [] { UIPage::ShowPage<FirstPurchaseDialog>(); });
+        Tools::DelayTime(this, kAutoShowDelay, [this] { AutoShow(); });
     }
+}
+
+void FirstPurchaseEntry::AutoShow() {
+    // The guide's speech box lies above every page: an offer opened under it would have its
+    // buttons covered, and a newcomer would tap the words away without seeing it.
+    if (GuideMgr::Instance().IsGuideing) {
+        Tools::DelayTime(this, kGuideRecheckDelay, [this] { AutoShow(); });
+        return;
+    }
+    UIPage::ShowPage<FirstPurchaseDialog>();
 }
 
 void FirstPurchaseEntry::OnEntryClicked() {

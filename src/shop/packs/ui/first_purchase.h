@@ -45,7 +45,7 @@ private:
 };
 
 /// The home screen's way to the gift. It shows from the seventh task of the second island until
-/// the gift is claimed, and the dialog opens by itself at that task.
+/// the gift is claimed, and the dialog opens by itself at that task, after the guide's words.
 class FirstPurchaseEntry : public Component {
 public:
     static constexpr int UnlockStage = 2;
@@ -62,6 +62,8 @@ private:
     void OnStageOrTask() { CheckShow(true); }
     void OnPurchase() { CheckShow(false); }
     void OnClaimed();
+    /// Opens the dialog once the guide has finished speaking.
+    void AutoShow();
 
     Bound<Node> redPoint{this, "redPoint"};
 };
