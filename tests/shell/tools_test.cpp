@@ -8,22 +8,39 @@
 TEST(Tools, NumbersShowFourDigitsAndAUnit) {
     const std::pair<BigDouble, const char*> cases[] = {{999, "999"},
                                                        {12.3456, "12.35"},
+                                                       {999.94, "999.9"},
+                                                       {999.95, "1.000K"},
                                                        {1000, "1.000K"},
                                                        {43210, "43.21K"},
                                                        {12345, "12.35K"},
                                                        {432100, "432.1K"},
-                                                       {999960, "1000.0K"},
+                                                       {999949, "999.9K"},
+                                                       {999950, "1.000M"},
+                                                       {999999, "1.000M"},
                                                        {999999.7, "1.000M"},
+                                                       {999949000, "999.9M"},
+                                                       {999950000, "1.000B"},
+                                                       {9.9996e11, "1.000T"},
+                                                       {9.9996e14, "1.000aa"},
                                                        {1e15, "1.000aa"},
+                                                       {9.9996e89, "1.000zz"},
                                                        {1e93, "1.000Aa"},
+                                                       {9.9996e170, "1.000AA"},
                                                        {1e171, "1.000AA"},
                                                        {{5, 326}, "500.0zZ"},
+                                                       {{9.9996, 326}, "1.000e327"},
                                                        {{5, 327}, "5.000e327"},
                                                        {std::nan(""), "NaN"},
                                                        {HUGE_VAL, "Infinity"},
                                                        {-HUGE_VAL, "-Infinity"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Tools::ToDisplayUnit(number), text);
+    const std::pair<double, const char*> doubles[] = {{999.95, "1.000K"}, {999999, "1.000M"}};
+    for (const auto& [number, text] : doubles) EXPECT_EQ(Tools::ToDisplayUnit(number), text);
     EXPECT_EQ(Tools::ToDisplayUnit(2.5f), "2.50");
+    EXPECT_EQ(Tools::ToDisplayUnit(999.99f), "999.99");
+    EXPECT_EQ(Tools::ToDisplayUnit(999.996f), "1.000K");
+    EXPECT_EQ(Tools::ToDisplayUnit(999), "999");
+    EXPECT_EQ(Tools::ToDisplayUnit(999999), "1.000M");
     EXPECT_EQ(Tools::ToDisplayUnit(-5000), "-5000");
 }
 

@@ -41,21 +41,40 @@ std::string Tools::FormatUnit(const BigDouble& number) {
     // Rounding to six digits first is what carries 999999.7 over into "1.000M".
     const BigDouble rounded(std::round(number.Mantissa() * 1e5), number.Exponent() - 5);
     const double leading = rounded.Mantissa() * std::pow(10, rounded.Exponent() % 3);
+    int64_t thousands = rounded.Exponent() / 3;
     std::string digits = GeneralText(leading, kShownDigits);
+    // Four digits of 999.96 are 1000, which is the next unit's first number: 999,960 is "1.000M".
+    if (digits == "1000") {
+        digits = "1";
+        ++thousands;
+    }
     while (digits.size() <= kShownDigits) digits += digits.find('.') == digits.npos ? ".0" : "0";
-    return digits + UnitSuffix(rounded.Exponent() / 3);
+    return digits + UnitSuffix(thousands);
 }
+
+namespace {
+
+/// A number below 1000 whose rounded text reads 1000 or more is shown in thousands as well.
+bool ReadsAsThousands(const std::string& shown) {
+    return ParseDouble(shown).value_or(0) >= kFirstWithUnit;
+}
+
+}  // namespace
 
 std::string Tools::ToDisplayUnit(const BigDouble& target) {
     return target < kFirstWithUnit ? ToDisplayUnit(target.ToDouble()) : FormatUnit(target);
 }
 
 std::string Tools::ToDisplayUnit(double target) {
-    return target < kFirstWithUnit ? GeneralText(target, kShownDigits) : FormatUnit(target);
+    if (target >= kFirstWithUnit) return FormatUnit(target);
+    std::string shown = GeneralText(target, kShownDigits);
+    return ReadsAsThousands(shown) ? FormatUnit(target) : shown;
 }
 
 std::string Tools::ToDisplayUnit(float target) {
-    return target < kFirstWithUnit ? FixedText(target, 2) : FormatUnit(target);
+    if (target >= kFirstWithUnit) return FormatUnit(target);
+    std::string shown = FixedText(target, 2);
+    return ReadsAsThousands(shown) ? FormatUnit(target) : shown;
 }
 
 std::string Tools::ToDisplayUnit(int64_t target) {
