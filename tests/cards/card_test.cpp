@@ -75,6 +75,21 @@ TEST_F(CardTest, SkillsAndTheirEffectsFollowTheLevel) {
     EXPECT_EQ(curse->GetEffects().GetAllBuff().at(0).value, 0.5);
 }
 
+TEST_F(CardTest, ASkillTellsItsRoundAsAWholeNumberAndItsShareOfHealthInPercent) {
+    const auto trigger = [](SkillTriggerType type, float data) {
+        SkillCfgMgr::Instance().Add({.ID = 90,
+                                     .type = int(SkillType::BattleDamage),
+                                     .triggerType = int(type),
+                                     .triggerData = data,
+                                     .description = "[{2}]"});
+        const std::string text = CardSkill(90, 1).GetDescription();
+        return text.substr(text.find('>') + 1, text.find("</") - text.find('>') - 1);
+    };
+    EXPECT_EQ(trigger(SkillTriggerType::BattleRound, 2), "2");
+    EXPECT_EQ(trigger(SkillTriggerType::BattleRound, 7), "7");
+    EXPECT_EQ(trigger(SkillTriggerType::HpLowPercent, 0.3f), "30.0%");
+}
+
 TEST(CardEffect, TurnsEntriesIntoBuffs) {
     using enum BuffType;
     const std::pair<std::vector<std::string>, std::vector<EffectBuff>> cases[] = {

@@ -214,7 +214,9 @@ std::string CardSkill::TriggerText() const {
     const SkillTriggerType trigger = GetTriggerType();
     const bool isShareOfHp =
         trigger == HpLowPercent || trigger == HpLowChangedPercent || trigger == OneDeathAndHpAbove;
-    return isShareOfHp ? PercentText(cfg->triggerData) : Tools::ToDisplayUnit(cfg->triggerData);
+    // A round or a count is a whole number, so it is shown as one: "In round 2", not "2.00".
+    return isShareOfHp ? PercentText(cfg->triggerData)
+                       : Tools::ToDisplayUnit(static_cast<double>(cfg->triggerData));
 }
 
 std::string CardSkill::GetTypeName() const {
