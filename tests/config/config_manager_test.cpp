@@ -5,6 +5,7 @@
 #include "base/codecs.h"
 #include "base/files.h"
 #include "config/card_tables.h"
+#include "config/island_tables.h"
 #include "config/profile_tables.h"
 #include "config/reward_tables.h"
 #include "config/sheet_gen_common_func.h"
@@ -13,7 +14,9 @@
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 
 namespace {
 
@@ -126,6 +129,60 @@ TEST_F(ConfigFile, RowsReadBeforeAFailureStayUntilCleared) {
     EXPECT_EQ(RewardCfgMgr::Instance().GetDataCount(), 1);
     ConfigManager::Clear();
     EXPECT_EQ(RewardCfgMgr::Instance().GetDataByID(1), nullptr);
+}
+
+TEST_F(ConfigFile, ANewerFileMustHoldEveryRowOfTheOlderByItsKeyWhateverItsCount) {
+    const auto load = [](const std::string& rewards) {
+        ConfigManager::Clear();
+        ConfigManager::LoadBytes(File(Packet({{96, rewards}})));
+    };
+    load(Int(2) + Reward(1, "a") + Reward(2, "b"));
+    const ConfigManager::Contents older = ConfigManager::TakeContents();
+
+    load(Int(3) + Reward(2, "c") + Reward(3, "d") + Reward(1, "e"));
+    EXPECT_EQ(ConfigManager::MissingFrom(older), std::nullopt) << "rows added and changed";
+    load(Int(2) + Reward(1, "a") + Reward(3, "b"));
+    EXPECT_THAT(ConfigManager::MissingFrom(older),
+                Optional(HasSubstr("1 of the 2 rows of RewardCfg, such as 2")))
+        << "as many rows, one of them another";
+    load(Int(1) + Reward(2, "b"));
+    EXPECT_THAT(ConfigManager::MissingFrom(older), Optional(HasSubstr("such as 1")));
+    load(Int(0));
+    EXPECT_THAT(ConfigManager::MissingFrom(older), Optional(HasSubstr("the table RewardCfg")));
+}
+
+TEST_F(ConfigFile, AFileWithoutTheFirstIslandOrAnyOtherEssentialTableIsUnplayable) {
+    const std::string packaged =
+        ReadFile(AssetsFolder().concat(ConfigManager::kPackagedFile)).value();
+    ConfigManager::LoadBytes(packaged);
+    EXPECT_EQ(ConfigManager::MissingEssentials(), std::nullopt);
+
+    IslandCfgMgr& islands = IslandCfgMgr::Instance();
+    std::vector<IslandCfg> others;
+    std::ranges::copy_if(islands.Dict(), std::back_inserter(others),
+                         [](const IslandCfg& island) { return island.ID != 1; });
+    ASSERT_LT(others.size(), islands.Dict().size());
+    islands.Clear();
+    for (IslandCfg& island : others) islands.Add(std::move(island));
+    EXPECT_THAT(ConfigManager::MissingEssentials(), Optional(std::string("the first island")))
+        << "every later island is there";
+
+    const std::pair<std::string_view, const char*> essentials[] = {
+        {"BuildingCfg", "the buildings"},
+        {"BuildingInfoCfg", "the buildings' levels"},
+        {"IslandTaskCfg", "the islands' tasks"},
+        {"CardCfg", "the captains"},
+        {"CardLevelCfg", "the captains' levels"},
+        {"PropCfg", "the items"},
+        {"RewardCfg", "the rewards"}};
+    for (const auto& [table, what] : essentials) {
+        ConfigManager::Clear();
+        ConfigManager::LoadBytes(packaged);
+        const auto schema = std::ranges::find(TableSchema::All(), table, &TableSchema::name);
+        ASSERT_NE(schema, TableSchema::All().end()) << table;
+        schema->clear();
+        EXPECT_THAT(ConfigManager::MissingEssentials(), Optional(std::string(what))) << table;
+    }
 }
 
 TEST(ConfigFormat, KeepsItsShape) {
