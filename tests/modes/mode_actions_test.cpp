@@ -1,0 +1,82 @@
+#include "modes/arena/pvp_mgr.h"
+#include "shell/const_define.h"
+#include "shell/game.h"
+#include "shell/user.h"
+#include "support/checked_actions.h"
+
+namespace {
+
+/// The arena's purchases and claims through its own calls, as its pages make them.
+struct ArenaActions : CheckedActions {
+    static void InArena(UserVo& record) { record.stage = ConstDefine::UnlockPvP; }
+    PvPMgr& Enter(int diamonds = 0) {
+        UserVo record;
+        InArena(record);
+        record.diamond = diamonds;
+        Boot(record);
+        return *Game::pvpMgr;
+    }
+    static bool Bought(PvPMgr::Purchase purchase) { return purchase == PvPMgr::Purchase::Bought; }
+    /// Two levels of the pass reached.
+    static constexpr int kTwoLevels = 6;
+};
+
+TEST_F(ArenaActions, ChallengesAreSoldUpToTheDaysLastPriceAndOnlyForTheDiamondsHeld) {
+    int allPrices = 0;
+    for (const int price : ConstDefine::PvpBuyCountCost) allPrices += price;
+    PvPMgr& arena = Enter(allPrices);
+    const int bought = arena.LeftBuyedChallengeCount();
+    ExpectAllowedTimes(int(ConstDefine::PvpBuyCountCost.size()),
+                       [&] { return Bought(arena.BuyChallenges()); });
+    EXPECT_EQ(arena.BuyChallenges(), PvPMgr::Purchase::AtLimit);
+    EXPECT_EQ(Game::user->Data().diamond, 0);
+    EXPECT_EQ(arena.LeftBuyedChallengeCount(),
+              bought + PvPMgr::ChallengesPerPurchase * int(ConstDefine::PvpBuyCountCost.size()));
+
+    arena.SetTodayBuyChallengCount(0);
+    Game::user->AddDiamond(ConstDefine::PvpBuyCountCost[0] - 1, "test");
+    ExpectRefused([&] { return Bought(arena.BuyChallenges()); }, "a diamond short");
+    EXPECT_EQ(arena.BuyChallenges(), PvPMgr::Purchase::TooFewDiamonds);
+    EXPECT_EQ(arena.TodayBuyChallengCount(), 0) << "nothing bought counts against the day";
+}
+
+TEST_F(ArenaActions, APassLevelIsPaidOnceWhenReachedAndItsAdvancedHalfOnlyWithThePass) {
+    PvPMgr& arena = Enter();
+    arena.SetTokenScore(kTwoLevels);
+    ExpectRefused([&] { return arena.CollectTokenReward(3, false); }, "a level not reached");
+    ExpectRefused([&] { return arena.CollectTokenReward(1, true); }, "the pass not bought");
+    EXPECT_TRUE(arena.CollectTokenReward(2, false)) << "the last level reached";
+    ExpectRefused([&] { return arena.CollectTokenReward(2, false); }, "paid already");
+
+    arena.ActiveToken();
+    const RewardList all = arena.CollectAllTokenRewards();
+    EXPECT_EQ(all.size(), 3u) << "the first level's free half and both advanced halves";
+    ExpectRefused([&] { return !arena.CollectAllTokenRewards().empty(); }, "all paid already");
+}
+
+TEST_F(ArenaActions, PassClaimsOutlastAKillStraightAfter) {
+    const auto reached = [] { Game::pvpMgr->SetTokenScore(kTwoLevels); };
+    const auto bothPaid = [] {
+        PvPMgr& arena = *Game::pvpMgr;
+        EXPECT_EQ(arena.GetTokenRewardState(1, false), RewardState::Collected);
+        EXPECT_EQ(arena.GetTokenRewardState(2, false), RewardState::Collected);
+    };
+    ExpectEachKept({
+        {.what = "one level",
+         .record = InArena,
+         .arrange = reached,
+         .act = [] { return Game::pvpMgr->CollectTokenReward(1, false); },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::pvpMgr->GetTokenRewardState(1, false), RewardState::Collected);
+                 EXPECT_FALSE(Game::pvpMgr->CollectTokenReward(1, false));
+             }},
+        {.what = "all levels",
+         .record = InArena,
+         .arrange = reached,
+         .act = [] { return !Game::pvpMgr->CollectAllTokenRewards().empty(); },
+         .expectKept = bothPaid},
+    });
+}
+
+}  // namespace
