@@ -30,7 +30,9 @@ void PackNewPlayerItem::Init(const PackNewPlayerData& shown, int index) {
     data = shown;
     GetNode()->SetActive(true);
     textPrice->SetText(IAPMgr::UsdText(shown.GetPrice()));
-    textValue->SetText(GeneralText(shown.GetValue()));
+    // The figure is what the goods are worth against the price, in percent.
+    textValue->SetText(
+        Localization::Format("PackNewPlayerItem_value", GeneralText(shown.GetValue())));
     const bool isCanBuy = shown.IsCanBuy();
     objBuy->SetActive(isCanBuy);
     objBuyGray->SetActive(!isCanBuy);
