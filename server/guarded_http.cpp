@@ -26,16 +26,19 @@ constexpr size_t kReadChunk = 4096;
 }  // namespace
 
 /// A thread for each connection in hand, up to a bound, so that a connection that dawdles holds
-/// up nobody else's. Threads end when there is nothing to do, so an idle server has none.
+/// up nobody else's. Threads end when there is nothing to do, so an idle server has none. A
+/// thread that comes free takes up the connection of the address that has the fewest in hand,
+/// the longest waiting of them, so that a crowd from a few addresses does not keep everyone
+/// else's behind its own.
 class ConnectionThreads {
 public:
     explicit ConnectionThreads(size_t most) : state(std::make_shared<State>()) {
         state->most = most;
     }
 
-    void Add(std::function<void()> task) {
+    void Add(std::string address, std::function<void()> task) {
         const std::scoped_lock lock(state->mutex);
-        state->waiting.push_back(std::move(task));
+        state->waiting.push_back({std::move(address), std::move(task)});
         if (state->waiting.size() <= state->idle)
             state->wake.notify_one();
         else if (state->live < state->most)
@@ -57,12 +60,42 @@ public:
     }
 
 private:
+    struct Waiting {
+        std::string address;
+        std::function<void()> task;
+    };
+
     struct State {
         std::mutex mutex;
         std::condition_variable wake, done;
-        std::deque<std::function<void()>> waiting;
+        std::deque<Waiting> waiting;
+        /// By address, of those that have any.
+        std::unordered_map<std::string, size_t> inHand;
         size_t most = 0, live = 0, idle = 0;
         bool stopping = false;
+
+        /// Takes the next connection up; there must be one waiting.
+        Waiting TakeNext() {
+            auto next = waiting.begin();
+            size_t fewest = SIZE_MAX;
+            for (auto it = waiting.begin(); it != waiting.end() && fewest > 0; ++it) {
+                const auto found = inHand.find(it->address);
+                const size_t count = found == inHand.end() ? 0 : found->second;
+                if (count < fewest) {
+                    fewest = count;
+                    next = it;
+                }
+            }
+            Waiting taken = std::move(*next);
+            waiting.erase(next);
+            ++inHand[taken.address];
+            return taken;
+        }
+
+        void Done(const std::string& address) {
+            const auto found = inHand.find(address);
+            if (--found->second == 0) inHand.erase(found);
+        }
     };
 
     /// Each thread holds the state, which may outlive the pool by the moment that the last
@@ -81,11 +114,11 @@ private:
                     if (!hasWork) break;
                     continue;
                 }
-                std::function<void()> task = std::move(state->waiting.front());
-                state->waiting.pop_front();
+                Waiting next = state->TakeNext();
                 lock.unlock();
-                task();
+                next.task();
                 lock.lock();
+                state->Done(next.address);
             }
             if (--state->live == 0) state->done.notify_all();
         }).detach();
@@ -158,8 +191,9 @@ public:
           limits(limits),
           threads(threads),
           abandoned(abandoned),
-          lastHeard(SteadyClock::now()),
-          requestEnd(lastHeard + limits.requestDeadline),
+          takenUp(SteadyClock::now()),
+          lastHeard(takenUp),
+          requestEnd(takenUp + limits.requestDeadline),
           answerEnd(requestEnd + limits.answerDeadline) {}
 
     bool Handshake() {
@@ -261,12 +295,14 @@ private:
     static bool IsRetry() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
     /// Waits for the request's next bytes until its deadline or, while every thread is in hand,
-    /// until the client has been silent too long: then a connection that would send something
-    /// is waiting for the thread.
+    /// until the client has been silent too long or its request has been too long in coming:
+    /// then a connection that would send its request at once is waiting for the thread.
     bool WaitToRead() const {
         for (;;) {
             const auto now = SteadyClock::now();
-            if (threads.IsCrowded() && now - lastHeard >= limits.idleWhenCrowded) return false;
+            if (threads.IsCrowded() && (now - lastHeard >= limits.idleWhenCrowded ||
+                                        now - takenUp >= limits.slowWhenCrowded))
+                return false;
             if (Wait(POLLIN, std::min(requestEnd, now + kStopCheck))) return true;
             if (IsPast(requestEnd)) return false;
         }
@@ -302,6 +338,7 @@ private:
     const ConnectionLimits& limits;
     const ConnectionThreads& threads;
     const std::atomic<bool>& abandoned;
+    const SteadyClock::time_point takenUp;
     SteadyClock::time_point lastHeard;
     const SteadyClock::time_point requestEnd, answerEnd;
 
@@ -336,7 +373,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
         ::close(sock);
         return false;
     }
-    threads->Add([this, sock, address = std::move(address)] {
+    threads->Add(address, [this, sock, address] {
         Serve(sock);
         perAddress->Release(address);
     });

@@ -16,8 +16,9 @@ class ConnectionThreads;
 
 /// An HTTP server that a slow or endless client cannot hold up: each connection gets a thread of
 /// its own and a deadline for its request, and a request head that runs on is cut off. One
-/// address may hold only so many connections, and while every thread is in hand a silent
-/// connection is soon dropped. With a TLS context it speaks HTTPS, under the same deadlines.
+/// address may hold only so many connections, and while every thread is in hand a silent or slow
+/// connection is soon dropped, and a free thread goes to the address that holds fewest. With a
+/// TLS context it speaks HTTPS, under the same deadlines.
 class GuardedHttpServer : public httplib::Server {
 public:
     /// Takes `tls` over; null means plain HTTP.

@@ -78,6 +78,11 @@ struct ConnectionLimits {
     /// While every thread is in hand, a connection that has sent nothing for this long is
     /// dropped, to make room for one that will.
     std::chrono::milliseconds idleWhenCrowded{1'000};
+    /// While every thread is in hand, a request that has not come in whole this long after its
+    /// connection was taken up is dropped too, however steadily it trickles in: a game sends its
+    /// request at once. A connection from an address with fewer in hand waits for one such turn
+    /// at most, so this is half of the second in which it is to be answered.
+    std::chrono::milliseconds slowWhenCrowded{500};
 };
 
 struct ServerOptions {

@@ -78,30 +78,68 @@ std::string PingOf(const WirePlayer& player, std::string_view extraHead = "") {
                        kStartOfPost, extraHead, body.size(), body);
 }
 
-/// Silent connections from one address, each opened again as soon as the server drops it, for as
-/// long as the crowd stands.
+/// What each connection of a crowd sends: its opening at once, then a byte every half second.
+struct Manner {
+    std::string_view opening;
+    std::string_view trickle;
+};
+constexpr Manner kSilent{};
+constexpr Manner kSlowHead{kStartOfPost, "X"};
+constexpr Manner kSlowBody{
+    "POST /game/handle HTTP/1.1\r\nHost: harbour\r\nContent-Length: 100000\r\n\r\n", "x"};
+
+/// Connections from each of a few addresses, each opened again as soon as the server drops it, for
+/// as long as the crowd stands.
 class Crowd {
 public:
-    Crowd(int port, size_t size, const char* from) {
-        for (size_t i = 0; i < size; ++i) sockets.emplace_back(port, from);
-        reopener = std::thread([this, port, from] {
+    Crowd(int port, const std::vector<std::string>& addresses, size_t each, Manner how)
+        : port(port), manner(how) {
+        for (const std::string& from : addresses)
+            for (size_t i = 0; i < each; ++i) Open(from);
+        reopener = std::thread([this] {
+            auto nextTrickle = SteadyClock::now();
             while (!isDispersed) {
-                for (RawClient& client : sockets)
-                    if (client.IsClosed()) client = RawClient(port, from);
+                const bool trickles = !manner.trickle.empty() && SteadyClock::now() >= nextTrickle;
+                if (trickles) nextTrickle += 500ms;
+                for (auto& [from, client] : sockets)
+                    if (client.IsClosed())
+                        Open(from, client);
+                    else if (trickles)
+                        client.Send(manner.trickle);
                 std::this_thread::sleep_for(10ms);
             }
         });
     }
+    Crowd(int port, size_t size, const char* from, Manner how = kSilent)
+        : Crowd(port, {from}, size, how) {}
     ~Crowd() {
         isDispersed = true;
         reopener.join();
     }
 
 private:
-    std::vector<RawClient> sockets;
+    void Open(const std::string& from) {
+        sockets.emplace_back(from, RawClient(port, from.c_str()));
+        sockets.back().second.Send(manner.opening);
+    }
+    void Open(const std::string& from, RawClient& client) {
+        client = RawClient(port, from.c_str());
+        client.Send(manner.opening);
+    }
+
+    const int port;
+    const Manner manner;
+    std::vector<std::pair<std::string, RawClient>> sockets;
     std::atomic<bool> isDispersed = false;
     std::thread reopener;
 };
+
+/// 127.0.0.`first` and the `count` addresses after it.
+std::vector<std::string> Addresses(int first, int count) {
+    std::vector<std::string> addresses;
+    for (int i = first; i < first + count; ++i) addresses.push_back(fmt::format("127.0.0.{}", i));
+    return addresses;
+}
 
 /// Pings for a while, each answered within a second.
 void ExpectQuickPings(WirePlayer& player, std::chrono::milliseconds during) {
@@ -120,6 +158,27 @@ TEST_F(Connections, AThousandSilentSocketsFromOneAddressLeaveAnotherAnswered) {
     WirePlayer ann = Join("ann");
     const Crowd crowd(options.port, 1024, kCrowdAddress);
     ExpectQuickPings(ann, 3s);
+}
+
+TEST_F(Connections, SlowRequestsFromAFewAddressesLeaveAnotherAnswered) {
+    WirePlayer ann = Join("ann");
+    // Each address with as many connections as it may have: four times as many as there are
+    // threads, all told.
+    const Crowd heads(options.port, Addresses(2, 16), options.limits.maxPerAddress, kSlowHead);
+    const Crowd bodies(options.port, Addresses(18, 16), options.limits.maxPerAddress, kSlowBody);
+    std::this_thread::sleep_for(300ms);
+    ExpectQuickPings(ann, 3s);
+}
+
+TEST_F(Connections, AConnectionFromAnAddressWithNoneInHandGoesBeforeACrowdsWaitingOnes) {
+    options.limits.maxConnections = 4;
+    Start();
+    WirePlayer ann = Join("ann");
+    // Four of its connections in hand and 28 waiting, each dropped half a second after it is taken
+    // up: taken in turn, another address's would wait behind them for three seconds and more.
+    const Crowd crowd(options.port, 32, kCrowdAddress, kSlowHead);
+    std::this_thread::sleep_for(300ms);
+    ExpectQuickPings(ann, 2s);
 }
 
 TEST_F(Connections, WhileEveryThreadIsTakenSilentSocketsMakeRoom) {
