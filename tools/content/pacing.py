@@ -3,12 +3,15 @@
 
     tools/content/pacing.py build/release/saltwind-drive --seeds 1 2 --dates 2027-01-04 2027-06-14 \\
         --daily --plot docs/pacing.svg --holds-plot docs/holds.svg
+    tools/content/pacing.py build/release/saltwind-drive --seeds 1-20 --scattered --daily --online
 
-Each seed is played from noon of each date, or from each moment of `--start`: by the player who
-comes three times a day, and with `--daily` also by one who comes once a day for ten minutes. Each
-has targets of its own for the days of the voyage; for both, no island may hold them more than a
-week, no visit may end with only tasks that wait on a clock, and battles have to hold their share of
-the visits that something holds back. `--jobs` bots play at once.
+Each seed is played from noon of each date, from each moment of `--start`, or with `--scattered`
+from a moment of its own in 2027 that the seed draws: by the player who comes three times a day,
+and with `--daily` also by one who comes once a day for ten minutes; offline, and with `--online`
+also against the embedded servers. Each player has targets of their own for the days of the
+voyage; for both, no island may hold them more than a week, no visit may end with only tasks that
+wait on a clock, and battles have to hold their share of the visits that something holds back.
+`--jobs` bots play at once. With more than one start, a table gives the spread of each player.
 
     tools/content/pacing.py build/release/saltwind-drive --seeds 1 2 3 --guide
 
@@ -20,10 +23,11 @@ for the first islands, and has something to do at least every ten seconds.
 import argparse
 import json
 import math
+import random
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
-from datetime import date, datetime, time, timezone
+from datetime import date, datetime, time, timedelta, timezone
 from itertools import pairwise, product
 from pathlib import Path
 from typing import NamedTuple
@@ -55,11 +59,16 @@ class Run(NamedTuple):
     start: datetime
     daily: bool
     reading: float = 0  # seconds a line of the guide is read for; none when it is off
+    online: bool = False
 
     def __str__(self):
         start = f"{self.start:%Y-%m-%d}" + ("" if self.start.time() == NOON else f" {self.start:%H:%M:%S}")
         return (f"seed {self.seed} from {start}" + (", once a day" if self.daily else "")
+                + (", online" if self.online else "")
                 + (f", guided at {self.reading:g} s a line" if self.reading else ""))
+
+    def player(self):
+        return ("once a day" if self.daily else "three times a day") + (", online" if self.online else ", offline")
 
 
 class Voyage(NamedTuple):
@@ -67,6 +76,7 @@ class Voyage(NamedTuple):
     before, and the line on finishing the last island, which tells of its stay."""
     arrivals: dict
     end: dict | None
+    failure: str = ""  # why the bot stopped before the end, if it did
 
     def stays(self):
         """Days on each island, the last one's too once it is finished."""
@@ -98,16 +108,16 @@ class Voyage(NamedTuple):
 
 
 def play(driver, run):
-    command = [driver, "--seed", str(run.seed), "--now", str(int(run.start.timestamp())), "--offline",
-               "campaign", "--visits", "1" if run.daily else "3"]
+    command = [driver, "--seed", str(run.seed), "--now", str(int(run.start.timestamp()))]
+    command += ([] if run.online else ["--offline"]) + ["campaign", "--visits", "1" if run.daily else "3"]
     command += (["--to", str(GUIDED_ISLANDS.stop), "--guide", str(run.reading)] if run.reading
                 else ["--to", str(LAST_ISLAND)])
     played = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    if played.returncode:
-        sys.exit(f"{run}: the campaign failed ({played.returncode})\n{played.stderr[-2000:]}")
     lines = [json.loads(line) for line in played.stdout.splitlines()]
     end = lines.pop() if lines and lines[-1].get("finished") else None
-    return Voyage({line["stage"]: line for line in lines}, end)
+    # One start that fails leaves the others to be told.
+    failure = f"the campaign failed ({played.returncode})\n{played.stderr[-2000:]}" if played.returncode else ""
+    return Voyage({line["stage"]: line for line in lines}, end, failure)
 
 
 def guided_misses(voyage):
@@ -128,6 +138,9 @@ def guided_summary(voyage):
 
 
 def misses(run, voyage):
+    if voyage.failure:
+        yield voyage.failure
+        return
     if run.reading:
         yield from guided_misses(voyage)
         return
@@ -163,6 +176,8 @@ def misses(run, voyage):
 
 
 def summary(run, voyage):
+    if voyage.failure:
+        return voyage.failure.splitlines()[0]
     if run.reading:
         return guided_summary(voyage)
     arrivals, total = voyage.arrivals, voyage.total
@@ -182,6 +197,41 @@ def summary(run, voyage):
            "by battles fought in islands " + shares("heldByBattlesFought"),
            "or counting every battle's hold " + shares("heldByBattles"),
            f"visits left with only tasks on a clock {total('deadVisits')} of {total('visits')}"])
+
+
+def spread(runs):
+    """For each player, the earliest and latest arrival at each target island, the longest stay,
+    the visits that waited on a clock and the least share of battles fought, over all the starts."""
+    players = {}
+    for run, voyage in runs.items():
+        if not voyage.failure:
+            players.setdefault(run.player(), []).append(voyage)
+    header = (["player", "runs"] + [f"island {island}" for island in DAYS]
+              + ["longest stay", "dead visits", "least battle share"])
+    rows = [header, ["---"] * len(header)]
+    for player, voyages in players.items():
+        def days(island):
+            reached = [voyage.arrivals[island]["day"] for voyage in voyages if island in voyage.arrivals]
+            return f"{min(reached):g}-{max(reached):g}" if len(reached) == len(voyages) else "not all"
+        stays = [max(voyage.stays().values()) for voyage in voyages]
+        dead = sum(voyage.total("deadVisits") for voyage in voyages)
+        visits = sum(voyage.total("visits") for voyage in voyages)
+        share = min(min(voyage.battle_shares().values()) for voyage in voyages)
+        rows.append([player, str(len(voyages))] + [days(island) for island in DAYS]
+                    + [f"{max(stays):.1f} days", f"{dead} of {visits}", f"{share:.0%}"])
+    return "\n".join("| " + " | ".join(row) + " |" for row in rows)
+
+
+def scattered(seed):
+    """A moment of 2027 that the seed draws, at any second of the day."""
+    first = datetime(2027, 1, 1, tzinfo=timezone.utc)
+    return first + timedelta(seconds=random.Random(seed).randrange(365 * 86400))
+
+
+def seeds(text):
+    """A seed, or a range of them such as 1-20."""
+    first, _, last = text.partition("-")
+    return list(range(int(first), int(last or first) + 1))
 
 
 def svg(width, height, parts):
@@ -273,32 +323,49 @@ def holds_plot(runs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("driver")
-    parser.add_argument("--seeds", type=int, nargs="+", default=[1])
+    parser.add_argument("--seeds", type=seeds, nargs="+", default=[[1]], help="seeds, or ranges of them as 1-20")
     parser.add_argument("--dates", type=date.fromisoformat, nargs="+", default=[],
                         help="days whose noon (UTC) the voyages start at; 4 January 2027 by default")
     parser.add_argument("--start", type=int, nargs="+", default=[], metavar="UNIX_SECONDS",
                         help="moments that the voyages start at, to repeat a run as it was played")
+    parser.add_argument("--scattered", action="store_true",
+                        help="each seed from a moment of its own in 2027, in place of the dates")
     parser.add_argument("--daily", action="store_true", help="also the player who comes once a day")
+    parser.add_argument("--online", action="store_true", help="also online, with the embedded servers")
     parser.add_argument("--plot", type=Path)
     parser.add_argument("--holds-plot", type=Path)
     parser.add_argument("--guide", type=float, nargs="?", const=SECONDS_TO_READ_A_LINE, default=0,
                         metavar="SECONDS", help="only the first islands, with the tutorial on and "
                         f"read for so many seconds a line ({SECONDS_TO_READ_A_LINE:g})")
     parser.add_argument("--jobs", type=int, default=3, help="bots that play at once")
+    parser.add_argument("--lines", type=Path, help="a folder for each bot's lines, a file a run")
     options = parser.parse_args()
 
     starts = ([datetime.combine(day, NOON, timezone.utc) for day in options.dates]
               + [datetime.fromtimestamp(moment, timezone.utc) for moment in options.start]
               or [datetime.combine(date(2027, 1, 4), NOON, timezone.utc)])
+    chosen = [seed for some in options.seeds for seed in some]
+    starting = ([(seed, scattered(seed)) for seed in chosen] if options.scattered
+                else list(product(chosen, starts)))
+    onlines = [False] + [True] * options.online
     if options.guide:
-        plan = [Run(seed, start, False, options.guide) for seed, start in product(options.seeds, starts)]
+        plan = [Run(seed, start, False, options.guide, online)
+                for online in onlines for seed, start in starting]
     else:
-        plan = [Run(seed, start, daily) for daily in [False] + [True] * options.daily
-                for seed, start in product(options.seeds, starts)]
+        plan = [Run(seed, start, daily, 0, online) for online in onlines
+                for daily in [False] + [True] * options.daily for seed, start in starting]
     with ThreadPoolExecutor(options.jobs) as threads:
         runs = dict(zip(plan, threads.map(lambda run: play(options.driver, run), plan)))
     for run, voyage in runs.items():
         print(f"{run}: {summary(run, voyage)}")
+    if options.lines:
+        options.lines.mkdir(parents=True, exist_ok=True)
+        for run, voyage in runs.items():
+            lines = [*voyage.arrivals.values()] + ([voyage.end] if voyage.end else [])
+            (options.lines / f"{run}.jsonl".replace(" ", "_").replace(",", "").replace(":", "")).write_text(
+                "".join(json.dumps(line) + "\n" for line in lines))
+    if not options.guide and len(starting) > 1:
+        print(spread(runs))
     if options.plot:
         options.plot.write_text(plot(runs))
     if options.holds_plot:
