@@ -16,16 +16,26 @@ int64_t latestMilliseconds = kNever;
 bool isKept = false;
 bool isServerDistant = false;
 
-/// The server's time, and the steady clock's, at its latest login answer.
-struct ServerTime {
-    int64_t serverMilliseconds;
+/// A moment that the game can vouch for, and the steady clock's reading then, from which the time
+/// runs on whatever the device's clock is set to.
+struct Reckoning {
+    int64_t milliseconds;
     int64_t steadyMilliseconds;
+
+    int64_t Now() const {
+        return milliseconds + (Clock::SteadyMilliseconds() - steadyMilliseconds);
+    }
 };
-std::optional<ServerTime> server;
+/// The server's time at its latest login answer.
+std::optional<Reckoning> server;
+/// Where a game bound to a distant server stands while that server is out of reach: its record's
+/// stamp, the last moment that the server's time, and the time played since, took it to.
+std::optional<Reckoning> stamp;
 
 int64_t SourceMilliseconds() {
-    if (!server) return Clock::NowMilliseconds();
-    return server->serverMilliseconds + (Clock::SteadyMilliseconds() - server->steadyMilliseconds);
+    if (server) return server->Now();
+    if (stamp) return stamp->Now();
+    return Clock::NowMilliseconds();
 }
 
 }  // namespace
@@ -43,6 +53,10 @@ void TrustedTime::KeepFrom(int64_t seconds) {
     // ahead of it.
     if (server) return;
     latestMilliseconds = std::max(latestMilliseconds, seconds * 1000);
+    // A device's clock that the server cannot check would pay every day that it is set ahead, and
+    // the next start on the server would pay them again. So it moves nothing until the server
+    // answers; an absence meanwhile is paid then, once.
+    if (isServerDistant) stamp = Reckoning{latestMilliseconds, Clock::SteadyMilliseconds()};
     if (const int64_t behind = seconds - Clock::NowSeconds(); behind > 0) {
         // A player may set the clock back; it is no fault of the game, so it is only noted.
         Log::Info("The clock is {} s behind the last save; the game waits for it", behind);
@@ -55,10 +69,10 @@ void TrustedTime::TakeServerTimes(bool isDistant) {
 
 void TrustedTime::HearServer(int64_t serverSeconds) {
     if (!isServerDistant || serverSeconds <= 0) return;
-    const bool isFirst = !server;
-    server = ServerTime{serverSeconds * 1000, Clock::SteadyMilliseconds()};
-    // The first answer sets the time, back too; a later one only corrects the drift, forward.
-    if (isFirst) latestMilliseconds = isKept ? SourceMilliseconds() : kNever;
+    // An answer before the record is kept sets the time, back too, and the record is brought back
+    // to it as it loads. Once the record is in play, the managers go by its marks, so a later
+    // answer only moves the time forward: the drift, or the absence that the stamp left unpaid.
+    server = Reckoning{serverSeconds * 1000, Clock::SteadyMilliseconds()};
 }
 
 bool TrustedTime::IsServers() {
@@ -70,4 +84,5 @@ void TrustedTime::Forget() {
     isKept = false;
     isServerDistant = false;
     server.reset();
+    stamp.reset();
 }

@@ -7,9 +7,11 @@
 /// never see time go back: the game keeps the latest moment that it has seen, which each save
 /// stamps into the record, and a clock set back stands still there until the device passes it
 /// again. A game server of our own that the game reached over the network knows better than the
-/// device: from its login answer on, the server's time decides, also when it lies behind what the
-/// game has seen, so that a player whose clock once ran far ahead is not shut out until then. The
-/// server inside the game's own process reads the device's clock, so its time decides nothing.
+/// device: from its login answer at the start on, the server's time decides, also when it lies
+/// behind what the game has seen. While such a server is out of reach, the device's clock decides
+/// nothing either: the time runs on from the record's stamp by the steady clock, so that a clock
+/// set ahead pays no day that the server would not. The server inside the game's own process
+/// reads the device's clock, so its time decides nothing.
 class TrustedTime {
 public:
     static int64_t NowSeconds() { return NowMilliseconds() / 1000; }
@@ -19,7 +21,7 @@ public:
     static void KeepFrom(int64_t seconds);
     /// Whether a server's login answers tell the time; not the built-in one's.
     static void TakeServerTimes(bool isDistant);
-    /// The time at which a server answered a login.
+    /// The time at which a server answered a login. Once the record is kept, only forward.
     static void HearServer(int64_t serverSeconds);
     /// Whether the time is a server's.
     static bool IsServers();

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "rewards/recruit/recruit.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "shell/tools.h"
@@ -46,6 +51,27 @@ TEST_F(TrustedTimeTest, ADistantServersTimeDecidesAndRunsOnWhateverTheDeviceSays
     // A later login only corrects the drift forward.
     TrustedTime::HearServer(kMonday - 11 * kDay);
     EXPECT_EQ(TrustedTime::NowSeconds(), kMonday - 10 * kDay + 60);
+}
+
+// While the server is out of reach, the time runs on from the record's stamp whatever the device
+// says; an answer in mid-play then brings the absence, and one behind the record moves nothing.
+TEST_F(TrustedTimeTest, AGameBoundToAServerOutOfReachRunsOnFromItsStampAlone) {
+    TrustedTime::TakeServerTimes(true);
+    TrustedTime::KeepFrom(kMonday);
+    Clock::UseVirtual(kMonday + 365 * kDay);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday);
+    Clock::Advance(60);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday + 60);
+
+    TrustedTime::HearServer(kMonday + kDay);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday + kDay);
+
+    // A record saved ahead of the server, by an older version or a clock ahead at its very start.
+    TrustedTime::Forget();
+    TrustedTime::TakeServerTimes(true);
+    TrustedTime::KeepFrom(kMonday + 20 * kDay);
+    TrustedTime::HearServer(kMonday);
+    EXPECT_EQ(TrustedTime::NowSeconds(), kMonday + 20 * kDay);
 }
 
 TEST_F(TrustedTimeTest, TheServerInsideTheGameReadsTheDevicesClockAndDecidesNothing) {
@@ -181,5 +207,70 @@ TEST_P(ClockBackAndForth, PaysNoMoreThanAClockThatWentForward) {
 
 INSTANTIATE_TEST_SUITE_P(Gifts, ClockBackAndForth, testing::ValuesIn(kGifts),
                          [](const auto& gift) { return std::string(gift.param.name); });
+
+/// The gifts that are taken by a deed, and so can be counted run by run.
+const DailyGift kTakenGifts[] = {
+    {"IslandBattleRun", NewPlayer, IslandBattleRuns},
+    {"SignIn", PastSignIn, SignInDays},
+    {"VipDiamonds", HoldsVip, VipDiamonds},
+    {"FreeDraw", PastFreeDraws, FreeDraws},
+};
+
+/// Three days, and on each a trip: the game on its server at the server's time, then the server out
+/// of reach with the device's clock a year ahead. The device's clock vouches for nothing while it
+/// cannot be checked, so each day pays as one day, and the next trip finds nothing left to take.
+TEST_F(GameTest, AClockAheadWhileTheServerIsOutOfReachPaysNoMoreThanTheDaysThatPassed) {
+    static std::atomic<int64_t> serverNow = kMonday;
+    TestServer server;
+    server.options.clock = [] { return serverNow.load(); };
+    server.Start();
+    options.offline = false;
+    options.serverUrl = server.url;
+
+    UserVo record;
+    for (const DailyGift& gift : kTakenGifts) gift.prepare(record);
+    record.signInVo = {.curId = SignInMgr::defaultSignInId, .day = 2};
+    // Each run is a process of its own, so what it took is written down.
+    const auto tally = folder.Path() / "taken";
+    const auto takeAll = [&tally](bool isCounted) {
+        std::string line;
+        for (const DailyGift& gift : kTakenGifts) {
+            const int paid = gift.collect();
+            line += fmt::format(" {}", isCounted ? paid : 0);
+        }
+        std::ofstream(tally, std::ios::app) << line << "\n";
+    };
+    const auto runAt = [&](int64_t deviceNow, bool isCounted) {
+        Clock::UseVirtual(deviceNow);
+        EarlierRun([&] {
+            Boot();
+            Play(ActivitySevenLoginMgr::DateCheckSeconds + 1);
+            takeAll(isCounted);
+        });
+        options.startRecord.clear();
+    };
+    options.startRecord = record.ToText();
+    runAt(kMonday, false);
+
+    for (int day = 1; day <= 3; ++day) {
+        serverNow = kMonday + day * kDay + Clock::kHour;
+        runAt(serverNow, true);
+        server.Stop();
+        runAt(serverNow + 365 * kDay, true);
+        server.Start();
+    }
+    Clock::UseVirtual(serverNow + Clock::kHour);
+    Boot();
+    Play(ActivitySevenLoginMgr::DateCheckSeconds + 1);
+    takeAll(true);
+
+    std::vector<int> taken(std::size(kTakenGifts));
+    std::istringstream lines(ReadFile(tally).value());
+    int paid = 0;
+    for (size_t gift = 0; lines >> paid; gift = (gift + 1) % taken.size()) taken[gift] += paid;
+    for (size_t gift = 0; gift < taken.size(); ++gift)
+        EXPECT_EQ(taken[gift], 3) << kTakenGifts[gift].name;
+    EXPECT_EQ(Game::user->LoginAccumDay(), 4) << "the first day, and the three after it";
+}
 
 }  // namespace
