@@ -26,6 +26,10 @@
 namespace {
 
 constexpr int kDirtySaveSeconds = 60;
+/// How many beats a marked record waits for further changes. A save costs a millisecond or two,
+/// so it is never made every frame, and one beat more stays within `kMostSecondsUnsaved`.
+constexpr int kMarkedBeats = 3;
+static_assert(kMarkedBeats < User::kMostSecondsUnsaved);
 constexpr int kSyncSeconds = 300;
 constexpr std::array kFirstAvatars{"2", "13", "14", "25", "26"};
 /// An avatar is the last two digits of a packed look.
@@ -213,6 +217,8 @@ std::vector<std::string> User::GetAllSaveKeys() const {
 void User::Save() {
     if (!isLoaded || !enableSave) return;
     Game::signInMgr->CalcIfNewDay();
+    isMarked = false;
+    beatsMarked = 0;
     const int64_t now = Tools::GetSystemTimeInSeconds();
     // On equal stamps the server's copy wins, so a save in the second of a sync claims the next.
     data->lastSavedTime = now == lastSyncTime ? now + 1 : now;
@@ -222,7 +228,13 @@ void User::Save() {
 }
 
 void User::MarkDataDirty() {
+    // Marked first: before saving is allowed at the start, the mark waits for the beat.
+    isMarked = true;
     if (IsLongerAgo(data->lastSavedTime, kDirtySaveSeconds)) Save();
+}
+
+void User::SaveMarkedRecord() {
+    if (isMarked && ++beatsMarked >= kMarkedBeats) Save();
 }
 
 void User::SyncDataToServer(const WrittenRecord& written) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/big_double.h"
+#include "shell/beats.h"
 #include "shell/model_base.h"
 #include "shell/serialization_dict.h"
 
@@ -144,8 +145,14 @@ public:
     void SetEnableSave(bool value) { enableSave = value; }
     /// Writes the local copy now. For changes that must not be lost.
     void Save();
-    /// Saves unless the last save is recent. For ordinary progress.
+    /// For ordinary progress: saves at once when the last save is over a minute old, and
+    /// otherwise within `kMostSecondsUnsaved`, so that a burst of changes costs one save.
     void MarkDataDirty();
+    /// Writes a record that has been marked for a few seconds.
+    void SaveMarkedRecord();
+    static constexpr Beats<User> beats{.second = &User::SaveMarkedRecord};
+    /// A kill loses no change older than this, in seconds of play.
+    static constexpr int kMostSecondsUnsaved = 5;
 
     // For developers. The last two end the run.
     void CopyDataToClipboard();
@@ -275,6 +282,8 @@ private:
     std::string saveKey = "player";
     bool isLoaded = false;
     bool enableSave = false;
+    bool isMarked = false;  ///< changed since the last save
+    int beatsMarked = 0;    ///< the beats since the first change that has not been saved
 
     bool isSyncing = false;
     int64_t lastSyncTime = 0;

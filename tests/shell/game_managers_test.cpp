@@ -60,7 +60,7 @@ constexpr const char* kExpected[] = {
     "packLimitTimeMgr start stageChange",
     "- combinations counted",
     "serverAPI frame",
-    "user",
+    "user second",
     "timerMgr",
     "boostMgr",
     "battleMgr",

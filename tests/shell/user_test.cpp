@@ -5,6 +5,7 @@
 #include "islands/island_mgr.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "shop/sign_in/sign_in_mgr.h"
 #include "support/game_test.h"
 
 namespace {
@@ -59,6 +60,36 @@ TEST_F(UserTest, AnUnknownCardLeavesAGapInTheProfile) {
     EXPECT_EQ(profile.cards[2]->id, 2);
     EXPECT_EQ(profile.power, Game::cardsMgr()->GetCardById(2)->GetBattlePower());
 }
+
+/// A change that only marks the record, in a quiet game: on the sixth island, earning nothing,
+/// where nothing else saves. Busy, other progress marks the record on every frame meanwhile.
+class MarkedChange : public GameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MarkedChange, OutlivesAKillAFewSecondsLater) {
+    const bool isBusy = GetParam();
+    UserVo record;
+    record.stage = 6;
+    record.signInVo.curId = SignInMgr::defaultSignInId;
+    record.signInVo.day = 2;
+    record.signInVo.canClaimDayNum = 1;
+    EarlierRun([&] {
+        Boot(record);
+        Play(10);
+        ASSERT_FALSE(Game::signInMgr->ClaimReward().empty());
+        PlayUntil(
+            [&] {
+                if (isBusy) Game::user->MarkDataDirty();
+                return false;
+            },
+            User::kMostSecondsUnsaved + 0.5);
+        KillNow();
+    });
+    Boot();
+    EXPECT_EQ(Game::signInMgr->GetCurDay(), 3);
+    EXPECT_EQ(Game::signInMgr->GetCanClaimDayNum(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuietOrBusy, MarkedChange, testing::Bool());
 
 struct Login {
     int lastDayOfYear;
