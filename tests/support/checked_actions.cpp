@@ -22,13 +22,13 @@ PlayerHoldings HoldingsNow() {
     return held;
 }
 
-void CheckedActions::ExpectRefused(const Act& act, const std::string& why) {
+void ExpectRefused(const CheckedAct& act, const std::string& why) {
     const PlayerHoldings before = HoldingsNow();
     EXPECT_FALSE(act()) << why;
     EXPECT_EQ(HoldingsNow(), before) << why << ": a refusal charges and grants nothing";
 }
 
-void CheckedActions::ExpectAllowedTimes(int allowed, const Act& act) {
+void ExpectAllowedTimes(int allowed, const CheckedAct& act) {
     for (int time = 1; time <= allowed; ++time) EXPECT_TRUE(act()) << time << " of " << allowed;
     ExpectRefused(act, "one beyond the limit of " + std::to_string(allowed));
 }

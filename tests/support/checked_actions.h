@@ -11,25 +11,24 @@
 using PlayerHoldings = std::map<std::string, double>;
 PlayerHoldings HoldingsNow();
 
+/// An action, which answers whether it was carried out.
+using CheckedAct = std::function<bool()>;
+/// Refused, and nothing charged or granted.
+void ExpectRefused(const CheckedAct& act, const std::string& why);
+/// Carried out exactly `allowed` times in a row, and refused the next, free of charge.
+void ExpectAllowedTimes(int allowed, const CheckedAct& act);
+
 /// A manager's action through its public call, as another page or a feature calls it, with no page
 /// to grey its button: the manager holds the rule. The checks shared by every purchase and claim.
 class CheckedActions : public GameTest {
 protected:
-    /// The action, which answers whether it was carried out.
-    using Act = std::function<bool()>;
-
-    /// Refused, and nothing charged or granted.
-    static void ExpectRefused(const Act& act, const std::string& why);
-    /// Carried out exactly `allowed` times in a row, and refused the next, free of charge.
-    static void ExpectAllowedTimes(int allowed, const Act& act);
-
     /// One action that saves at once: the player of `record`, who does `arrange` first, takes
     /// `act`; the game is then killed straight after it, before any save but the action's own.
     struct Kept {
         std::string what;
         std::function<void(UserVo&)> record;
         std::function<void()> arrange;
-        Act act;
+        CheckedAct act;
         /// On the next start: whether the action's effect is still there.
         std::function<void()> expectKept;
     };
