@@ -122,8 +122,10 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
     latestStamp = std::max(
         data->lastSavedTime,
         ParseLong(Platform::SecureStore().GetString(OutdatedUpToKey(saveKey))).value_or(0));
-    // Every save stamps the rules' time, so no day that this record has seen comes round again.
-    TrustedTime::KeepFrom(latestStamp);
+    // Every save stamps the rules' time, so no day that this record has seen comes round again. A
+    // record bound to a distant server keeps from its own stamp: a higher one noted is where the
+    // server's time brought it back from, and standing there again would pay those days once more.
+    TrustedTime::KeepFrom(TrustedTime::IsBoundToServer() ? data->lastSavedTime : latestStamp);
     if (TrustedTime::IsServers() && data->lastSavedTime > TrustedTime::NowSeconds()) {
         Log::Info("The record was saved {} s ahead of the server's time, which decides",
                   data->lastSavedTime - TrustedTime::NowSeconds());

@@ -75,6 +75,10 @@ void TrustedTime::HearServer(int64_t serverSeconds) {
     server = Reckoning{serverSeconds * 1000, Clock::SteadyMilliseconds()};
 }
 
+bool TrustedTime::IsBoundToServer() {
+    return isServerDistant;
+}
+
 bool TrustedTime::IsServers() {
     return server.has_value();
 }

@@ -23,6 +23,8 @@ public:
     static void TakeServerTimes(bool isDistant);
     /// The time at which a server answered a login. Once the record is kept, only forward.
     static void HearServer(int64_t serverSeconds);
+    /// Whether a distant server decides the time, once it answers.
+    static bool IsBoundToServer();
     /// Whether the time is a server's.
     static bool IsServers();
     /// The end of a game: the next one in the same process starts afresh.

@@ -216,10 +216,27 @@ const DailyGift kTakenGifts[] = {
     {"FreeDraw", PastFreeDraws, FreeDraws},
 };
 
+/// How a game bound to a server began, and what each daily gift pays over the three days after.
+struct Beginning {
+    const char* name;
+    bool isOutOfReachAYearAhead;
+    int paidInThreeDays;
+
+    friend void PrintTo(const Beginning& beginning, std::ostream* out) { *out << beginning.name; }
+};
+
+const Beginning kBeginnings[] = {
+    {"OnItsServer", false, 3},
+    // The day that it was paid ahead is waited out: the server's first.
+    {"OutOfReachAYearAhead", true, 2},
+};
+
+struct TripsOffTheServer : GameTest, testing::WithParamInterface<Beginning> {};
+
 /// Three days, and on each a trip: the game on its server at the server's time, then the server out
 /// of reach with the device's clock a year ahead. The device's clock vouches for nothing while it
 /// cannot be checked, so each day pays as one day, and the next trip finds nothing left to take.
-TEST_F(GameTest, AClockAheadWhileTheServerIsOutOfReachPaysNoMoreThanTheDaysThatPassed) {
+TEST_P(TripsOffTheServer, PayNoMoreThanTheDaysThatPassed) {
     static std::atomic<int64_t> serverNow = kMonday;
     TestServer server;
     server.options.clock = [] { return serverNow.load(); };
@@ -249,8 +266,13 @@ TEST_F(GameTest, AClockAheadWhileTheServerIsOutOfReachPaysNoMoreThanTheDaysThatP
         });
         options.startRecord.clear();
     };
+    const int64_t firstDay = GetParam().isOutOfReachAYearAhead ? kMonday + 365 * kDay : kMonday;
+    record.lastSavedTime = firstDay;
+    record.vip.vipEndTime = firstDay + 30 * kDay;
     options.startRecord = record.ToText();
-    runAt(kMonday, false);
+    if (GetParam().isOutOfReachAYearAhead) server.Stop();
+    runAt(firstDay, false);
+    server.Start();
 
     for (int day = 1; day <= 3; ++day) {
         serverNow = kMonday + day * kDay + Clock::kHour;
@@ -269,8 +291,11 @@ TEST_F(GameTest, AClockAheadWhileTheServerIsOutOfReachPaysNoMoreThanTheDaysThatP
     int paid = 0;
     for (size_t gift = 0; lines >> paid; gift = (gift + 1) % taken.size()) taken[gift] += paid;
     for (size_t gift = 0; gift < taken.size(); ++gift)
-        EXPECT_EQ(taken[gift], 3) << kTakenGifts[gift].name;
+        EXPECT_EQ(taken[gift], GetParam().paidInThreeDays) << kTakenGifts[gift].name;
     EXPECT_EQ(Game::user->LoginAccumDay(), 4) << "the first day, and the three after it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Beginnings, TripsOffTheServer, testing::ValuesIn(kBeginnings),
+                         [](const auto& beginning) { return std::string(beginning.param.name); });
 
 }  // namespace
