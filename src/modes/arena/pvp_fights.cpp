@@ -3,6 +3,7 @@
 #include "config/arena_tables.h"
 #include "islands/building/building_mgr.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/arena/pvp_rank_vo.h"
 #include "modes/arena/pvp_record_vo.h"
 #include "net/client/server_api.h"
 #include "shell/game.h"
@@ -78,6 +79,10 @@ void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randS
             lastScore = score;
             lastChallengeScoreChanged = change;
             IsPvpUploaded = true;
+            // The new score moves the player on the leaderboard, and the arena's header shows
+            // where; one row is the least that brings the player's own place along.
+            Game::serverAPI->GetRankList(
+                this, 1, 1, [this](std::vector<PvpRankVo>, int rank) { SetMyRank(rank); }, [] {});
         });
     if (!isWin) return;
     SetTokenScore(TokenScore() + 1);
