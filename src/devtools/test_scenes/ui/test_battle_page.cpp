@@ -1,6 +1,8 @@
 #include "devtools/test_scenes/ui/test_battle_page.h"
 
 #include "base/numbers.h"
+#include "cards/global.h"
+#include "config/card_tables.h"
 #include "engine/widgets/input_field.h"
 #include "ui/tip_mgr.h"
 
@@ -11,7 +13,6 @@ namespace {
 constexpr const char* kMine = "mine";
 constexpr const char* kFoes = "foe";
 
-/// A crew and a few foes to start from.
 CardData Captain(int id, int star, int level) {
     CardData card;
     card.id = id;
@@ -20,9 +21,13 @@ CardData Captain(int id, int star, int level) {
     return card;
 }
 
-const std::vector<CardData> kFirstCrew{Captain(2, 3, 20), Captain(3, 3, 20), Captain(4, 3, 20),
-                                       Captain(5, 3, 20), Captain(6, 3, 20)};
-const std::vector<CardData> kFirstFoes{Captain(7, 2, 15), Captain(8, 2, 15), Captain(9, 2, 15)};
+/// A crew and a few foes to start from, each at the highest star of its quality, so that a first
+/// fight leaves the lists as they were.
+std::vector<CardData> AtTopStars(std::initializer_list<int> ids, int level) {
+    std::vector<CardData> cards;
+    for (const int id : ids) cards.push_back(Captain(id, Global::GetCardMaxStarById(id), level));
+    return cards;
+}
 
 InputField& Field(const Node& row, const char* name) {
     return *row.Find(name)->GetInChildren<InputField>();
@@ -36,8 +41,8 @@ std::string Shown(int value) {
 
 void TestBattlePage::OnCreate() {
     UIPage::OnCreate();
-    Write(kMine, kFirstCrew);
-    Write(kFoes, kFirstFoes);
+    Write(kMine, AtTopStars({2, 3, 4, 5, 6}, 20));
+    Write(kFoes, AtTopStars({7, 8, 9}, 15));
 }
 
 std::vector<CardData> TestBattlePage::Read(const char* side) const {
@@ -74,4 +79,21 @@ void TestBattlePage::OnStartBattle() {
     Write(kMine, battle.myCards);
     Write(kFoes, battle.otherCards);
     btnGo->SetActive(false);
+}
+
+void TestBattlePage::OnStarTyped(Node* field) {
+    const Node* row = field->Parent();
+    while (row && !row->Find("star")) row = row->Parent();
+    if (!row) return;
+    const std::optional<int> id = ParseInt(Field(*row, "cardId").GetText());
+    InputField& starField = Field(*row, "star");
+    const std::optional<int> star = ParseInt(starField.GetText());
+    if (!id || !star || !CardCfgMgr::Instance().GetDataByID(*id)) return;
+    const int lowest = Global::GetCardMinStarById(*id);
+    const int highest = Global::GetCardMaxStarById(*id);
+    const int inRange = std::clamp(*star, lowest, highest);
+    if (inRange == *star) return;
+    starField.SetText(std::to_string(inRange));
+    TipMgr::Show(fmt::format("Card {} has {} to {} stars: {} became {}", *id, lowest, highest,
+                             *star, inRange));
 }
