@@ -55,7 +55,9 @@ protected:
 
 }  // namespace
 
-TEST_F(TreasureFights, TheRunsRatesStrengthenThePlayersCaptainsAlone) {
+// A power rate raises what follows power (heals, shields, buffs, ripostes, the strongest's pick),
+// while a normal attack strikes with the card's own power on either side.
+TEST_F(TreasureFights, TheRunsRatesStrengthenThePlayersCaptainsAloneAndNotTheirNormalAttacks) {
     fight.expedition = Expedition{
         .dodgeRate = 0.3, .critRate = 0.2, .powerRate = [](const Card&) { return 1.5f; }};
     BattleUnit& ours = Place(true, 0);
@@ -63,7 +65,8 @@ TEST_F(TreasureFights, TheRunsRatesStrengthenThePlayersCaptainsAlone) {
     EXPECT_DOUBLE_EQ(ours.GetDodgeRate() - theirs.GetDodgeRate(), 0.3);
     EXPECT_DOUBLE_EQ(ours.GetCritRate() - theirs.GetCritRate(), 0.2);
     EXPECT_DOUBLE_EQ(ours.GetPower(), 1.5 * theirs.GetPower());
-    EXPECT_DOUBLE_EQ(ours.GetNoramlAttack(), 1.5 * theirs.GetNoramlAttack());
+    EXPECT_DOUBLE_EQ(ours.GetNoramlAttack(), ours.GetCard()->GetPower());
+    EXPECT_DOUBLE_EQ(ours.GetNoramlAttack(), theirs.GetNoramlAttack());
 }
 
 TEST_F(TreasureFights, AnOpeningVolleyHitsEveryEnemyAndIsWrittenForThePlayback) {

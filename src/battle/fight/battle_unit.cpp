@@ -37,7 +37,7 @@ BattleUnit::BattleUnit(Fight& fight, std::shared_ptr<Card> fighter, bool isMine,
       fight(fight),
       card(std::move(fighter)),
       isMine(isMine),
-      attack(card->GetPower() * PowerRate()),
+      attack(card->GetPower()),
       startMaxHp(card->GetHp()),
       startHp(fight.expedition ? card->GetSavedHp() : startMaxHp) {
     for (const auto& skill : card->GetAllUnlockedFightSkills(true)) {

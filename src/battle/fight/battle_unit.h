@@ -37,6 +37,9 @@ public:
     /// "#2[Name]" on the left, "@2[Name]" on the right.
     std::string GetName() const;
     bool IsMine() const { return isMine; }
+    /// The card's battle power, raised by an expedition's power rate: what heals, shields, buffs
+    /// and a dodger's riposte grow with, and who counts as strongest. Normal attacks strike with
+    /// the card's own power, which no rate changes.
     double GetPower() const;
     void StartBattle() { Emit(Event::StartBattle); }
 
