@@ -161,7 +161,6 @@ void IslandMgr::ArriveAtNextIsland(bool selectMax) {
 }
 
 void IslandMgr::LeaveIsland() {
-    Game::offlineRewardMgr->PayPendingBonus();
     Game::buildingMgr->Clear();
     Game::buildingViewMgr->Clear();
     taskManager->Clear();
@@ -246,8 +245,6 @@ void IslandMgr::HaltIsland() {
 
 void IslandMgr::OnEnterBackground() {
     if (!island) return;
-    // The game may never come back to close the dialog in which the bonus was bought.
-    Game::offlineRewardMgr->PayPendingBonus();
     island->SetQuitGameTime(Tools::GetSystemTimeInSeconds());
 }
 

@@ -83,6 +83,8 @@ void AdMgr::ShowVideoAd(Owner* owner, const std::string& from, std::function<voi
     const auto reward = [owner = Handle<Owner>(owner), callBack] {
         if (owner && callBack) callBack();
         Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::WatchAd, 1);
+        // The player has paid for the reward in time, so a kill straight after must not undo it.
+        Game::user->Save();
     };
     if (Game::user->IsVip()) return reward();
 

@@ -181,6 +181,15 @@ class FaultsTest(unittest.TestCase):
                   "expect record purchaseTimes == 1\n"
                   "expect record packPeriodVo.datas[0].buyTimes == 1\n")
 
+    def test_an_adverts_reward_survives_a_kill_straight_afterwards(self):
+        # A quiet game, where nothing else saves: the doubling's two hours stay bought.
+        self.play("given stage = 6\n"
+                  'given signInVo = {"curId":22,"day":2}\n'
+                  "tap midasEntry\n"
+                  "tap adBtn\n"
+                  "wait until no page AdvertPage\n", kill=True)
+        self.play(f"expect record midasVo.endTime > {START + 7000}\n")
+
     def test_the_casinos_shop_grants_each_purchase_once_across_a_kill_straight_afterwards(self):
         casino = "eventMgrVo.eventVoDict.values[0]"
         stars = f"{casino}.bagPropVos[type=4001].count"

@@ -46,16 +46,16 @@ TEST_F(Absence, FillsOneBatchByHand) {
     EXPECT_EQ(building->IncomeCoin(), 10);
 }
 
-TEST_F(Absence, ABoughtBonusIsPaidOnceEvenIfTheGameIsLeftFirst) {
+TEST_F(Absence, ABoughtBonusIsPaidAtOnceAndOnce) {
     const auto building = OpenAutomatic();
     Away(100);
     Game::buildingMgr->RecordBuldingsOfflineReward();
     Away(0);  // An advert takes the screen before the bonus is earned.
-    Game::offlineRewardMgr->SetPendingBonus(3);
+    Game::offlineRewardMgr->PayBonus(3);
+    EXPECT_EQ(building->IncomeCoin(), 4 * 200);
 
     Game::islandMgr->OnEnterBackground();
-    EXPECT_EQ(building->IncomeCoin(), 4 * 200);
-    Game::offlineRewardMgr->PayPendingBonus();
+    Game::offlineRewardMgr->PayBonus(3);
     EXPECT_EQ(building->IncomeCoin(), 4 * 200);
 }
 
@@ -65,13 +65,11 @@ TEST_F(Absence, TheDiamondBonusIsSoldForTheDiamondsHeldWhenBuying) {
     Game::buildingMgr->RecordBuldingsOfflineReward();
     Game::user->SetAdCounter(OfflineRewardMgr::DiamondExpend - 1);
     EXPECT_FALSE(Game::offlineRewardMgr->BuyDiamondBonus());
-    Game::offlineRewardMgr->PayPendingBonus();
     EXPECT_EQ(std::pair(building->IncomeCoin(), Game::user->AdCounter()),
               std::pair(BigDouble(200), OfflineRewardMgr::DiamondExpend - 1));
 
     Game::user->SetAdCounter(OfflineRewardMgr::DiamondExpend);
     EXPECT_TRUE(Game::offlineRewardMgr->BuyDiamondBonus());
-    Game::offlineRewardMgr->PayPendingBonus();
     EXPECT_EQ(std::pair(building->IncomeCoin(), Game::user->AdCounter()),
               std::pair(BigDouble(200 + 200 * OfflineRewardMgr::DiamondMultiple), 0));
 }

@@ -43,11 +43,11 @@ void OfflineRewardMgr::CheckShowOfflineRewardDialog(bool isShow) {
 bool OfflineRewardMgr::BuyDiamondBonus() {
     if (!Game::user->IsDiamondEnough(DiamondExpend, true)) return false;
     Game::user->AddDiamond(-DiamondExpend, "Offline");
-    SetPendingBonus(DiamondMultiple);
+    PayBonus(DiamondMultiple);
+    Game::user->Save();
     return true;
 }
 
-void OfflineRewardMgr::PayPendingBonus() {
-    if (pendingBonus > 0)
-        Game::buildingMgr->AddOfflineRewardToBuilding(std::exchange(pendingBonus, 0));
+void OfflineRewardMgr::PayBonus(int multiple) {
+    Game::buildingMgr->AddOfflineRewardToBuilding(multiple);
 }

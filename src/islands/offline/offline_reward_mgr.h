@@ -22,18 +22,17 @@ public:
     /// Unforced, only the first request of a run opens the dialog.
     void CheckShowOfflineRewardDialog(bool isShow);
 
-    /// Notes a bought bonus of `multiple` times the recorded earnings. It is paid when the dialog
-    /// closes, or sooner if the game is left.
-    void SetPendingBonus(int multiple) { pendingBonus = multiple; }
-    /// The bonus for diamonds, counted at the moment of buying. False, and nothing changes hands,
-    /// when they do not cover it; the player is told so.
+    /// Pays a bonus of `multiple` times the recorded earnings as soon as it is bought, so that a
+    /// game killed with the dialog still open keeps it. A second bonus on the same record pays
+    /// nothing.
+    void PayBonus(int multiple);
+    /// The bonus for diamonds, paid and saved at once. False, and nothing changes hands, when they
+    /// do not cover it; the player is told so.
     bool BuyDiamondBonus();
-    void PayPendingBonus();
 
 private:
     float offlineTime = 0;
     BigDouble rewardCount;
     BigDouble specailRewardCount;
     bool isCanShowTag = true;
-    int pendingBonus = 0;
 };

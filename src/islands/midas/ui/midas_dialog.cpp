@@ -77,17 +77,17 @@ void MidasDialog::OnDescClicked() {
 
 void MidasDialog::OnVideoClicked() {
     AdMgr::ShowVideoAd(this, Game::IsEventStage() ? "midas_event" : "midas", [this] {
+        // The time is granted with the advert's reward, which is saved with it, and shown at once.
         isActioning = true;
-        TipMgr::ShowLoading();
-        Tools::DelayTime(this, 1, [this] { AddWatchedTime(); });
+        Midas& midas = Game::midasMgr->GetMidas();
+        midas.AddLeftTime();
+        if (Game::IsEventStage()) Game::eventMgr->GetCurEvent()->boostMgr->OnMidasAddTwoHours();
+        ShowWatchedTime();
     });
 }
 
-void MidasDialog::AddWatchedTime() {
-    TipMgr::HideLoading();
-    Midas& midas = Game::midasMgr->GetMidas();
-    midas.AddLeftTime();
-    if (Game::IsEventStage()) Game::eventMgr->GetCurEvent()->boostMgr->OnMidasAddTwoHours();
+void MidasDialog::ShowWatchedTime() {
+    const Midas& midas = Game::midasMgr->GetMidas();
     ShowCountDown();
     ShowTips();
     ShowAdvertButton();

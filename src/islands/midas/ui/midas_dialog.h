@@ -17,7 +17,7 @@ private:
     void ShowCountDown();
     void ShowTips();
     void ShowAdvertButton();
-    void AddWatchedTime();
+    void ShowWatchedTime();
     HANDLER(OnVideoClicked);
     HANDLER(OnDescClicked);
 

@@ -31,7 +31,6 @@ void OfflineRewardDialog::Earnings::Multiply(int multiple) {
 }
 
 void OfflineRewardDialog::Refresh() {
-    Game::offlineRewardMgr->PayPendingBonus();
     Game::buildingMgr->RecordBuldingsOfflineReward();
     ShowEarnings();
     ShowAbsence(Data<float>());
@@ -42,7 +41,6 @@ void OfflineRewardDialog::Refresh() {
 }
 
 void OfflineRewardDialog::Hide() {
-    Game::offlineRewardMgr->PayPendingBonus();
     UIPage::Hide();
     if (const auto callBack = HideCallBack) callBack();
 }
@@ -87,7 +85,7 @@ void OfflineRewardDialog::OfferBonus(bool isOffered) {
 
 void OfflineRewardDialog::OnVideoClicked() {
     AdMgr::ShowVideoAd(this, "offline", [this] {
-        Game::offlineRewardMgr->SetPendingBonus(OfflineRewardMgr::VideoMultiple);
+        Game::offlineRewardMgr->PayBonus(OfflineRewardMgr::VideoMultiple);
         ShowMultiple(OfflineRewardMgr::VideoMultiple);
     });
 }
@@ -97,8 +95,8 @@ void OfflineRewardDialog::OnDiamondClicked() {
 }
 
 void OfflineRewardDialog::ShowMultiple(int multiple) {
-    // An advert's reward may come in after the dialog has gone.
-    if (!isActived) return Game::offlineRewardMgr->PayPendingBonus();
+    // An advert's reward may come in after the dialog has gone, with nothing left to show it.
+    if (!isActived) return;
     OfferBonus(false);
     coins.Multiply(multiple);
 }
