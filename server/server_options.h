@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ struct Resident {
 /// An event's leaderboard.
 struct EventBoard {
     int64_t startTime = 0;
+    int64_t endTime = std::numeric_limits<int64_t>::max();
     /// The most that a player can earn in the event, and so their highest score.
     double maxScore = 0;
 };

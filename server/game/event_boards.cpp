@@ -10,6 +10,10 @@ namespace {
 
 using namespace message;
 
+/// The game holds back what is earned within a minute of its last upload and sends it once the
+/// minute is over, so the last of an event's earnings may arrive this long after its end.
+constexpr int64_t kLateScoreSeconds = 2 * Clock::kMinute;
+
 }  // namespace
 
 EventBoards::EventBoards(World& world, Operations& operations, Players& players)
@@ -28,6 +32,8 @@ void EventBoards::Update(PlayerId caller, const ActivityRankUpdate::Up& up) {
     const auto board = world.rules.boards.find(up.type());
     Require(board != world.rules.boards.end() && board->second.startTime <= world.now,
             ServerCode::OPERATE_FAIL, "There is no such leaderboard.");
+    Require(world.now - board->second.endTime < kLateScoreSeconds, ServerCode::OPERATE_FAIL,
+            "This event is over.");
     Require(std::isfinite(up.score()) && up.score() >= 0 && up.score() <= board->second.maxScore,
             ServerCode::PARAMETER_ERROR, "No one can earn that score in this event.");
     Residents::JoinBoard(world, up.type(), board->second.maxScore);

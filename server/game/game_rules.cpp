@@ -101,6 +101,7 @@ GameRules GameRules::FromTables() {
         // The game stops counting an event's earnings at the cap of its purse.
         rules.boards[LeaderboardKey(*type, event.ID)] = {
             .startTime = event.startTime,
+            .endTime = event.endTime,
             .maxScore = ParseDouble(type->cashMax).value_or(std::numeric_limits<double>::max())};
     }
     return rules;

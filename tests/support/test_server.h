@@ -5,7 +5,7 @@
 #include "support/wire_player.h"
 
 /// The real servers on a free port, with two arena seasons of ten days from `kStart`, and two event
-/// boards: "race_1" from then on and "race_2" from the second season.
+/// boards: "race_1" from then on and "race_2" over the second season.
 /// The first player to log in is a game master. Tests make accounts by the hundred, from loopback.
 class TestServer {
 public:
@@ -31,14 +31,16 @@ public:
     }
 
     TemporaryFolder folder;
-    server::GameRules rules{
-        .seasons = {{1, kStart, kStart + kSeasonLength},
-                    {2, kStart + kSeasonLength, kStart + 2 * kSeasonLength}},
-        .maxArenaScore = 2999,
-        .placementScores = {900, 1500, 2000, 2999},
-        .robotScores = {900, 1020, 1100, 1500, 2000, 3000},
-        .boards = {{"race_1", {.startTime = kStart, .maxScore = 1e40}},
-                   {"race_2", {.startTime = kStart + kSeasonLength, .maxScore = 1e12}}}};
+    server::GameRules rules{.seasons = {{1, kStart, kStart + kSeasonLength},
+                                        {2, kStart + kSeasonLength, kStart + 2 * kSeasonLength}},
+                            .maxArenaScore = 2999,
+                            .placementScores = {900, 1500, 2000, 2999},
+                            .robotScores = {900, 1020, 1100, 1500, 2000, 3000},
+                            .boards = {{"race_1", {.startTime = kStart, .maxScore = 1e40}},
+                                       {"race_2",
+                                        {.startTime = kStart + kSeasonLength,
+                                         .endTime = kStart + 2 * kSeasonLength,
+                                         .maxScore = 1e12}}}};
     server::ServerOptions options{.dataDir = folder.Path(),
                                   .contentDir = AssetsFolder() / "Server",
                                   .gameMasters = {kFirstPlayer},
