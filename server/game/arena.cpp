@@ -209,17 +209,14 @@ bool Arena::IsInPlacement(PlayerId caller) {
 Arena::Opponent Arena::Placement(PlayerId caller, const ArenaFightEnd::Up& up, int ownScore) {
     // The game picks a placement robot by the strength of the player's captains, which the
     // server cannot know, from its own tables: a win over a score that none of them has is
-    // scored against the robot of the player's own score, and a loss ends the placement as it
-    // does in the game.
+    // scored against the robot of the player's own score. Whatever a fight states, the placement
+    // lasts no more fights than the game's: each win counts towards its three, and a loss ends it.
     const bool isTablesRobot = std::ranges::count(world.rules.placementScores, up.score()) > 0;
-    const int64_t won =
+    const int64_t fought =
         db.Number("SELECT won FROM placements WHERE player = ?", caller).value_or(0);
-    if (up.win() && isTablesRobot) {
-        db.Run("INSERT OR REPLACE INTO placements VALUES (?, ?)", caller, won + 1);
-        return {up.score(), true};
-    }
-    if (!up.win())
-        db.Run("INSERT OR REPLACE INTO placements VALUES (?, ?)", caller, kPlacementWins);
+    db.Run("INSERT OR REPLACE INTO placements VALUES (?, ?)", caller,
+           up.win() ? fought + 1 : kPlacementWins);
+    if (up.win() && isTablesRobot) return {up.score(), true};
     return {RobotScoreFor(ownScore).value_or(ownScore)};
 }
 

@@ -51,7 +51,8 @@ CREATE TABLE IF NOT EXISTS gifts (
 
 CREATE TABLE IF NOT EXISTS arena (player INTEGER PRIMARY KEY, season INTEGER, score INTEGER);
 CREATE INDEX IF NOT EXISTS arena_by_score ON arena (season, score DESC);
--- Placement fights won, over all seasons: only the first few lift a player to a robot's score.
+-- Placement fights counted, over all seasons: a win counts one and a loss all three, so that a
+-- placement lasts no more fights than the game's.
 CREATE TABLE IF NOT EXISTS placements (player INTEGER PRIMARY KEY, won INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS fights (
     id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER, season INTEGER, report TEXT,

@@ -70,19 +70,19 @@ TEST_F(Arena, FightsComeNoFasterThanTheyArePlayed) {
     EXPECT_EQ(Fight(ann, -1, win).score(), 1032);
 }
 
-TEST_F(Arena, OnlyThreePlacementWinsOverRobotsOfTheTablesLiftAPlayer) {
+TEST_F(Arena, APlacementLastsThreeWinsWhateverTheyStateAndOnlyRobotsOfTheTablesLiftAPlayer) {
     const struct {
         int64_t enemy;
         const char* fight;
         ServerCode code;
         int change, score;
     } fights[] = {
-        // No robot of the tables has that score: it is the robot of the player's own.
-        {-1, "score: 1234", OK, 16, 1016},
+        // No robot of the tables has that score: it is the robot of the player's own, and the
+        // win is one of the placement's three all the same.
+        {-1, "score: 99999", OK, 16, 1016},
         {bob.id, "score: 2000", OPERATE_FAIL},  // bob was never offered
         {-1, "score: 1500", OK, 484, 1500},
-        {-1, "score: 2000", OK, 500, 2000},
-        {-1, "score: 900", OK, 1, 2001},
+        {-1, "score: 900", OK, 1, 1501},
         {-1, "score: 2000", OPERATE_FAIL},  // a fourth is an ordinary fight, off no list
     };
     bob.Call<ArenaLoad>();
@@ -98,6 +98,15 @@ TEST_F(Arena, OnlyThreePlacementWinsOverRobotsOfTheTablesLiftAPlayer) {
     EXPECT_EQ(Fight(bob, -1, "score: 1400").scorechange(), -16);
     Fight(bob, -1, "win: true isDetermine: true score: 1500");
     EXPECT_EQ(bob.code, OPERATE_FAIL);
+
+    // However often a fight states a score that no robot has, the placement ends after three.
+    WirePlayer cat = Join("cat");
+    for (int i = 0; i < 3; ++i) {
+        Fight(cat, -1, "win: true isDetermine: true score: 99999");
+        EXPECT_EQ(cat.code, OK) << i;
+    }
+    Fight(cat, -1, "win: true isDetermine: true score: 99999");
+    EXPECT_EQ(cat.code, OPERATE_FAIL);
 }
 
 TEST_F(Arena, NoRequestSetsAScoreOrRankOrTouchesAnotherPlayersTeamOrHistory) {
