@@ -25,6 +25,10 @@ constexpr size_t kMaxReportBytes = 64 << 10;
 constexpr int kUnranked = -1;
 /// A new player's placement ends after as many wins as in the game.
 constexpr int kPlacementWins = 3;
+/// Wins from lists over any one player that count in a UTC day, as many as a day's free
+/// challenges: after them the player is left off the caller's lists until the next day, so that
+/// refreshing until the same victim comes up again pays little.
+constexpr int kWinsOverOnePlayerADay = 5;
 
 // Every fight is for the same stake, of which the underdog stands to win the larger share.
 constexpr int kStake = 32;
@@ -114,9 +118,10 @@ ArenaRefreshEnemy::Down Arena::RefreshEnemy(PlayerId caller, const ArenaRefreshE
     // A team is a JSON list of nulls and card objects; one without a brace has nobody in it.
     const std::vector<PlayerId> closest = db.Numbers(
         "SELECT id FROM arena JOIN players ON id = player"
-        " WHERE season = ? AND id != ? AND NOT banned AND instr(pvp_cards, '{')"
-        " ORDER BY abs(score - ?), id LIMIT ?",
-        season, caller, ownScore, kOpponentPool);
+        " WHERE season = ?1 AND id != ?2 AND NOT banned AND instr(pvp_cards, '{')"
+        " AND id NOT IN (SELECT victim FROM beaten WHERE player = ?2 AND day = ?3 AND wins >= ?4)"
+        " ORDER BY abs(score - ?5), id LIMIT ?6",
+        season, caller, world.Today(), kWinsOverOnePlayerADay, ownScore, kOpponentPool);
     const std::vector<PlayerId> drawn = world.Draw(closest, kOpponentsOffered);
 
     // A fight counts only against someone on the latest list, so the list is kept, with the
@@ -188,6 +193,7 @@ Arena::Opponent Arena::OpponentOf(PlayerId caller, const ArenaFightEnd::Up& up, 
                        " AND made > ?",
                        caller, up.seasonid(), enemy, world.now - kOfferSeconds) > 0,
                 ServerCode::OPERATE_FAIL, "This opponent is no longer on offer.");
+        if (up.win()) CountWinOver(caller, enemy);
         return {ScoreOf(enemy)};
     }
     // The game does not say which of its robots it fought, so the one nearest the score that it
@@ -199,6 +205,17 @@ Arena::Opponent Arena::OpponentOf(PlayerId caller, const ArenaFightEnd::Up& up, 
     Require(robot.Next(), ServerCode::OPERATE_FAIL, "This opponent is no longer on offer.");
     db.Run("DELETE FROM offers WHERE rowid = ?", robot.Long(0));
     return {robot.Int(1)};
+}
+
+void Arena::CountWinOver(PlayerId caller, PlayerId victim) {
+    const int64_t today = world.Today();
+    const int64_t wins =
+        db.Number("SELECT wins FROM beaten WHERE player = ? AND victim = ? AND day = ?", caller,
+                  victim, today)
+            .value_or(0);
+    // Only the day's wins are kept.
+    db.Run("DELETE FROM beaten WHERE player = ? AND day != ?", caller, today);
+    db.Run("INSERT OR REPLACE INTO beaten VALUES (?, ?, ?, ?)", caller, victim, today, wins + 1);
 }
 
 bool Arena::IsInPlacement(PlayerId caller) {

@@ -43,6 +43,8 @@ private:
     /// The placement robot, the attacker avenged or someone of the latest list, used up by the
     /// fight; refuses a fight against anyone else.
     Opponent OpponentOf(PlayerId caller, const message::ArenaFightEnd::Up& up, int ownScore);
+    /// Counts a win from a list over another player towards the day's few.
+    void CountWinOver(PlayerId caller, PlayerId victim);
     bool IsInPlacement(PlayerId caller);
     Opponent Placement(PlayerId caller, const message::ArenaFightEnd::Up& up, int ownScore);
     Outcome Award(PlayerId player, int score, int points);

@@ -68,6 +68,11 @@ CREATE TABLE IF NOT EXISTS offers (
     player INTEGER, season INTEGER, opponent INTEGER, score INTEGER, made INTEGER
 );
 CREATE INDEX IF NOT EXISTS offers_by_player ON offers (player);
+-- How often a player's attacks from a list beat each defender on a UTC day, that day's only.
+CREATE TABLE IF NOT EXISTS beaten (
+    player INTEGER, victim INTEGER, day INTEGER, wins INTEGER NOT NULL,
+    PRIMARY KEY (player, victim)
+);
 
 -- The accounts that each address made in the last hour.
 CREATE TABLE IF NOT EXISTS new_accounts (address TEXT, time INTEGER);

@@ -151,6 +151,29 @@ TEST_F(Arena, APlayerIsFoughtOnceForEachTimeThatTheyAreOffered) {
         OPERATE_FAIL);
 }
 
+TEST_F(Arena, FiveWinsADayFromListsCountOverAnyOnePlayer) {
+    WirePlayer cat = Defender("cat");
+    bob.Call<ProfileSet>("info {pvpDefenceCards: '[{}]'}");
+    bob.Call<ArenaLoad>();
+    const auto offersCat = [&](WirePlayer& player) {
+        return std::ranges::count(IdsOf(player.Call<ArenaRefreshEnemy>().enemy()), cat.id) > 0;
+    };
+    // A loss is no win.
+    for (const char* fight :
+         {"win: true", "", "win: true", "win: true", "win: true", "win: true"}) {
+        ASSERT_TRUE(offersCat(ann)) << fight;
+        Fight(ann, cat.id, fight);
+        ASSERT_EQ(ann.code, OK);
+    }
+    EXPECT_FALSE(offersCat(ann)) << "she has beaten cat five times today";
+    Fight(ann, cat.id, "win: true");
+    EXPECT_EQ(ann.code, OPERATE_FAIL);
+    EXPECT_TRUE(offersCat(bob)) << "others meet cat as ever";
+
+    PlayOn(Clock::kDay, {&ann, &cat});
+    EXPECT_TRUE(offersCat(ann)) << "and she does again the next day";
+}
+
 TEST_F(Arena, ADefenderLosesPointsAndAvengesTheFightOnce) {
     ann.Call<ArenaLoad>();
     bob.Call<ArenaLoad>();
