@@ -1,0 +1,34 @@
+#include "activities/stage_competition/activity_stage_competition_mgr.h"
+#include "activities/stage_competition/stage_competition_vo.h"
+#include "base/clock.h"
+#include "shell/game.h"
+#include "shell/user.h"
+#include "support/checked_actions.h"
+
+namespace {
+
+using ActivityActions = CheckedActions;
+
+TEST_F(ActivityActions, ARacesPrizeOutlastsAKillStraightAfter) {
+    ExpectEachKept({
+        {.what = "the first heat's prize",
+         .record = [](UserVo& record) { record.stage = 4; },
+         .arrange =
+             [] {
+                 ActivityStageCompetitionMgr& race = *Game::activityStageCompetitionMgr;
+                 race.StartActivity();
+                 StageCompetitionVo& vo = Game::user->StageCompetitionVo();
+                 vo.activeTime -= int64_t(1.1 * double(Clock::kDay));
+                 for (const auto& racer : vo.rankVos) racer->lastTime = vo.activeTime;
+                 race.Init();
+             },
+         .act = [] { return Game::activityStageCompetitionMgr->ClaimReward(1).has_value(); },
+         .expectKept =
+             [] {
+                 EXPECT_TRUE(Game::activityStageCompetitionMgr->HasActivity());
+                 EXPECT_FALSE(Game::activityStageCompetitionMgr->IsCanClaimReward(1));
+             }},
+    });
+}
+
+}  // namespace

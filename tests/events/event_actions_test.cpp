@@ -1,0 +1,102 @@
+#include "base/clock.h"
+#include "config/event_tables.h"
+#include "events/event_coin_shop_mgr.h"
+#include "events/event_world.h"
+#include "shell/const_define.h"
+#include "support/checked_actions.h"
+
+namespace {
+
+using EventActions = EventWorld;
+
+TEST_F(EventActions, AMilestoneIsReachedAtItsTargetExactlyAndPaidOnce) {
+    EventBase& event = *Running();
+    event.AddCoin(199);
+    ExpectRefused([&] { return event.ClaimReward(2, false); }, "a coin short of the second");
+    event.AddCoin(1);
+    ExpectAllowedTimes(1, [&] { return event.ClaimReward(2, false); });
+    ExpectRefused([&] { return event.ClaimReward(3, false); }, "the third not reached");
+    ExpectRefused([&] { return event.ClaimReward(1, true); }, "the advanced track not bought");
+    ExpectRefused([&] { return event.ClaimReward(4, false); }, "beyond the track");
+    ExpectRefused([&] { return event.ClaimReward(0, false); }, "before the track");
+}
+
+/// The casino's first week, from the island that opens events.
+struct RunningEventActions : CheckedActions {
+    static void AtTheEventsIsland(UserVo& record) { record.stage = EventMgr::LevelLimit; }
+    static void ToTheCasinosWeek() {
+        const EventCfg* week = nullptr;
+        for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
+            if (window.type == ConstDefine::EventSlot && window.startTime > kStartTime && !week)
+                week = &window;
+        }
+        ASSERT_NE(week, nullptr);
+        Clock::Advance(double(week->startTime - kStartTime) + Clock::kHour);
+        Play(2);
+        ASSERT_NE(Casino(), nullptr);
+    }
+    static EventBase* Casino() {
+        return Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventSlot);
+    }
+    static void FirstMilestoneReached() {
+        ToTheCasinosWeek();
+        Casino()->AddCoin(Casino()->EventMileStoneDatas().front().TargetCoin());
+    }
+    static EventCoinShopData* FreeGood() {
+        for (EventCoinShopData& good : Casino()->eventCoinShopMgr->CoinShopDatas()) {
+            if (good.IsCanFreeBuy()) return &good;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(RunningEventActions, ClaimsPurchasesAndFreeGoodsOutlastAKillStraightAfter) {
+    const auto firstPaid = [] {
+        Play(1);
+        ASSERT_NE(Casino(), nullptr);
+        EXPECT_EQ(Casino()->GetRewardStatus(1, false), RewardState::Collected);
+    };
+    ExpectEachKept({
+        {.what = "a milestone",
+         .record = AtTheEventsIsland,
+         .arrange = FirstMilestoneReached,
+         .act = [] { return Casino()->ClaimReward(1, false); },
+         .expectKept = firstPaid},
+        {.what = "every milestone due",
+         .record = AtTheEventsIsland,
+         .arrange = FirstMilestoneReached,
+         .act = [] { return !Casino()->ClaimAllMilestoneRewards().empty(); },
+         .expectKept = firstPaid},
+        {.what = "the advanced track",
+         .record = AtTheEventsIsland,
+         .arrange = FirstMilestoneReached,
+         .act =
+             [] {
+                 Casino()->BuyAdv();
+                 return true;
+             },
+         .expectKept =
+             [] {
+                 Play(1);
+                 ASSERT_NE(Casino(), nullptr);
+                 EXPECT_TRUE(Casino()->IsTokenActive());
+             }},
+        {.what = "a free good of the coin shop",
+         .record = AtTheEventsIsland,
+         .arrange = ToTheCasinosWeek,
+         .act =
+             [] {
+                 EventCoinShopData* good = FreeGood();
+                 if (good) good->Buy();
+                 return good != nullptr;
+             },
+         .expectKept =
+             [] {
+                 Play(1);
+                 ASSERT_NE(Casino(), nullptr);
+                 EXPECT_EQ(FreeGood(), nullptr) << "its wait runs";
+             }},
+    });
+}
+
+}  // namespace
