@@ -1,6 +1,9 @@
 #include "card_fixture.h"
+#include "cards/swap/card_swap.h"
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/talent/talent_coins.h"
+#include "shell/const_define.h"
+#include "shell/tools.h"
 #include "support/checked_actions.h"
 
 namespace {
@@ -33,6 +36,22 @@ TEST_F(CardActions, TalentRollsAreBoughtOnlyWithTheCoinsForAllOfThem) {
     ExpectRefused([&] { return !talents->BuyRolls(1).empty(); }, "a coin short of one");
     TalentCoins::Add(1);
     ExpectAllowedTimes(1, [&] { return talents->BuyRolls(1).size() == 1; });
+}
+
+TEST_F(CardActions, ASwapForDiamondsWaitsOutItsWholeCooldownAndTakesItsWholePrice) {
+    const auto veteran = Own(kUkEconomy, 30);
+    const auto recruit = Own(kSpainEconomy);
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    Game::user->SetAdCounter(ConstDefine::CardSwapCost);
+    Game::user->SetLastSwapTime(now - ConstDefine::CardSwapCD + 1);
+    ExpectRefused([&] { return CardSwap::WithDiamonds(*veteran, *recruit); },
+                  "a second before the cooldown ends");
+    Game::user->SetLastSwapTime(now - ConstDefine::CardSwapCD);
+    Game::user->SetAdCounter(ConstDefine::CardSwapCost - 1);
+    ExpectRefused([&] { return CardSwap::WithDiamonds(*veteran, *recruit); }, "a diamond short");
+    Game::user->SetAdCounter(ConstDefine::CardSwapCost);
+    ExpectAllowedTimes(1, [&] { return CardSwap::WithDiamonds(*veteran, *recruit); });
+    EXPECT_EQ(recruit->GetLevel(), 30);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "cards/card.h"
+#include "cards/card_vo.h"
+#include "cards/cards_mgr.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/island_battle/battle_island.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
@@ -20,6 +24,8 @@ struct ArenaActions : CheckedActions {
     /// Two levels of the pass reached.
     static constexpr int kTwoLevels = 6;
 };
+
+using ModeActions = CheckedActions;
 
 TEST_F(ArenaActions, ChallengesAreSoldUpToTheDaysLastPriceAndOnlyForTheDiamondsHeld) {
     int allPrices = 0;
@@ -76,6 +82,49 @@ TEST_F(ArenaActions, PassClaimsOutlastAKillStraightAfter) {
          .arrange = reached,
          .act = [] { return !Game::pvpMgr->CollectAllTokenRewards().empty(); },
          .expectKept = bothPaid},
+    });
+}
+
+/// A run of the island battles, with five captains.
+void InAnIslandRun(UserVo& record) {
+    record.stage = ConstDefine::UnlockEscapeSkipStage;
+    record.diamond = BattleIsland::ReviveCost;
+    for (const auto& [id, star] : {std::pair{38, 5}, {39, 5}, {16, 3}, {17, 3}, {2, 1}})
+        record.ownedCardVos.push_back(CardVo::Make(id, star, 40));
+}
+
+TEST_F(ModeActions, IslandRunRevivalsAndTreasureDrawsOutlastAKillStraightAfter) {
+    const auto fallen = [] {
+        Game::battleIsland->Enter(1);
+        Game::cardsMgr()->GetCardById(38)->SaveHp(0);
+    };
+    const auto standsAgain = [] {
+        EXPECT_FALSE(BattleIsland::IsDead(*Game::cardsMgr()->GetCardById(38)));
+    };
+    ExpectEachKept({
+        {.what = "a captain revived for diamonds",
+         .record = InAnIslandRun,
+         .arrange = fallen,
+         .act = [] { return BattleIsland::Revive(*Game::cardsMgr()->GetCardById(38)); },
+         .expectKept =
+             [&] {
+                 standsAgain();
+                 EXPECT_EQ(Game::user->Data().diamond, 0);
+             }},
+        {.what = "a captain revived after an advert",
+         .record = InAnIslandRun,
+         .arrange = fallen,
+         .act = [] { return Game::battleIsland->ReviveOneFallen() != nullptr; },
+         .expectKept = standsAgain},
+        {.what = "a treasure draw",
+         .record = InAnIslandRun,
+         .arrange =
+             [] {
+                 Game::battleIsland->Enter(1);
+                 Game::battleIsland->SetLeftTreasureCount(2);
+             },
+         .act = [] { return Game::battleIsland->UseTreasureDraw().has_value(); },
+         .expectKept = [] { EXPECT_EQ(Game::battleIsland->LeftTreasureCount(), 1); }},
     });
 }
 

@@ -1,0 +1,56 @@
+#include "shell/game.h"
+#include "shell/user.h"
+#include "support/checked_actions.h"
+#include "world/surprise/suprise_reward_mgr.h"
+#include "world/trade/trade_mgr.h"
+#include "world/trade/trade_vo.h"
+
+namespace {
+
+using enum SupriseRewardType;
+
+using WorldActions = CheckedActions;
+
+TEST_F(WorldActions, GiftsAndExtraOrdersOutlastAKillStraightAfter) {
+    const auto atStage = [](int stage, int diamonds) {
+        return [=](UserVo& record) {
+            record.stage = stage;
+            record.diamond = diamonds;
+        };
+    };
+    ExpectEachKept({
+        {.what = "an extra order for diamonds",
+         .record = atStage(TradeMgr::AddMoreUnLockLevel, TradeMgr::AddMoreSpendDiamond),
+         .act = [] { return Game::tradeMgr->BuyExtraTrade(TradeMgr::ExtraPayment::Diamonds); },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::tradeMgr->GetRemainExtraCount(), TradeMgr::DailyExtraCount - 1);
+                 EXPECT_EQ(Game::user->Data().diamond, 0);
+             }},
+        {.what = "a box for diamonds",
+         .record = atStage(SupriseRewardMgr::UnLockStage, 10),
+         .arrange = [] { Game::supriseRewardMgr->SendOut(Rum); },
+         .act =
+             [] {
+                 SupriseRewardMgr& surprise = *Game::supriseRewardMgr;
+                 return surprise.ClaimBox(*surprise.GetRewardData(), Rum, true).has_value();
+             },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::supriseRewardMgr->GetRemainingCount(Rum),
+                           SupriseRewardMgr::RumLimit - 1);
+                 EXPECT_EQ(Game::user->Data().diamond, 0);
+             }},
+        {.what = "a carriage after its advert",
+         .record = atStage(SupriseRewardMgr::UnLockStage, 0),
+         .arrange = [] { Game::supriseRewardMgr->SendOut(Coins); },
+         .act = [] { return Game::supriseRewardMgr->ClaimCarriage(true).propNum > 0; },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::supriseRewardMgr->GetRemainingCount(Coins),
+                           SupriseRewardMgr::CoinsLimit - 1);
+             }},
+    });
+}
+
+}  // namespace
