@@ -38,6 +38,8 @@ constexpr int kAvatarIdLimit = 100;
 /// The highest time of saving that the record in play has ever had.
 int64_t latestStamp = 0;
 bool hasLastSaveFailed = false;
+/// Whether the settings hold this run's stage yet, which says that a game has been played here.
+bool isStageStored = false;
 
 void TellPlayer(const char* textKey) {
     ConfirmDialog::ShowOnlyOkBtn(Localization::Get(textKey), {});
@@ -54,7 +56,13 @@ std::optional<UserVo> ReadBackup(const std::string& saveKey) {
     return UserVo::FromText(Platform::SecureStore().GetString(OldBackupKey(saveKey)));
 }
 
-/// What says that this folder has been played in: the stage that the settings keep, or a backup.
+void StoreStage(int stage) {
+    Platform::PlainStore().SetInt(StoredKeys::PlayerStage, stage);
+    isStageStored = true;
+}
+
+/// What says that this folder has been played in: the stage that the settings keep from a game that
+/// has been saved, or a backup.
 bool HasBeenPlayedHere(const std::string& saveKey) {
     return Platform::PlainStore().GetInt(StoredKeys::PlayerStage) > 0 ||
            Platform::BackupStore().HasKey(saveKey);
@@ -79,6 +87,7 @@ void WriteLocalCopy(const std::string& saveKey, const UserVo& record, const std:
         return;
     }
     hasLastSaveFailed = false;
+    if (!isStageStored) StoreStage(record.stage);
     if (record.lastSavedTime < latestStamp) {
         store.SetString(OutdatedUpToKey(saveKey), std::to_string(latestStamp));
     }
@@ -135,7 +144,8 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
     const std::optional<int> avatar = ParseInt(data->avatar);
     if (!avatar) Log::Warn("The saved avatar \"{:.20}\" is no number", data->avatar);
     data->avatar = std::to_string(avatar.value_or(1) % kAvatarIdLimit);
-    Platform::PlainStore().SetInt(StoredKeys::PlayerStage, data->stage);
+    // A brand-new game has been played here only once it has been saved.
+    if (!data->userId.empty()) StoreStage(data->stage);
     if (uid > 0) data->uid = uid;
     if (data->userId.empty()) ClaimRecord();
     data->userId = id;
@@ -176,6 +186,8 @@ void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
                Platform::DeviceIdFrom() != Platform::DeviceIdOrigin::NewForDamaged) {
         Log::Warn("Neither the save nor its backup holds the game played here");
         TellPlayer("save_lost");
+        // Said once: until the new game is saved, nothing says that one has been played here.
+        Platform::PlainStore().DeleteKey(StoredKeys::PlayerStage);
     }
     if (Platform::WasSaveSetAside()) TellPlayer("save_damaged");
 }

@@ -332,7 +332,25 @@ class FaultsTest(unittest.TestCase):
         game = Game(self.folder, "--offline")
         self.assertEqual(game.ask("expect text @save_lost\n"
                                   "expect record diamond != 321\n"), ["ok\n", "ok\n"])
+        # Killed in its opening story, the new game has never been saved; the loss is told once.
+        game.kill()
         game.end()
+        self.assert_no_game_said_lost()
+
+    def assert_no_game_said_lost(self):
+        game = Game(self.folder, "--offline")
+        self.assertEqual(game.ask("wait 3\nexpect no text @save_lost\n"), ["ok\n"] * 2)
+        self.assertEqual(game.end(), (0, ""))
+
+    def test_a_new_game_killed_in_its_opening_story_is_no_game_lost(self):
+        for seconds in [1, 12, 40]:
+            with self.subTest(seconds):
+                shutil.rmtree(self.folder, ignore_errors=True)
+                game = Game(self.folder, "--offline")
+                self.assertEqual(game.ask(f"wait {seconds}\n"), ["ok\n"])
+                game.kill()
+                game.end()
+                self.assert_no_game_said_lost()
 
     def test_an_empty_save_file_gives_way_to_the_backup_in_a_file_of_its_own(self):
         self.save_a_game()
