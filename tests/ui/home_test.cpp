@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task.h"
 #include "support/game_test.h"
 #include "ui/captain_room/captain_room_page.h"
+#include "ui/effects/fades.h"
 #include "ui/home/home_bottom_page.h"
 #include "ui/home/home_ui_action_mgr.h"
 #include "ui/home/new_func_prompt_dialog.h"
@@ -44,6 +46,29 @@ TEST_F(Home, TheLoadingBarPassesItsMarksInOrder) {
     EXPECT_THAT(
         shown, testing::ElementsAre("0%", "11%", "21%", "30%", "40%", "60%", "70%", "90%", "100%"));
     EXPECT_EQ(Scene::Canvas()->Find("LoadingScreen"), nullptr);
+}
+
+// The screen's waits add up to 0.7 s, and its work takes fewer frames than that: it is done
+// meanwhile, so the cover starts as the waits end rather than that long after the work.
+TEST_F(Home, TheLoadingScreensWorkIsDoneWithinItsWaits) {
+    StartLoading();
+    // The screen shows at the end of the frame that makes it.
+    bool isMade = false;
+    std::optional<double> shownAt;
+    PlayUntil([&] {
+        if (isMade && !shownAt) shownAt = Time::Now();
+        isMade = isMade || Scene::Canvas()->Find("LoadingScreen");
+        return shownAt && TransitionEffectMgr::Instance().IsShowing();
+    });
+    ASSERT_TRUE(shownAt);
+
+    EXPECT_NEAR(Time::Now() - *shownAt, 0.7, Scene::kFrameSeconds);
+    for (const char* page :
+         {"HomeTopPage", "HomeBottomPage", "TaskPage", "PackBottomPage", "OfflineRewardDialog"}) {
+        EXPECT_NE(UIPage::FindPage(page), nullptr) << page;
+    }
+    EXPECT_EQ(Scene::Canvas()->Find("LoadingScreen/progress")->GetInChildren<Text>()->GetText(),
+              "100%");
 }
 
 TEST_F(Home, AFunctionOpensWithItsTasksAndNotWithThoseOfTheLastIsland) {

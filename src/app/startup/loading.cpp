@@ -7,6 +7,7 @@
 #include "cards/cards_mgr.h"
 #include "config/localization.h"
 #include "devtools/gm_tools.h"
+#include "engine/scene/time.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "platform/key_value_store.h"
@@ -53,9 +54,15 @@ constexpr float kTablesDone = 0.4f;
 constexpr float kRecordDone = 0.6f;
 constexpr float kManagersDone = 0.7f;
 
-/// Long enough for the screen to show what was just set.
+/// Long enough for the screen to show what was just set. The waits count from when the loading
+/// screen first showed, so that the work of the steps before them is done within them: the screen
+/// stands as long as its waits, or as its work where that takes longer, never the two added up.
 constexpr float kBreath = 0.1f;
 constexpr float kFullBarSeconds = 0.5f;
+/// After the record, after the pages, and before the cover.
+constexpr float kRecordShownSeconds = kBreath;
+constexpr float kPagesShownSeconds = kRecordShownSeconds + kBreath;
+constexpr float kCoverSeconds = kPagesShownSeconds + kFullBarSeconds;
 
 constexpr std::array kPreloadedPages{"HomeTopPage", "HomeBottomPage", "TaskPage", "PackBottomPage",
                                      "OfflineRewardDialog"};
@@ -93,6 +100,8 @@ Routine Loading::Start() {
     screen = LoadingScreen::Create();
     screen->ShowTip(Platform::PlainStore().GetInt(StoredKeys::PlayerStage, 1));
     co_await Wait::NextFrame();
+    // The screen shows at the end of the frame that made it, however long that frame took.
+    shownAt = Time::Now();
     screen->SetProgress(kSettingsDone);
     co_await Wait::NextFrame();
 
@@ -126,13 +135,24 @@ Routine Loading::Start() {
         ConfirmDialog::ShowOnlyOkBtn(Localization::Get("device_id_damaged"), {});
     screen->SetStatus("loading_resources");
     screen->SetProgress(kRecordDone);
-    co_await Wait::Seconds(kBreath);
+    co_await Wait::NextFrame();
+    co_await UntilShownFor(kRecordShownSeconds);
     if (IsCodeOutdated()) co_return Halt("function_new_version", Links::JumpMarketShop);
 
     Game::Init();
     if (options.guide) GuideScript::LoadTutorial();
     co_await PreloadPages();
+    // The bar is full and shown already, so these take no frame once their time has passed.
+    co_await UntilShownFor(kPagesShownSeconds);
+    FinishLoading();
+    co_await UntilShownFor(kCoverSeconds);
     EnterGame();
+}
+
+Wait Loading::UntilShownFor(float seconds) const {
+    // A frame's time is summed in floats.
+    constexpr double kSlack = 1e-5;
+    return Wait::Until([this, seconds] { return Time::Now() - shownAt + kSlack >= seconds; });
 }
 
 void Loading::ChooseIdentity() {
@@ -188,23 +208,30 @@ bool Loading::IsCodeOutdated() const {
     return std::max(announced, Game::user->NewVersion()) > ConstDefine::CodeVersion;
 }
 
+// Each page is built in the frame after the bar shows its mark; those after the bar is full
+// share that frame, since there is nothing new to show between them.
 Routine Loading::PreloadPages() {
     float progress = kManagersDone;
+    bool isFull = false;
     for (const char* name : kPreloadedPages) {
-        screen->SetProgress(progress);
-        if (progress >= 1) screen->SetStatus("loading_enter");
-        co_await Wait::NextFrame();
+        if (!isFull) {
+            screen->SetProgress(progress);
+            isFull = progress >= 1;
+            if (isFull) screen->SetStatus("loading_enter");
+            co_await Wait::NextFrame();
+        }
         if (HasPage(name)) UIPage::GetPage(name);
         progress += 1.0f / kPreloadedPages.size();
     }
-    co_await Wait::Seconds(kBreath);
 }
 
-void Loading::EnterGame() {
+void Loading::FinishLoading() {
     AudioMgr::PlayBackgroundMusic(SoundDefine::WorldMusic);
     AnalyticsMgr::LogEvent("loading_end");
     EventAnalyticsMgr::LogEvent("finish_loading");
+}
 
+void Loading::EnterGame() {
     const auto underCover = [this] {
         screen->GetNode()->Destroy();
         Game::EntryGame();
@@ -215,9 +242,7 @@ void Loading::EnterGame() {
         state = State::Finished;
         AutoPopupMgr::CheckAutoPopupDialog();
     };
-    Tools::DelayTime(this, kFullBarSeconds, [=, this] {
-        TransitionEffectMgr::Instance().ShowEnterEffect(underCover, uncovered);
-    });
+    TransitionEffectMgr::Instance().ShowEnterEffect(underCover, uncovered);
 }
 
 void Loading::Halt(const char* textKey, void (*onAnswer)()) {

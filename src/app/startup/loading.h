@@ -24,7 +24,10 @@ private:
     void StartServices();
     Routine LoadPlayer();
     Routine PreloadPages();
+    void FinishLoading();
     void EnterGame();
+    /// Until the loading screen has stood this long; no wait once it has.
+    Wait UntilShownFor(float seconds) const;
 
     bool IsCodeOutdated() const;
     /// Stops behind a message that comes back however often it is answered.
@@ -34,5 +37,7 @@ private:
     ConfigUpdate config;
     Handle<LoadingScreen> screen;
     State state = State::Running;
+    /// The game time at which the loading screen first showed.
+    double shownAt = 0;
     bool IsGm = false;
 };
