@@ -1,5 +1,8 @@
 #include "base/clock.h"
+#include "cards/cards_mgr.h"
 #include "config/recruit_tables.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/prop_use.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "rewards/recruit/recruit_myth_mgr.h"
 #include "shell/game.h"
@@ -43,6 +46,33 @@ TEST_F(DrawActions, FreeDrawsComeOneAWaitApartUpToTheDaysLast) {
     }
     Clock::Advance(1);
     ExpectRefused([&] { return free.DrawForFree(); }, "one beyond the day's");
+}
+
+TEST_F(DrawActions, ShardsBecomeOnlyTheCaptainsTheyMayAndOnlyWhenWhole) {
+    BootWith(7, 0);
+    const int captainS = PropUse::UniversalShardChoices().front();
+    const int captainA = Game::cardsMgr()
+                             ->GetAllCard(Quality::A, Contry::None, ManagerType::None, false)
+                             .front()
+                             ->GetId();
+    BagProp& universal = *Game::bagMgr->AddBagProp(PropType::UniversalCardShard, 1);
+    const int whole = PropUse::Unit(universal);
+    universal.SetCount(whole - 1);
+    const auto isUsed = [](const PropUse::Outcome& outcome) { return outcome.refusal.empty(); };
+    ExpectRefused([&] { return isUsed(PropUse::UseUniversalShards(captainS, 1)); },
+                  "a shard short of a captain");
+    universal.SetCount(whole);
+    ExpectRefused([&] { return isUsed(PropUse::UseUniversalShards(captainA, 1)); },
+                  "a captain below S");
+    ExpectAllowedTimes(1, [&] { return isUsed(PropUse::UseUniversalShards(captainS, 2)); });
+
+    BagProp& shardsA = *Game::bagMgr->AddBagProp(PropType::CardShard, 5, captainA);
+    ExpectRefused([&] { return isUsed(PropUse::Salvage(shardsA, 5)); }, "an A captain's shards");
+    BagProp& shardsS = *Game::bagMgr->AddBagProp(PropType::CardShard, 5, captainS);
+    ExpectRefused([&] { return isUsed(PropUse::Salvage(shardsS, 0)); }, "no shard");
+    EXPECT_TRUE(isUsed(PropUse::Salvage(shardsS, 9)));
+    EXPECT_EQ(shardsS.Count(), 0) << "no more than are held";
+    ExpectRefused([&] { return isUsed(PropUse::Salvage(shardsS, 1)); }, "none left");
 }
 
 }  // namespace
