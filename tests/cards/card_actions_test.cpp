@@ -1,7 +1,11 @@
 #include "card_fixture.h"
+#include "cards/link/link_mgr.h"
+#include "cards/skin/skin_mgr.h"
 #include "cards/swap/card_swap.h"
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/talent/talent_coins.h"
+#include "config/card_tables.h"
+#include "rewards/bag/prop_use.h"
 #include "shell/const_define.h"
 #include "shell/tools.h"
 #include "support/checked_actions.h"
@@ -52,6 +56,69 @@ TEST_F(CardActions, ASwapForDiamondsWaitsOutItsWholeCooldownAndTakesItsWholePric
     Game::user->SetAdCounter(ConstDefine::CardSwapCost);
     ExpectAllowedTimes(1, [&] { return CardSwap::WithDiamonds(*veteran, *recruit); });
     EXPECT_EQ(recruit->GetLevel(), 30);
+}
+
+/// On the real tables, where a save of the record is a save of the game.
+struct CardActionsOnDisk : CheckedActions {
+    static const CardSkinCfg& SkinOnSale() {
+        return *std::ranges::find_if(CardSkinCfgMgr::Instance().Dict(),
+                                     [](const CardSkinCfg& row) { return row.isOpen; });
+    }
+    /// The first two S captains, the first at level 10.
+    static std::pair<int, int> TwoCaptains() {
+        const auto ids = PropUse::UniversalShardChoices();
+        return {ids.at(0), ids.at(1)};
+    }
+    static void OwnTwoCaptains() {
+        const auto [first, second] = TwoCaptains();
+        Game::cardsMgr_->AddCard(first, 1);
+        Game::cardsMgr_->AddCard(second, 1);
+        Game::cardsMgr()->GetCardById(first)->AddLevel(9);
+    }
+    static std::shared_ptr<Card> Captain(int id) { return Game::cardsMgr()->GetCardById(id); }
+};
+
+TEST_F(CardActionsOnDisk, AnOutfitASwapAndALinkOutlastAKillStraightAfter) {
+    const auto withDiamonds = [](int diamonds) {
+        return [=](UserVo& record) {
+            record.stage = 10;
+            record.diamond = diamonds;
+        };
+    };
+    ExpectEachKept({
+        {.what = "an outfit",
+         .record = withDiamonds(SkinMgr::kPrice),
+         .arrange = [] { Game::cardsMgr_->AddCard(SkinOnSale().cardId, 1); },
+         .act = [] { return Game::skinMgr->BuySkin(SkinOnSale().ID); },
+         .expectKept =
+             [] {
+                 EXPECT_TRUE(Game::skinMgr->IsSkinOwned(SkinOnSale().ID));
+                 EXPECT_EQ(Game::user->Data().diamond, 0);
+             }},
+        {.what = "a swap for diamonds",
+         .record = withDiamonds(ConstDefine::CardSwapCost),
+         .arrange = OwnTwoCaptains,
+         .act =
+             [] {
+                 const auto [first, second] = TwoCaptains();
+                 return CardSwap::WithDiamonds(*Captain(first), *Captain(second));
+             },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Captain(TwoCaptains().second)->GetLevel(), 10);
+                 EXPECT_EQ(Game::user->Data().diamond, 0);
+             }},
+        {.what = "a link",
+         .record = withDiamonds(0),
+         .arrange = OwnTwoCaptains,
+         .act =
+             [] {
+                 const auto [first, second] = TwoCaptains();
+                 Game::linkMgr->LinkCard(*Captain(first), *Captain(second));
+                 return Captain(first)->IsLinked();
+             },
+         .expectKept = [] { EXPECT_TRUE(Captain(TwoCaptains().first)->IsLinked()); }},
+    });
 }
 
 }  // namespace
