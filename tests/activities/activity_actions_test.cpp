@@ -1,5 +1,7 @@
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "activities/stage_competition/stage_competition_vo.h"
+#include "activities/treasure_pass/activity_treasure_mgr.h"
+#include "activities/treasure_pass/activity_treasure_vo.h"
 #include "base/clock.h"
 #include "shell/game.h"
 #include "shell/user.h"
@@ -9,7 +11,7 @@ namespace {
 
 using ActivityActions = CheckedActions;
 
-TEST_F(ActivityActions, ARacesPrizeOutlastsAKillStraightAfter) {
+TEST_F(ActivityActions, ARacesPrizeAndThePassesBoughtExperienceOutlastAKillStraightAfter) {
     ExpectEachKept({
         {.what = "the first heat's prize",
          .record = [](UserVo& record) { record.stage = 4; },
@@ -27,6 +29,19 @@ TEST_F(ActivityActions, ARacesPrizeOutlastsAKillStraightAfter) {
              [] {
                  EXPECT_TRUE(Game::activityStageCompetitionMgr->HasActivity());
                  EXPECT_FALSE(Game::activityStageCompetitionMgr->IsCanClaimReward(1));
+             }},
+        {.what = "the pass's bought experience",
+         .record =
+             [](UserVo& record) {
+                 record.stage = ActivityTreasureMgr::UnLockStage;
+                 record.diamond = ActivityTreasureMgr::buyExpCostArr[0];
+             },
+         .arrange = [] { Play(1.5); },
+         .act = [] { return Game::activityTreasureMgr->GetActivityTreasure()->BuyExp(); },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::user->ActivityTreasureVo().buyExpCount, 1);
+                 EXPECT_EQ(Game::user->Data().diamond, 0);
              }},
     });
 }
