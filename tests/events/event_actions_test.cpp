@@ -2,6 +2,7 @@
 #include "config/event_tables.h"
 #include "events/event_coin_shop_mgr.h"
 #include "events/event_world.h"
+#include "islands/boost/boost_mgr.h"
 #include "shell/const_define.h"
 #include "support/checked_actions.h"
 
@@ -42,6 +43,15 @@ struct RunningEventActions : CheckedActions {
         ToTheCasinosWeek();
         Casino()->AddCoin(Casino()->EventMileStoneDatas().front().TargetCoin());
     }
+    static constexpr PropType kBoost = PropType::EventBoost20x10Min;
+    static void BoostEarned() {
+        ToTheCasinosWeek();
+        Casino()->boostMgr->AddBoost(kBoost, 1);
+    }
+    static int BoostsOwned() {
+        Play(1);
+        return Casino() ? int(Casino()->boostMgr->GetOwnedBoosts().size()) : -1;
+    }
     static EventCoinShopData* FreeGood() {
         for (EventCoinShopData& good : Casino()->eventCoinShopMgr->CoinShopDatas()) {
             if (good.IsCanFreeBuy()) return &good;
@@ -50,7 +60,7 @@ struct RunningEventActions : CheckedActions {
     }
 };
 
-TEST_F(RunningEventActions, ClaimsPurchasesAndFreeGoodsOutlastAKillStraightAfter) {
+TEST_F(RunningEventActions, ClaimsPurchasesFreeGoodsAndBoostsOutlastAKillStraightAfter) {
     const auto firstPaid = [] {
         Play(1);
         ASSERT_NE(Casino(), nullptr);
@@ -96,6 +106,24 @@ TEST_F(RunningEventActions, ClaimsPurchasesAndFreeGoodsOutlastAKillStraightAfter
                  ASSERT_NE(Casino(), nullptr);
                  EXPECT_EQ(FreeGood(), nullptr) << "its wait runs";
              }},
+        {.what = "a boost earned",
+         .record = AtTheEventsIsland,
+         .arrange = ToTheCasinosWeek,
+         .act =
+             [] {
+                 Casino()->boostMgr->AddBoost(kBoost, 1);
+                 return true;
+             },
+         .expectKept = [] { EXPECT_EQ(BoostsOwned(), 1); }},
+        {.what = "a boost used",
+         .record = AtTheEventsIsland,
+         .arrange = BoostEarned,
+         .act =
+             [] {
+                 Casino()->boostMgr->UseBoost(Casino()->boostMgr->GetOwnedBoosts().at(0));
+                 return true;
+             },
+         .expectKept = [] { EXPECT_EQ(BoostsOwned(), 0); }},
     });
 }
 
