@@ -50,7 +50,9 @@ void PackLimitTimeItem::Init(const std::shared_ptr<PackLimitTimeData>& shown) {
     GetNode()->SetActive(true);
     const PackLimitTimeCfg& row = shown->GetDataCfg();
     textPrice->SetText(IAPMgr::UsdText(row.price));
-    textValue->SetText(std::to_string(row.value));
+    // The figure is what the goods are worth against the price, as a multiple, written as the
+    // periodic packs write theirs.
+    textValue->SetText(Localization::Format("common_package_value", fmt::format("{}x", row.value)));
     const bool isCanBuy = shown->IsCanBuy();
     objBuy->SetActive(isCanBuy);
     objBuyGray->SetActive(!isCanBuy);

@@ -31,8 +31,8 @@ void PackNewPlayerItem::Init(const PackNewPlayerData& shown, int index) {
     GetNode()->SetActive(true);
     textPrice->SetText(IAPMgr::UsdText(shown.GetPrice()));
     // The figure is what the goods are worth against the price, in percent.
-    textValue->SetText(
-        Localization::Format("PackNewPlayerItem_value", GeneralText(shown.GetValue())));
+    textValue->SetText(Localization::Format("common_package_value",
+                                            fmt::format("{}%", GeneralText(shown.GetValue()))));
     const bool isCanBuy = shown.IsCanBuy();
     objBuy->SetActive(isCanBuy);
     objBuyGray->SetActive(!isCanBuy);
