@@ -68,6 +68,11 @@ bool HasBeenPlayedHere(const std::string& saveKey) {
            Platform::BackupStore().HasKey(saveKey);
 }
 
+/// A save that is simply not there, where a game has been played, was lost with its file.
+bool IsSaveLost(const std::string& saveKey, bool isSaveThere) {
+    return !isSaveThere && HasBeenPlayedHere(saveKey) && !Platform::WasSaveSetAside();
+}
+
 /// Set once the clock has gone back: the local copy is newer than all that was stamped up to then.
 std::string OutdatedUpToKey(const std::string& saveKey) {
     return saveKey + ".outdated_up_to";
@@ -173,12 +178,11 @@ void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
         Log::Info("Use Server Data");
         // That is another game, not an older state of this one, and may be all there is of it.
         if (local && local->uid != server->uid) Platform::SecureStore().SetAside(saveKey);
+        if (IsSaveLost(saveKey, isSaveThere)) TellPlayer("save_from_server");
         *data = std::move(*server);
     } else if (auto backup = ReadBackup(saveKey)) {
         Log::Warn("Use Backup Data");
-        // A save that is simply not there, where a game has been played, was lost with its file.
-        if (!isSaveThere && HasBeenPlayedHere(saveKey) && !Platform::WasSaveSetAside())
-            TellPlayer("save_missing");
+        if (IsSaveLost(saveKey, isSaveThere)) TellPlayer("save_missing");
         *data = std::move(*backup);
         // A server that did not answer may hold a newer copy, which this one must not replace.
         data->uid = uid;

@@ -365,6 +365,26 @@ class FaultsTest(unittest.TestCase):
                                   "expect record diamond == 321\n"), ["ok\n", "ok\n"])
         game.end()
 
+    def test_a_lost_save_comes_back_from_the_servers_copy_and_the_player_is_told(self):
+        for loss, parts in [("emptied", ["save.db-wal", "save.db-shm"]),
+                            ("gone with its backup", ["save.db", "save.db-wal", "save.db-shm",
+                                                      "backup.db", "backup.db-wal",
+                                                      "backup.db-shm"])]:
+            with self.subTest(loss):
+                shutil.rmtree(self.folder, ignore_errors=True)
+                # On the server inside the game, to which the first save of a run is sent.
+                game = Game(self.folder)
+                self.assertEqual(game.ask("given diamond = 321\nwait 1\n"), ["ok\n"] * 2)
+                self.assertEqual(game.end(), (0, ""))
+                for part in parts:
+                    (self.folder / part).unlink(missing_ok=True)
+                if loss == "emptied":
+                    (self.folder / "save.db").write_bytes(b"")
+                game = Game(self.folder)
+                self.assertEqual(game.ask("expect text @save_from_server\n"
+                                          "expect record diamond == 321\n"), ["ok\n"] * 2)
+                self.assertEqual(game.end(), (0, ""))
+
     def test_a_save_that_cannot_be_read_is_told_to_the_player(self):
         self.save_a_game()
         (self.folder / "save.key").write_bytes(bytes(32))
