@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "base/log.h"
 #include "cards/cards_mgr.h"
 #include "config/recruit_tables.h"
 #include "rewards/bag/bag_mgr.h"
@@ -30,6 +31,11 @@ TEST_F(DrawActions, MythDrawsAreSoldForTheirPriceAndNotADiamondLess) {
 
     Game::user->AddDiamond(RecruitMythMgr::PriceOf(1), "test");
     ExpectAllowedTimes(1, [&] { return !myth.BuyDraws(1).empty(); });
+
+    Game::user->AddDiamond(RecruitMythMgr::PriceOf(1), "test");
+    myth.CurSelectGroup = -1;
+    ExpectRefused([&] { return !myth.BuyDraws(1).empty(); }, "a group that draws nothing");
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
 }
 
 TEST_F(DrawActions, FreeDrawsComeOneAWaitApartUpToTheDaysLast) {
