@@ -1,3 +1,4 @@
+#include "activities/seven_login/activity_seven_login_mgr.h"
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "activities/stage_competition/stage_competition_vo.h"
 #include "activities/treasure_pass/activity_treasure_mgr.h"
@@ -43,6 +44,16 @@ TEST_F(ActivityActions, ARacesPrizeAndThePassesBoughtExperienceOutlastAKillStrai
                  EXPECT_EQ(Game::user->ActivityTreasureVo().buyExpCount, 1);
                  EXPECT_EQ(Game::user->Data().diamond, 0);
              }},
+    });
+}
+
+TEST_F(ActivityActions, ADayOfTheSevenDayLoginIsSoldForItsDiamondsAndNotOneLess) {
+    ExpectEachSoldForItsPrice({
+        {.what = "a day of the seven-day login",
+         .record = [](UserVo& record) { record.stage = 6; },
+         .arrange = [] { Play(1.5); },
+         .price = [] { return Game::activitySevenLoginMgr->GetDayDiamondCost(); },
+         .act = [] { return Game::activitySevenLoginMgr->PayForLoginDay(); }},
     });
 }
 

@@ -121,4 +121,24 @@ TEST_F(CardActionsOnDisk, AnOutfitASwapAndALinkOutlastAKillStraightAfter) {
     });
 }
 
+TEST_F(CardActionsOnDisk, AnOutfitAndASwapAreSoldForTheirDiamondsAndNotOneLess) {
+    const auto atTen = [](UserVo& record) { record.stage = 10; };
+    ExpectEachSoldForItsPrice({
+        {.what = "an outfit",
+         .record = atTen,
+         .arrange = [] { Game::cardsMgr_->AddCard(SkinOnSale().cardId, 1); },
+         .price = [] { return SkinMgr::kPrice; },
+         .act = [] { return Game::skinMgr->BuySkin(SkinOnSale().ID); }},
+        {.what = "a swap",
+         .record = atTen,
+         .arrange = OwnTwoCaptains,
+         .price = [] { return ConstDefine::CardSwapCost; },
+         .act =
+             [] {
+                 const auto [first, second] = TwoCaptains();
+                 return CardSwap::WithDiamonds(*Captain(first), *Captain(second));
+             }},
+    });
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/widgets/button.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "shop/daily/daily_shop_mgr.h"
 #include "shop/daily/shop_daily_diamond_mgr.h"
 #include "shop/shop_mgr.h"
 #include "support/checked_actions.h"
@@ -47,6 +48,15 @@ TEST_F(ShopActions, CoinsAreExchangedForTheirPriceAndNotADiamondLess) {
     ExpectRefused([&] { return shop.ExchangeCoin(PropType::Diamond); }, "not sold");
     Game::user->AddDiamond(1, "test");
     ExpectAllowedTimes(1, [&] { return shop.ExchangeCoin(hour); });
+}
+
+TEST_F(ShopActions, ADailyOfferIsSoldForItsDiamondsAndNotOneLess) {
+    ExpectEachSoldForItsPrice({
+        {.what = "the day's first offer",
+         .record = [](UserVo& record) { record.stage = 5; },
+         .price = [] { return Game::dailyShopMgr->GetDailyShops().front()->GetPrice(); },
+         .act = [] { return Game::dailyShopMgr->GetDailyShops().front()->Buy(); }},
+    });
 }
 
 }  // namespace

@@ -33,14 +33,19 @@ void ExpectAllowedTimes(int allowed, const CheckedAct& act) {
     ExpectRefused(act, "one beyond the limit of " + std::to_string(allowed));
 }
 
+void CheckedActions::InAGameOfItsOwn(size_t index, const std::function<void()>& play) {
+    Clock::UseVirtual(kStartTime);
+    options.dataDir = folder.Path() / std::to_string(index);
+    options.startRecord.clear();
+    std::filesystem::create_directories(options.dataDir);
+    EarlierRun(play);
+}
+
 void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases) {
     for (size_t index = 0; index < cases.size(); ++index) {
         const Kept& kept = cases[index];
         SCOPED_TRACE(kept.what);
-        Clock::UseVirtual(kStartTime);
-        options.dataDir = folder.Path() / std::to_string(index);
-        std::filesystem::create_directories(options.dataDir);
-        EarlierRun([&] {
+        InAGameOfItsOwn(index, [&] {
             UserVo record;
             if (kept.record) kept.record(record);
             Boot(record);
@@ -53,6 +58,26 @@ void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases) {
             options.startRecord.clear();
             Boot();
             kept.expectKept();
+        });
+    }
+}
+
+void CheckedActions::ExpectEachSoldForItsPrice(const std::vector<Priced>& cases) {
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Priced& priced = cases[index];
+        SCOPED_TRACE(priced.what);
+        InAGameOfItsOwn(index, [&] {
+            UserVo record;
+            if (priced.record) priced.record(record);
+            Boot(record);
+            if (priced.arrange) priced.arrange();
+            const int price = priced.price();
+            ASSERT_GT(price, 0);
+            Game::user->SetAdCounter(price - 1);
+            ExpectRefused(priced.act, "a diamond short");
+            Game::user->SetAdCounter(price);
+            EXPECT_TRUE(priced.act()) << "for the price";
+            EXPECT_EQ(Game::user->AdCounter(), 0);
         });
     }
 }

@@ -34,4 +34,20 @@ protected:
     };
     /// Runs each case in a game folder of its own and expects its effect back after the kill.
     void ExpectEachKept(const std::vector<Kept>& cases);
+
+    /// One purchase for diamonds: the player of `record`, who does `arrange` first, holds a
+    /// diamond less than `price` answers, and then the price itself.
+    struct Priced {
+        std::string what;
+        std::function<void(UserVo&)> record;
+        std::function<void()> arrange;
+        std::function<int()> price;
+        CheckedAct act;
+    };
+    /// Runs each case in a game of its own: refused a diamond short, and sold for all of them.
+    void ExpectEachSoldForItsPrice(const std::vector<Priced>& cases);
+
+private:
+    /// Runs `play` in a game of its own, in a fresh folder, from the start of the clock.
+    void InAGameOfItsOwn(size_t index, const std::function<void()>& play);
 };
