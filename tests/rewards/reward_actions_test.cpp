@@ -4,6 +4,7 @@
 #include "config/recruit_tables.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/prop_use.h"
+#include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "rewards/recruit/recruit_myth_mgr.h"
 #include "shell/game.h"
@@ -79,6 +80,19 @@ TEST_F(DrawActions, ShardsBecomeOnlyTheCaptainsTheyMayAndOnlyWhenWhole) {
     EXPECT_TRUE(isUsed(PropUse::Salvage(shardsS, 9)));
     EXPECT_EQ(shardsS.Count(), 0) << "no more than are held";
     ExpectRefused([&] { return isUsed(PropUse::Salvage(shardsS, 1)); }, "none left");
+}
+
+TEST_F(DrawActions, ADrawScoresBoxOpensAtItsExactScoreOnce) {
+    BootWith(RecruitAccumMgr::UnlockStage, 0);
+    RecruitAccum& boxes = Game::recruitAccumMgr->GetRecruitAccum();
+    const int second = boxes.GetRecruitAccumDatas().at(1).score;
+    boxes.AddScore(second - 1 - boxes.GetCurScore());
+    ExpectRefused([&] { return boxes.Collect(1); }, "a point short");
+    boxes.AddScore(1);
+    ExpectAllowedTimes(1, [&] { return boxes.Collect(1); });
+    ExpectRefused([&] { return boxes.Collect(-1); }, "before the first box");
+    ExpectRefused([&] { return boxes.Collect(int(boxes.GetRecruitAccumDatas().size())); },
+                  "beyond the last box");
 }
 
 }  // namespace
