@@ -1,9 +1,12 @@
+#include "activities/beginner/activity.h"
+#include "activities/beginner/activity_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "activities/stage_competition/stage_competition_vo.h"
 #include "activities/treasure_pass/activity_treasure_mgr.h"
 #include "activities/treasure_pass/activity_treasure_vo.h"
 #include "base/clock.h"
+#include "islands/task/task.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "support/checked_actions.h"
@@ -55,6 +58,22 @@ TEST_F(ActivityActions, ADayOfTheSevenDayLoginIsSoldForItsDiamondsAndNotOneLess)
          .price = [] { return Game::activitySevenLoginMgr->GetDayDiamondCost(); },
          .act = [] { return Game::activitySevenLoginMgr->PayForLoginDay(); }},
     });
+}
+
+TEST_F(ActivityActions, ABeginnersStepIsPaidOnceWhenFinishedAndNotBefore) {
+    UserVo record;
+    record.stage = 6;
+    Boot(record);
+    const auto activity = Game::activityMgr->GetActivity("beginner1");
+    ASSERT_NE(activity, nullptr);
+    const auto task = activity->DictTasks().at(1);
+    const auto claim = [&] { return activity->ClaimStep(1) != nullptr; };
+    task->DataVo()->progress = task->GetTarget() - 1;
+    ExpectRefused(claim, "a step short");
+    task->DataVo()->progress = task->GetTarget();
+    EXPECT_TRUE(claim());
+    ExpectRefused(claim, "the next step not begun");
+    ExpectRefused([&] { return activity->ClaimStep(99) != nullptr; }, "no such line");
 }
 
 }  // namespace
