@@ -26,6 +26,7 @@ enum class Errand {
     CollectRum = 1002,
     Exchange = 1010,
     IslandBattle = 1011,
+    StartNewWorld = 1012,
     IslandBattleCompletedAll = 1014,
     SkyGift = 1016,
 };

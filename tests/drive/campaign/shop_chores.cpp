@@ -22,13 +22,16 @@ namespace {
 /// Kept back for resetting a captain's level.
 constexpr int kDiamondsKept = 40;
 
+bool IsAskedForCaptains() {
+    return !OpenTasks(Errand::Recruit).empty();
+}
+
 /// What the shop may spend: the diamonds but those kept back and, unless the island asks for
 /// captains, those that the card master's deal and the prize wheel's spins still need.
 int DiamondsToSpare() {
+    if (IsAskedForCaptains()) return Game::user->AdCounter();
     const int setAside =
-        OpenTasks(Errand::Recruit).empty()
-            ? OfferChores::DiamondsForTheCardMaster() + ActivityChores::DiamondsForThePrizeWheel()
-            : 0;
+        OfferChores::DiamondsForTheCardMaster() + ActivityChores::DiamondsForThePrizeWheel();
     return Game::user->AdCounter() - kDiamondsKept - setAside;
 }
 
@@ -38,10 +41,22 @@ bool DrawWithTickets(Recruit& pool) {
     return true;
 }
 
+int PriceOfADraw(RecruitType type) {
+    const auto& pools = Game::recruitMgr->GetRecruits();
+    const auto pool = std::ranges::find_if(
+        pools, [type](const auto& recruit) { return recruit->GetRecruitType() == type; });
+    return pool == pools.end() ? 0 : (*pool)->GetDataCfg().amount;
+}
+
+/// The premium pool's draw, or while the island asks for captains and that is out of reach, the
+/// normal pool's cheaper one: the day's free draws may be spent before the task was shown.
 bool DrawWithDiamonds(Recruit& pool) {
-    const RecruitCfg& cfg = pool.GetDataCfg();
-    if (pool.GetRecruitType() != RecruitType::Premium ||
-        !HasReached(RecruitMgr::DiamondRecruitUnlockStage) || DiamondsToSpare() < cfg.amount) {
+    const RecruitType type = pool.GetRecruitType();
+    const bool isWanted =
+        type == RecruitType::Premium || (type == RecruitType::Normal && IsAskedForCaptains() &&
+                                         DiamondsToSpare() < PriceOfADraw(RecruitType::Premium));
+    if (!isWanted || !HasReached(RecruitMgr::DiamondRecruitUnlockStage) ||
+        DiamondsToSpare() < pool.GetDataCfg().amount) {
         return false;
     }
     pool.DoRecruit(pool.SingleOrder());

@@ -126,12 +126,24 @@ private:
                 SailOn();
                 continue;
             }
+            // The new world opens once a day. While a task asks for it, the bot sets out at once,
+            // or coins to spend could keep it at home until the visit is over.
+            if (IsAskedToSetOut() && newWorld.ShouldSetOut()) {
+                Cross([this] { newWorld.SetOut(activeSeconds); });
+                continue;
+            }
             if (events.ShouldComeHome(activeSeconds, waited)) {
                 Cross(EventChores::ComeHome);
                 waited = 0;
                 continue;
             }
             if (IslandChores::CollectCoins()) lastTap = activeSeconds;
+            // A gift crosses the island in a few seconds: it is tapped as it passes, also while
+            // coins are awaited.
+            if (Game::islandMgr->IsNormalModel() && Attempt(giftChores)) {
+                waited = 0;
+                continue;
+            }
             // While only coins come in, only coins can be spent: the first two chores of either
             // list claim tasks and spend coins.
             const bool isWaitingForCoins = waited > 0 && waited < kLongestStep;
@@ -294,13 +306,20 @@ private:
         lastTap = activeSeconds;
     }
 
-    /// One long frame. Whatever it opened is closed again, as a player in a hurry would, unless
-    /// the guide has something to show there.
+    /// One long frame, or frames of a second while a gift is awaited. Whatever it opened is closed
+    /// again, as a player in a hurry would, unless the guide has something to show there.
     void Spend(double seconds) {
-        Clock::Advance(seconds);
-        Scene::Step(seconds);
-        activeSeconds += seconds;
-        if (Game::islandMgr->IsEventModel()) eventSeconds += seconds;
+        // The game's clock beats once a frame at most, and a gift on its way comes after so many
+        // beats: while a task asks for one, the island is watched a second at a time, as a
+        // player watches it.
+        const double frame = OpenTasks(Errand::SkyGift).empty() ? seconds : 1;
+        for (double left = seconds; left > 0; left -= frame) {
+            const double step = std::min(frame, left);
+            Clock::Advance(step);
+            Scene::Step(step);
+            activeSeconds += step;
+            if (Game::islandMgr->IsEventModel()) eventSeconds += step;
+        }
         if (IsGuideShowing()) return;
         UIPage::PopAllPage();
         UIPage::CloseAllUnfixedPages();
@@ -321,6 +340,8 @@ private:
     static bool IsAskedToWinEveryIslandBattle() {
         return !OpenTasks(Errand::IslandBattleCompletedAll).empty();
     }
+
+    static bool IsAskedToSetOut() { return !OpenTasks(Errand::StartNewWorld).empty(); }
 
     static bool IsAskedForIslandBattles() {
         return !OpenTasks(Errand::IslandBattle).empty() || IsAskedToWinEveryIslandBattle();
@@ -437,11 +458,12 @@ private:
         {2, Told(IslandChores::ClaimTask, GuideMgr::TriggerKey::Task,
                  GuideMgr::CheckPoint::TaskCollectReward)},
         {1.5, Told(IslandChores::SpendCoins, GuideMgr::TriggerKey::ClickBtn, "Upgraded")},
-        // A day's island battles won to the last take most of a short visit, so they come first
-        // while a task asks for them.
+        // Island battles run on the day's clock, and a day's run won to the last takes most of a
+        // short visit, so they come first while a task asks for them: the ladder, which pays a
+        // win with the rum for the next, would leave them no time.
         {20,
          [this] {
-             return IsAskedToWinEveryIslandBattle() &&
+             return IsAskedForIslandBattles() &&
                     (islandBattles.FightStage() || islandBattles.ReviveTheFallen());
          }},
         {2, NewWorldChores::ChooseTalent},
@@ -452,8 +474,11 @@ private:
         {4, ShopChores::BuyDailyOffers},
         {6, ShopChores::DrawMyth},
         {3, BattleChores::CollectRum},
-        {3, GiftChores::TapCarrier},
         {3, GiftChores::ClaimMail},
+        // Crews come back hours after they set out: they are sent before the crew and its fights
+        // take the rest of the visit.
+        {3, TradeChores::ClaimOrders},
+        {8, TradeChores::SendCrews},
         {6, ShopChores::Draw},
         {2, ShopChores::ClaimMilestone},
         {3, ActivityChores::ClaimBeginnerSteps},
@@ -480,17 +505,10 @@ private:
         {5, BattleChores::InstantBattle},
         {15, [this] { return battles.FightGuards(); }},
         {15, [this] { return battles.ClimbLadder(); }},
-        {3, TradeChores::ClaimOrders},
-        {8, TradeChores::SendCrews},
-        // A day's island battles take most of a short visit: they are the island's own fights
-        // only while a task asks for them, and then the fallen are brought back too.
-        {20,
-         [this] {
-             return IsAskedForIslandBattles() &&
-                    (islandBattles.FightStage() || islandBattles.ReviveTheFallen());
-         }},
         {3, IslandBattleChores::Shop},
     };
+
+    const std::vector<Chore> giftChores{{3, GiftChores::TapCarrier}};
 
     /// What is left of a visit, once the island, the new world and the event have had theirs.
     const std::vector<Chore> sideChores{
