@@ -26,8 +26,10 @@ STARS = {1: 0, 3: 0, 4: 1.5, 6: 4, 10: 6.4, 20: 9.6, 40: 16, 60: 20.5, 80: 26}
 KNACK = {1: 0.42, 2: 0.8, 4: 1, 10: 1, 20: 1.3, 40: 1.6, 80: 2.5}
 
 # island: the share of the stay that the buildings' prices account for. The rest goes to battles,
-# to tapping, and to coins that lie uncollected between visits.
-COIN_SHARE = {1: 0.6, 2: 0.5, 4: 0.7, 5: 0.05, 6: 0.05, 10: 0.05, 20: 0.1, 40: 0.5, 80: 0.8}
+# to tapping, and to coins that lie uncollected between visits. On the first seas it is a few
+# hundredths: a player who comes once a day finishes an island with the night's coins and sails on
+# early in the visit, and buildings that cost more than the rest of it would hold every visit there.
+COIN_SHARE = {1: 0.6, 2: 0.5, 4: 0.7, 5: 0.05, 6: 0.05, 7: 0.02, 10: 0.01, 20: 0.03, 40: 0.5, 80: 0.8}
 
 
 def stay(island):
