@@ -1,4 +1,5 @@
 #include "card_fixture.h"
+#include "cards/exchange/card_exchange.h"
 #include "cards/link/link_mgr.h"
 #include "cards/skin/skin_mgr.h"
 #include "cards/swap/card_swap.h"
@@ -76,9 +77,17 @@ struct CardActionsOnDisk : CheckedActions {
         Game::cardsMgr()->GetCardById(first)->AddLevel(9);
     }
     static std::shared_ptr<Card> Captain(int id) { return Game::cardsMgr()->GetCardById(id); }
+    /// An A captain with twenty spare copies to trade.
+    static int Donor() {
+        return Game::cardsMgr()
+            ->GetAllCard(Quality::A, Contry::None, ManagerType::None, false)
+            .front()
+            ->GetId();
+    }
+    static constexpr int kSpares = 20;
 };
 
-TEST_F(CardActionsOnDisk, AnOutfitASwapAndALinkOutlastAKillStraightAfter) {
+TEST_F(CardActionsOnDisk, AnOutfitASwapALinkAndAnExchangeOutlastAKillStraightAfter) {
     const auto withDiamonds = [](int diamonds) {
         return [=](UserVo& record) {
             record.stage = 10;
@@ -118,6 +127,16 @@ TEST_F(CardActionsOnDisk, AnOutfitASwapAndALinkOutlastAKillStraightAfter) {
                  return Captain(first)->IsLinked();
              },
          .expectKept = [] { EXPECT_TRUE(Captain(TwoCaptains().first)->IsLinked()); }},
+        {.what = "an exchange of copies",
+         .record = withDiamonds(0),
+         .arrange = [] { Game::cardsMgr_->AddCard(Donor(), 1 + kSpares); },
+         .act =
+             [] {
+                 CardExchange trade(ExchangeCardCfgMgr::Instance().Dict().front());
+                 trade.AutoSelect();
+                 return !trade.ExcuteExchangeCard().cardIds.empty();
+             },
+         .expectKept = [] { EXPECT_LT(Captain(Donor())->Count(), kSpares); }},
     });
 }
 
