@@ -15,6 +15,9 @@ public:
     bool PackReadBoolean();
     /// Malformed UTF-8 becomes U+FFFD.
     std::string PackReadString();
+    /// The same text without a copy where it needs no mending: it views the bytes, or else
+    /// `mended`, which it fills.
+    std::string_view PackReadText(std::string& mended);
 
     size_t Remaining() const { return rest.size(); }
 

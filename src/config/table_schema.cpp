@@ -24,21 +24,25 @@ namespace {
 template <class T>
 struct Cell;
 
-#define CELL(Field, Kind, reading)                                   \
-    template <>                                                      \
-    struct Cell<Field> {                                             \
-        static constexpr CellType kType = CellType::Kind;            \
-        static Field Read(DynamicPacket& packet) { return reading; } \
+#define CELL(Field, Kind, reading)                        \
+    template <>                                           \
+    struct Cell<Field> {                                  \
+        static constexpr CellType kType = CellType::Kind; \
+        static Field Read(DynamicPacket& packet) {        \
+            [[maybe_unused]] std::string mended;          \
+            return reading;                               \
+        }                                                 \
     }
 
 CELL(int, Int, packet.PackReadInt32());
 CELL(float, Float, packet.PackReadFloat());
 CELL(bool, Bool, packet.PackReadBoolean());
 CELL(std::string, Text, packet.PackReadString());
-CELL(std::vector<int>, IntList, SheetGenCommonFunc::GetListInt(packet.PackReadString()));
-CELL(std::vector<float>, FloatList, SheetGenCommonFunc::GetListFloat(packet.PackReadString()));
+// A list is parsed from its text in place.
+CELL(std::vector<int>, IntList, SheetGenCommonFunc::GetListInt(packet.PackReadText(mended)));
+CELL(std::vector<float>, FloatList, SheetGenCommonFunc::GetListFloat(packet.PackReadText(mended)));
 CELL(std::vector<std::string>, TextList,
-     SheetGenCommonFunc::GetListString(packet.PackReadString()));
+     SheetGenCommonFunc::GetListString(packet.PackReadText(mended)));
 
 struct CellReader {
     template <class T>

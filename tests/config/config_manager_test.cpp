@@ -4,7 +4,9 @@
 
 #include "base/codecs.h"
 #include "base/files.h"
+#include "base/strings.h"
 #include "config/card_tables.h"
+#include "config/dynamic_packet.h"
 #include "config/island_tables.h"
 #include "config/profile_tables.h"
 #include "config/reward_tables.h"
@@ -197,10 +199,27 @@ TEST(ConfigFormat, KeepsItsShape) {
     EXPECT_EQ(textKeys, 37);
 }
 
+// Well-formed texts are taken as they lie; any other is rebuilt, each character decoded and
+// encoded again, which makes malformed bytes U+FFFD and long forms short.
+TEST(ConfigTexts, ReadAsTheirCharactersEncodedAgain) {
+    for (const std::string& bytes :
+         {"plain"s, "海盗 \uFFFD ok"s, "\xF0\x9F\xA6\x9C"s, "\xC0\x80"s, "\xE0\x81\xBF"s,
+          "\xF0\x80\x81\xBF"s, "\xE6\xB5"s, "\xF0\x9F\xA6"s, "\xF0\x9F\xA6x"s, "\xBF"s, "\xFF"s,
+          "\xED\xA0\x80"s, "\xF4\x90\x80\x80"s, "a\0b"s}) {
+        std::string expected;
+        for (size_t at = 0; at < bytes.size();) AppendUtf8(expected, DecodeUtf8(bytes, at));
+        const std::string packet = Text(bytes);
+        DynamicPacket reading(packet);
+        EXPECT_EQ(reading.PackReadString(), expected) << testing::PrintToString(bytes);
+    }
+}
+
 TEST(ConfigLists, DifferOnNullAndEmptyParts) {
     EXPECT_THAT(SheetGenCommonFunc::GetListInt("NULL"), IsEmpty());
     EXPECT_THAT(SheetGenCommonFunc::GetListInt(";5;;-7;"), ElementsAre(5, -7));
-    for (const char* bad : {"1.5", "null", "2147483648"}) {
+    EXPECT_THAT(SheetGenCommonFunc::GetListInt(" 4 ;+5;-0;007;2147483647;-2147483648"),
+                ElementsAre(4, 5, 0, 7, INT_MAX, INT_MIN));
+    for (const char* bad : {"1.5", "null", "2147483648", "-", "1-2", "+-3", "12345678901"}) {
         EXPECT_THROW(SheetGenCommonFunc::GetListInt(bad), ConfigError) << bad;
     }
     for (const char* bad : {"", "NULL", "1;;2"}) {
