@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "cards/card.h"
 #include "cards/card_vo.h"
 #include "cards/cards_mgr.h"
@@ -27,7 +28,8 @@ struct ArenaActions : CheckedActions {
 
 using ModeActions = CheckedActions;
 
-TEST_F(ArenaActions, ChallengesAreSoldUpToTheDaysLastPriceAndOnlyForTheDiamondsHeld) {
+TEST_F(ArenaActions,
+       ChallengesAreSoldUpToTheDaysLastPriceUntilTheNextDayAndOnlyForTheDiamondsHeld) {
     int allPrices = 0;
     for (const int price : ConstDefine::PvpBuyCountCost) allPrices += price;
     PvPMgr& arena = Enter(allPrices);
@@ -39,7 +41,9 @@ TEST_F(ArenaActions, ChallengesAreSoldUpToTheDaysLastPriceAndOnlyForTheDiamondsH
     EXPECT_EQ(arena.LeftBuyedChallengeCount(),
               bought + PvPMgr::ChallengesPerPurchase * int(ConstDefine::PvpBuyCountCost.size()));
 
-    arena.SetTodayBuyChallengCount(0);
+    Away(Clock::kDay);
+    Play(1.1);
+    EXPECT_EQ(arena.TodayBuyChallengCount(), 0) << "the next day sells them again";
     Game::user->AddDiamond(ConstDefine::PvpBuyCountCost[0] - 1, "test");
     ExpectRefused([&] { return Bought(arena.BuyChallenges()); }, "a diamond short");
     EXPECT_EQ(arena.BuyChallenges(), PvPMgr::Purchase::TooFewDiamonds);
