@@ -39,7 +39,7 @@ TEST_F(DrawActions, MythDrawsAreSoldForTheirPriceAndNotADiamondLess) {
     EXPECT_EQ(Log::TakeErrors().size(), 1u);
 }
 
-TEST_F(DrawActions, FreeDrawsComeOneAWaitApartUpToTheDaysLast) {
+TEST_F(DrawActions, FreeDrawsComeOneAWaitApartUpToTheDaysLastAndAgainTheNextDay) {
     BootWith(RecruitMgr::FreeRecruitUnlockStage + 1, 0);
     Recruit& free = *Game::recruitMgr->GetRecruitByType(RecruitType::Free);
     const int wait = free.GetDataCfg().freeInterval;
@@ -53,6 +53,9 @@ TEST_F(DrawActions, FreeDrawsComeOneAWaitApartUpToTheDaysLast) {
     }
     Clock::Advance(1);
     ExpectRefused([&] { return free.DrawForFree(); }, "one beyond the day's");
+    Away(Clock::kDay);
+    Play(1.1);
+    EXPECT_TRUE(free.DrawForFree()) << "the next day's first";
 }
 
 TEST_F(DrawActions, ShardsBecomeOnlyTheCaptainsTheyMayAndOnlyWhenWhole) {
