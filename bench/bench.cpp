@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <ctime>
 
 #include "base/clock.h"
@@ -122,6 +124,12 @@ double Bench::ThreadMs() {
 
 double Bench::ProcessMs() {
     return MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+long Bench::FreshPages() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 double Bench::WallMs() {

@@ -35,6 +35,8 @@ public:
     /// what else the machine is busy with.
     static double ThreadMs();
     static double ProcessMs();
+    /// Pages of memory that the process has touched for the first time so far.
+    static long FreshPages();
     static double WallMs();
 
     /// The sample that this share of all the samples does not exceed.

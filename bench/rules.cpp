@@ -12,8 +12,11 @@
 // On the virtual clock the loading screen's fixed waits are only so many cheap frames.
 MEASURE(StartUp) {
     const double cpu = Bench::ProcessMs(), wall = Bench::WallMs();
+    const long faults = Bench::FreshPages();
     Player::Enter(setup);
-    return {{"ms", Bench::ProcessMs() - cpu}, {"wall_ms", Bench::WallMs() - wall}};
+    return {{"ms", Bench::ProcessMs() - cpu},
+            {"wall_ms", Bench::WallMs() - wall},
+            {"fresh_mib", double(Bench::FreshPages() - faults) * 4096 / (1 << 20)}};
 }
 
 MEASURE(LoadTables) {

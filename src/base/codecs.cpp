@@ -1,5 +1,7 @@
 #include "base/codecs.h"
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #define ZLIB_CONST
@@ -17,6 +19,19 @@ const unsigned char* Bytes(std::string_view text) {
 unsigned char* WritableBytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
+
+/// What a gzip stream says, in its last four bytes, that it unpacks to, modulo 4 GiB.
+size_t SaidSize(std::string_view bytes) {
+    if (bytes.size() < 4) return 0;
+    uint32_t size = 0;
+    for (size_t at = 0; at < 4; ++at) {
+        size |= uint32_t{static_cast<unsigned char>(bytes[bytes.size() - 4 + at])} << 8 * at;
+    }
+    return size;
+}
+
+/// No deflate stream unpacks to more than about 1032 times its size.
+constexpr size_t kMostRatio = 1032;
 
 }  // namespace
 
@@ -36,14 +51,20 @@ std::string Gzip(std::string_view bytes) {
 std::optional<std::string> Gunzip(std::string_view bytes, size_t maxSize) {
     z_stream stream{.next_in = Bytes(bytes), .avail_in = static_cast<uInt>(bytes.size())};
     if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) return std::nullopt;
+    // The first room is what the stream says that it unpacks to, and a byte more to tell a longer
+    // one: fresh memory is slow to touch, and room grown by guesses had touched up to three times
+    // what the tables unpack to. A stream that says what it cannot hold is not believed, and one
+    // that says less than it holds grows as before, until the check at its end refuses it.
+    size_t room = std::min({SaidSize(bytes), bytes.size() * kMostRatio, maxSize}) + 1;
     std::string unpacked;
     int status = Z_OK;
     while (status == Z_OK && unpacked.size() <= maxSize) {
-        unpacked.resize(std::min(maxSize + 1, std::max(unpacked.size(), bytes.size() + 64) * 4));
+        unpacked.resize(room);
         stream.next_out = WritableBytes(unpacked) + stream.total_out;
         stream.avail_out = static_cast<uInt>(unpacked.size() - stream.total_out);
         status = inflate(&stream, Z_NO_FLUSH);
         unpacked.resize(stream.total_out);
+        room = std::min(maxSize + 1, std::max(unpacked.size(), bytes.size() + 64) * 4);
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END || unpacked.size() > maxSize) return std::nullopt;

@@ -5,6 +5,8 @@
 #include "base/codecs.h"
 #include "base/enum_names.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 NAMED_ENUM(Rig, Sloop = 2, Brig, Galleon = 7);
@@ -67,6 +69,10 @@ TEST(Codecs, RoundTripAndRefuseDamage) {
     EXPECT_FALSE(Gunzip(packed, bytes.size() - 1));
     EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 3)));
     EXPECT_FALSE(Gunzip(""));
+    // The size at a stream's end makes its room, and is checked as well.
+    for (const std::string& said : {"\x01\0\0\0"s, "\xFF\xFF\xFF\xFF"s, "\xA1\x86\x01\0"s}) {
+        EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 4) + said));
+    }
 
     for (const char* text : {"", "a", "ab", "abc"})
         EXPECT_EQ(DecodeBase64(EncodeBase64(text)), text);
