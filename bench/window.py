@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Measures the real game in a window under Xvfb: first frame, first answered tap, memory, and CPU
-while minimised.
+"""Measures the real game in a window under Xvfb: first frame, how long the loading screen stands,
+first answered tap, memory, and CPU while minimised.
 
     bench/window.py [BUILD_FOLDER] [--shot FILE.xwd]
 
@@ -51,14 +51,35 @@ def display(folder):
         yield folder / "Xvfb_screen0"
 
 
+def probe_of(pixels):
+    """A pixel of the loading screen's backdrop, which holds still until the cover comes."""
+    return len(pixels) - (HEIGHT // 4 * WIDTH + WIDTH // 4) * 4
+
+
 def wait_for_picture(screen, shown):
     with screen.open("rb") as file, mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ) as pixels:
-        probe = len(pixels) - (HEIGHT // 4 * WIDTH + WIDTH // 4) * 4
+        probe = probe_of(pixels)
         deadline = time.monotonic() + LOADING_SECONDS
         while any(pixels[probe : probe + 3]) != shown:
             if time.monotonic() > deadline:
                 raise SystemExit("the window did not " + ("appear" if shown else "go"))
             time.sleep(0.002)
+
+
+def time_loading_screen(game, screen):
+    """From the loading screen's first frame until the cover starts to come over it."""
+    wait_for_picture(screen, shown=False)
+    with screen.open("rb") as file, mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ) as pixels:
+        probe = probe_of(pixels)
+        with running(game):
+            wait_for_picture(screen, shown=True)
+            shown, first = time.monotonic(), pixels[probe : probe + 3]
+            deadline = shown + LOADING_SECONDS
+            while pixels[probe : probe + 3] == first:
+                if time.monotonic() > deadline:
+                    raise SystemExit("the cover did not come")
+                time.sleep(0.002)
+            return time.monotonic() - shown
 
 
 def bottom_bar(pixels):
@@ -159,6 +180,9 @@ def measure(build, folder, shot):
     with display(folder) as screen:
         wall, cpu = zip(*(time_first_frame(game, screen) for _ in range(STARTS)))
         print(f"first frame: {statistics.median(wall):.2f} s, {statistics.median(cpu):.2f} s of CPU")
+        standing = [time_loading_screen(game, screen) for _ in range(STARTS)]
+        print(f"loading screen: {statistics.median(standing):.2f} s until the cover starts "
+              f"(longest {max(standing):.2f})")
         with running(game) as process:
             time.sleep(LOADING_SECONDS)
             print(f"CPU at the home screen: {cpu_percent(process):.0f}% of a core")
