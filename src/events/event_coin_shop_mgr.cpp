@@ -74,16 +74,25 @@ void EventCoinShopData::SetLastBuyTime(int64_t time) {
     dataVo->lastBuyTime = time;
 }
 
-void EventCoinShopData::Buy() {
+bool EventCoinShopData::IsReadyToBuy() const {
+    if (IsFree()) return IsCanFreeBuy() && GetFreeNum() > 0;
+    return Game::user->IsDiamondEnough(GetPrice());
+}
+
+bool EventCoinShopData::Buy() {
+    if (!IsReadyToBuy()) return false;
     PayAndGrant();
     // Saved with the payment, so that a game closed at once neither loses what the diamonds bought
     // nor hands back a free one that was taken.
     Game::user->Save();
+    return true;
 }
 
-void EventCoinShopData::BuyAll() {
+bool EventCoinShopData::BuyAll() {
+    if (!IsFree() || !IsReadyToBuy()) return false;
     for (int count = GetFreeNum(); count > 0; --count) PayAndGrant();
     Game::user->Save();
+    return true;
 }
 
 void EventCoinShopData::PayAndGrant() {

@@ -37,13 +37,16 @@ public:
     /// 0 ends the wait for the next free one, as an advert does.
     void SetLastBuyTime(int64_t time);
 
-    /// Pays, grants and saves one. The dialog has checked the price or the free count first.
-    void Buy();
-    /// Takes every free one left today.
-    void BuyAll();
+    /// Pays, grants and saves one. False, changing nothing, for a free one still waiting or gone
+    /// for the day, or a priced one that the diamonds do not reach.
+    bool Buy();
+    /// Takes every free one left today. False, changing nothing, unless a free one is ready.
+    bool BuyAll();
     void TickPerSecond();
 
 private:
+    /// A free one is ready and left today, or the diamonds reach the price.
+    bool IsReadyToBuy() const;
     void PayAndGrant();
 
     std::shared_ptr<EventCoinShopVo> dataVo;

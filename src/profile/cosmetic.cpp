@@ -12,10 +12,11 @@ std::string Cosmetic::GetDesc() const {
     return Localization::Get(descKey);
 }
 
-void Cosmetic::Buy() const {
-    if (!IsForSale()) return;
+bool Cosmetic::Buy() const {
+    if (!IsForSale() || !Game::user->IsDiamondEnough(price)) return false;
     Game::user->AddDiamond(-price, purchaseSource);
     owned->Add(id, false);
+    return true;
 }
 
 bool Cosmetic::Use() const {

@@ -24,8 +24,9 @@ public:
     bool IsForSale() const { return price > 0 && !IsOwn(); }
 
     void RemoveNewTag() const { owned->RemoveNewTag(id); }
-    /// Pays for it, without putting it on. The caller has seen to it that the diamonds suffice.
-    void Buy() const;
+    /// Pays for it, without putting it on. False, changing nothing, when it is not for sale or
+    /// the diamonds do not reach its price.
+    bool Buy() const;
     /// False, changing nothing, when it is not owned.
     bool Use() const;
 

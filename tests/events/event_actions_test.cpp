@@ -52,6 +52,12 @@ struct RunningEventActions : CheckedActions {
         Play(1);
         return Casino() ? int(Casino()->boostMgr->GetOwnedBoosts().size()) : -1;
     }
+    static EventCoinShopData* PricedGood() {
+        for (EventCoinShopData& good : Casino()->eventCoinShopMgr->CoinShopDatas()) {
+            if (!good.IsFree()) return &good;
+        }
+        return nullptr;
+    }
     static EventCoinShopData* FreeGood() {
         for (EventCoinShopData& good : Casino()->eventCoinShopMgr->CoinShopDatas()) {
             if (good.IsCanFreeBuy()) return &good;
@@ -97,8 +103,7 @@ TEST_F(RunningEventActions, ClaimsPurchasesFreeGoodsAndBoostsOutlastAKillStraigh
          .act =
              [] {
                  EventCoinShopData* good = FreeGood();
-                 if (good) good->Buy();
-                 return good != nullptr;
+                 return good && good->Buy();
              },
          .expectKept =
              [] {
@@ -125,6 +130,38 @@ TEST_F(RunningEventActions, ClaimsPurchasesFreeGoodsAndBoostsOutlastAKillStraigh
              },
          .expectKept = [] { EXPECT_EQ(BoostsOwned(), 0); }},
     });
+}
+
+TEST_F(RunningEventActions, ACoinShopsPricedGoodIsSoldForItsDiamondsAndNotOneLess) {
+    ExpectEachSoldForItsPrice({
+        {.what = "a priced good of the coin shop",
+         .record = AtTheEventsIsland,
+         .arrange =
+             [] {
+                 ToTheCasinosWeek();
+                 ASSERT_NE(PricedGood(), nullptr);
+             },
+         .price = [] { return PricedGood()->GetPrice(); },
+         .act = [] { return PricedGood()->Buy(); }},
+    });
+}
+
+TEST_F(RunningEventActions, ACoinShopsFreeGoodWaitsItsTimeAndComesTenTimesADay) {
+    UserVo record;
+    AtTheEventsIsland(record);
+    Boot(record);
+    ToTheCasinosWeek();
+    EventCoinShopData* good = FreeGood();
+    ASSERT_NE(good, nullptr);
+    ASSERT_TRUE(good->Buy());
+    ExpectRefused([&] { return good->Buy(); }, "while its wait runs");
+    ExpectRefused([&] { return good->BuyAll(); }, "all of them while the wait runs");
+    ExpectAllowedTimes(EventCoinShopData::FreePreDayMaxCount - 1, [&] {
+        good->SetLastBuyTime(0);  // as an advert does
+        return good->Buy();
+    });
+    good->SetLastBuyTime(0);
+    ExpectRefused([&] { return good->BuyAll(); }, "all of them with none left today");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "profile/art/art_seting_mgr.h"
+#include "profile/avatar/avatar_mgr.h"
+#include "shell/game.h"
+#include "support/checked_actions.h"
+
+namespace {
+
+struct ProfileActions : CheckedActions {
+    /// A look for sale, as the table has it on a fresh game.
+    static Priced LookForSale(std::string what, std::function<const Cosmetic*()> look) {
+        return {.what = std::move(what),
+                .price = [look] { return look()->GetPrice(); },
+                .act = [look] { return look()->Buy(); }};
+    }
+};
+
+TEST_F(ProfileActions, EachKindOfLookIsSoldForItsDiamondsAndNotOneLess) {
+    ExpectEachSoldForItsPrice({
+        LookForSale("an avatar", [] { return Game::avatarMgr->GetAvatarDataById("3"); }),
+        LookForSale("a frame", [] { return Game::avatarMgr->GetAvatarFrameDataById("3"); }),
+        LookForSale("a death effect", [] { return Game::artSetingMgr->GetDieEffectDataById("2"); }),
+        LookForSale("a battle screen",
+                    [] { return Game::artSetingMgr->GetBattleScreenDataById("5"); }),
+    });
+}
+
+}  // namespace
