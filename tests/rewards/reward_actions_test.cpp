@@ -39,6 +39,13 @@ TEST_F(DrawActions, MythDrawsAreSoldForTheirPriceAndNotADiamondLess) {
     EXPECT_EQ(Log::TakeErrors().size(), 1u);
 }
 
+TEST_F(DrawActions, MythDrawsWaitForTheirIsland) {
+    BootWith(RecruitMythMgr::UnLockStage - 1, RecruitMythMgr::PriceOf(10));
+    RecruitMythMgr& myth = *Game::recruitMythMgr;
+    ExpectRefused([&] { return !myth.BuyDraws(1).empty(); }, "an island before the pool's");
+    ExpectRefused([&] { return !myth.BuyDraws(10).empty(); }, "ten, an island before");
+}
+
 TEST_F(DrawActions, FreeDrawsComeOneAWaitApartUpToTheDaysLastAndAgainTheNextDay) {
     BootWith(RecruitMgr::FreeRecruitUnlockStage + 1, 0);
     Recruit& free = *Game::recruitMgr->GetRecruitByType(RecruitType::Free);

@@ -5,6 +5,7 @@
 #include "shell/user.h"
 #include "shop/daily/daily_shop_mgr.h"
 #include "shop/daily/shop_daily_diamond_mgr.h"
+#include "shop/packs/pack_new_player_mgr.h"
 #include "shop/shop_mgr.h"
 #include "support/checked_actions.h"
 #include "ui/ui_page.h"
@@ -48,6 +49,20 @@ TEST_F(ShopActions, CoinsAreExchangedForTheirPriceAndNotADiamondLess) {
     ExpectRefused([&] { return shop.ExchangeCoin(PropType::Diamond); }, "not sold");
     Game::user->AddDiamond(1, "test");
     ExpectAllowedTimes(1, [&] { return shop.ExchangeCoin(hour); });
+}
+
+TEST_F(ShopActions, TheFirstPurchasesCardIsGrantedOnceAndOnlyAfterAPurchase) {
+    BootWith(0);
+    PackNewPlayerMgr& packs = *Game::packNewPlayerMgr;
+    const auto claim = [&] {
+        return packs.ClaimFirstPurchaseReward(PackNewPlayerMgr::firstPurchaseCardIds[0]);
+    };
+    ExpectRefused(claim, "before any purchase");
+    Game::user->PurchaseSuccess();
+    ExpectAllowedTimes(1, claim);
+    ExpectRefused(
+        [&] { return packs.ClaimFirstPurchaseReward(PackNewPlayerMgr::firstPurchaseCardIds[1]); },
+        "another card after the first");
 }
 
 TEST_F(ShopActions, ADailyOfferIsSoldForItsDiamondsAndNotOneLess) {

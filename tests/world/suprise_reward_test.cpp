@@ -152,7 +152,7 @@ TEST_F(Surprise, TheDialogsClaimsPayTheirMultiplesAndCountOneGift) {
     surprise.SendOut(Coins);
     const double plain = surprise.GetCarriageReward().propNum;
     const BigDouble coins = Game::user->Coin();
-    EXPECT_DOUBLE_EQ(surprise.ClaimCarriage(true).propNum, 10 * plain);
+    EXPECT_DOUBLE_EQ(surprise.ClaimCarriage(true)->propNum, 10 * plain);
     EXPECT_NEAR((Game::user->Coin() - coins).ToDouble(), 10 * plain, plain * 1e-9);
     EXPECT_EQ(surprise.GetRemainingCount(Coins), SupriseRewardMgr::CoinsLimit - 1);
     EXPECT_FALSE(surprise.IsCanShowSupriseReward());

@@ -44,13 +44,30 @@ TEST_F(WorldActions, GiftsAndExtraOrdersOutlastAKillStraightAfter) {
         {.what = "a carriage after its advert",
          .record = atStage(SupriseRewardMgr::UnLockStage, 0),
          .arrange = [] { Game::supriseRewardMgr->SendOut(Coins); },
-         .act = [] { return Game::supriseRewardMgr->ClaimCarriage(true).propNum > 0; },
+         .act = [] { return Game::supriseRewardMgr->ClaimCarriage(true).has_value(); },
          .expectKept =
              [] {
                  EXPECT_EQ(Game::supriseRewardMgr->GetRemainingCount(Coins),
                            SupriseRewardMgr::CoinsLimit - 1);
              }},
     });
+}
+
+TEST_F(WorldActions, ACarriageIsClaimedOnlyWhileOneIsOut) {
+    UserVo record;
+    record.stage = SupriseRewardMgr::UnLockStage;
+    Boot(record);
+    SupriseRewardMgr& surprise = *Game::supriseRewardMgr;
+    const auto claim = [&] { return surprise.ClaimCarriage(true).has_value(); };
+    ExpectRefused(claim, "no gift out");
+    surprise.SendOut(Rum);
+    ExpectRefused(claim, "a box out, not a carriage");
+    EXPECT_TRUE(surprise.IsCanShowSupriseReward()) << "the box stays out";
+    surprise.HideSupriseReward();
+    surprise.SendOut(Coins);
+    ASSERT_EQ(surprise.GetSupriseRewardType(), Coins);
+    ExpectAllowedTimes(1, claim);
+    EXPECT_EQ(surprise.GetRemainingCount(Coins), SupriseRewardMgr::CoinsLimit - 1);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ RewardList RecruitMythMgr::DoRecruit(int num) {
 
 RewardList RecruitMythMgr::BuyDraws(int num) {
     const std::string source = "DrawMythCard";
+    if (!HasMythChest()) return {};
     if (!Game::user->IsDiamondEnough(PriceOf(num), true)) return {};
     const RewardList rewards = DoRecruit(num);
     if (rewards.empty()) return {};

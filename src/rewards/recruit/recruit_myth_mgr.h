@@ -27,7 +27,8 @@ public:
     static int PriceOf(int num) {
         return num == Recruit::kTenDraw ? MythRecruit10Diamond : num * MythRecruit1Diamond;
     }
-    /// Pays, draws and grants. Gives nothing, and says why, when the diamonds do not suffice.
+    /// Pays, draws and grants. Gives nothing before the pool's island, and nothing, saying why,
+    /// when the diamonds do not suffice.
     RewardList BuyDraws(int num);
 
     int CurSelectGroup = 1;

@@ -184,10 +184,12 @@ bool PackNewPlayerMgr::IsCanShowFirstPurchaseEntry() const {
     return Game::user->PurchaseTimes() < 1 || dataVo->firstPurchaseState == 0;
 }
 
-void PackNewPlayerMgr::ClaimFirstPurchaseReward(int cardId) {
+bool PackNewPlayerMgr::ClaimFirstPurchaseReward(int cardId) {
+    if (!IsCanClaimFirstPurchaseReward()) return false;
     dataVo->firstPurchaseState = 1;
     Game::rewardMgr->ApplyReward(RewardData(PropType::Card, 1, cardId), "FirstPurchase");
     RecruitShowAnimationPage::ShowNewCard(cardId);
     Emit(Event::FirstPurchaseStateChange);
     EventAnalyticsMgr::LogEvent("claim_first_purchase");
+    return true;
 }

@@ -79,8 +79,9 @@ public:
     bool IsCanShowFirstPurchaseReward() const { return isCanShowFirstPurchaseReward; }
     bool IsCanClaimFirstPurchaseReward() const;
     bool IsCanShowFirstPurchaseEntry() const;
-    /// The caller offers the choice only while it can be claimed.
-    void ClaimFirstPurchaseReward(int cardId);
+    /// Grants the chosen card once, after the first purchase. False, changing nothing, while it
+    /// cannot be claimed.
+    bool ClaimFirstPurchaseReward(int cardId);
 
 private:
     void InitCfgs();

@@ -233,7 +233,8 @@ void SupriseRewardMgr::CollectCarriageRewards() {
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::ClickIslandMoveObject, BigDouble(1));
 }
 
-RewardData SupriseRewardMgr::ClaimCarriage(bool isAfterAdvert) {
+std::optional<RewardData> SupriseRewardMgr::ClaimCarriage(bool isAfterAdvert) {
+    if (supriseRewardType != SupriseRewardType::Coins) return std::nullopt;
     RewardData reward = GetCarriageReward();
     if (isAfterAdvert) reward.propNum *= CarriageAdvertMultiple;
     Game::rewardMgr->ApplyReward(reward, SourceOf(reward));

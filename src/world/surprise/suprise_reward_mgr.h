@@ -80,8 +80,8 @@ public:
     /// An advert pays the carriage's coins this many times over.
     static constexpr int CarriageAdvertMultiple = 10;
     /// The coins dialog's claim, `CarriageAdvertMultiple` times over after an advert: it ends the
-    /// gift, counts one and saves.
-    RewardData ClaimCarriage(bool isAfterAdvert);
+    /// gift, counts one and saves. None, changing nothing, when no carriage is out.
+    std::optional<RewardData> ClaimCarriage(bool isAfterAdvert);
     /// A box's claim for diamonds: so many times the box, for so many diamonds.
     struct DiamondClaim {
         int multiple = 1;

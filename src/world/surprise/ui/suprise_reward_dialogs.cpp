@@ -57,8 +57,8 @@ void SupriseRewardCoinsDialog::OnClaimClicked() {
 void SupriseRewardCoinsDialog::OnNoAdClicked() {}
 
 void SupriseRewardCoinsDialog::Claim(bool isAfterAdvert) {
-    RewardFlyMgr::FlyReward(Game::supriseRewardMgr->ClaimCarriage(isAfterAdvert),
-                            *imgIcon->GetNode());
+    if (const auto reward = Game::supriseRewardMgr->ClaimCarriage(isAfterAdvert))
+        RewardFlyMgr::FlyReward(*reward, *imgIcon->GetNode());
     Close();
 }
 
