@@ -65,6 +65,20 @@ TEST_F(ShopActions, TheFirstPurchasesCardIsGrantedOnceAndOnlyAfterAPurchase) {
         "another card after the first");
 }
 
+TEST_F(ShopActions, TheFirstPurchasesCardIsKeptThroughAKillStraightAfterItsClaim) {
+    const int cardId = PackNewPlayerMgr::firstPurchaseCardIds[0];
+    ExpectEachKept({
+        {.what = "the first purchase's card",
+         .record = [](UserVo& record) { record.purchaseTimes = 1; },
+         .act = [&] { return Game::packNewPlayerMgr->ClaimFirstPurchaseReward(cardId); },
+         .expectKept =
+             [&] {
+                 EXPECT_EQ(Game::user->PackNewPlayerVo().firstPurchaseState, 1);
+                 EXPECT_EQ(HoldingsNow()["captain " + std::to_string(cardId)], 1);
+             }},
+    });
+}
+
 TEST_F(ShopActions, ADailyOfferIsSoldForItsDiamondsAndNotOneLess) {
     ExpectEachSoldForItsPrice({
         {.what = "the day's first offer",

@@ -188,6 +188,8 @@ bool PackNewPlayerMgr::ClaimFirstPurchaseReward(int cardId) {
     if (!IsCanClaimFirstPurchaseReward()) return false;
     dataVo->firstPurchaseState = 1;
     Game::rewardMgr->ApplyReward(RewardData(PropType::Card, 1, cardId), "FirstPurchase");
+    // The captain was paid for with the first purchase, so a kill straight after must keep it.
+    Game::user->Save();
     RecruitShowAnimationPage::ShowNewCard(cardId);
     Emit(Event::FirstPurchaseStateChange);
     EventAnalyticsMgr::LogEvent("claim_first_purchase");
