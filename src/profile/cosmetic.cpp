@@ -16,6 +16,8 @@ bool Cosmetic::Buy() const {
     if (!IsForSale() || !Game::user->IsDiamondEnough(price)) return false;
     Game::user->AddDiamond(-price, purchaseSource);
     owned->Add(id, false);
+    // Bought for diamonds, so a kill straight after must neither lose the look nor the price.
+    Game::user->Save();
     return true;
 }
 

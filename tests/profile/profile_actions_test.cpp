@@ -1,6 +1,7 @@
 #include "profile/art/art_seting_mgr.h"
 #include "profile/avatar/avatar_mgr.h"
 #include "shell/game.h"
+#include "shell/user.h"
 #include "support/checked_actions.h"
 
 namespace {
@@ -21,6 +22,21 @@ TEST_F(ProfileActions, EachKindOfLookIsSoldForItsDiamondsAndNotOneLess) {
         LookForSale("a death effect", [] { return Game::artSetingMgr->GetDieEffectDataById("2"); }),
         LookForSale("a battle screen",
                     [] { return Game::artSetingMgr->GetBattleScreenDataById("5"); }),
+    });
+}
+
+TEST_F(ProfileActions, ABoughtLookIsKeptThroughAKillStraightAfterIt) {
+    constexpr int kDiamonds = 100'000;
+    ExpectEachKept({
+        {.what = "an avatar",
+         .record = [](UserVo& record) { record.diamond = kDiamonds; },
+         .act = [] { return Game::avatarMgr->GetAvatarDataById("3")->Buy(); },
+         .expectKept =
+             [] {
+                 const Cosmetic* look = Game::avatarMgr->GetAvatarDataById("3");
+                 EXPECT_TRUE(look->IsOwn());
+                 EXPECT_EQ(Game::user->Data().diamond, kDiamonds - look->GetPrice());
+             }},
     });
 }
 

@@ -46,6 +46,20 @@ TEST_F(DrawActions, MythDrawsWaitForTheirIsland) {
     ExpectRefused([&] { return !myth.BuyDraws(10).empty(); }, "ten, an island before");
 }
 
+TEST_F(DrawActions, MythDrawsAreKeptThroughAKillStraightAfterThem) {
+    const int price = RecruitMythMgr::PriceOf(1);
+    ExpectEachKept({
+        {.what = "a myth draw",
+         .record =
+             [price](UserVo& record) {
+                 record.stage = RecruitMythMgr::UnLockStage;
+                 record.diamond = price;
+             },
+         .act = [] { return !Game::recruitMythMgr->BuyDraws(1).empty(); },
+         .expectKept = [] { EXPECT_EQ(Game::user->Data().diamond, 0); }},
+    });
+}
+
 TEST_F(DrawActions, FreeDrawsComeOneAWaitApartUpToTheDaysLastAndAgainTheNextDay) {
     BootWith(RecruitMgr::FreeRecruitUnlockStage + 1, 0);
     Recruit& free = *Game::recruitMgr->GetRecruitByType(RecruitType::Free);

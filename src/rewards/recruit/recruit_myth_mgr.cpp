@@ -51,5 +51,8 @@ RewardList RecruitMythMgr::BuyDraws(int num) {
     if (rewards.empty()) return {};
     Game::user->AddDiamond(-PriceOf(num), source);
     Game::rewardMgr->ApplyReward(rewards, source);
+    // Saved with the payment: a kill straight after must keep the captains drawn, and may not
+    // give the draw back to be made again.
+    Game::user->Save();
     return rewards;
 }
