@@ -1,5 +1,6 @@
 // Bakes the measures and distance fields of every character in the game's texts, in each font that
-// a face would draw it with, so that the game makes none of them while it plays.
+// a face would draw it with, and the kerning of every pair of them in a font that kerns, so that
+// the game makes none of them while it plays.
 //   saltwind-fields FONTS TEXTS PACK
 // FONTS holds the game's fonts, TEXTS its texts in every language (*.txt), and PACK is written.
 
@@ -10,7 +11,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "base/strings.h"
 #include "engine/text/field_pack.h"
@@ -77,6 +80,55 @@ void Bake(std::span<FieldPack::Character> characters, const Sources& sources) {
     }
 }
 
+/// Every pair of the characters of each font but the last, which stands in for the others,
+/// thickened, and is never kerned.
+std::vector<FieldPack::Pair> PairsOf(const std::vector<FieldPack::Character>& characters) {
+    std::map<std::string_view, std::vector<char32_t>> codes;
+    for (const FieldPack::Character& character : characters) {
+        if (character.font != GlyphSource::FontsFor(FontFace::Display).back()) {
+            codes[character.font].push_back(character.code);
+        }
+    }
+    std::vector<FieldPack::Pair> pairs;
+    for (const auto& [font, ofFont] : codes) {
+        for (char32_t first : ofFont) {
+            for (char32_t second : ofFont) pairs.push_back({font, first, second, 0});
+        }
+    }
+    return pairs;
+}
+
+void Measure(std::span<FieldPack::Pair> pairs, const Sources& sources) {
+    std::map<std::pair<std::string_view, char32_t>, int> alone;
+    const auto widthAlone = [&](std::string_view font, char32_t code) {
+        const auto [entry, isNew] = alone.try_emplace({font, code});
+        if (isNew) entry->second = sources.at(font)->WidthBetweenBars({&code, 1});
+        return entry->second;
+    };
+    for (FieldPack::Pair& pair : pairs) {
+        const GlyphSource& source = *sources.at(pair.font);
+        pair.kerning =
+            GlyphSource::Kerning(source.WidthBetweenBars(std::u32string{pair.first, pair.second}),
+                                 widthAlone(pair.font, pair.first),
+                                 widthAlone(pair.font, pair.second), source.WidthBetweenBars({}));
+    }
+}
+
+/// Shares the work out among the threads, each with fonts of its own.
+template <class Item>
+void InThreads(std::vector<Item>& items, void (*work)(std::span<Item>, const Sources&),
+               const std::vector<Sources>& perThread) {
+    std::vector<std::thread> threads;
+    const size_t share = (items.size() + kThreads - 1) / kThreads;
+    for (size_t thread = 0; thread < kThreads; ++thread) {
+        const size_t begin = std::min(items.size(), thread * share);
+        const size_t count = std::min(share, items.size() - begin);
+        threads.emplace_back(work, std::span(items).subspan(begin, count),
+                             std::cref(perThread[thread]));
+    }
+    for (std::thread& thread : threads) thread.join();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,17 +149,12 @@ int main(int argc, char** argv) {
         // since opening one is not safe beside another thread's.
         std::vector<Sources> perThread;
         for (size_t thread = 0; thread < kThreads; ++thread) perThread.push_back(Open(fonts));
-        std::vector<std::thread> threads;
-        const size_t share = (characters.size() + kThreads - 1) / kThreads;
-        for (size_t thread = 0; thread < kThreads; ++thread) {
-            const size_t begin = std::min(characters.size(), thread * share);
-            const size_t count = std::min(share, characters.size() - begin);
-            threads.emplace_back(Bake, std::span(characters).subspan(begin, count),
-                                 std::cref(perThread[thread]));
-        }
-        for (std::thread& thread : threads) thread.join();
-        FieldPack::Write(argv[3], fonts, characters);
-        std::cout << "baked " << characters.size() << " characters\n";
+        InThreads(characters, &Bake, perThread);
+        std::vector<FieldPack::Pair> pairs = PairsOf(characters);
+        InThreads(pairs, &Measure, perThread);
+        FieldPack::Write(argv[3], fonts, characters, pairs);
+        std::cout << "baked " << characters.size() << " characters and " << pairs.size()
+                  << " pairs\n";
     } catch (const std::exception& error) {
         std::cerr << "saltwind-fields: " << error.what() << "\n";
         return 1;

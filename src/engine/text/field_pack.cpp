@@ -15,7 +15,7 @@ namespace {
 
 /// The last digit changes whenever a field or a measure is made otherwise, so that the game never
 /// shows fields of an older kind.
-constexpr std::array<char, 8> kMagic = {'S', 'W', 'F', 'I', 'E', 'L', 'D', '1'};
+constexpr std::array<char, 8> kMagic = {'S', 'W', 'F', 'I', 'E', 'L', 'D', '2'};
 constexpr int kPackingLevel = 3;
 
 /// Every font that a face may try, in the order of their keys.
@@ -29,11 +29,14 @@ struct Header {
     uint32_t count = 0;
     uint32_t fonts = 0;
     std::array<uint64_t, 3> fontBytes{};
+    uint32_t pairs = 0;
+    uint32_t unused = 0;
 };
 
-Header HeaderFor(const std::filesystem::path& fonts, size_t count) {
+Header HeaderFor(const std::filesystem::path& fonts, size_t count, size_t pairs) {
     Header header;
     header.count = uint32_t(count);
+    header.pairs = uint32_t(pairs);
     header.fonts = uint32_t(Fonts().size());
     for (size_t font = 0; font < Fonts().size(); ++font) {
         std::error_code error;
@@ -67,11 +70,16 @@ FieldPack::FieldPack(const std::filesystem::path& file, const std::filesystem::p
     descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     Header header;
     if (descriptor < 0 || !ReadAll(descriptor, &header, sizeof header, 0)) return;
-    const Header expected = HeaderFor(fonts, header.count);
+    const Header expected = HeaderFor(fonts, header.count, header.pairs);
     if (std::memcmp(&header, &expected, sizeof header) != 0) return;
     entries.resize(header.count);
-    if (!ReadAll(descriptor, entries.data(), entries.size() * sizeof(Entry), sizeof header)) {
+    kerned.resize(header.pairs);
+    const size_t entryBytes = entries.size() * sizeof(Entry);
+    if (!ReadAll(descriptor, entries.data(), entryBytes, sizeof header) ||
+        !ReadAll(descriptor, kerned.data(), kerned.size() * sizeof(Kerned),
+                 sizeof header + entryBytes)) {
         entries.clear();
+        kerned.clear();
     }
 }
 
@@ -80,7 +88,7 @@ FieldPack::~FieldPack() {
 }
 
 void FieldPack::Write(const std::filesystem::path& file, const std::filesystem::path& fonts,
-                      const std::vector<Character>& characters) {
+                      const std::vector<Character>& characters, const std::vector<Pair>& pairs) {
     std::vector<std::pair<Entry, const Character*>> sorted;
     for (const Character& character : characters) {
         const std::optional<uint32_t> key = KeyOf(character.font, character.code);
@@ -101,9 +109,18 @@ void FieldPack::Write(const std::filesystem::path& file, const std::filesystem::
     }
     std::ranges::sort(sorted, {}, [](const auto& each) { return each.first.key; });
 
-    const Header header = HeaderFor(fonts, sorted.size());
+    std::vector<Kerned> kerned;
+    for (const Pair& pair : pairs) {
+        const std::optional<uint32_t> first = KeyOf(pair.font, pair.first);
+        if (!first || pair.second > 0xffffff) throw std::runtime_error("a pair of an unknown font");
+        if (pair.kerning != 0)
+            kerned.push_back({uint64_t(*first) << 24 | pair.second, pair.kerning});
+    }
+    std::ranges::sort(kerned, {}, &Kerned::pair);
+
+    const Header header = HeaderFor(fonts, sorted.size(), kerned.size());
     std::string fields;
-    size_t offset = sizeof header + sorted.size() * sizeof(Entry);
+    size_t offset = sizeof header + sorted.size() * sizeof(Entry) + kerned.size() * sizeof(Kerned);
     for (auto& [entry, character] : sorted) {
         if (!character->field) continue;
         const DistanceField& field = *character->field;
@@ -124,6 +141,8 @@ void FieldPack::Write(const std::filesystem::path& file, const std::filesystem::
     for (const auto& [entry, character] : sorted) {
         out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
     }
+    out.write(reinterpret_cast<const char*>(kerned.data()),
+              std::streamsize(kerned.size() * sizeof(Kerned)));
     out << fields;
     if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
@@ -141,6 +160,17 @@ std::optional<GlyphSource::Metrics> FieldPack::MetricsOf(std::string_view font,
     if (!entry) return std::nullopt;
     return GlyphSource::Metrics{entry->left, entry->right, entry->bottom, entry->top,
                                 entry->advance};
+}
+
+std::optional<int> FieldPack::KerningOf(std::string_view font, char32_t first,
+                                        char32_t second) const {
+    // The last font stands in for the others, thickened, and is never kerned.
+    if (font == Fonts().back()) return std::nullopt;
+    const Entry* entry = Find(font, first);
+    if (!entry || !Find(font, second)) return std::nullopt;
+    const uint64_t pair = uint64_t(entry->key) << 24 | second;
+    const auto found = std::ranges::lower_bound(kerned, pair, {}, &Kerned::pair);
+    return found != kerned.end() && found->pair == pair ? found->kerning : 0;
 }
 
 std::optional<DistanceField> FieldPack::FieldOf(std::string_view font, char32_t code) const {

@@ -91,14 +91,20 @@ public:
     explicit FontFile(std::string_view name)
         : name(name), source(Resources::Root() / "fonts" / name) {}
 
-    // These fonts keep their kerning where only the shaper reads it, so pairs are measured. A
-    // character alone is measured once, so that each new pair costs the shaper one call, not four.
+    // The pairs of the texts' characters were measured when the game was built; any other pair
+    // is measured here. A character alone is measured once, so that each new pair costs the
+    // shaper one call, not four.
     float Kerning(char32_t first, char32_t second) {
         const auto [entry, isNew] = kerning.try_emplace(uint64_t(first) << 32 | second);
         if (isNew) {
-            if (!barsWidth) barsWidth = Width({});
-            const int pair = Width({first, second}) + *barsWidth;
-            entry->second = (pair - WidthAlone(first) - WidthAlone(second)) / kPixelsPerSize;
+            std::optional<int> pixels = Pack().KerningOf(name, first, second);
+            if (!pixels) {
+                if (!barsWidth) barsWidth = source.WidthBetweenBars({});
+                pixels =
+                    GlyphSource::Kerning(source.WidthBetweenBars(std::u32string{first, second}),
+                                         WidthAlone(first), WidthAlone(second), *barsWidth);
+            }
+            entry->second = float(*pixels) / kPixelsPerSize;
         }
         return entry->second;
     }
@@ -107,16 +113,9 @@ public:
     GlyphSource source;
 
 private:
-    /// Between two bars, which hide overhangs and are kerned against nothing.
-    int Width(std::initializer_list<char32_t> codes) const {
-        std::string text = "|";
-        for (char32_t code : codes) AppendUtf8(text, code);
-        return source.WidthOf(text + "|");
-    }
-
     int WidthAlone(char32_t code) {
         const auto [entry, isNew] = widthsAlone.try_emplace(code);
-        if (isNew) entry->second = Width({code});
+        if (isNew) entry->second = source.WidthBetweenBars({&code, 1});
         return entry->second;
     }
 

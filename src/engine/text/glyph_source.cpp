@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/strings.h"
+
 namespace {
 
 TTF_Font* Open(const std::filesystem::path& file) {
@@ -72,7 +74,10 @@ DistanceField GlyphSource::FieldOf(char32_t code) const {
     return field;
 }
 
-int GlyphSource::WidthOf(const std::string& text) const {
+int GlyphSource::WidthBetweenBars(std::u32string_view codes) const {
+    std::string text = "|";
+    for (char32_t code : codes) AppendUtf8(text, code);
+    text += '|';
     int width = 0;
     TTF_SizeUTF8(measuring, text.c_str(), &width, nullptr);
     return width;

@@ -37,8 +37,15 @@ public:
     bool Has(char32_t code) const;
     Metrics MetricsOf(char32_t code) const;
     DistanceField FieldOf(char32_t code) const;
-    /// Of a whole text, shaped, in pixels.
-    int WidthOf(const std::string& text) const;
+    /// Of characters between two bars, shaped, in pixels. The bars hide overhangs and are kerned
+    /// against nothing.
+    int WidthBetweenBars(std::u32string_view codes) const;
+    /// How much further than its advance the shaper moves the pen after the first of a pair, in
+    /// pixels, from the widths between bars of the pair, of each alone and of none. Pairs are
+    /// measured, since these fonts keep their kerning where only the shaper reads it.
+    static int Kerning(int pair, int first, int second, int none) {
+        return pair - first - second + none;
+    }
 
 private:
     _TTF_Font* measuring;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/draw/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/text/font.h"
@@ -44,6 +46,31 @@ TEST(FieldPackTest, TheBuiltPackHoldsWhatTheGameWouldMakeOfEachCharacterOfItsTex
     EXPECT_FALSE(pack.MetricsOf("chinese", U'齉'));
 }
 
+// The shaper took a new pair 18,600 instructions, and a page's texts bring hundreds.
+TEST(FieldPackTest, TheBuiltPackHoldsTheKerningThatTheShaperGivesEachPairOfItsCharacters) {
+    const std::tuple<std::string_view, char32_t, char32_t> pairs[] = {
+        {"display", 'A', 'V'}, {"display", 'T', 'o'}, {"body", 'W', 'a'}, {"body", '1', '1'},
+        {"body", 'r', ','},    {"body", 'o', ' '},    {"body", 'L', 'T'}, {"display", 'x', 'x'},
+    };
+    const FieldPack& pack = BuiltPack();
+    int kerned = 0;
+    for (const auto& [font, first, second] : pairs) {
+        const GlyphSource source(Fonts() / font);
+        const int measured = GlyphSource::Kerning(
+            source.WidthBetweenBars(std::u32string{first, second}),
+            source.WidthBetweenBars({&first, 1}), source.WidthBetweenBars({&second, 1}),
+            source.WidthBetweenBars({}));
+        EXPECT_EQ(pack.KerningOf(font, first, second), measured)
+            << font << " " << uint32_t(first) << " " << uint32_t(second);
+        kerned += measured != 0;
+    }
+    EXPECT_GE(kerned, 3) << "these pairs are kerned in the game's fonts";
+    // Chinese is drawn thickened and never kerned, and a pair with a character of no text is
+    // measured by the game.
+    EXPECT_FALSE(pack.KerningOf("chinese", U'岛', U'屿'));
+    EXPECT_FALSE(pack.KerningOf("body", 'a', U'ŵ'));
+}
+
 TEST(FieldPackTest, APackMadeFromOtherFontsIsNotRead) {
     const std::filesystem::path folder = testing::TempDir() + "field_pack_test";
     std::filesystem::create_directories(folder / "fonts");
@@ -54,10 +81,19 @@ TEST(FieldPackTest, APackMadeFromOtherFontsIsNotRead) {
     const GlyphSource body(Fonts() / "body");
     FieldPack::Write(folder / "fields", folder / "fonts",
                      {{"body", 'a', body.MetricsOf('a'), body.FieldOf('a')},
-                      {"body", ' ', body.MetricsOf(' '), std::nullopt}});
-    EXPECT_EQ(FieldPack(folder / "fields", folder / "fonts").Count(), 2u);
-    EXPECT_EQ(FieldPack(folder / "fields", folder / "fonts").FieldOf("body", 'a')->bytes,
-              body.FieldOf('a').bytes);
+                      {"body", ' ', body.MetricsOf(' '), std::nullopt}},
+                     {{"body", 'a', 'a', -3}, {"body", 'a', ' ', 0}, {"body", ' ', 'a', 2}});
+    {
+        const FieldPack pack(folder / "fields", folder / "fonts");
+        EXPECT_EQ(pack.Count(), 2u);
+        EXPECT_EQ(pack.FieldOf("body", 'a')->bytes, body.FieldOf('a').bytes);
+        EXPECT_EQ(pack.KerningOf("body", 'a', 'a'), -3);
+        EXPECT_EQ(pack.KerningOf("body", ' ', 'a'), 2);
+        EXPECT_EQ(pack.KerningOf("body", 'a', ' '), 0);
+        EXPECT_EQ(pack.KerningOf("body", ' ', ' '), 0);
+        EXPECT_FALSE(pack.KerningOf("body", 'a', 'b'));
+        EXPECT_FALSE(pack.KerningOf("display", 'a', 'a'));
+    }
 
     std::filesystem::resize_file(folder / "fonts" / "chinese", 1000);
     EXPECT_EQ(FieldPack(folder / "fields", folder / "fonts").Count(), 0u);
