@@ -1,5 +1,8 @@
 #include "engine/layout/layout_library.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -11,6 +14,7 @@ namespace {
 
 /// Files in this folder hold the theme and the templates that every layout may use.
 constexpr std::string_view kKitFolder = "Kit/";
+constexpr std::string_view kExtension = ".xml";
 
 class XmlReader {
 public:
@@ -112,16 +116,34 @@ LayoutLibrary& LayoutLibrary::Instance() {
 }
 
 LayoutLibrary::LayoutLibrary() {
-    const std::filesystem::path folder = Resources::Root() / "layouts";
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
-        if (entry.path().extension() != ".xml") continue;
-        const auto path = entry.path().lexically_relative(folder).replace_extension();
-        AddFile(path.generic_string()).source = entry.path();
-    }
+    AddFolder(Resources::Root().string() + "/layouts/", "");
     for (auto& [path, file] : files) {
         if (path.starts_with(kKitFolder)) Parse(file);
     }
+}
+
+// By plain names: with the standard library's paths, walking the game's 477 files took four
+// times what parsing the kit takes, before the first screen could be built.
+void LayoutLibrary::AddFolder(const std::string& folder, const std::string& path) {
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            isFolder =
+                lstat((folder + entry->d_name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        }
+        if (isFolder) {
+            AddFolder(folder + entry->d_name + '/', path + entry->d_name + '/');
+        } else if (name.size() > kExtension.size() && name.ends_with(kExtension)) {
+            const std::string_view stem = name.substr(0, name.size() - kExtension.size());
+            AddFile(path + std::string(stem)).source = folder + entry->d_name;
+        }
+    }
+    closedir(listing);
 }
 
 LayoutLibrary::File& LayoutLibrary::AddFile(const std::string& path) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,7 +45,7 @@ private:
 
     struct File {
         std::string name;
-        std::filesystem::path source;
+        std::string source;
         std::string xml;
         bool isParsed = false;
         std::optional<Template> layout;
@@ -55,6 +54,9 @@ private:
 
     LayoutLibrary();
     File& AddFile(const std::string& path);
+    /// Adds the layout files in `folder` and below it, `path` being the folder's from the
+    /// layouts' own.
+    void AddFolder(const std::string& folder, const std::string& path);
     void Parse(File& file);
     void ReadDefinitions(LayoutElement& kit);
 

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/layout/layout.h"
+#include "engine/resources/resources.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "support/screen_test.h"
@@ -120,6 +125,24 @@ TEST_F(LayoutTest, FillReusesAndHidesCopies) {
     ASSERT_EQ(root->ChildCount(), 3);
     EXPECT_EQ(root->Child(1)->Get<Text>()->GetText(), "9");
     EXPECT_FALSE(root->Child(2)->IsActiveSelf());
+}
+
+TEST_F(LayoutTest, EveryFileInTheLayoutsFolderIsFoundByItsPath) {
+    const std::filesystem::path folder = Resources::Root() / "layouts";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".xml") continue;
+        const std::string path = entry.path().lexically_relative(folder).replace_extension();
+        if (!path.starts_with("Kit/")) files.push_back(path);
+    }
+    std::vector<std::string> paths = Layout::AllPaths();
+    std::ranges::sort(files);
+    std::ranges::sort(paths);
+    EXPECT_EQ(paths, files);
+    EXPECT_GT(std::ranges::count_if(
+                  paths, [](const auto& path) { return std::ranges::count(path, '/') >= 2; }),
+              0)
+        << "layouts lie in folders within folders";
 }
 
 TEST_F(LayoutTest, MistakesAreReportedWithFileAndLine) {
