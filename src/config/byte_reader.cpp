@@ -15,7 +15,10 @@ std::string_view SkipEqualsSigns(std::string_view text) {
 std::optional<std::string_view> ByteReader::ReadLine() {
     while (canRead() && static_cast<unsigned char>(rest.front()) < ' ') rest.remove_prefix(1);
     if (!canRead()) return std::nullopt;
-    const std::string_view line = rest.substr(0, rest.find_first_of("\r\n"));
+    // Not `find_first_of("\r\n")`, which asks of each character whether it is in the set: the
+    // texts of a language are 140,000 characters.
+    const std::string_view upToNewline = rest.substr(0, rest.find('\n'));
+    const std::string_view line = upToNewline.substr(0, upToNewline.find('\r'));
     rest.remove_prefix(std::min(line.size() + 1, rest.size()));
     return line;
 }
