@@ -20,44 +20,58 @@ void Check(sqlite3_stmt* statement, int result) {
 
 }  // namespace
 
-Rows::Rows(sqlite3* db, const char* sql) : statement(nullptr, &sqlite3_finalize) {
-    sqlite3_stmt* prepared = nullptr;
-    Check(db, sqlite3_prepare_v2(db, sql, -1, &prepared, nullptr));
-    statement.reset(prepared);
+Rows::Rows(Database& db, const char* sql) : statement(nullptr), idle(nullptr) {
+    auto found = db.idle.find(std::string_view(sql));
+    if (found == db.idle.end()) found = db.idle.try_emplace(sql).first;
+    idle = &found->second;
+    if (!idle->empty()) {
+        statement = idle->back();
+        idle->pop_back();
+        return;
+    }
+    Check(db.db.get(), sqlite3_prepare_v2(db.db.get(), sql, -1, &statement, nullptr));
+}
+
+Rows::~Rows() {
+    if (!statement) return;
+    // What the last step failed with has been thrown already.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    idle->push_back(statement);
 }
 
 bool Rows::Next() {
-    const int result = sqlite3_step(statement.get());
-    Check(statement.get(), result);
+    const int result = sqlite3_step(statement);
+    Check(statement, result);
     return result == SQLITE_ROW;
 }
 
 int64_t Rows::Long(int column) const {
-    return sqlite3_column_int64(statement.get(), column);
+    return sqlite3_column_int64(statement, column);
 }
 
 double Rows::Real(int column) const {
-    return sqlite3_column_double(statement.get(), column);
+    return sqlite3_column_double(statement, column);
 }
 
 std::string Rows::Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
-    return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : "";
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";
 }
 
 void Rows::BindLong(int index, int64_t value) {
-    Check(statement.get(), sqlite3_bind_int64(statement.get(), index, value));
+    Check(statement, sqlite3_bind_int64(statement, index, value));
 }
 
 void Rows::BindReal(int index, double value) {
-    Check(statement.get(), sqlite3_bind_double(statement.get(), index, value));
+    Check(statement, sqlite3_bind_double(statement, index, value));
 }
 
 void Rows::BindText(int index, std::string_view value) {
     // SQLite would take the null pointer of an empty view for NULL.
     const char* text = value.empty() ? "" : value.data();
-    Check(statement.get(), sqlite3_bind_text(statement.get(), index, text,
-                                             static_cast<int>(value.size()), SQLITE_TRANSIENT));
+    Check(statement, sqlite3_bind_text(statement, index, text, static_cast<int>(value.size()),
+                                       SQLITE_TRANSIENT));
 }
 
 Database::Database(const std::filesystem::path& file) : db(nullptr, &sqlite3_close) {
@@ -70,6 +84,12 @@ Database::Database(const std::filesystem::path& file) : db(nullptr, &sqlite3_clo
     std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+}
+
+Database::~Database() {
+    for (const auto& [sql, statements] : idle) {
+        for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+    }
 }
 
 void Database::RunScript(const char* sql) {

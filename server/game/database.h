@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -14,15 +16,22 @@ struct sqlite3_stmt;
 
 namespace server {
 
-/// A query with its parameters bound, read row by row.
+class Database;
+
+/// A query with its parameters bound, read row by row. Its statement goes back to the database
+/// when it is done, for the next query of the same text.
 class Rows {
 public:
     template <class... Params>
-    Rows(sqlite3* db, const char* sql, const Params&... params) : Rows(db, sql) {
+    Rows(Database& db, const char* sql, const Params&... params) : Rows(db, sql) {
         int index = 0;
         (Bind(++index, params), ...);
     }
-    Rows(sqlite3* db, const char* sql);
+    Rows(Database& db, const char* sql);
+    Rows(Rows&& other) noexcept
+        : statement(std::exchange(other.statement, nullptr)), idle(other.idle) {}
+    Rows& operator=(Rows&&) = delete;
+    ~Rows();
 
     /// Moves to the next row; false after the last.
     bool Next();
@@ -46,7 +55,9 @@ private:
     void BindReal(int index, double value);
     void BindText(int index, std::string_view value);
 
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
+    sqlite3_stmt* statement;
+    /// Where the statement goes back to.
+    std::vector<sqlite3_stmt*>* idle;
 };
 
 /// The server's SQLite file. Values reach a statement as parameters only, and every failure throws
@@ -54,13 +65,16 @@ private:
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
 
     /// Runs statements without parameters, such as a schema.
     void RunScript(const char* sql);
 
     template <class... Params>
     Rows Query(const char* sql, const Params&... params) {
-        return Rows(db.get(), sql, params...);
+        return Rows(*this, sql, params...);
     }
 
     /// Answers how many rows the statement changed.
@@ -104,10 +118,20 @@ public:
     }
 
 private:
+    friend class Rows;
+
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
     int Changes() const;
     void RollBack() noexcept;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
+    /// The statements not in use, by their text. Preparing one had cost SQLite more than running
+    /// it, for the short queries that a request makes, and residents moving in made the same
+    /// seventy times.
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> idle;
 };
 
 }  // namespace server
