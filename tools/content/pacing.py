@@ -60,6 +60,8 @@ class Run(NamedTuple):
     daily: bool
     reading: float = 0  # seconds a line of the guide is read for; none when it is off
     online: bool = False
+    goal: int = LAST_ISLAND  # the island that the voyage stops at, on arriving there
+
 
     def __str__(self):
         start = f"{self.start:%Y-%m-%d}" + ("" if self.start.time() == NOON else f" {self.start:%H:%M:%S}")
@@ -77,6 +79,15 @@ class Voyage(NamedTuple):
     arrivals: dict
     end: dict | None
     failure: str = ""  # why the bot stopped before the end, if it did
+    goal: int = LAST_ISLAND
+
+    def played(self):
+        """The islands whose stays the lines tell of: short of the goal, or all with the last."""
+        return range(1, LAST_ISLAND + 1 if self.goal == LAST_ISLAND else self.goal)
+
+    def bands(self):
+        return [band for band in (range(band.start, min(band.stop, self.played().stop))
+                                  for band in BATTLE_BANDS) if band]
 
     def stays(self):
         """Days on each island, the last one's too once it is finished."""
@@ -96,7 +107,7 @@ class Voyage(NamedTuple):
         """For each band of islands: the share of held visits that battles held, counting those
         that fought or, with "heldByBattles", every visit at a gate or below a ladder's task."""
         shares = {}
-        for band in BATTLE_BANDS:
+        for band in self.bands():
             coins = sum(self.of_stay(island, "heldByCoins") for island in band)
             battles = sum(self.of_stay(island, "heldByBattles") for island in band)
             counted = sum(self.of_stay(island, key) for island in band)
@@ -111,13 +122,13 @@ def play(driver, run):
     command = [driver, "--seed", str(run.seed), "--now", str(int(run.start.timestamp()))]
     command += ([] if run.online else ["--offline"]) + ["campaign", "--visits", "1" if run.daily else "3"]
     command += (["--to", str(GUIDED_ISLANDS.stop), "--guide", str(run.reading)] if run.reading
-                else ["--to", str(LAST_ISLAND)])
+                else ["--to", str(run.goal)])
     played = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     lines = [json.loads(line) for line in played.stdout.splitlines()]
     end = lines.pop() if lines and lines[-1].get("finished") else None
     # One start that fails leaves the others to be told.
     failure = f"the campaign failed ({played.returncode})\n{played.stderr[-2000:]}" if played.returncode else ""
-    return Voyage({line["stage"]: line for line in lines}, end, failure)
+    return Voyage({line["stage"]: line for line in lines}, end, failure, run.goal)
 
 
 def guided_misses(voyage):
@@ -145,7 +156,7 @@ def misses(run, voyage):
         yield from guided_misses(voyage)
         return
     arrivals = voyage.arrivals
-    if not voyage.end:
+    if not voyage.end and run.goal == LAST_ISLAND:
         yield f"island {LAST_ISLAND} is never finished"
     for island, days in voyage.stays().items():
         # A week of daily visits lasts a few minutes over seven days.
@@ -157,6 +168,8 @@ def misses(run, voyage):
             if arrivals[island]["activeMinutes"] > minutes or arrivals[island]["day"] > 0.04:
                 yield f"island {island} takes more than {minutes} minutes to reach"
     for island, (earliest, latest) in (DAILY_DAYS if run.daily else DAYS).items():
+        if island > run.goal:
+            continue
         if island not in arrivals:
             yield f"island {island} is never reached"
         elif not earliest <= arrivals[island]["day"] <= latest:
@@ -170,7 +183,7 @@ def misses(run, voyage):
         if share < LEAST_BATTLE_SHARE:
             yield (f"battles that were fought hold {share:.0%} of the held visits on islands "
                    f"{band.start}-{band.stop - 1}")
-    for island in range(1, LAST_ISLAND + 1):
+    for island in voyage.played():
         if dead := voyage.of_stay(island, "deadVisits"):
             yield f"island {island}: {dead} visits end with only tasks that wait on a clock"
 
@@ -184,13 +197,14 @@ def summary(run, voyage):
     reached = lambda island: f"day {arrivals[island]['day']:.1f}" if island in arrivals else "never"
     stays = voyage.stays()
     last = (f"island {LAST_ISLAND} {stays[LAST_ISLAND]:.1f} days in {voyage.end['visits']} visits"
-            if voyage.end else f"island {LAST_ISLAND} never finished")
+            if voyage.end else f"island {LAST_ISLAND} never finished" if run.goal == LAST_ISLAND
+            else f"to island {run.goal}")
     shares = lambda key: " ".join(f"{band.start}-{band.stop - 1} {share:.0%}"
                                   for band, share in voyage.battle_shares(key).items())
     return ", ".join(
         ([] if run.daily else
          [f"island {island}: {arrivals[island]['activeMinutes']:.1f} min" for island in MOST_MINUTES])
-        + [f"{island}: {reached(island)}" for island in DAYS]
+        + [f"{island}: {reached(island)}" for island in DAYS if island <= run.goal]
         + [last, f"longest stay {max(stays.values()):.1f} days",
            f"visits held by coins {total('heldByCoins')}, by battles {total('heldByBattles')}"
            f" ({total('heldByGuards')} at gates, {total('heldByBattlesFought')} fought)",
@@ -206,7 +220,8 @@ def spread(runs):
     for run, voyage in runs.items():
         if not voyage.failure:
             players.setdefault(run.player(), []).append(voyage)
-    header = (["player", "runs"] + [f"island {island}" for island in DAYS]
+    targets = [island for island in DAYS if island <= max(run.goal for run in runs)]
+    header = (["player", "runs"] + [f"island {island}" for island in targets]
               + ["longest stay", "dead visits", "least battle share"])
     rows = [header, ["---"] * len(header)]
     for player, voyages in players.items():
@@ -217,7 +232,7 @@ def spread(runs):
         dead = sum(voyage.total("deadVisits") for voyage in voyages)
         visits = sum(voyage.total("visits") for voyage in voyages)
         share = min(min(voyage.battle_shares().values()) for voyage in voyages)
-        rows.append([player, str(len(voyages))] + [days(island) for island in DAYS]
+        rows.append([player, str(len(voyages))] + [days(island) for island in targets]
                     + [f"{max(stays):.1f} days", f"{dead} of {visits}", f"{share:.0%}"])
     return "\n".join("| " + " | ".join(row) + " |" for row in rows)
 
@@ -337,6 +352,8 @@ def main():
     parser.add_argument("--guide", type=float, nargs="?", const=SECONDS_TO_READ_A_LINE, default=0,
                         metavar="SECONDS", help="only the first islands, with the tutorial on and "
                         f"read for so many seconds a line ({SECONDS_TO_READ_A_LINE:g})")
+    parser.add_argument("--to", type=int, default=LAST_ISLAND, metavar="ISLAND",
+                        help="stop each voyage on arriving there, and hold only the islands before it")
     parser.add_argument("--jobs", type=int, default=3, help="bots that play at once")
     parser.add_argument("--lines", type=Path, help="a folder for each bot's lines, a file a run")
     options = parser.parse_args()
@@ -352,7 +369,7 @@ def main():
         plan = [Run(seed, start, False, options.guide, online)
                 for online in onlines for seed, start in starting]
     else:
-        plan = [Run(seed, start, daily, 0, online) for online in onlines
+        plan = [Run(seed, start, daily, 0, online, options.to) for online in onlines
                 for daily in [False] + [True] * options.daily for seed, start in starting]
     with ThreadPoolExecutor(options.jobs) as threads:
         runs = dict(zip(plan, threads.map(lambda run: play(options.driver, run), plan)))
