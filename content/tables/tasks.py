@@ -137,7 +137,10 @@ LESSONS = {
 # island: the share of the rungs that the plan climbs there, which the ladder's task asks for. The
 # ladder holds a crew for the time that it takes to grow by so many rungs, wherever it stands, so
 # that it sets the pace late in the voyage where a gate would hold a crew short of stars for days.
-LADDER_SHARE = {7: 0.8, 20: 1.0, 27: 1.15, 45: 1.3, 60: 1.55, 80: 1.65}
+# Island 9 asks for a quarter more, beside its gate: a visit's rum climbs them after a night away,
+# but seldom after the few hours between two of three visits a day, so a crew that is lucky at the
+# gate still stays there a visit or two, and comes to island 10 no earlier than its second day.
+LADDER_SHARE = {7: 0.8, 8: 0.815, 9: 1.25, 10: 0.846, 20: 1.0, 27: 1.15, 45: 1.3, 60: 1.55, 80: 1.65}
 # island: captains whose levels the tasks pay for. Plenty in the first sitting; late in the voyage
 # the idle rum pays for most, so that a player who comes less often is not left behind.
 RUM_SHARE = {1: 4.0, 5: 4.0, 6: 0.8, 40: 0.8, 60: 0.4, 80: 0.1}
