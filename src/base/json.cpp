@@ -1,5 +1,7 @@
 #include "base/json.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/numbers.h"
@@ -111,8 +113,19 @@ std::string Json::Dump() const {
 }
 
 void Json::AppendQuoted(std::string& text, std::string_view value) {
+    // Printable ASCII is taken as it lies, a run at a time: decoding and encoding each character
+    // had taken the game server's residents 6 million instructions to write.
+    const auto isPlain = [](char byte) {
+        return byte >= ' ' && static_cast<unsigned char>(byte) < 0x80 && byte != '"' &&
+               byte != '\\';
+    };
     text += '"';
     for (size_t at = 0; at < value.size();) {
+        const size_t plain =
+            std::find_if_not(value.begin() + at, value.end(), isPlain) - value.begin();
+        text.append(value, at, plain - at);
+        at = plain;
+        if (at == value.size()) break;
         const char32_t character = DecodeUtf8(value, at);
         if (character == '"' || character == '\\') text += '\\';
         if (character < ' ') {

@@ -62,6 +62,23 @@ TEST(RecordJson, BrokenTextAndNumbersDoNotSpoilASave) {
     EXPECT_TRUE(FromJsonText<Boat>(ToJsonText(boat)));
 }
 
+TEST(RecordJson, TextIsEscapedWhereJsonNeedsItAndOtherwiseWrittenAsItIs) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"", R"("")"},
+        {"Gull and Tern ~", R"("Gull and Tern ~")"},
+        {"say \"ahoy\"\\", R"("say \"ahoy\"\\")"},
+        {"tab\there\x7f\x01", "\"tab\\u0009here\x7f\\u0001\""},
+        {"é海𝄞 at sea", "\"é海𝄞 at sea\""},
+        {"cut \xE6\xB5 off", "\"cut \uFFFD off\""},
+        {"half \xED\xA0\x80", "\"half \uFFFD\""},
+    };
+    for (const auto& [value, written] : kCases) {
+        std::string text;
+        Json::AppendQuoted(text, value);
+        EXPECT_EQ(text, written) << value;
+    }
+}
+
 TEST(Codecs, RoundTripAndRefuseDamage) {
     const std::string bytes(100000, 'x');
     const std::string packed = Gzip(bytes);
