@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+
 namespace {
 
 using server::Database;
@@ -11,8 +13,7 @@ using testing::ElementsAre;
 class DatabaseTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove(file);
-        db.emplace(file);
+        db.emplace(folder.Path() / "boats.db");
         db->RunScript("CREATE TABLE boats (id INTEGER PRIMARY KEY, name TEXT, crew INTEGER)");
         for (const auto& [name, crew] : {std::pair{"Gull", 3}, {"Tern", 5}, {"Skua", 5}}) {
             db->Run("INSERT INTO boats (name, crew) VALUES (?, ?)", name, crew);
@@ -26,7 +27,7 @@ protected:
     }
 
     static constexpr const char* kByCrew = "SELECT name FROM boats WHERE crew = ? ORDER BY id";
-    const std::filesystem::path file = testing::TempDir() + "database_test.db";
+    TemporaryFolder folder;
     std::optional<Database> db;
 };
 
