@@ -27,8 +27,11 @@ FIRST_GUARDED_ISLAND = 4
 # island: guards that must be beaten, against the planned crew at the end of the stay. Early on
 # a crew runs ahead of the plan, and the gates hold it back for a while all the same. Late in the
 # voyage a crew short of stars stays well behind the plan, and a gate would hold it for a week, so
-# the gates there stop only the weakest and the ladder's tasks set the pace.
-GATE_STRENGTH = {7: 1.4, 27: 1.3, 45: 1.0, 60: 0.7, 80: 0.5}
+# the gates there stop only the weakest and the ladder's tasks set the pace. On islands 12 to 18
+# a player who comes once a day arrives with a crew a third to a half stronger than one who comes
+# three times, as a night's idle rum has grown to a whole day's by then and the crew has had longer
+# to grow: the gates there stand higher, and hold the frequent player alone for a visit or two.
+GATE_STRENGTH = {7: 1.4, 9: 1.39, 12: 1.6, 18: 1.6, 21: 1.33, 27: 1.3, 45: 1.0, 60: 0.7, 80: 0.5}
 SHORTCUT_STRENGTH = 1.15  # guards that may be fought in place of paying, against the arriving crew
 
 
