@@ -25,13 +25,18 @@ AUTOMATION_SHARE = 0.7  # of the crew's level, asked of the last building's mana
 
 FIRST_GUARDED_ISLAND = 4
 # island: guards that must be beaten, against the planned crew at the end of the stay. Early on
-# a crew runs ahead of the plan, and the gates hold it back for a while all the same. Late in the
-# voyage a crew short of stars stays well behind the plan, and a gate would hold it for a week, so
-# the gates there stop only the weakest and the ladder's tasks set the pace. On islands 12 to 18
-# a player who comes once a day arrives with a crew a third to a half stronger than one who comes
-# three times, as a night's idle rum has grown to a whole day's by then and the crew has had longer
-# to grow: the gates there stand higher, and hold the frequent player alone for a visit or two.
-GATE_STRENGTH = {7: 1.4, 9: 1.39, 12: 1.6, 18: 1.6, 21: 1.33, 27: 1.3, 45: 1.0, 60: 0.7, 80: 0.5}
+# a crew runs ahead of the plan, and the gates hold it back for a while all the same. A gate asks
+# for a power, whatever the crew, and a crew grows with the days: a player who comes once a day
+# arrives at each island later and stronger than one who comes three times, and a gate that
+# stands between the two holds the frequent player alone. On islands 12 to 18 the crew of once a
+# day is a third to a half stronger, as a night's idle rum has grown to a whole day's by then and
+# the crew has had longer to grow: the gates there stand higher, and hold the frequent player for
+# a visit or two. From island 27 it is twice as strong, and two to three times late in the
+# voyage, where both crews run far ahead of the plan: the gates there stand between the two, so
+# that they hold the frequent player for a day or two and let the other through.
+GATE_STRENGTH = {7: 1.4, 9: 1.39, 12: 1.6, 18: 1.6, 21: 1.33, 27: 1.7, 30: 1.95, 33: 2.2, 36: 2.45,
+                 39: 2.8, 42: 3.0, 45: 3.4, 48: 4.5, 51: 5.5, 54: 7, 57: 9, 60: 12, 63: 17, 66: 24,
+                 69: 34, 72: 54, 75: 70, 78: 84, 80: 88}
 SHORTCUT_STRENGTH = 1.15  # guards that may be fought in place of paying, against the arriving crew
 
 

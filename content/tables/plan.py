@@ -89,7 +89,9 @@ def star_produce(quality, star):
 
 
 def level_cap(star):
-    return round(along({1: 30, 4: 90, 5: 140, 15: 640, 20: 840, 28: 1040, 29: MAX_LEVEL}, star))
+    """The highest level that a star allows. A player who comes once a day is a few stars short
+    late in the voyage, and the later stars leave room for the levels of its days' rum."""
+    return round(along({1: 30, 4: 90, 5: 140, 15: 640, 20: 880, 28: 1050, 29: MAX_LEVEL}, star))
 
 
 def crew_power(island):

@@ -140,7 +140,10 @@ LESSONS = {
 # Island 9 asks for a quarter more, beside its gate: a visit's rum climbs them after a night away,
 # but seldom after the few hours between two of three visits a day, so a crew that is lucky at the
 # gate still stays there a visit or two, and comes to island 10 no earlier than its second day.
-LADDER_SHARE = {7: 0.8, 8: 0.815, 9: 1.25, 10: 0.846, 20: 1.0, 27: 1.15, 45: 1.3, 60: 1.55, 80: 1.65}
+# From island 60 it rises slowly: a player who comes once a day, whose crew is a few stars short
+# there, would need a week or more for more rungs, and the gates hold the frequent player instead.
+LADDER_SHARE = {7: 0.8, 8: 0.815, 9: 1.25, 10: 0.846, 20: 1.0, 27: 1.15, 45: 1.3, 60: 1.45, 70: 1.5,
+                80: 1.5}
 # island: captains whose levels the tasks pay for. Plenty in the first sitting; late in the voyage
 # the idle rum pays for most, so that a player who comes less often is not left behind.
 RUM_SHARE = {1: 4.0, 5: 4.0, 6: 0.8, 40: 0.8, 60: 0.4, 80: 0.1}
