@@ -32,6 +32,10 @@ public:
         data.path = path;
         ReadLines(path, std::move(text), 0);
         LinkParents();
+        // The lists grew a line at a time, and the data lives as long as the process.
+        for (SkeletonClip& clip : data.clips) clip.motions.shrink_to_fit();
+        data.clips.shrink_to_fit();
+        data.parts.shrink_to_fit();
         return std::move(data);
     }
 

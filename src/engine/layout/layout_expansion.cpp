@@ -152,6 +152,7 @@ void ExpandOnce(const LayoutElement& source, const TemplateUse& use, Elements& o
     for (LayoutAttribute& attribute : overrides.attributes) element.Set(std::move(attribute));
     ApplyStyles(element, use.scope);
 
+    element.children.reserve(source.children.size() + overrides.children.size());
     for (const LayoutElement& child : source.children) Expand(child, use, element.children);
     std::ranges::move(overrides.children, std::back_inserter(element.children));
 
@@ -159,6 +160,10 @@ void ExpandOnce(const LayoutElement& source, const TemplateUse& use, Elements& o
     const Template* body = LayoutLibrary::Instance().FindTemplate(source);
     if (body && !use.IsInside(body)) return Unfold(*body, std::move(element), &use, out);
     element.attributes.push_back({"tag", element.tag, element.place, use.scope});
+    // The expansion is kept for as long as the process runs, and overrides, conditions and
+    // repeats leave the lists shorter or longer than reserved.
+    element.attributes.shrink_to_fit();
+    element.children.shrink_to_fit();
     out.push_back(std::move(element));
 }
 

@@ -40,12 +40,16 @@ private:
 
     LayoutElement Read(const pugi::xml_node& node) const {
         LayoutElement element{node.name(), PlaceAt(node.offset_debug()), {}, {}};
-        for (const pugi::xml_attribute& attribute : node.attributes()) {
+        const auto attributes = node.attributes();
+        element.attributes.reserve(std::distance(attributes.begin(), attributes.end()));
+        for (const pugi::xml_attribute& attribute : attributes) {
             element.Set({attribute.name(), attribute.value(), element.place});
         }
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() == pugi::node_element) element.children.push_back(Read(child));
         }
+        // The files' elements are kept for as long as the process runs.
+        element.children.shrink_to_fit();
         return element;
     }
 
@@ -185,6 +189,8 @@ void LayoutLibrary::Parse(File& file) {
         file.xml.assign(std::istreambuf_iterator<char>(stream), {});
     }
     std::optional<LayoutElement> root = XmlReader(file.name, file.xml).ReadRoot();
+    // The elements hold their own copies of the values, so the text is no longer needed.
+    std::string().swap(file.xml);
     if (!root) return;
     if (root->tag == "Kit") {
         ReadDefinitions(*root);
