@@ -71,6 +71,49 @@ std::optional<std::string> Gunzip(std::string_view bytes, size_t maxSize) {
     return unpacked;
 }
 
+struct GunzipStream::State {
+    z_stream stream{};
+    int status = Z_STREAM_ERROR;
+    size_t maxSize = 0;
+};
+
+GunzipStream::GunzipStream(std::string_view bytes, size_t maxSize)
+    : state(std::make_unique<State>()) {
+    state->stream.next_in = Bytes(bytes);
+    state->stream.avail_in = static_cast<uInt>(bytes.size());
+    state->maxSize = maxSize;
+    state->status = inflateInit2(&state->stream, kGzipWindowBits);
+}
+
+GunzipStream::~GunzipStream() {
+    inflateEnd(&state->stream);
+}
+
+bool GunzipStream::AppendTo(std::string& into, size_t most) {
+    z_stream& stream = state->stream;
+    if (state->status != Z_OK) return false;
+    const size_t before = into.size();
+    into.resize(before + most);
+    stream.next_out = WritableBytes(into) + before;
+    stream.avail_out = static_cast<uInt>(most);
+    state->status = inflate(&stream, Z_NO_FLUSH);
+    if (state->status == Z_BUF_ERROR) state->status = Z_DATA_ERROR;
+    if (stream.total_out > state->maxSize) state->status = Z_MEM_ERROR;
+    const size_t added = most - stream.avail_out;
+    into.resize(before + added);
+    return added > 0 && (state->status == Z_OK || state->status == Z_STREAM_END);
+}
+
+bool GunzipStream::Finish() {
+    constexpr size_t kPiece = 64 << 10;
+    std::string rest;
+    while (state->status == Z_OK) {
+        rest.clear();
+        AppendTo(rest, kPiece);
+    }
+    return state->status == Z_STREAM_END;
+}
+
 std::string EncodeBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
     EVP_EncodeBlock(WritableBytes(text), Bytes(bytes), static_cast<int>(bytes.size()));

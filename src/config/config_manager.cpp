@@ -18,7 +18,7 @@ namespace {
 
 void ReadBlock(const TableSchema& table, DynamicPacket& packet) {
     const int32_t count = packet.PackReadInt32();
-    if (count > 0 && static_cast<size_t>(count) > packet.Remaining()) {
+    if (count > 0 && !packet.HasAtLeast(count)) {
         throw ConfigError(fmt::format("{} rows cannot fit in the rest of the data", count));
     }
     for (int32_t i = 0; i < count; ++i) table.readRow(packet);
@@ -35,9 +35,13 @@ void ConfigManager::LoadConfig(const std::string& path) {
 void ConfigManager::LoadBytes(std::string_view file) {
     const int32_t length = DynamicPacket(file).PackReadInt32();
     if (length < 0) throw ConfigError("the body has a negative length");
-    const std::string body = DecompressGzip(file.substr(sizeof length, length));
-    DynamicPacket packet(body);
+    // Read as it unpacks, a piece at a time: the tables had been unpacked whole first, a
+    // megabyte of fresh memory to be let go once they were read.
+    constexpr size_t kPiece = 64 << 10;
+    GunzipStream body(file.substr(sizeof length, length));
+    DynamicPacket packet([&body](std::string& window) { return body.AppendTo(window, kPiece); });
     Deserialize(packet);
+    if (!body.Finish()) throw ConfigError("the body is not a gzip stream of a sane size");
 }
 
 std::optional<std::string> ConfigManager::MissingEssentials() {

@@ -80,8 +80,17 @@ std::string_view DynamicPacket::PackReadText(std::string& mended) {
     return mended;
 }
 
+bool DynamicPacket::HasAtLeast(size_t count) {
+    if (count <= rest.size() || !source) return count <= rest.size();
+    window.erase(0, window.size() - rest.size());
+    while (window.size() < count && source(window)) {
+    }
+    rest = window;
+    return count <= rest.size();
+}
+
 std::string_view DynamicPacket::Take(size_t count) {
-    if (count > rest.size()) throw ConfigError("the data ends too early");
+    if (!HasAtLeast(count)) throw ConfigError("the data ends too early");
     const std::string_view taken = rest.substr(0, count);
     rest.remove_prefix(count);
     return taken;

@@ -106,12 +106,14 @@ TEST_F(ConfigFile, ARepeatedKeyReplacesItsRowInPlaceAcrossBlocksAndLoads) {
     EXPECT_EQ(rewards.GetDataByID(1), held);
 }
 
-// Keys on a stride of a power of two, below zero and far apart, as ids built from parts are.
+// Keys on a stride of a power of two, below zero and far apart, as ids built from parts are;
+// the rows are long enough that many lie across the pieces in which the file is unpacked.
 TEST_F(ConfigFile, EveryRowOfALargeTableIsFoundByItsKeyAndStaysWhereItWas) {
     constexpr int kRows = 3000;
     const auto keyOf = [](int row) { return (row % 2 ? -1 : 1) * row * 4096 + row % 7; };
+    const auto amountOf = [](int row) { return std::string(row % 90, 'x') + std::to_string(row); };
     std::string rows = Int(kRows);
-    for (int row = 0; row < kRows; ++row) rows += Reward(keyOf(row), std::to_string(row));
+    for (int row = 0; row < kRows; ++row) rows += Reward(keyOf(row), amountOf(row));
     const RewardCfgMgr& rewards = RewardCfgMgr::Instance();
     ConfigManager::LoadBytes(File(Packet({{96, Int(1) + Reward(keyOf(5), "first")}})));
     const RewardCfg* first = rewards.GetDataByID(keyOf(5));
@@ -123,7 +125,7 @@ TEST_F(ConfigFile, EveryRowOfALargeTableIsFoundByItsKeyAndStaysWhereItWas) {
     for (int row = 0; row < kRows; ++row) {
         const RewardCfg* found = rewards.GetDataByID(keyOf(row));
         ASSERT_NE(found, nullptr) << row;
-        EXPECT_EQ(found->num, std::vector<std::string>{std::to_string(row)}) << row;
+        EXPECT_EQ(found->num, std::vector<std::string>{amountOf(row)}) << row;
     }
     for (const int missing : {kRows * 4096, 4096, -4096 * 2, 7, 1 << 30})
         EXPECT_EQ(rewards.GetDataByID(missing), nullptr) << missing;
