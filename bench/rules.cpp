@@ -1,5 +1,7 @@
 // The work that is not drawing: starting up, the tables, saving and fights.
 
+#include <sys/resource.h>
+
 #include "base/files.h"
 #include "battle/battle_data.h"
 #include "battle/battle_mgr.h"
@@ -13,8 +15,17 @@
 MEASURE(StartUp) {
     const double cpu = Bench::ProcessMs(), wall = Bench::WallMs();
     const long faults = Bench::FreshPages();
+    // The game's own time and the kernel's apart, since fresh memory costs the kernel's.
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     Player::Enter(setup);
-    return {{"ms", Bench::ProcessMs() - cpu},
+    getrusage(RUSAGE_SELF, &after);
+    const auto ms = [](timeval time) {
+        return double(time.tv_sec) * 1e3 + double(time.tv_usec) * 1e-3;
+    };
+    return {{"user_ms", ms(after.ru_utime) - ms(before.ru_utime)},
+            {"sys_ms", ms(after.ru_stime) - ms(before.ru_stime)},
+            {"ms", Bench::ProcessMs() - cpu},
             {"wall_ms", Bench::WallMs() - wall},
             {"fresh_mib", double(Bench::FreshPages() - faults) * 4096 / (1 << 20)}};
 }

@@ -80,8 +80,8 @@ std::string_view DynamicPacket::PackReadText(std::string& mended) {
     return mended;
 }
 
-bool DynamicPacket::HasAtLeast(size_t count) {
-    if (count <= rest.size() || !source) return count <= rest.size();
+bool DynamicPacket::Refill(size_t count) {
+    if (!source) return false;
     window.erase(0, window.size() - rest.size());
     while (window.size() < count && source(window)) {
     }

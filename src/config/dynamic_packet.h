@@ -28,10 +28,11 @@ public:
 
     size_t Remaining() const { return rest.size(); }
     /// Whether `count` bytes remain to be read, asking the source for them if need be.
-    bool HasAtLeast(size_t count);
+    bool HasAtLeast(size_t count) { return count <= rest.size() || Refill(count); }
 
 private:
     std::string_view Take(size_t count);
+    bool Refill(size_t count);
 
     std::string_view rest;
     Source source;
