@@ -33,10 +33,17 @@ FIRST_GUARDED_ISLAND = 4
 # the crew has had longer to grow: the gates there stand higher, and hold the frequent player for
 # a visit or two. From island 27 it is twice as strong, and two to three times late in the
 # voyage, where both crews run far ahead of the plan: the gates there stand between the two, so
-# that they hold the frequent player for a day or two and let the other through.
-GATE_STRENGTH = {7: 1.4, 9: 1.39, 12: 1.6, 18: 1.6, 21: 1.33, 27: 1.7, 30: 1.95, 33: 2.2, 36: 2.45,
-                 39: 2.8, 42: 3.0, 45: 3.4, 48: 4.5, 51: 5.5, 54: 7, 57: 9, 60: 12, 63: 17, 66: 24,
-                 69: 34, 72: 54, 75: 70, 78: 84, 80: 88}
+# that they hold the frequent player for a day or two and let the other through. On islands 24 to
+# 60 they stand high enough to hold even the luckiest frequent crews a visit or two, which would
+# otherwise walk through and come to islands 40 and 80 before their windows: the crews of once a
+# day that come there latest bring half as much power again, and the weakest ones, which come
+# early, have the days to spare. Islands 66 to 72 stand lower: the frequent crew grows slowest
+# there, as the rum of a win has fallen to little and the ladder's enemies still gain stars, and
+# a gate any higher would hold it for more than a week. Island 78 stands higher, where the crew
+# grows fast again, and holds it a day longer before the last islands.
+GATE_STRENGTH = {7: 1.4, 9: 1.39, 12: 1.6, 18: 1.6, 21: 1.33, 24: 1.7, 27: 1.9, 30: 2.18, 33: 2.45,
+                 36: 2.72, 39: 3.1, 42: 3.3, 45: 3.75, 48: 4.95, 51: 6.2, 54: 7.9, 57: 10.2, 60: 13.5,
+                 63: 17.5, 66: 22.5, 69: 29, 72: 50, 75: 70, 78: 90, 80: 94}
 SHORTCUT_STRENGTH = 1.15  # guards that may be fought in place of paying, against the arriving crew
 
 
