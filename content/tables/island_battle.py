@@ -10,9 +10,12 @@ STAGES = 20
 BOSS_EVERY = 5
 CHALLENGE = 500  # a stage's challenge row is difficulty x 1000 + CHALLENGE + stage
 
-# share of the model captain's level power: at stage 1, gained per stage, per difficulty
+# share of the model captain's level power: at stage 1, gained per stage, per difficulty. The last
+# stage of the first difficulty asks for about three quarters: the wounds stay from fight to fight,
+# and a crew that is asked to win the whole run in a day, as on island 40, should do it within a
+# day or two, not lose its whole roster in the last stages day after day.
 FIRST_SHARE = 0.4
-SHARE_PER_STAGE = 0.02
+SHARE_PER_STAGE = 0.015
 SHARE_PER_DIFFICULTY = 0.12
 SHARE_SPREAD = 0.1
 BOSS_STRENGTH = 1.1

@@ -31,19 +31,25 @@ FIRST_GUARDED_ISLAND = 4
 # stands between the two holds the frequent player alone. On islands 12 to 18 the crew of once a
 # day is a third to a half stronger, as a night's idle rum has grown to a whole day's by then and
 # the crew has had longer to grow: the gates there stand higher, and hold the frequent player for
-# a visit or two. From island 27 it is twice as strong, and two to three times late in the
-# voyage, where both crews run far ahead of the plan: the gates there stand between the two, so
-# that they hold the frequent player for a day or two and let the other through. On islands 24 to
+# a visit or two. From island 27 it is nearly twice as strong, where both crews run far ahead of
+# the plan: the gates there stand between the two, so that they hold the frequent player for a
+# day or two and let the other through. On islands 24 to
 # 60 they stand high enough to hold even the luckiest frequent crews a visit or two, which would
 # otherwise walk through and come to islands 40 and 80 before their windows: the crews of once a
 # day that come there latest bring half as much power again, and the weakest ones, which come
 # early, have the days to spare. Islands 66 to 72 stand lower: the frequent crew grows slowest
 # there, as the rum of a win has fallen to little and the ladder's enemies still gain stars, and
 # a gate any higher would hold it for more than a week. Island 78 stands higher, where the crew
-# grows fast again, and holds it a day longer before the last islands.
-GATE_STRENGTH = {7: 1.4, 9: 1.39, 12: 1.6, 18: 1.6, 21: 1.33, 24: 1.7, 27: 1.9, 30: 2.18, 33: 2.45,
+# grows fast again, and holds it a day or two longer before the last islands; island 80's stands
+# above it, or the last gate would be the easiest of the three.
+# The first gates, to island 6, stand lower and island 9's higher. The luckiest frequent crews pass
+# island 6 on the first evening and come to island 9 on the second morning: its gate holds them
+# there through their second day, so that island 10 comes no earlier than day 2. A crew of once
+# a day that is short of captains would lose a day at island 6; it loses it at island 9 instead,
+# where it comes on its fifth or sixth visit, and comes to island 10 within the week.
+GATE_STRENGTH = {6: 1.2, 7: 1.4, 9: 1.65, 12: 1.6, 18: 1.6, 21: 1.33, 24: 1.7, 27: 1.9, 30: 2.18, 33: 2.45,
                  36: 2.72, 39: 3.1, 42: 3.3, 45: 3.75, 48: 4.95, 51: 6.2, 54: 7.9, 57: 10.2, 60: 13.5,
-                 63: 17.5, 66: 22.5, 69: 29, 72: 50, 75: 70, 78: 90, 80: 94}
+                 63: 17.5, 66: 22.5, 69: 28, 72: 50, 75: 70, 78: 110, 80: 115}
 SHORTCUT_STRENGTH = 1.15  # guards that may be fought in place of paying, against the arriving crew
 
 

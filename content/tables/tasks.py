@@ -137,9 +137,8 @@ LESSONS = {
 # island: the share of the rungs that the plan climbs there, which the ladder's task asks for. The
 # ladder holds a crew for the time that it takes to grow by so many rungs, wherever it stands, so
 # that it sets the pace late in the voyage where a gate would hold a crew short of stars for days.
-# Island 9 asks for a quarter more, beside its gate: a visit's rum climbs them after a night away,
-# but seldom after the few hours between two of three visits a day, so a crew that is lucky at the
-# gate still stays there a visit or two, and comes to island 10 no earlier than its second day.
+# Island 9 asks for a tenth fewer: its gate holds the frequent player there, and a crew of once a
+# day, which waits a day at that gate, is not held a second day by the rungs.
 # From island 60 it rises slowly: a player who comes once a day, whose crew is a few stars short
 # there, would need a week or more for more rungs, and the gates hold the frequent player instead.
 # On islands 62 to 69, where the ladder's enemies still gain stars with every rung and the rum of
@@ -149,7 +148,7 @@ LESSONS = {
 # day or two, would come to the last island before its window. Island 40 asks for a fifth more
 # beside its day's run of island battles won: a crew held at island 39's gate comes to it strong
 # and climbs its rungs within the day, and they keep the run company until the next day's battles.
-LADDER_SHARE = {7: 0.8, 8: 0.815, 9: 1.25, 10: 0.846, 20: 1.0, 27: 1.15, 39: 1.25, 40: 1.5,
+LADDER_SHARE = {7: 0.8, 8: 0.815, 9: 0.9, 10: 0.846, 20: 1.0, 27: 1.15, 39: 1.25, 40: 1.5,
                 41: 1.267, 45: 1.3, 60: 1.45, 61: 1.4, 62: 1.33, 69: 1.33, 70: 1.5, 75: 1.5, 76: 1.8,
                 79: 1.8, 80: 1.5}
 # island: captains whose levels the tasks pay for. Plenty in the first sitting; late in the voyage
