@@ -43,7 +43,15 @@ add_test(NAME Campaign
 add_test(NAME Campaign.summer
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
                  $<TARGET_FILE:saltwind-drive> --seeds 2 --dates 2027-06-14 --daily --jobs 2)
-set_tests_properties(Campaign Campaign.summer PROPERTIES TIMEOUT 3600 COST 1000 PROCESSORS 2)
+# Two voyages to island 41 in which the island battles' run once held the bot: three times a day,
+# a visit ended with the run alone left, its whole roster fallen; once a day, a crew stayed eleven
+# days for it.
+add_test(NAME Campaign.island40
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
+                 $<TARGET_FILE:saltwind-drive> --seeds 1 6 --scattered --daily --online --to 41
+                 --jobs 2)
+set_tests_properties(Campaign Campaign.summer Campaign.island40
+                     PROPERTIES TIMEOUT 3600 COST 1000 PROCESSORS 2)
 # A newcomer plays the first islands with the tutorial on, reading it, by taps.
 add_test(NAME Campaign.guide
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
