@@ -24,31 +24,33 @@ FIRST_WAIT = 6  # seconds of saving for the first building's upgrades; the waits
 AUTOMATION_SHARE = 0.7  # of the crew's level, asked of the last building's manager
 
 FIRST_GUARDED_ISLAND = 4
-# island: guards that must be beaten, against the planned crew at the end of the stay. Early on
-# a crew runs ahead of the plan, and the gates hold it back for a while all the same. A gate asks
-# for a power, whatever the crew, and a crew grows with the days: a player who comes once a day
-# arrives at each island later and stronger than one who comes three times, and a gate that
-# stands between the two holds the frequent player alone. On islands 12 to 18 the crew of once a
-# day is a third to a half stronger, as a night's idle rum has grown to a whole day's by then and
-# the crew has had longer to grow: the gates there stand higher, and hold the frequent player for
-# a visit or two. From island 27 it is nearly twice as strong, where both crews run far ahead of
-# the plan: the gates there stand between the two, so that they hold the frequent player for a
-# day or two and let the other through. On islands 24 to
-# 60 they stand high enough to hold even the luckiest frequent crews a visit or two, which would
-# otherwise walk through and come to islands 40 and 80 before their windows: the crews of once a
-# day that come there latest bring half as much power again, and the weakest ones, which come
-# early, have the days to spare. Islands 66 to 72 stand lower: the frequent crew grows slowest
-# there, as the rum of a win has fallen to little and the ladder's enemies still gain stars, and
-# a gate any higher would hold it for more than a week. Island 78 stands higher, where the crew
-# grows fast again, and holds it a day or two longer before the last islands; island 80's stands
-# above it, or the last gate would be the easiest of the three.
+# island: guards that must be beaten, against the planned crew at the end of the stay. Early on a
+# crew runs ahead of the plan, and the gates hold it back for a while all the same. A gate asks for
+# a power, whatever the crew, and a crew grows with the days: a player who comes once a day arrives
+# at each island later and stronger than one who comes three times, and a gate that stands between
+# the two holds the frequent player alone. On islands 12 to 18 the crew of once a day is a third to
+# a half stronger, as a night's idle rum has grown to a whole day's by then and the crew has had
+# longer to grow: the gates there stand higher, and hold the frequent player for a visit or two.
+# From island 27 it is nearly twice as strong, where both crews run far ahead of the plan: the gates
+# there stand between the two, so that they hold the frequent player for a day or two and let the
+# other through. On islands 24 to 60 they stand high enough to hold even the luckiest frequent crews
+# a visit or two, which would otherwise walk through and come to islands 40 and 80 before their
+# windows: the crews of once a day that come there latest bring half as much power again, and the
+# weakest ones, which come early, have the days to spare. They rise fastest to island 39, at nearly
+# four times the plan's crew: a frequent crew grows most over the night, and a gate that its morning
+# visit could pass brought the luckiest crews to island 40 a few hours before their window. Islands
+# 66 to 72 stand lower: the frequent crew grows slowest there, as the rum of a win has fallen to
+# little and the ladder's enemies still gain stars, and a gate any higher would hold it for more
+# than a week. Island 78 stands higher, where the crew grows fast again, and holds it a day or two
+# longer before the last islands; island 80's stands above it, or the last gate would be the easiest
+# of the three.
 # The first gates, to island 6, stand lower and island 9's higher. The luckiest frequent crews pass
 # island 6 on the first evening and come to island 9 on the second morning: its gate holds them
-# there through their second day, so that island 10 comes no earlier than day 2. A crew of once
-# a day that is short of captains would lose a day at island 6; it loses it at island 9 instead,
-# where it comes on its fifth or sixth visit, and comes to island 10 within the week.
-GATE_STRENGTH = {6: 1.2, 7: 1.4, 9: 1.65, 12: 1.6, 18: 1.6, 21: 1.33, 24: 1.7, 27: 1.9, 30: 2.18, 33: 2.45,
-                 36: 2.72, 39: 3.1, 42: 3.3, 45: 3.75, 48: 4.95, 51: 6.2, 54: 7.9, 57: 10.2, 60: 13.5,
+# there through their second day, so that island 10 comes no earlier than day 2. A crew of once a
+# day that is short of captains would lose a day at island 6; it loses it at island 9 instead, where
+# it comes on its fifth or sixth visit, and comes to island 10 within the week.
+GATE_STRENGTH = {6: 1.2, 7: 1.4, 9: 1.65, 12: 1.6, 18: 1.6, 21: 1.33, 24: 1.7, 27: 2.0, 30: 2.4, 33: 2.8,
+                 36: 3.2, 39: 3.85, 42: 4.0, 45: 4.4, 48: 5.6, 51: 6.9, 54: 8.6, 57: 10.9, 60: 14.2,
                  63: 17.5, 66: 22.5, 69: 28, 72: 50, 75: 70, 78: 110, 80: 115}
 SHORTCUT_STRENGTH = 1.15  # guards that may be fought in place of paying, against the arriving crew
 
