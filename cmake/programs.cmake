@@ -43,12 +43,13 @@ add_test(NAME Campaign
 add_test(NAME Campaign.summer
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
                  $<TARGET_FILE:saltwind-drive> --seeds 2 --dates 2027-06-14 --daily --jobs 2)
-# Two voyages to island 41 in which the island battles' run once held the bot: three times a day,
-# a visit ended with the run alone left, its whole roster fallen; once a day, a crew stayed eleven
-# days for it.
+# Voyages to island 41 that once went wrong on island 40. In two the island battles' run held the
+# bot: three times a day, a visit ended with the run alone left, its whole roster fallen; once a
+# day, a crew stayed eleven days for it. In the third, a lucky frequent crew passed island 39's
+# gate on a morning visit and came to island 40 before day 25.
 add_test(NAME Campaign.island40
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
-                 $<TARGET_FILE:saltwind-drive> --seeds 1 6 --scattered --daily --online --to 41
+                 $<TARGET_FILE:saltwind-drive> --seeds 1 6 11 --scattered --daily --online --to 41
                  --jobs 2)
 set_tests_properties(Campaign Campaign.summer Campaign.island40
                      PROPERTIES TIMEOUT 3600 COST 1000 PROCESSORS 2)
