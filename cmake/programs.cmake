@@ -53,6 +53,13 @@ add_test(NAME Campaign.island40
                  --jobs 2)
 set_tests_properties(Campaign Campaign.summer Campaign.island40
                      PROPERTIES TIMEOUT 3600 COST 1000 PROCESSORS 2)
+# Frequent crews that once came to island 10 on the second morning, a visit ahead of their window:
+# online, the welcome gift's premium draw had made each crew stronger from the first sitting.
+add_test(NAME Campaign.island10
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
+                 $<TARGET_FILE:saltwind-drive> --seeds 12 22 44 --scattered --online --to 11
+                 --jobs 2)
+set_tests_properties(Campaign.island10 PROPERTIES PROCESSORS 2)
 # A newcomer plays the first islands with the tutorial on, reading it, by taps.
 add_test(NAME Campaign.guide
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py

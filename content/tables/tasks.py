@@ -143,14 +143,17 @@ LESSONS = {
 # there, would need a week or more for more rungs, and the gates hold the frequent player instead.
 # On islands 62 to 69, where the ladder's enemies still gain stars with every rung and the rum of
 # a win has fallen to little, such a crew climbs three or four rungs a day, and the ladder asks
-# for a tenth fewer. On islands 76 to 79 the enemies have all their stars and a rung asks for
+# for a tenth fewer. On islands 76 to 78 the enemies have all their stars and a rung asks for
 # less, so the ladder asks for a fifth more: the frequent player, past the last gates within a
-# day or two, would come to the last island before its window. Island 40 asks for a fifth more
-# beside its day's run of island battles won: a crew held at island 39's gate comes to it strong
-# and climbs its rungs within the day, and they keep the run company until the next day's battles.
+# day or two, would come to the last island before its window. Island 79 asks for a seventh more
+# than that: the luckiest frequent crew, past island 78's gate early, climbed its rungs within two
+# and a half days and came to island 80 a few hours before day 130. Island 40 asks for a fifth
+# more beside its day's run of island battles won: a crew held at island 39's gate comes to it
+# strong and climbs its rungs within the day, and they keep the run company until the next day's
+# battles.
 LADDER_SHARE = {7: 0.8, 8: 0.815, 9: 0.9, 10: 0.846, 20: 1.0, 27: 1.15, 39: 1.25, 40: 1.5,
                 41: 1.267, 45: 1.3, 60: 1.45, 61: 1.4, 62: 1.33, 69: 1.33, 70: 1.5, 75: 1.5, 76: 1.8,
-                79: 1.8, 80: 1.5}
+                78: 1.8, 79: 2.05, 80: 1.5}
 # island: captains whose levels the tasks pay for. Plenty in the first sitting; late in the voyage
 # the idle rum pays for most, so that a player who comes less often is not left behind.
 RUM_SHARE = {1: 4.0, 5: 4.0, 6: 0.8, 40: 0.8, 60: 0.4, 80: 0.1}
