@@ -60,6 +60,12 @@ add_test(NAME Campaign.island10
                  $<TARGET_FILE:saltwind-drive> --seeds 12 22 44 --scattered --online --to 11
                  --jobs 2)
 set_tests_properties(Campaign.island10 PROPERTIES PROCESSORS 2)
+# The luckiest frequent crew seen, which once climbed island 79's rungs in two and a half days and
+# came to island 80 a few hours before day 130.
+add_test(NAME Campaign.lucky
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
+                 $<TARGET_FILE:saltwind-drive> --seeds 11 --scattered --jobs 1)
+set_tests_properties(Campaign.lucky PROPERTIES TIMEOUT 3600 COST 1000)
 # A newcomer plays the first islands with the tutorial on, reading it, by taps.
 add_test(NAME Campaign.guide
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
