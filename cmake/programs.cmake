@@ -66,6 +66,13 @@ add_test(NAME Campaign.lucky
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
                  $<TARGET_FILE:saltwind-drive> --seeds 11 --scattered --jobs 1)
 set_tests_properties(Campaign.lucky PROPERTIES TIMEOUT 3600 COST 1000)
+# A voyage that once met a wall on the ladder: once a day, online, the crew stayed eight days on
+# island 56, three of them at one rung whose crew had drawn two of the strongest rivals.
+add_test(NAME Campaign.walls
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py
+                 $<TARGET_FILE:saltwind-drive> --seeds 2 --scattered --daily --online --to 57
+                 --jobs 2)
+set_tests_properties(Campaign.walls PROPERTIES TIMEOUT 3600 COST 1000 PROCESSORS 2)
 # A newcomer plays the first islands with the tutorial on, reading it, by taps.
 add_test(NAME Campaign.guide
          COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/content/pacing.py

@@ -1,5 +1,6 @@
 """The stage ladder with its rum, and the crews that guard buildings."""
 
+import math
 from random import Random
 
 import cards
@@ -21,24 +22,43 @@ WIN_SHARE = {1: 0.35, 260: 0.35, 440: 0.15, 580: 0.02, plan.MAX_LEVEL: 0.02}
 CAPTAINS_FED = {1: 4.5, 115: 6.0, 260: 7.0, 440: 7.5, plan.MAX_LEVEL: 7.5}
 
 
+# What a captain is worth in a ladder crew beyond the power of their level and stars, as a share of
+# it: their skills against a player's crew. Measured by fighting the bot's crews of islands 20 to 70
+# against a few hundred rungs each, and steady across those islands to a point. Without it, a rung
+# that drew two of the strongest stood as a wall in a ladder that otherwise rises by the hour.
+FIGHT_WORTH = {
+    38: -0.009, 39: 0.036, 40: 0.032, 41: -0.014, 42: -0.007, 43: -0.011, 44: -0.012, 45: 0.004,
+    46: 0.002, 47: 0.021, 48: -0.016, 49: -0.004, 50: -0.012, 51: 0.034, 52: 0.009, 53: 0.0,
+    54: -0.019, 55: -0.032, 207: 0.009, 208: -0.011, 209: -0.002, 210: 0.005,
+}
+# The crews are weighed from this rung, where a crew of once a day grows by a few rungs a day and a
+# wall held it for days. Lower down, crews outgrow a wall within a day or two, and the first seas'
+# windows were tuned on the ladder as it stands.
+WEIGHED_FROM_RUNG = 701
+
+
 def enemy_quality(stars):
     return Quality.C if stars < 1 else Quality.B if stars < 3 else Quality.A if stars < 5 else Quality.S
 
 
-def enemy_crew(dice, power, stars, size=5, boss=False):
-    """Outlaws and rival captains, at the level that gives each of them about that power."""
+def enemy_crew(dice, power, stars, size=5, boss=False, weighed=False):
+    """Outlaws and rival captains, at the level that gives each of them about that power; weighed,
+    less what their skills are worth in the fight."""
     quality = enemy_quality(stars)
     lowest, highest = plan.STAR_RANGE[quality]
     star = min(max(round(stars), lowest), highest)
-    factor = plan.star_power(quality, star)
-    level = next((lv for lv in range(1, plan.MAX_LEVEL) if plan.level_power(lv) * factor >= power),
-                 plan.MAX_LEVEL)
 
     outlaws, rivals = cards.ids(quality, enemies=True), cards.ids(quality)
     leaders = dice.sample(rivals, (size + 1) // 2 if boss else size // 2)
     crew = [dice.choice(outlaws) for _ in range(size - len(leaders))] + leaders[1:]
     dice.shuffle(crew)
     crew[size // 2:size // 2] = leaders[:1]
+
+    if weighed:
+        power /= math.prod(1 + FIGHT_WORTH[card] for card in crew)
+    factor = plan.star_power(quality, star)
+    level = next((lv for lv in range(1, plan.MAX_LEVEL) if plan.level_power(lv) * factor >= power),
+                 plan.MAX_LEVEL)
     return {"enermyIds": crew, "enermyLevels": [level] * size, "enermyStars": [star] * size}
 
 
@@ -68,4 +88,5 @@ def generate(out):
                 rewardSum=tidy((30 + along(WIN_SHARE, level) * plan.level_cost(level))
                                * (3 if boss else 1)),
                 rewardTicket=Prop.PremiumTicket if boss else Prop.NormalTicket if step == 4 else 0,
-                **enemy_crew(Random(rung), power * (BOSS_STRENGTH if boss else 1), stars, size, boss))
+                **enemy_crew(Random(rung), power * (BOSS_STRENGTH if boss else 1), stars, size, boss,
+                             weighed=rung >= WEIGHED_FROM_RUNG))
