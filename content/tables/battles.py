@@ -24,8 +24,9 @@ CAPTAINS_FED = {1: 4.5, 115: 6.0, 260: 7.0, 440: 7.5, plan.MAX_LEVEL: 7.5}
 
 # What a captain is worth in a ladder crew beyond the power of their level and stars, as a share of
 # it: their skills against a player's crew. Measured by fighting the bot's crews of islands 20 to 70
-# against a few hundred rungs each, and steady across those islands to a point. Without it, a rung
-# that drew two of the strongest stood as a wall in a ladder that otherwise rises by the hour.
+# against a few hundred rungs each (tools/content/fight_worth.py), and steady across those islands
+# to a point. Without it, a rung that drew two of the strongest stood as a wall in a ladder that
+# otherwise rises by the hour.
 FIGHT_WORTH = {
     38: -0.009, 39: 0.036, 40: 0.032, 41: -0.014, 42: -0.007, 43: -0.011, 44: -0.012, 45: 0.004,
     46: 0.002, 47: 0.021, 48: -0.016, 49: -0.004, 50: -0.012, 51: 0.034, 52: 0.009, 53: 0.0,
@@ -88,5 +89,5 @@ def generate(out):
                 rewardSum=tidy((30 + along(WIN_SHARE, level) * plan.level_cost(level))
                                * (3 if boss else 1)),
                 rewardTicket=Prop.PremiumTicket if boss else Prop.NormalTicket if step == 4 else 0,
-                **enemy_crew(Random(rung), power * (BOSS_STRENGTH if boss else 1), stars, size, boss,
-                             weighed=rung >= WEIGHED_FROM_RUNG))
+                **enemy_crew(Random(rung), power * (BOSS_STRENGTH if boss else 1), stars, size,
+                             boss, weighed=rung >= WEIGHED_FROM_RUNG))

@@ -4,6 +4,8 @@ A designer's slip has to fail the build, and the message has to say where it is.
 """
 
 import gzip
+import math
+import random
 import struct
 import subprocess
 import sys
@@ -16,6 +18,7 @@ sys.path.insert(0, str(TOOLS))
 
 import check_tables
 import dungeon_solver
+import fight_worth
 from content import Content
 
 PACK_TABLES = [sys.argv[1]]
@@ -71,6 +74,41 @@ class DungeonSolver(unittest.TestCase):
         for kind, value, score, after in cases:
             met = dungeon_solver.meet(kind, kind, dungeon_solver.single(value), score, False)
             self.assertEqual(met and met[0], after, (kind, value, score))
+
+
+class FightWorth(unittest.TestCase):
+    def test_what_each_captain_is_worth_is_found_again_from_the_even_levels_it_makes(self):
+        dice = random.Random(7)
+        rivals, outlaws = list(range(38, 56)), [207, 208, 209, 210]
+        truth = {card: dice.uniform(-0.03, 0.03) for card in rivals + outlaws}
+        for kind in (rivals, outlaws):  # measured against their own kind
+            mean = sum(math.log(1 + truth[card]) for card in kind) / len(kind)
+            truth.update({card: (1 + truth[card]) / math.exp(mean) - 1 for card in kind})
+        star = 20
+        power_of = {level: fight_worth.plan.level_power(level) for level in range(1, 1060)}
+
+        def even_level(crew, strength):
+            # The crew holds enemies even where their power, weighed, matches its own; the game
+            # answers in whole levels.
+            needed = strength / math.prod(1 + truth[card] for card in crew)
+            return min(power_of, key=lambda level: abs(math.log(
+                power_of[level] * fight_worth.plan.star_power(fight_worth.Quality.S, star) / needed)))
+
+        crews = []
+        for strength in (4e5, 9e5, 2e6):
+            lines = []
+            for _ in range(400):
+                crew = dice.sample(rivals, 2) + [dice.choice(outlaws) for _ in range(3)]
+                # Draws of the fights move each rung a little, as the game's do.
+                even = even_level(crew, strength * dice.uniform(0.98, 1.02))
+                lines.append({"crew": crew, "star": star, "even": even})
+            crews.append(lines)
+
+        worth = fight_worth.fit(crews)
+        for card, share in truth.items():
+            self.assertAlmostEqual(worth[card], share, delta=0.006, msg=card)
+        before, after = fight_worth.spread(crews, worth)
+        self.assertLess(after, before / 2)
 
 
 class TableCheck(unittest.TestCase):

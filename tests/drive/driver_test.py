@@ -74,6 +74,24 @@ class DriverTest(unittest.TestCase):
             record.write_text(run("given diamond = 321\nrecord").stdout.splitlines()[-1])
             self.assertEqual(run("expect record diamond == 321", "--from", record).returncode, 0)
 
+    def test_rungs_give_the_level_at_which_the_crew_of_a_record_fights_even(self):
+        late_game = Path(__file__).resolve().parents[2] / "bench" / "late_game.json"
+
+        def rungs(*options):
+            measured = subprocess.run([DRIVER, "--offline", "--from", late_game, "rungs", *options],
+                                      capture_output=True, text=True, check=True)
+            return [json.loads(line) for line in measured.stdout.splitlines()]
+
+        ahead = rungs("--count", "3")
+        self.assertEqual([line["rung"] for line in ahead], [ahead[0]["rung"] + n for n in range(3)])
+        # The crew stands where its climb stopped: those rungs are about even at their own level.
+        for line in ahead:
+            self.assertLess(abs(line["even"] - line["level"]), line["level"] / 10, line)
+        first, = rungs("--first", "1", "--count", "1")
+        self.assertGreater(first["even"], first["level"])
+        last, = rungs("--first", "1560", "--count", "1")
+        self.assertLess(last["even"], last["level"])
+
     def test_the_gallery_finds_every_kind_of_flaw(self):
         with tempfile.TemporaryDirectory() as folder:
             assets = shutil.copytree(Path(DRIVER).parent / "assets", Path(folder) / "assets")
