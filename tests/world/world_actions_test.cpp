@@ -1,3 +1,4 @@
+#include "config/world_tables.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "support/checked_actions.h"
@@ -51,6 +52,30 @@ TEST_F(WorldActions, GiftsAndExtraOrdersOutlastAKillStraightAfter) {
                            SupriseRewardMgr::CoinsLimit - 1);
              }},
     });
+}
+
+TEST_F(WorldActions, AnExtraOrderIsChargedOnlyOnceItIsMade) {
+    UserVo record;
+    record.stage = TradeMgr::AddMoreUnLockLevel;
+    record.diamond = (TradeMgr::DailyExtraCount + 1) * TradeMgr::AddMoreSpendDiamond;
+    Boot(record);
+    TradeMgr& trade = *Game::tradeMgr;
+    const auto buy = [&](TradeMgr::ExtraPayment payment) {
+        return [&trade, payment] { return trade.BuyExtraTrade(payment); };
+    };
+    auto& ranks = TradeRankCfgMgr::Instance();
+    const std::deque<TradeRankCfg> table = ranks.Dict();
+    ranks.Clear();
+    ranks.Add({.ID = 1, .condition = {0, 0}});
+    ExpectRefused(buy(TradeMgr::ExtraPayment::Diamonds), "a rank that offers no order to make");
+    ExpectRefused(buy(TradeMgr::ExtraPayment::Advert), "nor one for an advert");
+    EXPECT_EQ(trade.GetRemainExtraCount(), TradeMgr::DailyExtraCount);
+
+    ranks.Clear();
+    for (const TradeRankCfg& row : table) ranks.Add(row);
+    // With the diamonds for a seventh, the day's limit alone refuses it.
+    ExpectAllowedTimes(TradeMgr::DailyExtraCount, buy(TradeMgr::ExtraPayment::Diamonds));
+    EXPECT_EQ(Game::user->Data().diamond, TradeMgr::AddMoreSpendDiamond);
 }
 
 TEST_F(WorldActions, ACarriageIsClaimedOnlyWhileOneIsOut) {
