@@ -158,20 +158,23 @@ TEST_F(Arena, FiveWinsADayFromListsCountOverAnyOnePlayer) {
     const auto offersCat = [&](WirePlayer& player) {
         return std::ranges::count(IdsOf(player.Call<ArenaRefreshEnemy>().enemy()), cat.id) > 0;
     };
+    const auto fightsOfTheDay = [&](std::initializer_list<const char*> fights) {
+        for (const char* fight : fights) {
+            ASSERT_TRUE(offersCat(ann)) << fight;
+            Fight(ann, cat.id, fight);
+            ASSERT_EQ(ann.code, OK);
+        }
+        EXPECT_FALSE(offersCat(ann)) << "she has beaten cat five times today";
+        Fight(ann, cat.id, "win: true");
+        EXPECT_EQ(ann.code, OPERATE_FAIL);
+    };
     // A loss is no win.
-    for (const char* fight :
-         {"win: true", "", "win: true", "win: true", "win: true", "win: true"}) {
-        ASSERT_TRUE(offersCat(ann)) << fight;
-        Fight(ann, cat.id, fight);
-        ASSERT_EQ(ann.code, OK);
-    }
-    EXPECT_FALSE(offersCat(ann)) << "she has beaten cat five times today";
-    Fight(ann, cat.id, "win: true");
-    EXPECT_EQ(ann.code, OPERATE_FAIL);
+    fightsOfTheDay({"win: true", "", "win: true", "win: true", "win: true", "win: true"});
     EXPECT_TRUE(offersCat(bob)) << "others meet cat as ever";
 
+    // Yesterday's wins count no more: the next day she beats cat five times again.
     PlayOn(Clock::kDay, {&ann, &cat});
-    EXPECT_TRUE(offersCat(ann)) << "and she does again the next day";
+    fightsOfTheDay({"win: true", "win: true", "win: true", "win: true", "win: true"});
 }
 
 TEST_F(Arena, ADefenderLosesPointsAndAvengesTheFightOnce) {
