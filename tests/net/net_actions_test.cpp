@@ -50,6 +50,12 @@ protected:
         broken = {std::move(method), fault};
     }
 
+    /// From now on no request reaches the server.
+    void FallSilent() {
+        const std::lock_guard lock(mutex);
+        isSilent = true;
+    }
+
     static double InBag(PropType type) { return Game::bagMgr->GetSinglePropByType(type)->Count(); }
     static double Tickets() { return InBag(PropType::NormalRecruitTicket); }
     static std::shared_ptr<MailItemVo> WelcomeMail() {
@@ -114,6 +120,27 @@ TEST_F(NetActions, AMailClaimWhoseAnswerWasLostIsPaidAfterAKill) {
                  EXPECT_EQ(Tickets(), kTickets);
              }},
     });
+}
+
+TEST_F(NetActions, AClaimOfAnEarlierRunPaidAtTheStartOutlastsAKill) {
+    Break("MailClaim", Fault::LoseTheAnswer);
+    EarlierRun([this] {
+        Boot();
+        ASSERT_TRUE(WelcomeMail());
+        Game::mailMgr->ClaimMail(this, WelcomeMail());
+        Http::Settle();
+        KillNow();
+    });
+    EarlierRun([this] {
+        Boot();
+        ASSERT_TRUE(WelcomeMail());
+        ASSERT_EQ(Tickets(), kTickets) << "paid as the mailbox comes";
+        KillNow();
+    });
+    FallSilent();
+    Boot();
+    EXPECT_FALSE(Game::serverAPI->IsOnline());
+    EXPECT_EQ(Tickets(), kTickets);
 }
 
 TEST_F(NetActions, AMailThatTheServerPaidIsKeptByAKillThoughTheServerIsThenOutOfReach) {
