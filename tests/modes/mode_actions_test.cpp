@@ -50,6 +50,24 @@ TEST_F(ArenaActions,
     EXPECT_EQ(arena.TodayBuyChallengCount(), 0) << "nothing bought counts against the day";
 }
 
+TEST_F(ArenaActions, TheDaysFreeAndPassChallengesComeBackEachDayAndThoseBoughtStay) {
+    PvPMgr& arena = Enter();
+    arena.ActiveToken();
+    arena.SetLeftBuyedChallengeCount(2);
+    ASSERT_GT(arena.ActivityLeftTimeInSeconds(), 2 * Clock::kDay) << "no new season meanwhile";
+    const int daily = PvPVo::DailyFreeChallengeCount + PvPMgr::DailyTokenChallengeCount;
+    EXPECT_EQ(arena.GetLeftChallengeCount(), daily + 2);
+    for (int fight = 0; fight <= daily; ++fight) arena.SubOneChallengeCount();
+    EXPECT_EQ(arena.LeftBuyedChallengeCount(), 1) << "the day's are used before those bought";
+
+    Away(Clock::kHour);
+    Play(1.1);
+    EXPECT_EQ(arena.GetLeftChallengeCount(), 1) << "nothing more the same day";
+    Away(Clock::kDay);
+    Play(1.1);
+    EXPECT_EQ(arena.GetLeftChallengeCount(), daily + 1);
+}
+
 TEST_F(ArenaActions, APassLevelIsPaidOnceWhenReachedAndItsAdvancedHalfOnlyWithThePass) {
     PvPMgr& arena = Enter();
     arena.SetTokenScore(kTwoLevels);
