@@ -26,7 +26,9 @@ protected:
     static constexpr int kTickets = 3;
 
     NetActions() {
-        // The welcome mail brings recruit tickets, so that only the mail's own saves keep them.
+        // The welcome mail brings recruit tickets rather than diamonds, whose changes may save by
+        // themselves, so that only the mail's own saves keep them. A later template of the same
+        // id stands for the earlier one.
         std::filesystem::copy(AssetsFolder() / "Server", content.Path(),
                               std::filesystem::copy_options::recursive);
         const auto templates = content.Path() / "MailConfig.json";
