@@ -1,3 +1,9 @@
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "base/files.h"
@@ -64,6 +70,88 @@ TEST_F(Stores, ASecondGameAndADamagedStoreAreRefused) {
     WriteFileAtomically(folder.Path() / "save.db", rubbish);
     EXPECT_THROW(Open(), PlatformError);
     EXPECT_EQ(ReadFile(folder.Path() / "save.db"), rubbish);
+}
+
+/// Another program's hold on a store that shuts out every other connection, readers too, until
+/// it ends.
+class ExclusiveHold {
+public:
+    explicit ExclusiveHold(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        for (const char* sql : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE",
+                                "CREATE TABLE IF NOT EXISTS held(x)", "INSERT INTO held VALUES(1)"})
+            EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    ExclusiveHold(const ExclusiveHold&) = delete;
+    ~ExclusiveHold() { sqlite3_close(database); }
+
+private:
+    sqlite3* database = nullptr;
+};
+
+TEST_F(Stores, OnlyADamagedSaveGivesWayToTheBackup) {
+    Open();
+    ASSERT_TRUE(Platform::SecureStore().SetString("player", "the game"));
+    ASSERT_TRUE(Platform::BackupStore().SetString("player", "an older game"));
+    Platform::Close();
+    const fs::path save = folder.Path() / "save.db";
+    const fs::path aside = folder.Path() / "save.db.aside";
+
+    // Each makes the save unusable for a while, and undoes it.
+    struct Trouble {
+        const char* what;
+        std::function<std::function<void()>()> make;
+    };
+    std::vector<Trouble> troubles = {
+        {"held by another program",
+         [&] {
+             auto hold = std::make_shared<ExclusiveHold>(save);
+             return [hold]() mutable { hold.reset(); };
+         }},
+        {"a folder in its place",
+         [&] {
+             fs::rename(save, aside);
+             fs::create_directory(save);
+             return [&] {
+                 fs::remove(save);
+                 fs::rename(aside, save);
+             };
+         }},
+    };
+    // Nothing is unreadable to root.
+    if (getuid() != 0) {
+        troubles.push_back({"unreadable", [&] {
+                                fs::permissions(save, fs::perms::none);
+                                return [&] {
+                                    fs::permissions(save,
+                                                    fs::perms::owner_read | fs::perms::owner_write);
+                                };
+                            }});
+    }
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.what);
+        const std::function<void()> undo = trouble.make();
+        try {
+            Open();
+            ADD_FAILURE() << "the start went on";
+        } catch (const PlatformError& refused) {
+            EXPECT_EQ(refused.Key(), "refusal_unwritable");
+        }
+        Platform::Close();
+        undo();
+        EXPECT_FALSE(fs::exists(folder.Path() / "save.db.damaged"));
+        Open();
+        EXPECT_FALSE(Platform::WasSaveSetAside());
+        EXPECT_EQ(Platform::SecureStore().Find("player"), "the game");
+        Platform::Close();
+    }
+
+    const std::string rubbish(5000, 'x');
+    WriteFileAtomically(save, rubbish);
+    Open();
+    EXPECT_TRUE(Platform::WasSaveSetAside());
+    EXPECT_EQ(ReadFile(folder.Path() / "save.db.damaged"), rubbish);
+    EXPECT_FALSE(Platform::SecureStore().HasKey("player"));
 }
 
 TEST_F(Stores, DamagedSettingsAreSetAsideAndStartAfresh) {
