@@ -174,6 +174,9 @@ TEST_F(Connections, AConnectionFromAnAddressWithNoneInHandGoesBeforeACrowdsWaiti
     options.limits.maxConnections = 4;
     Start();
     WirePlayer ann = Join("ann");
+    // Only the connections in hand count: those that she has had and ended, many more than the
+    // crowd's for its first seconds, count for nothing.
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(ann.Try<Tick>(), OK);
     // Four of its connections in hand and 28 waiting, each dropped half a second after it is taken
     // up: taken in turn, another address's would wait behind them for three seconds and more.
     const Crowd crowd(options.port, 32, kCrowdAddress, kSlowHead);
@@ -191,6 +194,53 @@ TEST_F(Connections, WhileEveryThreadIsTakenSilentSocketsMakeRoom) {
         silent.emplace_back(options.port, from);
     std::this_thread::sleep_for(100ms);
     ExpectQuickPings(ann, 1s);
+}
+
+/// True once the server has hung up, within `patience`.
+bool ClosesWithin(RawClient& client, std::chrono::milliseconds patience) {
+    const auto end = SteadyClock::now() + patience;
+    while (!client.IsClosed())
+        if (SteadyClock::now() >= end)
+            return false;
+        else
+            std::this_thread::sleep_for(10ms);
+    return true;
+}
+
+/// Whether a ping from `from` is answered, tried again for a while: the server hands a
+/// connection's place back a moment after the connection ends.
+bool IsPingServedFrom(WirePlayer& player, int port, const char* from) {
+    const auto end = SteadyClock::now() + 2s;
+    do {
+        RawClient client(port, from);
+        client.Send(PingOf(player));
+        if (client.Answer().starts_with("HTTP/1.1 200")) return true;
+    } while (SteadyClock::now() < end);
+    return false;
+}
+
+TEST_F(Connections, AnAddressHoldsItsCapOfConnectionsAndHasEachBackWhenItEnds) {
+    WirePlayer ann = Join("ann");
+    const size_t cap = options.limits.maxPerAddress;
+    std::vector<RawClient> held;
+    for (size_t i = 0; i < cap; ++i) held.emplace_back(options.port, kCrowdAddress);
+    RawClient onTooMany(options.port, kCrowdAddress);
+    // Connections are taken up in the order in which they came, so once this one is closed every
+    // one before it has been counted.
+    EXPECT_TRUE(ClosesWithin(onTooMany, 1s));
+    for (size_t i = 0; i < cap; ++i) EXPECT_FALSE(held[i].IsClosed()) << i;
+    EXPECT_TRUE(IsPingServedFrom(ann, options.port, kHonestAddress)) << "another address is not";
+
+    held.pop_back();
+    // The ended connection's place, again and again: each request hands its own back too.
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(IsPingServedFrom(ann, options.port, kCrowdAddress)) << "round " << round;
+    // None was handed back twice either: the last place is taken, and the next turned away.
+    std::this_thread::sleep_for(100ms);
+    RawClient filling(options.port, kCrowdAddress);
+    RawClient onTooManyAgain(options.port, kCrowdAddress);
+    EXPECT_TRUE(ClosesWithin(onTooManyAgain, 1s));
+    EXPECT_FALSE(filling.IsClosed());
 }
 
 TEST_F(Connections, SixtyFourSlowSocketsDoNotDelayAnHonestPing) {
