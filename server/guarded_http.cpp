@@ -277,8 +277,9 @@ private:
             ++headBytes;
             const char byte = buffer[i];
             if (byte == '\n') {
+                // The blank line that ends the head is none of its lines.
                 isHeadDone = lineBytes == 0;
-                ++headLines;
+                headLines += isHeadDone ? 0 : 1;
                 lineBytes = 0;
             } else if (byte != '\r') {
                 ++lineBytes;

@@ -272,21 +272,36 @@ TEST_F(Connections, ARequestThatTricklesOnIsCutOffAtItsDeadline) {
 
 TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsCutOff) {
     WirePlayer ann = Join("ann");
-    const auto lines = [](int count, size_t length) {
+    // A ping whose head has `lines` header lines and `bytes` bytes all told, its request line and
+    // the blank line after it among them.
+    const auto pingOf = [&](size_t lines, size_t bytes) {
+        const std::string bare = PingOf(ann);
+        const size_t bareBytes = bare.find("\r\n\r\n") + 4;
+        const size_t bareLines = std::ranges::count(bare.substr(0, bareBytes), '\n') - 2;
+        const size_t extraLines = lines - bareLines;
+        const size_t extraBytes = bytes - bareBytes;
         std::string head;
-        for (int i = 0; i < count; ++i)
-            head += fmt::format("X-Pad: {}\r\n", std::string(length, 'y'));
-        return head;
+        for (size_t i = 0; i < extraLines; ++i) {
+            const size_t length = extraBytes / extraLines + (i < extraBytes % extraLines);
+            // Of a line of `length` bytes, nine are its name and its ends.
+            head += "X-Pad: " + std::string(length - 9, 'y') + "\r\n";
+        }
+        const std::string ping = PingOf(ann, head);
+        EXPECT_EQ(ping.find("\r\n\r\n") + 4, bytes);
+        return ping;
     };
-    const std::pair<std::string, bool> cases[] = {
-        {lines(60, 4), true},
-        {lines(2000, 4), false},
-        {lines(4, 6000), false},
+    const size_t most = options.limits.maxHeaderLines, mostBytes = options.limits.maxHeadBytes;
+    const struct {
+        size_t lines, bytes;
+        bool isServed;
+    } cases[] = {
+        {most, 2000, true},   {most + 1, 2000, false},   {2000, 30000, false},
+        {8, mostBytes, true}, {8, mostBytes + 1, false}, {4, 30000, false},
     };
-    for (const auto& [head, isServed] : cases) {
+    for (const auto& [lines, bytes, isServed] : cases) {
         RawClient client(options.port);
-        client.Send(PingOf(ann, head));
-        EXPECT_EQ(client.Answer().starts_with("HTTP/1.1 200"), isServed) << head.size();
+        client.Send(pingOf(lines, bytes));
+        EXPECT_EQ(client.Answer().starts_with("HTTP/1.1 200"), isServed) << lines << " " << bytes;
     }
     EXPECT_EQ(ann.Try<Tick>(), OK);
 }
