@@ -306,4 +306,35 @@ TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsCutOff) {
     EXPECT_EQ(ann.Try<Tick>(), OK);
 }
 
+TEST_F(Connections, ABodyOfMoreThanFourMebibytesIsRefused) {
+    WirePlayer ann = Join("ann");
+    constexpr size_t kMost = 4 << 20;
+    // A ping padded out with blanks, which its text may end with.
+    const auto pingOf = [&](size_t bytes) {
+        std::string body = ann.Sign({"Tick", ""}).ToJson();
+        body.resize(bytes, ' ');
+        return body;
+    };
+    EXPECT_EQ(ann.Post(pingOf(kMost)).code, OK);
+    EXPECT_EQ(ann.Post(pingOf(kMost + 1)).code, PARAMETER_ERROR);
+
+    // A body in chunks says its length only as it comes.
+    const auto chunkedCode = [&](size_t bytes) {
+        const std::string body = pingOf(bytes);
+        const httplib::Result answer = httplib::Client(url).Post(
+            "/game/handle",
+            [&](size_t offset, httplib::DataSink& sink) {
+                sink.write(body.data() + offset, std::min<size_t>(64 << 10, body.size() - offset));
+                if (offset + (64 << 10) >= body.size()) sink.done();
+                return true;
+            },
+            "application/json");
+        const auto parsed = ResponseVo::FromJson(answer ? answer->body : "");
+        return parsed ? parsed->code : RequestFail;
+    };
+    EXPECT_EQ(chunkedCode(kMost), OK);
+    EXPECT_NE(chunkedCode(kMost + 1), OK);
+    EXPECT_EQ(ann.Try<Tick>(), OK);
+}
+
 }  // namespace
