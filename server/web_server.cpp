@@ -48,6 +48,13 @@ void ReuseAddressOnly(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// TLS 1.2's suites of authenticated encryption, for certificates of either kind, as TLS 1.3 has
+/// only such: those with CBC are open to attacks on their padding and their timing.
+constexpr const char* kTls12Suites =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:"
+    "ECDHE-ECDSA-AES256-GCM-SHA384:ECDHE-RSA-AES256-GCM-SHA384:"
+    "ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
+
 /// Null for plain HTTP. TLS 1.2 is the oldest that the game's own client accepts.
 SSL_CTX* TlsContextFor(const ServerOptions& options) {
     if (options.tlsCertificate.empty() && options.tlsKey.empty()) return nullptr;
@@ -56,7 +63,9 @@ SSL_CTX* TlsContextFor(const ServerOptions& options) {
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_server_method()),
                                                          &SSL_CTX_free);
     if (!context) throw std::runtime_error("TLS cannot be set up");
-    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    if (SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_set_cipher_list(context.get(), kTls12Suites) != 1)
+        throw std::runtime_error("TLS cannot be set up");
     const auto refuse = [](const std::filesystem::path& file, const char* what) {
         throw std::runtime_error(fmt::format("{} {}: {}", what, file.string(),
                                              ERR_reason_error_string(ERR_get_error())));
