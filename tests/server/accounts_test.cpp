@@ -64,9 +64,12 @@ TEST_F(Accounts, TextsThatAreNotUtf8AreRefusedAndLoggedOnlyNowAndThen) {
     for (int i = 0; i < 200; ++i)
         ASSERT_EQ(ann.Post(ann.Sign(search).ToJson()).code, PARAMETER_ERROR);
     const std::string logged = testing::internal::GetCapturedStderr();
-    const auto lines = std::ranges::count(logged, '\n');
-    EXPECT_GE(lines, 1);
-    EXPECT_LE(lines, 12) << logged.substr(0, 400);
+    // Ten lines in the minute, and not one more.
+    size_t lines = 0;
+    for (size_t at = logged.find("protobuf: "); at != std::string::npos;
+         at = logged.find("protobuf: ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 10u) << logged.substr(0, 400);
 }
 
 TEST_F(Accounts, AProfileFollowsTheSaveUntilOneIsUploaded) {
@@ -205,20 +208,33 @@ TEST_F(Growth, NewAccountsFromOneAddressAreBoundedByTheHourThroughARestart) {
     EXPECT_EQ(ann.LogIn(), OK) << "an account that is there logs in as ever";
     Start();
     EXPECT_EQ(dan.LogIn(), OPERATE_FAIL);
-    Clock::Advance(server::NewAccounts::kPeriodSeconds);
+    Clock::Advance(server::NewAccounts::kPeriodSeconds - 1);
+    EXPECT_EQ(dan.LogIn(), OPERATE_FAIL) << "the hour is not yet over";
+    Clock::Advance(1);
     EXPECT_EQ(dan.LogIn(), OK);
 }
 
 TEST_F(Growth, APlayersSaveIsBounded) {
     WirePlayer ann = Join("ann");
-    const auto store = [&](const char* key) {
+    const auto store = [&](const std::string& key, size_t bytes) {
         return ann.Try<DataSet>(
-            fmt::format("data {{key: '{}' value: '{}'}}", key, std::string(600 << 10, 'x')));
+            fmt::format("data {{key: '{}' value: '{}'}}", key, std::string(bytes, 'x')));
     };
-    EXPECT_EQ(store("a"), OK);
-    EXPECT_EQ(store("b"), PARAMETER_ERROR);
-    EXPECT_EQ(store("a"), OK) << "a field that is replaced counts once";
-    EXPECT_EQ(ann.Call<DataGet>("module: ['a', 'b']").data().size(), 1u);
+    constexpr size_t kMost = 1 << 20, kFirst = 600 << 10;
+    EXPECT_EQ(store("a", kFirst), OK);
+    EXPECT_EQ(store("b", kMost - kFirst + 1), PARAMETER_ERROR);
+    EXPECT_EQ(ann.Call<DataGet>("module: ['a', 'b']").data().size(), 1u) << "and changes nothing";
+    EXPECT_EQ(store("b", kMost - kFirst), OK);
+    EXPECT_EQ(store("a", kFirst), OK) << "a field that is replaced counts once";
+
+    // 256 fields, each with a name of 64 bytes at most.
+    std::string fields;
+    for (int i = 0; i < 253; ++i) fields += fmt::format("data {{key: 'f{}' value: ''}}", i);
+    EXPECT_EQ(ann.Try<DataSet>(fields), OK);
+    EXPECT_EQ(store(std::string(65, 'k'), 0), PARAMETER_ERROR);
+    EXPECT_EQ(store(std::string(64, 'k'), 0), OK);
+    EXPECT_EQ(store("one too many", 0), PARAMETER_ERROR);
+    EXPECT_EQ(store("a", 1), OK);
 }
 
 using ContentServer = ServerFixture;

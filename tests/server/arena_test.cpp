@@ -211,7 +211,7 @@ TEST_F(Arena, ReportsAreBoundedInSizeAndInNumberKeptForEachPlayer) {
         return fmt::format("fightReport: '{}'", std::string(bytes, 'r'));
     };
     ann.Call<ArenaRefreshEnemy>();
-    EXPECT_EQ(ann.Try<ArenaFightEnd>("seasonId: 1 enemyPlayerId: -1 " + reportOf(65 << 10)),
+    EXPECT_EQ(ann.Try<ArenaFightEnd>("seasonId: 1 enemyPlayerId: -1 " + reportOf((64 << 10) + 1)),
               PARAMETER_ERROR);
     Fight(ann, -1, reportOf(64 << 10));
     EXPECT_EQ(ann.code, OK);
