@@ -270,6 +270,27 @@ TEST_F(Connections, ARequestThatTricklesOnIsCutOffAtItsDeadline) {
     EXPECT_GT(SteadyClock::now() - start, 900ms);
 }
 
+TEST_F(Connections, AnAnswerThatIsNotTakenInTimeIsCutOff) {
+    options.limits.requestDeadline = 500ms;
+    options.limits.answerDeadline = 1500ms;
+    // Larger than what the system holds on its way on loopback, so that the server waits for the
+    // reader to take the rest.
+    constexpr size_t kSize = 24 << 20;
+    const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::copy(options.contentDir, content, std::filesystem::copy_options::recursive);
+    options.contentDir = content;
+    WriteFileAtomically(options.contentDir / "large.bin", std::string(kSize, 'x'));
+    Start();
+    const auto answerAfter = [&](std::chrono::milliseconds wait) {
+        RawClient client(options.port);
+        client.Send("GET /content/large.bin HTTP/1.1\r\nHost: harbour\r\n\r\n");
+        std::this_thread::sleep_for(wait);
+        return client.Answer(5s).size();
+    };
+    EXPECT_GT(answerAfter(0ms), kSize) << "the whole answer, read at once";
+    EXPECT_LT(answerAfter(2500ms), kSize) << "two seconds after its connection was taken up";
+}
+
 TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsCutOff) {
     WirePlayer ann = Join("ann");
     // A ping whose head has `lines` header lines and `bytes` bytes all told, its request line and
