@@ -77,10 +77,15 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, Flush flush)
         run("CREATE TABLE IF NOT EXISTS set_aside(key BLOB, value BLOB, UNIQUE(key, value))")
             .succeeded;
     if (!usable) {
+        const int error = opened ? sqlite3_errcode(opened) : SQLITE_CANTOPEN;
         database.reset();
         const std::string folder = file.parent_path().string();
-        // Which file, what became of it, and what the player can do.
-        throw PlatformError(IsDamaged(file) ? "refusal_damaged" : "refusal_unwritable",
+        // Which file, what became of it, and what the player can do. A file that another program
+        // holds is sound, and is told apart from one that cannot be written.
+        const bool isHeld = error == SQLITE_BUSY || error == SQLITE_LOCKED;
+        throw PlatformError(isHeld            ? "refusal_store_busy"
+                            : IsDamaged(file) ? "refusal_damaged"
+                                              : "refusal_unwritable",
                             {file.string(), folder});
     }
 }

@@ -101,13 +101,15 @@ TEST_F(Stores, OnlyADamagedSaveGivesWayToTheBackup) {
     struct Trouble {
         const char* what;
         std::function<std::function<void()>()> make;
+        const char* refusal = "refusal_unwritable";
     };
     std::vector<Trouble> troubles = {
         {"held by another program",
          [&] {
              auto hold = std::make_shared<ExclusiveHold>(save);
              return [hold]() mutable { hold.reset(); };
-         }},
+         },
+         "refusal_store_busy"},
         {"a folder in its place",
          [&] {
              fs::rename(save, aside);
@@ -135,7 +137,7 @@ TEST_F(Stores, OnlyADamagedSaveGivesWayToTheBackup) {
             Open();
             ADD_FAILURE() << "the start went on";
         } catch (const PlatformError& refused) {
-            EXPECT_EQ(refused.Key(), "refusal_unwritable");
+            EXPECT_EQ(refused.Key(), trouble.refusal);
         }
         Platform::Close();
         undo();

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "app/launch.h"
@@ -40,11 +42,22 @@ TEST(Refusal, IsSaidInThePlayersOwnLanguage) {
     Platform::Close();
 
     const std::filesystem::path save = folder.Path() / "save.db";
+    // Another program that holds the save shuts the game out until it lets go.
+    sqlite3* holder = nullptr;
+    sqlite3_open(save.c_str(), &holder);
+    for (const char* sql :
+         {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE", "CREATE TABLE held(x)"})
+        ASSERT_EQ(sqlite3_exec(holder, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    const std::optional<PlatformError> held = RefusalToOpen(folder.Path());
+    sqlite3_close(holder);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Key(), "refusal_store_busy");
+
     WriteFileAtomically(save, std::string(5000, 'x'));
     const std::optional<PlatformError> damaged = RefusalToOpen(folder.Path());
     ASSERT_TRUE(damaged);
 
-    for (const PlatformError& refusal : {*inUse, *damaged}) {
+    for (const PlatformError& refusal : {*inUse, *held, *damaged}) {
         std::map<std::string, std::string> said;
         for (const char* language : {"en", "cn", "hk"}) {
             Localization::SwitchLanguage(language);
