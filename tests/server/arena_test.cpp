@@ -55,7 +55,11 @@ TEST_F(Arena, ARobotOfAListHasTheScoreThatTheServerGaveItWhateverTheGameStates) 
 
     // A list stays current for an hour, and only until the next.
     ann.Call<ArenaRefreshEnemy>();
-    Clock::Advance(Clock::kHour);
+    Clock::Advance(Clock::kHour - 1 - kFightSeconds);
+    Fight(ann, -1, "win: true");
+    EXPECT_EQ(ann.code, OK) << "a second before the hour is over";
+    ann.Call<ArenaRefreshEnemy>();
+    Clock::Advance(Clock::kHour - kFightSeconds);
     EXPECT_EQ(Fight(ann, -1, "win: true").ByteSizeLong(), 0u);
     EXPECT_EQ(ann.code, OPERATE_FAIL);
 }
