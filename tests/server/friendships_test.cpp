@@ -71,6 +71,15 @@ TEST_F(Friendships, AFullBlacklistRefusesAndLeavesTheFriend) {
     EXPECT_THAT(FriendsOf(ann), ElementsAre(bob.id));
 }
 
+TEST_F(Friendships, AHundredRequestsWaitForAPlayerAtMost) {
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(Join(fmt::format("fan{}", i)).ActOn<FriendSendAddRequest>(bob.id), OK) << i;
+    EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(bob.id), OPERATE_FAIL);
+    EXPECT_EQ(bob.Call<FriendRequestLoad>().list_size(), 100);
+    bob.ActOn<FriendAcceptOrDecline>(bob.Call<FriendRequestLoad>().list(0).playerid());
+    EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(bob.id), OK) << "a declined one makes room";
+}
+
 TEST_F(Friendships, StopAtFiftyFriendsAndFifteenGiftsADay) {
     std::vector<int64_t> ids;
     for (int i = 0; i < 51; ++i) {
