@@ -237,6 +237,25 @@ TEST_F(Growth, APlayersSaveIsBounded) {
     EXPECT_EQ(store("a", 1), OK);
 }
 
+TEST_F(Growth, ALoginAndAProfileAreBoundedInSize) {
+    EXPECT_EQ(WirePlayer(url, std::string(256, 'i')).LogIn(), OK);
+    EXPECT_EQ(WirePlayer(url, std::string(257, 'i')).LogIn(), PARAMETER_ERROR);
+
+    WirePlayer ann = Join("ann");
+    const struct {
+        const char* field;
+        size_t most;
+    } fields[] = {{"name", 96}, {"defenceCards", 64 << 10}, {"pvpDefenceCards", 64 << 10}};
+    for (const auto& [field, most] : fields) {
+        const auto set = [&](size_t bytes) {
+            return ann.Try<ProfileSet>(
+                fmt::format("info {{{}: '{}'}}", field, std::string(bytes, 'x')));
+        };
+        EXPECT_EQ(set(most), OK) << field;
+        EXPECT_EQ(set(most + 1), PARAMETER_ERROR) << field;
+    }
+}
+
 using ContentServer = ServerFixture;
 
 TEST_F(ContentServer, ServesItsOwnFilesAndNothingElse) {
