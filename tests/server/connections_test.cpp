@@ -184,6 +184,24 @@ TEST_F(Connections, AConnectionFromAnAddressWithNoneInHandGoesBeforeACrowdsWaiti
     ExpectQuickPings(ann, 2s);
 }
 
+TEST_F(Connections, WhileThereIsRoomEachConnectionHasAThreadOfItsOwnAtOnce) {
+    WirePlayer ann = Join("ann");
+    // Threads that served these, and waited for more, and went on to serve others.
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(ann.Try<Tick>(), OK);
+    std::vector<RawClient> silent;
+    for (int i = 2; i < 10; ++i)
+        silent.emplace_back(options.port, fmt::format("127.0.0.{}", i).c_str());
+    std::this_thread::sleep_for(100ms);
+    for (int round = 0; round < 5; ++round) {
+        const auto start = SteadyClock::now();
+        EXPECT_EQ(ann.Try<Tick>(), OK);
+        EXPECT_LT(SteadyClock::now() - start, 300ms) << "round " << round;
+    }
+    std::this_thread::sleep_for(options.limits.idleWhenCrowded);
+    for (RawClient& client : silent)
+        EXPECT_FALSE(client.IsClosed()) << "a silent one is dropped only to make room";
+}
+
 TEST_F(Connections, WhileEveryThreadIsTakenSilentSocketsMakeRoom) {
     options.limits.maxConnections = 4;
     options.limits.idleWhenCrowded = 300ms;
