@@ -345,6 +345,18 @@ TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsCutOff) {
     EXPECT_EQ(ann.Try<Tick>(), OK);
 }
 
+TEST_F(Connections, OneConnectionServesOneRequest) {
+    WirePlayer ann = Join("ann");
+    RawClient client(options.port);
+    client.Send(PingOf(ann) + PingOf(ann));
+    const std::string answer = client.Answer();
+    size_t answers = 0;
+    for (size_t at = answer.find("HTTP/1.1 "); at != std::string::npos;
+         at = answer.find("HTTP/1.1 ", at + 1))
+        ++answers;
+    EXPECT_EQ(answers, 1u) << answer;
+}
+
 TEST_F(Connections, ABodyOfMoreThanFourMebibytesIsRefused) {
     WirePlayer ann = Join("ann");
     constexpr size_t kMost = 4 << 20;
