@@ -8,6 +8,7 @@
 #include "drive/failure.h"
 #include "drive/mid_game.h"
 #include "engine/layout/layout.h"
+#include "islands/island_mgr.h"
 
 namespace {
 
@@ -21,6 +22,31 @@ std::map<std::string, void (*)(UserVo&)>& Furnishers() {
     static std::map<std::string, void (*)(UserVo&)> furnishers;
     return furnishers;
 }
+
+/// Long enough for the curtain to come down on one island and rise on the next.
+constexpr double kSailHomeSeconds = 10;
+
+/// Every exhibit sets its page up from the home island. One opened before may have left the player
+/// on an event's island or in the new world, whose captains and buildings are that island's own:
+/// the captains of the home game are not there to be found, so the player sails home first.
+void ComeHome() {
+    if (Game::islandMgr->IsNormalModel()) return;
+    Game::islandMgr->GotoNormalStage(false);
+    const bool isHome = Player::WaitUntil(
+        [] { return Game::islandMgr->IsNormalModel() && UIPage::IsOpen("HomeBottomPage"); },
+        kSailHomeSeconds);
+    if (!isHome) throw Failure("the player did not come home from the last page's island");
+}
+
+/// How many exhibits are being opened, one within the other.
+int exhibitsOpening = 0;
+
+struct Opening {
+    Opening() { ++exhibitsOpening; }
+    ~Opening() { --exhibitsOpening; }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+};
 
 }  // namespace
 
@@ -66,7 +92,12 @@ void Gallery::OpenOnTab(const std::string& page, const std::string& tab) {
 }
 
 void Gallery::Open(const std::string& name) {
-    if (Exhibits().contains(name)) return Exhibits().at(name).open();
+    // An exhibit that opens another page on the way has set up its own island.
+    if (exhibitsOpening == 0) ComeHome();
+    if (Exhibits().contains(name)) {
+        const Opening opening;
+        return Exhibits().at(name).open();
+    }
     if (Layout::PathOf(name).empty()) throw Failure("there is no page \"{}\"", name);
     UIPage::ShowPage(name);
 }

@@ -9,6 +9,7 @@
 #include "activities/treasure_pass/activity_treasure_vo.h"
 #include "base/clock.h"
 #include "config/activity_tables.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
 #include "islands/task/task.h"
@@ -62,7 +63,9 @@ GALLERY_PAGE(ActivityJigsawDialog_Whole) {
 }
 GALLERY_PAGE(ActivityJigsawTaskDialog) {
     Player::Wait(1.5);
-    Finish(Game::activityJigsawMgr->GetTaskDatas(false).at(1)->GetTask());
+    const auto tasks = Game::activityJigsawMgr->GetTaskDatas(false);
+    if (tasks.size() < 2) throw Failure("the jigsaw has no second task open");
+    Finish(tasks[1]->GetTask());
     UIPage::ShowPage("ActivityJigsawTaskDialog");
 }
 
@@ -133,9 +136,11 @@ namespace {
 /// opening begins once it is so.
 ActivityTreasure* ShownPass() {
     ActivityTreasure* pass = Game::activityTreasureMgr->GetActivityTreasure();
+    if (!pass) throw Failure("no pass runs at {}", Tools::GetSystemTimeInSeconds());
     if (pass->GetExp() < ActivityTreasureMgr::ExpShowMaxValue) {
         pass->AddExp(3 * ActivityTreasureMgr::ExpShowMaxValue + 160);
         const ActivityTreasureRewardCfg* first = pass->GetActivityTreasureRewardCfgByIndex(0);
+        if (!first) throw Failure("the pass has no levels");
         pass->ClaimReward(first->id, first->level, false, true);
     }
     // The bar shows where the player stands, without its animation.

@@ -1,5 +1,6 @@
 #include "activities/card_master/activity_card_master_mgr.h"
 #include "config/activity_tables.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "drive/player.h"
 #include "shell/game.h"
@@ -14,6 +15,7 @@ GALLERY_PAGE(ActivityCardMasterPage_Deal) {
     ActivityCardMasterMgr& cards = *Game::activityCardMasterMgr;
     cards.Choose(2);
     cards.ShuffleCard();
+    if (cards.RewardDatas().size() < 8) throw Failure("the card master deals no hand");
     for (int i : {0, 4, 7}) cards.TurnAndGrant(cards.RewardDatas().at(i).GetDataCfg().id);
     UIPage::ShowPage("ActivityCardMasterPage");
     Player::Wait(1.5);

@@ -9,6 +9,7 @@
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/talent/talent_coins.h"
 #include "cards/ui/card_detail_dialog.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -21,7 +22,9 @@ constexpr int kLegend = 101;
 constexpr int kLateStage = 52;
 
 std::shared_ptr<Card> CardOf(int id) {
-    return Game::cardsMgr()->GetCardById(id);
+    auto card = Game::cardsMgr()->GetCardById(id);
+    if (!card) throw Failure("the player has no captain {}", id);
+    return card;
 }
 
 void TapAndWait(const char* control) {

@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "config/event_tables.h"
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,17 @@ constexpr double kBannerSeconds = 3;
 /// Into the fireworks' clip, when the blossom has spread.
 constexpr float kBurstSeconds = 1.2f;
 
+/// One event at a time: whatever else the record still holds, such as a casino week that another
+/// page opened, gives way as if claimed, and the fair of the clock's time starts.
+void MakeWayForTheFair() {
+    for (EventBase* other : Game::eventMgr->GetEventBases()) {
+        if (other->GetEventType() != ConstDefine::EventPeach)
+            Game::eventMgr->AddRemoveEvent(*other);
+    }
+    Game::eventMgr->TickPerSecond();
+    Game::eventMgr->CheckNewEvent();
+}
+
 /// Opens the next peach fair of the calendar, a day in, and lands on its island with a little
 /// earned. Its tutorial has been heard, so that it covers nothing.
 EventBase& OnTheFair() {
@@ -39,8 +51,10 @@ EventBase& OnTheFair() {
                               "event_ZiduzoRarudove_Guide_9"}) {
         Game::user->AddRecordAccum(heard, 1);
     }
-    Game::eventMgr->CheckNewEvent();
-    EventBase& fair = *Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventPeach);
+    MakeWayForTheFair();
+    EventBase* running = Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventPeach);
+    if (!running) throw Failure("no peach fair runs at {}", Tools::GetSystemTimeInSeconds());
+    EventBase& fair = *running;
     Game::eventMgr->GotoEvent(fair.GetId());
     Player::WaitUntil([] { return UIPage::IsOpen("EventTaskPage"); }, 5);
     fair.AddCoin(450);
@@ -158,11 +172,14 @@ GALLERY_PAGE(EventEntryDialog_Ended) {
     for (const EventCfg& window : EventCfgMgr::Instance().Dict()) {
         if (window.type == ConstDefine::EventPeach && window.endTime <= now) earlier = &window;
     }
+    if (!earlier) throw Failure("no peach fair has ended by {}", now);
     // The rules never see time go back, so the picture starts the game over in the earlier fair.
     TrustedTime::Forget();
     Clock::Advance(double(earlier->startTime - now) + Clock::kDay);
-    Game::eventMgr->CheckNewEvent();
-    EventBase& fair = *Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventPeach);
+    MakeWayForTheFair();
+    EventBase* running = Game::eventMgr->GetEventBaseByEventType(ConstDefine::EventPeach);
+    if (!running) throw Failure("the ended fair did not start again at {}", earlier->startTime);
+    EventBase& fair = *running;
     fair.AddCoin(2500);
     Clock::Advance(double(earlier->endTime - Tools::GetSystemTimeInSeconds()) + Clock::kHour);
     Player::Wait(1.5);

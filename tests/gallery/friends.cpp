@@ -1,3 +1,4 @@
+#include "drive/failure.h"
 #include "drive/gallery.h"
 #include "net/client/server_api.h"
 #include "net/friends/friends_mgr.h"
@@ -89,13 +90,15 @@ GALLERY_PAGE(PlayerDetailInfoDialog_GameMaster) {
 }
 
 GALLERY_PAGE(MailDialog_Letter) {
-    MailItemVo& welcome = *Game::mailMgr->GetAllMails().at(0);
+    if (Game::mailMgr->GetAllMails().empty()) throw Failure("the player has no mail");
+    MailItemVo& welcome = *Game::mailMgr->GetAllMails().front();
     welcome.hasRewardToCollect = false;
     UIPage::ShowPage("MailDialog");
 }
 
 GALLERY_PAGE(MailDialog_Update) {
-    MailItemVo& welcome = *Game::mailMgr->GetAllMails().at(0);
+    if (Game::mailMgr->GetAllMails().empty()) throw Failure("the player has no mail");
+    MailItemVo& welcome = *Game::mailMgr->GetAllMails().front();
     welcome.type = MailType::VersionUpdate;
     welcome.canCollectReward = false;
     UIPage::ShowPage("MailDialog");

@@ -19,10 +19,15 @@ BattleIsland& TheRun() {
     return *Game::battleIsland;
 }
 
+/// A run from its first stage, also when one opened before has played this sea already.
+void FreshRun() {
+    if (!TheRun().Enter(kSea)) TheRun().Refresh(kSea);
+}
+
 /// A run under way: five stages won, three treasures taken, one captain fallen, one wounded. The
 /// opening begins once it is so.
 std::shared_ptr<Card> RunUnderWay() {
-    TheRun().Enter(kSea);
+    FreshRun();
     for (int won = 0; won < 5; ++won) TheRun().PassStage();
     for (int id : {2001, 3001, 3011}) TheRun().AddTreasure(id);
     const CardList crew = Game::cardsMgr()->OwnedCards();
@@ -42,7 +47,7 @@ GALLERY_PAGE(BattleIsLandPage) {
 
 /// The end of a run: every stage won, with a treasure for each, the challenges' and the draws'.
 GALLERY_PAGE(BattleIsLandPage_RunEnd) {
-    TheRun().Enter(kSea);
+    FreshRun();
     while (TheRun().CurStage() <= BattleIsland::StageCount) TheRun().PassStage();
     for (int i = 0; i < 28; ++i) TheRun().AddTreasure(i % 3 == 0 ? 2001 + i % 9 : 3001 + i % 14);
     UIPage::ShowPage("BattleIsLandPage", kSea);
@@ -78,7 +83,7 @@ GALLERY_PAGE(TreasureBagDialog) {
 }
 
 GALLERY_PAGE(TreasureBagDialog_Empty) {
-    TheRun().Enter(kSea);
+    FreshRun();
     UIPage::ShowPage("TreasureBagDialog");
 }
 
@@ -105,18 +110,18 @@ GALLERY_PAGE(IslandShopDialog) {
 }
 
 GALLERY_PAGE(SkipStageDialog) {
-    TheRun().Enter(kSea);
+    FreshRun();
     UIPage::ShowPage("SkipStageDialog");
 }
 
 GALLERY_PAGE(SkipStageDialog_Used) {
-    TheRun().Enter(kSea);
+    FreshRun();
     TheRun().SetSkipCount(1);
     UIPage::ShowPage("SkipStageDialog");
 }
 
 GALLERY_PAGE(SkipStageRewardDialog) {
-    TheRun().Enter(kSea);
+    FreshRun();
     const auto skip = std::make_shared<StageSkip>(TheRun().GetSkipStage());
     skip->Begin();
     for (std::vector<int> offer; skip->TakeNext(offer);) skip->Advance();
