@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "cards/cards_mgr.h"
+#include "config/localization.h"
 #include "engine/draw/image.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
@@ -195,6 +196,25 @@ TEST(PlayerNames, AreFourToSixteenCodeUnits) {
     for (const char* name :
          {"", "Bob", "黑胡子", "Seventeen letters", "🦜🦜🦜🦜🦜🦜🦜🦜🦜"}) {
         EXPECT_FALSE(PlayerName::IsNameValid(name)) << name;
+    }
+}
+
+// Enough draws that each part of the lists stands in a name, first and second, many times over.
+TEST(PlayerNames, TheDiceOffersNamesInThePlayersOwnScriptThatTheRuleTakes) {
+    constexpr int kDraws = 3000;
+    for (const std::string language : {"en", "cn", "hk"}) {
+        Localization::SwitchLanguage(language);
+        std::set<std::string> offered;
+        for (int draw = 0; draw < kDraws; ++draw) offered.insert(PlayerName::RandomName());
+        EXPECT_GT(offered.size(), 1000u) << language;
+        for (const std::string& name : offered) {
+            SCOPED_TRACE(language + ": " + name);
+            EXPECT_TRUE(PlayerName::IsNameValid(name));
+            const bool isLatin =
+                std::ranges::all_of(name, [](unsigned char c) { return c < 0x80; });
+            EXPECT_EQ(isLatin, language == "en");
+            EXPECT_EQ(name.find(' ') != std::string::npos, language == "en");
+        }
     }
 }
 

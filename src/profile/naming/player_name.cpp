@@ -1,5 +1,6 @@
 #include "profile/naming/player_name.h"
 
+#include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "config/localization.h"
@@ -10,36 +11,11 @@
 
 namespace {
 
-// clang-format off
-constexpr std::string_view kFirstNames[] = {
-    "Abel", "Ada", "Aiko", "Alba", "Alma", "Amara", "Amir", "Anders", "Anne", "Ansel", "Arlo",
-    "Asha", "Astrid", "Aziz", "Barty", "Basil", "Bea", "Benito", "Bess", "Bjorn", "Blythe", "Bo",
-    "Bonnie", "Bram", "Bruno", "Caleb", "Calla", "Carmen", "Caspar", "Cedric", "Chen", "Clara",
-    "Cleo", "Cora", "Cormac", "Cyrus", "Dahlia", "Dante", "Davy", "Delia", "Diego", "Dinah",
-    "Dorian", "Drake", "Ebba", "Edgar", "Eira", "Elias", "Elsa", "Emeka", "Enzo", "Esme", "Ezra",
-    "Farah", "Felix", "Fergus", "Finn", "Flint", "Flora", "Freya", "Gale", "Gaspar", "Gemma",
-    "Gideon", "Grace", "Greta", "Gus", "Hana", "Hank", "Harper", "Hattie", "Hazel", "Hector",
-    "Hugo", "Ida", "Idris", "Imani", "Ines", "Ingrid", "Iris", "Isla", "Ivan", "Jack", "Jade",
-    "Jasper", "Jin", "Joaquin", "Jonah", "Juno", "Kai", "Kenji", "Kira", "Kit", "Kofi", "Lars",
-    "Leif", "Leila", "Lena", "Lorcan", "Lottie", "Luca", "Luna", "Mabel", "Maeve", "Magnus",
-    "Marco", "Marlow", "Mateo", "Mei", "Milo", "Mira", "Morgan", "Nadia", "Ned", "Nell", "Nico",
-    "Nils", "Noor", "Nora", "Odile", "Olaf", "Olive", "Omar", "Opal", "Orla", "Oscar", "Otto",
-    "Pablo", "Pearl", "Percy", "Pia", "Piet", "Pip", "Poppy", "Priya", "Quentin", "Quinn", "Rafael",
-    "Ravi", "Reed", "Remy", "Rhea", "Robin", "Rosa", "Rowan", "Ruby", "Rufus", "Sable", "Sadie",
-    "Samir", "Sana", "Silas", "Sofia", "Soren", "Sven", "Talia", "Tariq", "Tess", "Thea", "Theo",
-    "Tobias", "Tova", "Ulf", "Uma", "Una", "Ursula", "Vasco", "Vera", "Victor", "Viola", "Wade",
-    "Wanda", "Wei", "Willa", "Wren", "Xavier", "Ximena", "Yara", "Yuki", "Yusuf", "Zadie", "Zane",
-    "Zara", "Zeke", "Zoe",
-};
-// clang-format on
-static_assert(std::ranges::all_of(kFirstNames, [](std::string_view name) {
-    const size_t twice = 2 * name.size() + 1;
-    return twice >= PlayerName::kShortest && twice <= PlayerName::kLongest;
-}));
-
-std::string_view AnyFirstName() {
-    return kFirstNames[Random::Range(0, static_cast<int>(std::size(kFirstNames)))];
-}
+/// The parts that the dice joins into a name, in the player's own script: two first names in
+/// English, two words of the sea that read as one name in Chinese.
+constexpr std::string_view kPartsKey = "RenameDialog_randomNameParts";
+/// How two parts make a name: with a space between them, or side by side.
+constexpr std::string_view kPatternKey = "RenameDialog_randomName";
 
 bool AcceptName(const std::string& name) {
     const bool isValid = PlayerName::IsNameValid(name);
@@ -55,8 +31,17 @@ bool PlayerName::IsNameValid(const std::string& strName) {
 }
 
 std::string PlayerName::RandomName() {
-    const std::string_view first = AnyFirstName();
-    return fmt::format("{} {}", first, AnyFirstName());
+    if (!Localization::Exists(kPartsKey)) {
+        Log::Error("no name parts to draw from in {}", Localization::language());
+        return "";
+    }
+    const std::string list = Localization::Get(kPartsKey);
+    const std::vector<std::string_view> parts = SplitViews(list, ',');
+    const auto any = [&parts] {
+        return Trim(parts[Random::Range(0, static_cast<int>(parts.size()))]);
+    };
+    const std::string_view first = any();
+    return Localization::Format(kPatternKey, first, any());
 }
 
 bool PlayerName::HasBeenRenamed() {

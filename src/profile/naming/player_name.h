@@ -11,7 +11,8 @@ public:
     static constexpr int SpendDiamondCount = 200;
 
     static bool IsNameValid(const std::string& strName);
-    /// Two first names; always valid.
+    /// Two parts of a name, drawn from the language's texts and joined as its texts say; every
+    /// pair of them is a valid name.
     static std::string RandomName();
     /// The first naming does not count, so it leaves the free rename.
     static bool HasBeenRenamed();
