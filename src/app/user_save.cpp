@@ -251,6 +251,11 @@ void User::MarkDataDirty() {
     if (IsLongerAgo(data->lastSavedTime, kDirtySaveSeconds)) Save();
 }
 
+void User::MarkIdleProgress() {
+    // A save every few seconds for the batches alone would write megabytes an hour.
+    if (IsLongerAgo(data->lastSavedTime, kDirtySaveSeconds)) Save();
+}
+
 void User::SaveMarkedRecord() {
     if (isMarked && ++beatsMarked >= kMarkedBeats) Save();
 }

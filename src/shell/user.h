@@ -145,9 +145,13 @@ public:
     void SetEnableSave(bool value) { enableSave = value; }
     /// Writes the local copy now. For changes that must not be lost.
     void Save();
-    /// For ordinary progress: saves at once when the last save is over a minute old, and
+    /// For what the player does: saves at once when the last save is over a minute old, and
     /// otherwise within `kMostSecondsUnsaved`, so that a burst of changes costs one save.
     void MarkDataDirty();
+    /// For what runs by itself, such as a building's batches or an activity's clock, which the
+    /// absence reckoning pays again after a kill: saves only when the last save is over a minute
+    /// old, and otherwise goes out with a later save. It leaves a player's mark as it stands.
+    void MarkIdleProgress();
     /// Writes a record that has been marked for a few seconds.
     void SaveMarkedRecord();
     static constexpr Beats<User> beats{.second = &User::SaveMarkedRecord};

@@ -2,6 +2,9 @@
 
 #include "base/clock.h"
 #include "cards/cards_mgr.h"
+#include "cards/global.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -90,6 +93,61 @@ TEST_P(MarkedChange, OutlivesAKillAFewSecondsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuietOrBusy, MarkedChange, testing::Bool());
+
+/// A game left alone on its island, with a building at work whose every batch marks the record.
+class LeftAlone : public GameTest {
+protected:
+    void BootWithMillAtWork() {
+        UserVo record;
+        record.stage = 3;
+        record.coin = 1e12;
+        Boot(record);
+        Mill().SetUnLockBuilding(true);
+        const auto card = Game::cardsMgr()
+                              ->GetAllCard(Quality::S, Contry::None, Mill().GetManagerType(), false)
+                              .front();
+        Game::cardsMgr()->AddCard(card->GetId(), 1);
+        card->AddLevel(Mill().GetBuildingAutoLevel());
+        Mill().AppointManager(card->GetId());
+        ASSERT_TRUE(Mill().IsAutoWork());
+        ASSERT_LT(Mill().Interval(), User::kMostSecondsUnsaved);
+    }
+
+    static Building& Mill() { return *Game::buildingMgr->GetBuildingByIndex(1); }
+
+    /// Plays on, and counts the saves made meanwhile.
+    static int SavesOver(double seconds) {
+        int saves = 0;
+        int64_t stamp = Game::user->LastSavedTime();
+        PlayUntil(
+            [&] {
+                if (Game::user->LastSavedTime() != stamp) ++saves;
+                stamp = Game::user->LastSavedTime();
+                return false;
+            },
+            seconds);
+        return saves;
+    }
+};
+
+// The batches are paid again by the absence reckoning after a kill, so they wait for the minute;
+// an upgrade among them, made just after a save, still outlives a kill within seconds.
+TEST_F(LeftAlone, SavesOnceAMinuteAndKeepsWhatThePlayerDoesWithinSeconds) {
+    EarlierRun([&] {
+        BootWithMillAtWork();
+        Play(1);
+        EXPECT_THAT(SavesOver(600), testing::AllOf(testing::Ge(9), testing::Le(10)));
+
+        const int64_t stamp = Game::user->LastSavedTime();
+        ASSERT_TRUE(PlayUntil([&] { return Game::user->LastSavedTime() != stamp; }, 61));
+        ASSERT_EQ(Mill().Level(), 1);
+        ASSERT_TRUE(Mill().BuyUpgrade(Mill().PlanUpgrade(false)));
+        Play(User::kMostSecondsUnsaved + 0.5);
+        KillNow();
+    });
+    Boot();
+    EXPECT_EQ(Mill().Level(), 2);
+}
 
 struct Login {
     int lastDayOfYear;

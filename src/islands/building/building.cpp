@@ -126,7 +126,7 @@ void Building::Tick(float dt) {
     } else if (IncomeCoin() == 0) {
         SetIncomeCoin(GetIncomeCoin());
     }
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }
 
 void Building::CollectCoins(float delay) {
