@@ -107,5 +107,5 @@ void ActivityMgr::RemoveActivity(const std::shared_ptr<Activity>& activity) {
     Emit(Event::RemoveActivity, id);
     activity->Clear();
     std::erase(activities, activity);
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }

@@ -142,7 +142,7 @@ void ActivityCardMasterMgr::StartActivity(const ActivityCardMasterCfg& cfg) {
     dataCfg = &cfg;
     dataVo->id = cfg.id;
     dataVo->endTime = cfg.endTime;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
     Emit(Event::OpenNewActivity);
 }
 

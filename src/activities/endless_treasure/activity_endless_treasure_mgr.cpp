@@ -78,7 +78,7 @@ void ActivityEndlessTreasureMgr::Tick(float) {
     if (data->isActive) {
         if (IsWindowOpen(now)) return;
         data->isActive = false;
-        Game::user->MarkDataDirty();
+        Game::user->MarkIdleProgress();
         Emit(Event::ActivityEnded);
         FindNextActivity();
         return;
@@ -86,7 +86,7 @@ void ActivityEndlessTreasureMgr::Tick(float) {
     if (IsWindowOpen(now)) {
         if (Game::user->Stage() < UnLockStage) return;
         data->isActive = true;
-        Game::user->MarkDataDirty();
+        Game::user->MarkIdleProgress();
         Emit(Event::ActivityStarted);
     } else if (data->id != 0 && now >= data->endTime) {
         // A window that passed while the player was below island 6, or away, is over unopened.

@@ -333,7 +333,7 @@ void ActivityExchangeMgr::CheckDiscardTasks(int64_t now) {
         if (!task->IsFinished()) task->Discard();
     }
     dataVo->discardTaskTag = true;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }
 
 void ActivityExchangeMgr::EndActivity() {

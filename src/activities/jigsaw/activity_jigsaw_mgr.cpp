@@ -494,7 +494,7 @@ bool ActivityJigsawMgr::CheckEndActivity() {
     lastActivityRewardCardId = NewCardAmong(lastActivityUnclaimedRewards);
     Game::rewardMgr->ApplyReward(lastActivityUnclaimedRewards, "ActivityJigsaw");
     Clear();
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
     return true;
 }
 

@@ -88,7 +88,7 @@ void ActivityPrizeWheelMgr::StartActivity(const ActivityPrizeWheelCfg& cfg) {
     dataVo->id = cfg.id;
     dataVo->endTime = cfg.endTime;
     IsCanShowRedPoint = true;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
     Emit(Event::OpenNewActivity);
 }
 

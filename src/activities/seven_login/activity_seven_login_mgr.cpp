@@ -134,7 +134,7 @@ void ActivitySevenLoginMgr::StartActivity(const ActivitySevenLoginCfg& loginCfg)
     dataVo->id = std::to_string(loginCfg.ID);
     dataVo->endTime = Tools::GetSystemTimeInSeconds() + DurasionSeconds;
     totalTime = 0;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }
 
 void ActivitySevenLoginMgr::InitActivitySevenLoginDatas() {
@@ -170,7 +170,7 @@ void ActivitySevenLoginMgr::TickResetLoginKey() {
     // Days away count nothing: only a day on which the game runs is a login day.
     dataVo->loginDay += 1;
     dataVo->loginDateKey = today;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
     Emit(Event::LoginDayChange);
 }
 

@@ -178,7 +178,7 @@ void ActivityStageCompetitionMgr::CalcDailyRankReward() {
     ResetRobotScore(now);
     ReSortRank(true);
     countdown = dataVo->activeTime + (spanDay + 1) * Clock::kDay - now;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }
 
 void ActivityStageCompetitionMgr::CheckResetRobotScore(int64_t systemTime) {
@@ -198,7 +198,7 @@ void ActivityStageCompetitionMgr::Clear() {
     selfRankVo = nullptr;
     spanDay = 0;
     countdown = 0;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }
 
 void ActivityStageCompetitionMgr::TickPerSecond() {

@@ -52,7 +52,7 @@ void ClearRecord(ActivityTreasureVo& vo) {
     vo = ActivityTreasureVo{};
     vo.lastShowLevel = lastShowLevel;
     vo.lastShowExp = lastShowExp;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }
 
 }  // namespace
@@ -191,7 +191,7 @@ void ActivityTreasure::RefreshTasks() {
 void ActivityTreasure::CheckTaskFinished() {
     for (const auto& data : std::vector(datas)) data->CheckFinished();
     activityVo->taskRefreshTime = Tools::GetDailyResetTimeInSeconds();
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
     Emit(Event::RefreshTask);
 }
 

@@ -64,7 +64,7 @@ void OccupyBattleMgr::StartActive() {
     data->star2CollectedRewards.clear();
     data->star3CollectedRewards.clear();
     data->starRewardsCollected.clear();
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }
 
 bool OccupyBattleMgr::IsActive() const {

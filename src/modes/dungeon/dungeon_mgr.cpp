@@ -80,7 +80,7 @@ void DungeonMgr::StartActive() {
     data->doubleRewardsId.clear();
     data->challengeCollectedRewards.clear();
     EventAnalyticsMgr::UserSet("KnifeGameTime", Game::user->KnifeGameTime());
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
 }
 
 bool DungeonMgr::IsActive() const {

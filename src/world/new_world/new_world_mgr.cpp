@@ -75,7 +75,7 @@ void NewWorldMgr::UnLockNewStage() {
     stage->SetNewWorldStageVo(vo.curStage);
     stage->SetState(NewWorldStageState::Opened);
     if (const auto older = GetNewWorldStageById(vo.curStage - 2)) older->CheckDaySpan();
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
     Emit(Event::NewStageActiveChange, true);
 }
 
@@ -85,7 +85,7 @@ void NewWorldMgr::HandlerDateDaySpan() {
     for (const auto& stage : newWorldStages) stage->CheckDaySpan();
     vo.leftTime = Tools::GetDailyResetTimeInSeconds();
     vo.isRenew = true;
-    Game::user->MarkDataDirty();
+    Game::user->MarkIdleProgress();
     Emit(Event::RenewStateChange, true);
 }
 

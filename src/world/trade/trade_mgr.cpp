@@ -96,7 +96,7 @@ void TradeMgr::Init() {
         Emit(Event::ClaimRewardChange, true);
         RemoveDiscard();
         InitCellDatas();
-        Game::user->MarkDataDirty();
+        Game::user->MarkIdleProgress();
     }
     InitTrades();
 }
