@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Measures the real game in a window under Xvfb: first frame, how long the loading screen stands,
-first answered tap, memory, and CPU while minimised.
+first answered tap, memory, what it writes while left alone at the island, and CPU and writing
+while minimised.
 
-    bench/window.py [BUILD_FOLDER] [--shot FILE.xwd]
+    bench/window.py [BUILD_FOLDER] [--shot FILE.xwd] [--idle-minutes 5]
 
 Needs the Debian packages xvfb and xdotool, and both saltwind and saltwind-drive built.
 """
@@ -27,6 +28,7 @@ WIDTH, HEIGHT = 1280, 720
 STARTS = 5
 LOADING_SECONDS = 20
 WATCH_SECONDS = 10
+IDLE_MINUTES = 5
 # The bag's button on the home screen's bottom bar, tapped over and over from the start.
 BAG_BUTTON = (270, 651)
 TAP_SECONDS = 0.02
@@ -155,6 +157,26 @@ def resident_mib(process):
     return pages * mmap.PAGESIZE / 2**20
 
 
+def written_bytes(process):
+    """What the kernel counts as sent to the disk for the game: a save is synced as it ends."""
+    lines = Path(f"/proc/{process.pid}/io").read_text().splitlines()
+    counts = dict(line.split(": ") for line in lines)
+    return int(counts["write_bytes"])
+
+
+def watch_saving(process, data, seconds):
+    """Bytes written over that long, and the saves among them: each one adds to the save's log."""
+    log = data / "save.db-wal"
+    touched = lambda: log.stat().st_mtime_ns if log.exists() else 0
+    before, saves, stamp = written_bytes(process), 0, touched()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        time.sleep(0.05)
+        if (now := touched()) != stamp:
+            saves, stamp = saves + 1, now
+    return written_bytes(process) - before, saves
+
+
 def time_first_frame(game, screen):
     wait_for_picture(screen, shown=False)
     began = time.monotonic()
@@ -173,7 +195,7 @@ def store_late_game(build, folder, data):
     subprocess.run([*drive, "run", "-"], input=b"wait 2\n", stdout=subprocess.DEVNULL, check=True)
 
 
-def measure(build, folder, shot):
+def measure(build, folder, shot, idle_minutes):
     data = ["--data-dir", folder / "data"]
     store_late_game(build, folder, data)
     game = [build / "saltwind", *data, "--size", f"{WIDTH}x{HEIGHT}"]
@@ -191,10 +213,18 @@ def measure(build, folder, shot):
                 home = bottom_bar(pixels)
             if shot:
                 shutil.copyfile(screen, shot)
+            if idle_minutes > 0:
+                written, saves = watch_saving(process, folder / "data", idle_minutes * 60)
+                print(f"left alone at the island: {saves} saves in {idle_minutes:g} minutes, "
+                      f"{written * 60 / idle_minutes / 1e6:.1f} MB an hour")
             # With no window manager, minimising comes down to unmapping.
             subprocess.run("xdotool search --name Saltwind windowunmap".split(), check=True)
             time.sleep(2)
-            print(f"CPU while minimised: {cpu_percent(process):.1f}% of a core")
+            written = written_bytes(process)
+            cpu = cpu_percent(process)
+            written = written_bytes(process) - written
+            print(f"CPU while minimised: {cpu:.1f}% of a core, "
+                  f"{written} bytes written in {WATCH_SECONDS} s")
         uncovered, answered = zip(*(time_first_tap(game, screen, home) for _ in range(STARTS)))
         after = [tap - gone for gone, tap in zip(uncovered, answered)]
         print(f"first tap answered: {statistics.median(answered):.2f} s from the start, "
@@ -205,11 +235,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path, nargs="?", default=HERE.parent / "build/release")
     parser.add_argument("--shot", type=Path, help="keeps a picture of the home screen, as XWD")
+    parser.add_argument("--idle-minutes", type=float, default=IDLE_MINUTES,
+                        help="how long the game is left alone at the island; 0 for not at all")
     options = parser.parse_args()
     # Sound is loaded and mixed even where there is no device to hear it on.
     os.environ |= {"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
     with tempfile.TemporaryDirectory() as folder:
-        measure(options.build, Path(folder), options.shot)
+        measure(options.build, Path(folder), options.shot, options.idle_minutes)
 
 
 if __name__ == "__main__":
