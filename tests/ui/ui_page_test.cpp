@@ -127,6 +127,18 @@ TEST_F(PageTest, APromptOpenedByAnAnswerKeepsItsCallbacks) {
     EXPECT_EQ(History(), "no");
 }
 
+TEST_F(PageTest, OnlyTheUppermostDialogShowsItsRedButton) {
+    UIPage::OnGetPageOlder = [](const std::string& name) { return name == "Note" ? 5 : 1; };
+    PromptDialog::ShowTip("Sure?", [] {});
+    UIPage::ShowPage<Note>();
+    Scene::Run(0.3f);
+    EXPECT_EQ(Find("PromptDialog/closeBtn").Alpha(), 0);
+    EXPECT_EQ(Find("Note/closeBtn").Alpha(), 1);
+    Tap("Note/closeBtn");
+    Scene::Run(0.3f);
+    EXPECT_EQ(Find("PromptDialog/closeBtn").Alpha(), 1);
+}
+
 TEST_F(PageTest, TheConfirmBoxAnswersAbovePagesWhileTimeStandsStill) {
     Time::SetScale(0);
     ConfirmDialog::ShowOnlyOkBtn("Replaced", [](bool) { history += "lost"; });

@@ -6,14 +6,15 @@
 
 namespace {
 
-/// The title on a dialog's ribbon. Only the uppermost page that has one shows it: a dialog opened
-/// over another owns the title, and the ribbons would otherwise stand one above the other.
-class TitleRibbon : public Component {
+/// Shows its node only on the uppermost open page that has one of its kind: a dialog opened over
+/// another owns that part, and the two would otherwise stand one above the other.
+template <typename Kind>
+class OnlyOnTop : public Component {
 public:
     void OnEnable() override { shown.emplace_back(this); }
     void OnDisable() override {
         std::erase_if(shown,
-                      [this](const Handle<TitleRibbon>& other) { return !other || other == this; });
+                      [this](const Handle<OnlyOnTop>& other) { return !other || other == this; });
         GetNode()->SetAlpha(1);
     }
     void LateUpdate() override { GetNode()->SetAlpha(IsCovered() ? 0 : 1); }
@@ -30,15 +31,22 @@ private:
         const auto* page = GetNode()->GetInParents<UIPage>();
         if (!page) return false;
         const auto mine = Height(page->GetNode());
-        for (const Handle<TitleRibbon>& other : shown) {
-            const auto* otherPage = other ? other->GetNode()->GetInParents<UIPage>() : nullptr;
+        for (const Handle<OnlyOnTop>& other : shown) {
+            const Node* node = other ? other->GetNode() : nullptr;
+            const auto* otherPage = node ? node->GetInParents<UIPage>() : nullptr;
             if (otherPage && otherPage != page && Height(otherPage->GetNode()) > mine) return true;
         }
         return false;
     }
 
-    static inline std::vector<Handle<TitleRibbon>> shown;
+    static inline std::vector<Handle<OnlyOnTop>> shown;
 };
+
+/// The title on a dialog's ribbon.
+class TitleRibbon : public OnlyOnTop<TitleRibbon> {};
+
+/// A dialog's red button: a prompt over a taller dialog would show the two close together.
+class DialogCloseButton : public OnlyOnTop<DialogCloseButton> {};
 
 /// Swallows the clicks on its node, which would otherwise reach a button further up the tree.
 class BlockInput : public Component, public PointerHandler {
@@ -57,6 +65,7 @@ public:
 
 REGISTER_COMPONENT(BlockInput);
 REGISTER_COMPONENT(TitleRibbon);
+REGISTER_COMPONENT(DialogCloseButton);
 REGISTER_COMPONENT(DialogPattern);
 REGISTER_COMPONENT(PopIn);
 
