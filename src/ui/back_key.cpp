@@ -1,6 +1,7 @@
 // Escape goes back, as a phone's back key does.
 
 #include "engine/input/input.h"
+#include "engine/widgets/button.h"
 #include "shell/tools.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/ui.h"
@@ -11,8 +12,11 @@ namespace {
 /// A finger of its own, so that the key's tap never mixes with the mouse's.
 constexpr int kBackFinger = Input::kMouseFinger + 0x4000000;
 
-bool IsRedButton(const Node& node) {
-    return node.Name() == "closeBtn" || node.Name() == "closeListBtn";
+/// A red button, or the veil of a dialog that a tap beside it closes: a prompt or a reward with
+/// no red button of its own then goes as a tap on its veil does.
+bool ClosesPage(const Node& node) {
+    if (node.Name() == "closeBtn" || node.Name() == "closeListBtn") return true;
+    return node.Name() == "backdrop" && node.Get<Button>();
 }
 
 /// Presses the red button of whatever lies on top: the uppermost one that a finger could reach
@@ -24,7 +28,7 @@ public:
         if (!Input::BackPressed()) return;
         const std::vector<ReachableControl> controls = Input::ReachableControls();
         for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-            if (!IsRedButton(*control->node)) continue;
+            if (!ClosesPage(*control->node)) continue;
             Input::PointerDown(kBackFinger, control->point);
             Input::PointerUp(kBackFinger, control->point);
             return;
