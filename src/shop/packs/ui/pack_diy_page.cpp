@@ -119,6 +119,8 @@ void PackDiyItem::Init(std::shared_ptr<PackDiyData> cell) {
     const std::string price = IAPMgr::DollarText(data->GetPrice());
     textPrice->SetText(price);
     textPrice1->SetText(price);
+    // A free cell says so on its button: a price of $0 above it would read as a charge.
+    textPrice1->GetNode()->SetActive(!data->IsFree());
     ResetShow();
     // Up to three slots and the diamonds stand still; a longer row may be slid along.
     scrollRect->horizontal = std::ssize(data->GetRewardInfo()) + 1 > kStillPlaces;
