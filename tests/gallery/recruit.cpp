@@ -75,6 +75,16 @@ GALLERY_PAGE(RecruitShowAnimationPage_Details) {
     Player::Wait(2);
     Player::Tap("continueGo");
 }
+// One of the longest names of a captain, on its plate.
+GALLERY_PAGE(RecruitShowAnimationPage_LongName) {
+    RecruitShowAnimationPage::ShowNewCard(15);
+    Player::Wait(2);
+    Player::Tap("continueGo");
+}
+GALLERY_PAGE(OpenBoxPage_LongName) {
+    OpenBoxPage::Reveal(RecruitType::Normal, {RewardData(PropType::Card, 1, 15)});
+    Player::Wait(2.5);
+}
 
 GALLERY_PAGE(ShopPage_Milestones) {
     RecruitAccum& milestones = Game::recruitAccumMgr->GetRecruitAccum();
