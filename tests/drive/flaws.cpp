@@ -1,6 +1,7 @@
 #include "base/strings.h"
 #include "config/localization.h"
 #include "drive/sight.h"
+#include "drive/tutorial.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/image.h"
 #include "engine/resources/resources.h"
@@ -128,6 +129,27 @@ void FindControlsOffScreen(std::vector<std::string>& flaws) {
     }
 }
 
+/// The guide's arrow may lie over the words of what it points at, but over no others: a player
+/// reads what stands around a button before tapping it.
+void FindTextsUnderTheArrow(std::vector<std::string>& flaws) {
+    const Node* target = Tutorial::ArrowTarget();
+    const Image* arrow = target ? Sight::FindNode("guideArrowGo")->GetInChildren<Image>() : nullptr;
+    if (!arrow) return;
+    // The picture's corners are air around the arrow's shape.
+    const Rect shape = arrow->GetNode()->ScreenRect();
+    const Rect covered = shape.Shrunk(Insets::All(std::min(shape.Size().x, shape.Size().y) / 6));
+    for (const auto& [source, text, rect] : Sight::Texts()) {
+        const Node& node = *source->GetNode();
+        if (node.IsInside(target)) continue;
+        const Rect ink = node.LocalToScreen().Apply(source->InkRect());
+        if (!ink.Intersection(covered).IsEmpty()) {
+            flaws.push_back(
+                fmt::format("{}: \"{}\" lies under the guide's arrow, which points at {}",
+                            node.Path(), text, target->Path()));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Sight::Flaws() {
@@ -136,5 +158,6 @@ std::vector<std::string> Sight::Flaws() {
     FindClippedTexts(flaws);
     FindBlankPictures(flaws);
     FindControlsOffScreen(flaws);
+    FindTextsUnderTheArrow(flaws);
     return flaws;
 }
