@@ -106,17 +106,8 @@ protected:
         UserVo record;
         record.stage = 3;
         Boot(record);
-        Mill().SetUnLockBuilding(true);
-        const auto card = Game::cardsMgr()
-                              ->GetAllCard(Quality::S, Contry::None, Mill().GetManagerType(), false)
-                              .front();
-        Game::cardsMgr()->AddCard(card->GetId(), 1);
-        card->AddLevel(Mill().GetBuildingAutoLevel());
-        Mill().AppointManager(card->GetId());
-        ASSERT_TRUE(Mill().IsAutoWork());
+        PutMillToWork();
     }
-
-    static Building& Mill() { return *Game::buildingMgr->GetBuildingByIndex(1); }
 
     /// How many seconds of production wait in the building, to within a batch.
     static void ExpectEarned(double seconds) {

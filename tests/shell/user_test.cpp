@@ -102,18 +102,9 @@ protected:
         record.stage = 3;
         record.coin = 1e12;
         Boot(record);
-        Mill().SetUnLockBuilding(true);
-        const auto card = Game::cardsMgr()
-                              ->GetAllCard(Quality::S, Contry::None, Mill().GetManagerType(), false)
-                              .front();
-        Game::cardsMgr()->AddCard(card->GetId(), 1);
-        card->AddLevel(Mill().GetBuildingAutoLevel());
-        Mill().AppointManager(card->GetId());
-        ASSERT_TRUE(Mill().IsAutoWork());
+        PutMillToWork();
         ASSERT_LT(Mill().Interval(), User::kMostSecondsUnsaved);
     }
-
-    static Building& Mill() { return *Game::buildingMgr->GetBuildingByIndex(1); }
 
     /// Plays on, and counts the saves made meanwhile.
     static int SavesOver(double seconds) {

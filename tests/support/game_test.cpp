@@ -6,8 +6,12 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "cards/cards_mgr.h"
+#include "cards/global.h"
 #include "config/config_manager.h"
 #include "engine/scene/scene.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
 #include "platform/http.h"
 
 namespace {
@@ -33,6 +37,21 @@ GameTest::GameTest() {
 void GameTest::TearDown() {
     Launch::Quit();
     for (const std::string& error : Log::TakeErrors()) ADD_FAILURE() << "Logged: " << error;
+}
+
+Building& GameTest::Mill() {
+    return *Game::buildingMgr->GetBuildingByIndex(1);
+}
+
+void GameTest::PutMillToWork() {
+    Mill().SetUnLockBuilding(true);
+    const auto card = Game::cardsMgr()
+                          ->GetAllCard(Quality::S, Contry::None, Mill().GetManagerType(), false)
+                          .front();
+    Game::cardsMgr()->AddCard(card->GetId(), 1);
+    card->AddLevel(Mill().GetBuildingAutoLevel());
+    Mill().AppointManager(card->GetId());
+    ASSERT_TRUE(Mill().IsAutoWork());
 }
 
 void GameTest::FillTablesEarly() {

@@ -11,6 +11,8 @@
 #include "shell/game.h"
 #include "shell/user.h"
 
+class Building;
+
 /// A test on the real game: its real tables and pages, without a window, in a folder of its own, on
 /// a virtual clock and a fixed seed. An error that is logged fails the test, unless the test takes
 /// it with `Log::TakeErrors`.
@@ -41,6 +43,10 @@ protected:
         row.id = id;
         Table::Instance().Add(std::move(row));
     }
+    /// The first island's first building after the harbour, which every early record has.
+    static Building& Mill();
+    /// Unlocks the mill and gives it a manager who makes it work by itself.
+    static void PutMillToWork();
     /// Only starts loading, for tests that watch it.
     void StartLoading();
 
