@@ -1,10 +1,15 @@
 #include "base/clock.h"
+#include "cards/card_vo.h"
+#include "config/shop_tables.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "shop/daily/daily_shop_mgr.h"
 #include "shop/daily/shop_daily_diamond_mgr.h"
+#include "shop/packs/pack_diy_mgr.h"
+#include "shop/packs/pack_grow_up_mgr.h"
+#include "shop/packs/pack_login_mgr.h"
 #include "shop/packs/pack_new_player_mgr.h"
 #include "shop/shop_mgr.h"
 #include "support/checked_actions.h"
@@ -86,6 +91,103 @@ TEST_F(ShopActions, ADailyOfferIsSoldForItsDiamondsAndNotOneLess) {
          .price = [] { return Game::dailyShopMgr->GetDailyShops().front()->GetPrice(); },
          .act = [] { return Game::dailyShopMgr->GetDailyShops().front()->Buy(); }},
     });
+}
+
+/// The packs that the store sells, each to its limit: the login pack once for as long as it is
+/// held, a built pack, a grow-up pack and a new-player pack as often as their rows allow.
+struct PackActions : CheckedActions {
+    static constexpr int kCaptainS = 38;
+    static void AtIsland(UserVo& record, int stage) {
+        record.stage = stage;
+        record.ownedCardVos = {CardVo::Make(kCaptainS, 5, 1)};
+    }
+    static std::shared_ptr<PackDiyData> PricedCell() {
+        for (const auto& cell : Game::packDiyMgr->GetDatas()) {
+            if (!cell->IsFree()) return cell;
+        }
+        return nullptr;
+    }
+    /// Picks the first of each slot's list, but leaves the last `unpicked` slots as they are.
+    static void Pick(PackDiyData& cell, int unpicked = 0) {
+        for (int slot = 0; slot + unpicked < std::ssize(cell.GetRewardInfo()); ++slot) {
+            cell.ChooseReward(slot, cell.GetChooseRewards(slot)[0].at(0));
+        }
+    }
+    static bool BuyCell(const std::shared_ptr<PackDiyData>& cell) {
+        return PaidInStore([&](auto onPaid) { Game::packDiyMgr->Buy(cell, onPaid); });
+    }
+    /// The lowest grow-up pack for sale, and the highest, which sells from a later island.
+    static std::shared_ptr<PackGrowUpPack> GrowUpPack(bool isHighest = false) {
+        for (const auto& pack : Game::packGrowUpMgr->GetDatas()) {
+            if (!pack->IsFree() && !isHighest) return pack;
+        }
+        return isHighest ? Game::packGrowUpMgr->GetDatas().back() : nullptr;
+    }
+    static bool BuyGrowUp(const std::shared_ptr<PackGrowUpPack>& pack) {
+        return PaidInStore([&](auto onPaid) { Game::packGrowUpMgr->Buy(pack, onPaid); });
+    }
+    /// A pack of the ladder, as a page holds it.
+    static PackNewPlayerData NewPlayerPack(const std::string& id) {
+        return PackNewPlayerData(*PackNewPlayerCfgMgr::Instance().GetDataByID(id));
+    }
+    static bool BuyNewPlayer(const PackNewPlayerData& pack) {
+        return PaidInStore([&](auto onPaid) { Game::packNewPlayerMgr->Buy(pack, onPaid); });
+    }
+};
+
+TEST_F(PackActions, EachPackGoesToTheStoreUpToItsLimitAndNotOnceMore) {
+    ExpectEachAllowedTimes({
+        {.what = "the login pack, until its claims are paid",
+         .record = [](UserVo& record) { AtIsland(record, 5); },
+         .allowed = [] { return 1; },
+         .act = [] { return PaidInStore([](auto onPaid) { Game::packLoginMgr->Buy(onPaid); }); }},
+        {.what = "a built pack with every slot picked",
+         .record = [](UserVo& record) { AtIsland(record, 20); },
+         .arrange = [] { Pick(*PricedCell()); },
+         .allowed =
+             [] {
+                 return PackDiyCfgMgr::Instance().GetDataByID(PricedCell()->GetId())->limitCount;
+             },
+         .act = [] { return BuyCell(PricedCell()); }},
+        {.what = "a grow-up pack with its captain chosen",
+         .record = [](UserVo& record) { AtIsland(record, 20); },
+         .arrange = [] { Game::packGrowUpMgr->ChooseCard(kCaptainS); },
+         .allowed = [] { return GrowUpPack()->GetCanBuyTimes(); },
+         .act = [] { return BuyGrowUp(GrowUpPack()); }},
+        {.what = "a new-player pack",
+         .record = [](UserVo& record) { AtIsland(record, 6); },
+         .allowed = [] { return 1; },
+         .act = [] { return BuyNewPlayer(NewPlayerPack("102")); }},
+        {.what = "a pack of the new players' special line",
+         .record = [](UserVo& record) { AtIsland(record, 6); },
+         .allowed = [] { return 1; },
+         .act = [] { return BuyNewPlayer(NewPlayerPack("1001")); }},
+    });
+}
+
+TEST_F(PackActions, ABuiltPackGoesToTheStoreOnlyOnceEverySlotIsPicked) {
+    UserVo record;
+    AtIsland(record, 20);
+    Boot(record);
+    const std::shared_ptr<PackDiyData> cell = PricedCell();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_GT(cell->GetRewardInfo().size(), 1u);
+    ExpectRefused([&] { return BuyCell(cell); }, "nothing picked");
+    Pick(*cell, 1);
+    ExpectRefused([&] { return BuyCell(cell); }, "the last slot not picked");
+    Pick(*cell);
+    EXPECT_TRUE(BuyCell(cell));
+}
+
+TEST_F(PackActions, AGrowUpPackGoesToTheStoreOnlyForACaptainAndFromItsIsland) {
+    UserVo record;
+    AtIsland(record, 8);
+    Boot(record);
+    ExpectRefused([] { return BuyGrowUp(GrowUpPack()); }, "no captain chosen");
+    Game::packGrowUpMgr->ChooseCard(kCaptainS);
+    ASSERT_LT(Game::user->Stage(), GrowUpPack(true)->GetLimitStage());
+    ExpectRefused([] { return BuyGrowUp(GrowUpPack(true)); }, "an island before its own");
+    EXPECT_TRUE(BuyGrowUp(GrowUpPack()));
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include "app/user_vo.h"
 #include "base/clock.h"
 #include "cards/card_vo.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "rewards/bag/bag_prop_vo.h"
 #include "shell/game.h"
 #include "shell/user.h"
+#include "ui/ui_page.h"
 
 PlayerHoldings HoldingsNow() {
     User& user = *Game::user;
@@ -31,6 +34,15 @@ void ExpectRefused(const CheckedAct& act, const std::string& why) {
 void ExpectAllowedTimes(int allowed, const CheckedAct& act) {
     for (int time = 1; time <= allowed; ++time) EXPECT_TRUE(act()) << time << " of " << allowed;
     ExpectRefused(act, "one beyond the limit of " + std::to_string(allowed));
+}
+
+bool PaidInStore(const std::function<void(std::function<void()> onPaid)>& buy) {
+    bool isPaid = false;
+    buy([&isPaid] { isPaid = true; });
+    const auto* sheet = UIPage::FindPage("TestStorePage");
+    if (!sheet || !sheet->isActived) return false;
+    sheet->GetNode()->Find("storeConfirmBtn")->Get<Button>()->onClick.Emit();
+    return isPaid;
 }
 
 void CheckedActions::InAGameOfItsOwn(size_t index, const std::function<void()>& play) {
@@ -78,6 +90,22 @@ void CheckedActions::ExpectEachSoldForItsPrice(const std::vector<Priced>& cases)
             Game::user->SetAdCounter(price);
             EXPECT_TRUE(priced.act()) << "for the price";
             EXPECT_EQ(Game::user->AdCounter(), 0);
+        });
+    }
+}
+
+void CheckedActions::ExpectEachAllowedTimes(const std::vector<Limited>& cases) {
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Limited& limited = cases[index];
+        SCOPED_TRACE(limited.what);
+        InAGameOfItsOwn(index, [&] {
+            UserVo record;
+            if (limited.record) limited.record(record);
+            Boot(record);
+            if (limited.arrange) limited.arrange();
+            const int allowed = limited.allowed();
+            ASSERT_GT(allowed, 0);
+            ExpectAllowedTimes(allowed, limited.act);
         });
     }
 }

@@ -18,6 +18,11 @@ void ExpectRefused(const CheckedAct& act, const std::string& why);
 /// Carried out exactly `allowed` times in a row, and refused the next, free of charge.
 void ExpectAllowedTimes(int allowed, const CheckedAct& act);
 
+/// A purchase through the store: `buy` is a manager's buy call, to which it hands what the
+/// purchase does once paid. Confirms the store's sheet, if the call put one up, as the player
+/// would, and answers whether the store was asked and the purchase was paid.
+bool PaidInStore(const std::function<void(std::function<void()> onPaid)>& buy);
+
 /// A manager's action through its public call, as another page or a feature calls it, with no page
 /// to grey its button: the manager holds the rule. The checks shared by every purchase and claim.
 class CheckedActions : public GameTest {
@@ -46,6 +51,18 @@ protected:
     };
     /// Runs each case in a game of its own: refused a diamond short, and sold for all of them.
     void ExpectEachSoldForItsPrice(const std::vector<Priced>& cases);
+
+    /// One action with a limit: the player of `record`, who does `arrange` first, may take `act`
+    /// `allowed` times in a row, and not once more.
+    struct Limited {
+        std::string what;
+        std::function<void(UserVo&)> record;
+        std::function<void()> arrange;
+        std::function<int()> allowed;
+        CheckedAct act;
+    };
+    /// Runs each case in a game of its own, to its limit and one beyond.
+    void ExpectEachAllowedTimes(const std::vector<Limited>& cases);
 
 private:
     /// Runs `play` in a game of its own, in a fresh folder, from the start of the clock.
