@@ -60,6 +60,31 @@ TEST_F(ActivityActions, ADayOfTheSevenDayLoginIsSoldForItsDiamondsAndNotOneLess)
     });
 }
 
+TEST_F(ActivityActions, ASevenDayLoginRewardIsClaimedOnceAndOnlyOnceItsDayAndTrackAreOpen) {
+    UserVo record;
+    record.stage = ActivitySevenLoginMgr::UnlockLimitLevel;
+    Boot(record);
+    Play(1.5);
+    ActivitySevenLoginMgr& login = *Game::activitySevenLoginMgr;
+    ASSERT_EQ(login.LoginDay(), 1);
+    const auto reward = [&](int day, bool isAdv) {
+        auto& days = login.SevenLoginDatas();
+        return (isAdv ? days.at(day - 1)->GetAdvLoginRewardDatas()
+                      : days.at(day - 1)->GetNormalLoginRewardDatas())
+            .front();
+    };
+    const auto claim = [&](int day, bool isAdv) {
+        return [&, day, isAdv] { return reward(day, isAdv)->ClaimReward(); };
+    };
+    ExpectRefused(claim(2, false), "the next day, not yet reached");
+    ExpectRefused(claim(7, false), "the last day");
+    ExpectRefused(claim(1, true), "today's chest, not bought");
+    ExpectAllowedTimes(1, claim(1, false));
+    login.BuyAdvReward();
+    ExpectRefused(claim(2, true), "the next day's chest, bought but not reached");
+    ExpectAllowedTimes(1, claim(1, true));
+}
+
 TEST_F(ActivityActions, ABeginnersStepIsPaidOnceWhenFinishedAndNotBefore) {
     UserVo record;
     record.stage = 6;
