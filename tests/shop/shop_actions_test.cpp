@@ -9,8 +9,10 @@
 #include "shop/daily/shop_daily_diamond_mgr.h"
 #include "shop/packs/pack_diy_mgr.h"
 #include "shop/packs/pack_grow_up_mgr.h"
+#include "shop/packs/pack_limit_time_mgr.h"
 #include "shop/packs/pack_login_mgr.h"
 #include "shop/packs/pack_new_player_mgr.h"
+#include "shop/packs/pack_period_mgr.h"
 #include "shop/shop_mgr.h"
 #include "support/checked_actions.h"
 #include "ui/ui_page.h"
@@ -94,7 +96,7 @@ TEST_F(ShopActions, ADailyOfferIsSoldForItsDiamondsAndNotOneLess) {
 }
 
 /// The packs that the store sells, each to its limit: the login pack once for as long as it is
-/// held, a built pack, a grow-up pack and a new-player pack as often as their rows allow.
+/// held, the others as often as their rows allow.
 struct PackActions : CheckedActions {
     static constexpr int kCaptainS = 38;
     static void AtIsland(UserVo& record, int stage) {
@@ -130,6 +132,15 @@ struct PackActions : CheckedActions {
     static PackNewPlayerData NewPlayerPack(const std::string& id) {
         return PackNewPlayerData(*PackNewPlayerCfgMgr::Instance().GetDataByID(id));
     }
+    static std::shared_ptr<PackPeriod> DailyPack() {
+        return Game::packPeriodMgr->GetDayDatas().front();
+    }
+    static std::shared_ptr<PackLimitTimeData> LimitedPack() {
+        return Game::packLimitTimeMgr->LimitTimeDatas().front();
+    }
+    static bool BuyLimited() {
+        return PaidInStore([](auto onPaid) { Game::packLimitTimeMgr->Buy(LimitedPack(), onPaid); });
+    }
     static bool BuyNewPlayer(const PackNewPlayerData& pack) {
         return PaidInStore([&](auto onPaid) { Game::packNewPlayerMgr->Buy(pack, onPaid); });
     }
@@ -162,6 +173,19 @@ TEST_F(PackActions, EachPackGoesToTheStoreUpToItsLimitAndNotOnceMore) {
          .record = [](UserVo& record) { AtIsland(record, 6); },
          .allowed = [] { return 1; },
          .act = [] { return BuyNewPlayer(NewPlayerPack("1001")); }},
+        {.what = "a pack of the day",
+         .record = [](UserVo& record) { AtIsland(record, 6); },
+         .allowed =
+             [] { return PackPeriodCfgMgr::Instance().GetDataByID(DailyPack()->GetId())->time; },
+         .act =
+             [] {
+                 return PaidInStore(
+                     [](auto onPaid) { Game::packPeriodMgr->Buy(DailyPack(), onPaid); });
+             }},
+        {.what = "a limited-time pack",
+         .record = [](UserVo& record) { AtIsland(record, 3); },
+         .allowed = [] { return LimitedPack()->GetDataCfg().limit; },
+         .act = BuyLimited},
     });
 }
 
@@ -177,6 +201,16 @@ TEST_F(PackActions, ABuiltPackGoesToTheStoreOnlyOnceEverySlotIsPicked) {
     ExpectRefused([&] { return BuyCell(cell); }, "the last slot not picked");
     Pick(*cell);
     EXPECT_TRUE(BuyCell(cell));
+}
+
+TEST_F(PackActions, ALimitedTimePackGoesToTheStoreOnlyWhileItsOfferLasts) {
+    UserVo record;
+    AtIsland(record, 3);
+    Boot(record);
+    ASSERT_GT(LimitedPack()->GetDataCfg().limit, 1);
+    EXPECT_TRUE(BuyLimited());
+    Clock::Advance(double(LimitedPack()->GetCountdown()));
+    ExpectRefused(BuyLimited, "its offer over, with purchases left");
 }
 
 TEST_F(PackActions, AGrowUpPackGoesToTheStoreOnlyForACaptainAndFromItsIsland) {

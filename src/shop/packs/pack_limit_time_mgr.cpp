@@ -10,6 +10,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/packs/pack_vo.h"
+#include "shop/purchase/iap_mgr.h"
 
 PackLimitTimeData::PackLimitTimeData(std::shared_ptr<PackLimitTimeVo> dataVo,
                                      const PackLimitTimeCfg& dataCfg)
@@ -65,6 +66,16 @@ void PackLimitTimeData::BuySuccess() {
     }
     Game::rewardMgr->ApplyReward(paid, "PackLimitTime");
     ++dataVo->buyCount;
+}
+
+void PackLimitTimeMgr::Buy(const std::shared_ptr<PackLimitTimeData>& pack,
+                           std::function<void()> onPaid) {
+    if (!pack || !pack->IsCanBuy() || pack->GetCountdown() <= 0) return;
+    IAPMgr::Purchase(pack->GetDataCfg().productId, pack->GetDataCfg().price,
+                     [pack, onPaid = std::move(onPaid)](bool) {
+                         pack->BuySuccess();
+                         if (onPaid) onPaid();
+                     });
 }
 
 void PackLimitTimeMgr::Init() {

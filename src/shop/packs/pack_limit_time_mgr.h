@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,10 @@ public:
     void StageChange();
     static constexpr Beats<PackLimitTimeMgr> beats{.stageChange = &PackLimitTimeMgr::StageChange};
 
+    /// What a pack's buy button does: puts the pack to the store while its offer lasts and it has
+    /// purchases left, and pays it once the store has charged, whether or not a page still stands;
+    /// then `onPaid`.
+    void Buy(const std::shared_ptr<PackLimitTimeData>& pack, std::function<void()> onPaid);
     /// The packs listed, with time left, in the order they were offered.
     std::vector<std::shared_ptr<PackLimitTimeData>> GetLimitTimeDatas() const;
     const std::vector<std::shared_ptr<PackLimitTimeData>>& LimitTimeDatas() const {

@@ -11,6 +11,7 @@
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/packs/pack_vo.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -178,6 +179,12 @@ std::vector<std::shared_ptr<PackPeriod>> PackPeriodMgr::Slice(int period) const 
     const int first = period * kPerGroup;
     if (std::ssize(packPeriods) < first + kPerGroup) return {};
     return {packPeriods.begin() + first, packPeriods.begin() + first + kPerGroup};
+}
+
+void PackPeriodMgr::Buy(const std::shared_ptr<PackPeriod>& pack, std::function<void()> onPaid) {
+    if (!pack || !pack->IsCanBuy()) return;
+    IAPMgr::Purchase(pack->GetProductId(), pack->GetPrice(),
+                     [pack, onPaid = std::move(onPaid)](bool) { pack->BuySuccess(onPaid); });
 }
 
 void PackPeriodMgr::BuySuccess(const PackPeriod& data) {

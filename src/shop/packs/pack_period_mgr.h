@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ public:
     std::vector<std::shared_ptr<PackPeriod>> GetWeekDatas() const { return Slice(1); }
     std::vector<std::shared_ptr<PackPeriod>> GetMonthDatas() const { return Slice(2); }
     const std::vector<std::shared_ptr<PackPeriod>>& GetDatas() const { return packPeriods; }
+    /// What a pack's buy button does: puts the pack to the store while it has purchases left in its
+    /// period, and pays it once the store has charged, whether or not a page still stands; then
+    /// `onPaid`.
+    void Buy(const std::shared_ptr<PackPeriod>& pack, std::function<void()> onPaid);
     /// Marks the period as one the player buys from.
     void BuySuccess(const PackPeriod& data);
     int GetUnLockStage() const;

@@ -122,14 +122,9 @@ void PackPeriodBuyDialog::OnBuyTimesRefresh() {
 }
 
 void PackPeriodBuyDialog::OnBuyClicked() {
-    if (!packPeriod || !packPeriod->IsCanBuy()) return;
-    IAPMgr::Purchase(packPeriod->GetProductId(), packPeriod->GetPrice(),
-                     [page = Handle<UIPage>(this), bought = packPeriod](bool) {
-                         bought->BuySuccess([page] {
-                             if (auto* dialog = dynamic_cast<PackPeriodBuyDialog*>(page.Get()))
-                                 dialog->FlyAndClose();
-                         });
-                     });
+    Game::packPeriodMgr->Buy(packPeriod, [page = Handle<UIPage>(this)] {
+        if (auto* dialog = dynamic_cast<PackPeriodBuyDialog*>(page.Get())) dialog->FlyAndClose();
+    });
 }
 
 void PackLimitTimeBuyDialog::Refresh() {
@@ -155,15 +150,11 @@ void PackLimitTimeBuyDialog::OnCountDown() {
 }
 
 void PackLimitTimeBuyDialog::OnBuyClicked() {
-    if (!pack || !pack->IsCanBuy()) return;
-    IAPMgr::Purchase(pack->GetDataCfg().productId, pack->GetDataCfg().price,
-                     [page = Handle<UIPage>(this), bought = pack](bool) {
-                         bought->BuySuccess();
-                         if (auto* dialog = dynamic_cast<PackLimitTimeBuyDialog*>(page.Get()))
-                             dialog->FlyRealRewardsAndClose();
-                         if (auto* list = UIPage::FindPage<PackLimitTimePage>())
-                             list->RefreshRows();
-                     });
+    Game::packLimitTimeMgr->Buy(pack, [page = Handle<UIPage>(this)] {
+        if (auto* dialog = dynamic_cast<PackLimitTimeBuyDialog*>(page.Get()))
+            dialog->FlyRealRewardsAndClose();
+        if (auto* list = UIPage::FindPage<PackLimitTimePage>()) list->RefreshRows();
+    });
 }
 
 void PackLimitTimeBuyDialog::FlyRealRewardsAndClose() {
