@@ -1,11 +1,14 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
+#include "activities/endless_treasure/activity_endless_treasure_mgr.h"
+#include "activities/growth_fund/grouth_diamon_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "activities/stage_competition/stage_competition_vo.h"
 #include "activities/treasure_pass/activity_treasure_mgr.h"
 #include "activities/treasure_pass/activity_treasure_vo.h"
 #include "base/clock.h"
+#include "config/activity_tables.h"
 #include "islands/task/task.h"
 #include "shell/game.h"
 #include "shell/user.h"
@@ -83,6 +86,78 @@ TEST_F(ActivityActions, ASevenDayLoginRewardIsClaimedOnceAndOnlyOnceItsDayAndTra
     login.BuyAdvReward();
     ExpectRefused(claim(2, true), "the next day's chest, bought but not reached");
     ExpectAllowedTimes(1, claim(1, true));
+}
+
+TEST_F(ActivityActions, EachTrackOrFundGoesToTheStoreOnceAndNotAgain) {
+    const auto atIsland = [](int stage) {
+        return [stage](UserVo& record) { record.stage = stage; };
+    };
+    const auto once = [] { return 1; };
+    ExpectEachAllowedTimes({
+        {.what = "the growth fund",
+         .record = atIsland(5),
+         .arrange = [] { Game::grouthDiamonMgr->CheckActiveStart(5, 5, false); },
+         .allowed = once,
+         .act =
+             [] { return PaidInStore([](auto onPaid) { Game::grouthDiamonMgr->Buy(onPaid); }); }},
+        {.what = "the seven-day login's chest",
+         .record = atIsland(ActivitySevenLoginMgr::UnlockLimitLevel),
+         .arrange = [] { Play(1.5); },
+         .allowed = once,
+         .act =
+             [] {
+                 return PaidInStore(
+                     [](auto onPaid) { Game::activitySevenLoginMgr->PurchaseAdv(onPaid); });
+             }},
+        {.what = "the treasure pass's advanced track",
+         .record = atIsland(ActivityTreasureMgr::UnLockStage),
+         .arrange = [] { Play(1.5); },
+         .allowed = once,
+         .act =
+             [] {
+                 return PaidInStore(
+                     [](auto onPaid) { Game::activityTreasureMgr->PurchaseAdv(onPaid); });
+             }},
+    });
+}
+
+TEST_F(ActivityActions, APassLevelIsClaimedFromItsExperienceExactlyAndOnce) {
+    UserVo record;
+    record.stage = ActivityTreasureMgr::UnLockStage;
+    Boot(record);
+    Play(1.5);
+    ActivityTreasure& pass = *Game::activityTreasureMgr->GetActivityTreasure();
+    const ActivityTreasureRewardCfg& second = *pass.GetActivityTreasureRewardCfgByIndex(1);
+    const auto claim = [&] {
+        return pass.ClaimReward(second.id, second.level, false, true).has_value();
+    };
+    Game::user->ActivityTreasureVo().exp = second.exp - 1;
+    ExpectRefused(claim, "a point of experience short");
+    Game::user->ActivityTreasureVo().exp = second.exp;
+    ExpectAllowedTimes(1, claim);
+}
+
+TEST_F(ActivityActions, AnEndlessTreasuresBoxOpensOnlyAtTheFrontOfTheChain) {
+    UserVo record;
+    record.stage = 6;
+    Boot(record);
+    ActivityEndlessTreasureMgr& treasure = *Game::activityEndlessTreasureMgr;
+    ASSERT_TRUE(treasure.IsActive());
+    const std::vector<int> chain = treasure.RewardIds();
+    const auto open = [&](int box) {
+        return [&, box] {
+            return PaidInStore([&](auto onPaid) {
+                treasure.OpenBox(&treasure, box, [onPaid](const auto&) { onPaid(); });
+            });
+        };
+    };
+    const auto bought = std::ranges::find_if(chain, [](int box) {
+        return ActivityEndlessTreasureMgr::RewardRow(box)->collectType ==
+               ActivityEndlessTreasureMgr::CollectBuy;
+    });
+    ASSERT_NE(bought, chain.end());
+    ExpectRefused(open(*bought), "a bought box behind the first");
+    ExpectRefused([&] { return treasure.Collect(chain.at(1)) != nullptr; }, "the second box");
 }
 
 TEST_F(ActivityActions, ABeginnersStepIsPaidOnceWhenFinishedAndNotBefore) {

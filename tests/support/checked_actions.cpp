@@ -42,7 +42,8 @@ bool PaidInStore(const std::function<void(std::function<void()> onPaid)>& buy) {
     const auto* sheet = UIPage::FindPage("TestStorePage");
     if (!sheet || !sheet->isActived) return false;
     sheet->GetNode()->Find("storeConfirmBtn")->Get<Button>()->onClick.Emit();
-    return isPaid;
+    EXPECT_TRUE(isPaid) << "charged in the store, and not paid";
+    return true;
 }
 
 void CheckedActions::InAGameOfItsOwn(size_t index, const std::function<void()>& play) {

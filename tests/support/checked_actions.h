@@ -20,7 +20,7 @@ void ExpectAllowedTimes(int allowed, const CheckedAct& act);
 
 /// A purchase through the store: `buy` is a manager's buy call, to which it hands what the
 /// purchase does once paid. Confirms the store's sheet, if the call put one up, as the player
-/// would, and answers whether the store was asked and the purchase was paid.
+/// would, and answers whether the store was asked. What the store charged for must be paid.
 bool PaidInStore(const std::function<void(std::function<void()> onPaid)>& buy);
 
 /// A manager's action through its public call, as another page or a feature calls it, with no page

@@ -12,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -230,6 +231,15 @@ bool ActivitySevenLoginMgr::PayForLoginDay() {
     BuyLoginDay();
     Game::user->Save();
     return true;
+}
+
+void ActivitySevenLoginMgr::PurchaseAdv(std::function<void()> onPaid) {
+    if (!HasActivity() || IsBuyAdv()) return;
+    IAPMgr::Purchase(GetProductId(), GetPrice(), [onPaid = std::move(onPaid)](bool isPaid) {
+        if (!isPaid) return;
+        Mgr().BuyAdvReward();
+        if (onPaid) onPaid();
+    });
 }
 
 void ActivitySevenLoginMgr::BuyAdvReward() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ public:
     /// What the buy-a-day button does: charges the diamonds and counts the day. False, charging
     /// nothing, when the diamonds do not cover it or no later day is left to reach.
     bool PayForLoginDay();
+    /// What the chest's buy button does: puts the bought track to the store while the activity runs
+    /// and the track is not held, and opens it once the store has charged, whether or not a page
+    /// still stands; then calls `onPaid`.
+    void PurchaseAdv(std::function<void()> onPaid = {});
     /// The bought track is held, from its purchase.
     void BuyAdvReward();
     bool IsClaimed(const std::string& keyTag) const;

@@ -17,6 +17,7 @@
 #include "shell/game.h"
 #include "shell/tools.h"
 #include "shell/user.h"
+#include "shop/purchase/iap_mgr.h"
 
 namespace {
 
@@ -484,6 +485,18 @@ void ActivityTreasureMgr::CheckComingSoonActivity() {
     UpdateActivity();
     comingSoonCfg = nullptr;
     Emit(Event::OpenNewActivity);
+}
+
+void ActivityTreasureMgr::PurchaseAdv(std::function<void()> onPaid) {
+    ActivityTreasure* pass = GetActivityTreasure();
+    if (!pass || pass->IsBuyAdv()) return;
+    IAPMgr::Purchase(pass->GetProductId(), pass->GetPrice(),
+                     [pass, onPaid = std::move(onPaid)](bool isPaid) {
+                         const ActivityTreasureMgr& mgr = *Game::activityTreasureMgr;
+                         if (!isPaid || mgr.GetActivityTreasure() != pass || pass->IsBuyAdv())
+                             return;
+                         pass->BuyAdv(onPaid);
+                     });
 }
 
 bool ActivityTreasureMgr::HasActivity() const {

@@ -179,6 +179,10 @@ public:
     void CheckComingSoonActivity();
     bool HasActivity() const;
     ActivityTreasure* GetActivityTreasure() const { return activityTreasure.get(); }
+    /// What the advanced track's buy button does: puts the running pass's track to the store while
+    /// it is not held, and opens it once the store has charged, whether or not a page still stands,
+    /// if that pass still runs; then calls `onPaid`.
+    void PurchaseAdv(std::function<void()> onPaid = {});
     /// How far the level track is filled in the segment of `level`.
     float GetProgressByLevel(int level) const;
 

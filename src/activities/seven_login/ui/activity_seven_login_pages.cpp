@@ -300,10 +300,5 @@ void ActivitySevenLoginDialog::OnClickedInfo() {
 }
 
 void ActivitySevenLoginDialog::OnBuyClicked() {
-    if (Mgr().IsBuyAdv()) return;
-    // The track is the player's from the purchase, whether or not this dialog still stands.
-    IAPMgr::Purchase(Mgr().GetProductId(), Mgr().GetPrice(), [](bool isPaid) {
-        if (!isPaid) return;
-        Mgr().BuyAdvReward();
-    });
+    Mgr().PurchaseAdv();
 }

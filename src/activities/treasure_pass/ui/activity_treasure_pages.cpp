@@ -600,13 +600,11 @@ private:
 };
 
 void ActivityTreasureBuyDialog::OnBuyClicked() {
-    ActivityTreasure* pass = activityTreasure;
-    if (!pass || pass->IsBuyAdv()) return;
-    // The track is granted from the purchase's result, once, whether or not the dialog stands.
-    IAPMgr::Purchase(pass->GetProductId(), pass->GetPrice(), [pass](bool isPaid) {
-        if (!isPaid || Mgr().GetActivityTreasure() != pass || pass->IsBuyAdv()) return;
+    // The dialog sells the pass it shows, and only while that is the one that runs.
+    if (!activityTreasure || activityTreasure != Mgr().GetActivityTreasure()) return;
+    Mgr().PurchaseAdv([] {
         AudioMgr::PlaySound(SoundDefine::PassUnlocked);
-        pass->BuyAdv([] { UIPage::ClosePage("ActivityTreasureBuyDialog"); });
+        UIPage::ClosePage("ActivityTreasureBuyDialog");
     });
 }
 
