@@ -1,6 +1,7 @@
 #include "base/clock.h"
 #include "config/event_tables.h"
 #include "events/event_coin_shop_mgr.h"
+#include "events/event_pack_mgr.h"
 #include "events/event_world.h"
 #include "islands/boost/boost_mgr.h"
 #include "shell/const_define.h"
@@ -129,6 +130,17 @@ TEST_F(RunningEventActions, ClaimsPurchasesFreeGoodsAndBoostsOutlastAKillStraigh
                  return true;
              },
          .expectKept = [] { EXPECT_EQ(BoostsOwned(), 0); }},
+    });
+}
+
+TEST_F(RunningEventActions, AnEventsPackGoesToTheStoreUpToItsLimit) {
+    const auto pack = [] { return Casino()->eventPackMgr->EventPackDatas().front(); };
+    ExpectEachAllowedTimes({
+        {.what = "an event's pack",
+         .record = AtTheEventsIsland,
+         .arrange = ToTheCasinosWeek,
+         .allowed = [&] { return pack()->GetDataCfg().timeLimit; },
+         .act = [&] { return PaidInStore([&](auto onPaid) { pack()->Purchase(onPaid); }); }},
     });
 }
 

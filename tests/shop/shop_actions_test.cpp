@@ -95,8 +95,8 @@ TEST_F(ShopActions, ADailyOfferIsSoldForItsDiamondsAndNotOneLess) {
     });
 }
 
-/// The packs that the store sells, each to its limit: the login pack once for as long as it is
-/// held, the others as often as their rows allow.
+/// The packs that the store sells, and the free ones, each to its limit: the login pack once for as
+/// long as it is held, the others as often as their rows allow.
 struct PackActions : CheckedActions {
     static constexpr int kCaptainS = 38;
     static void AtIsland(UserVo& record, int stage) {
@@ -124,6 +124,12 @@ struct PackActions : CheckedActions {
             if (!pack->IsFree() && !isHighest) return pack;
         }
         return isHighest ? Game::packGrowUpMgr->GetDatas().back() : nullptr;
+    }
+    static PackGrowUpPack& FreeGrowUpPack() {
+        for (const auto& pack : Game::packGrowUpMgr->GetDatas()) {
+            if (pack->IsFree()) return *pack;
+        }
+        throw std::out_of_range("no free grow-up pack");
     }
     static bool BuyGrowUp(const std::shared_ptr<PackGrowUpPack>& pack) {
         return PaidInStore([&](auto onPaid) { Game::packGrowUpMgr->Buy(pack, onPaid); });
@@ -165,6 +171,11 @@ TEST_F(PackActions, EachPackGoesToTheStoreUpToItsLimitAndNotOnceMore) {
          .arrange = [] { Game::packGrowUpMgr->ChooseCard(kCaptainS); },
          .allowed = [] { return GrowUpPack()->GetCanBuyTimes(); },
          .act = [] { return BuyGrowUp(GrowUpPack()); }},
+        {.what = "the grow-up gift's free pack, claimed",
+         .record = [](UserVo& record) { AtIsland(record, 8); },
+         .arrange = [] { Game::packGrowUpMgr->ChooseCard(kCaptainS); },
+         .allowed = [] { return FreeGrowUpPack().GetCanBuyTimes(); },
+         .act = [] { return Game::packGrowUpMgr->ClaimFree(FreeGrowUpPack()); }},
         {.what = "a new-player pack",
          .record = [](UserVo& record) { AtIsland(record, 6); },
          .allowed = [] { return 1; },
