@@ -14,6 +14,7 @@
 #include "shop/packs/pack_new_player_mgr.h"
 #include "shop/packs/pack_period_mgr.h"
 #include "shop/shop_mgr.h"
+#include "shop/vip/free_trial_mgr.h"
 #include "support/checked_actions.h"
 #include "ui/ui_page.h"
 
@@ -84,6 +85,16 @@ TEST_F(ShopActions, TheFirstPurchasesCardIsKeptThroughAKillStraightAfterItsClaim
                  EXPECT_EQ(HoldingsNow()["captain " + std::to_string(cardId)], 1);
              }},
     });
+}
+
+TEST_F(ShopActions, TheVipCardsFreeDayIsGrantedOnceInAPlayersLife) {
+    BootWith(0);
+    FreeTrialMgr& trial = *Game::freeTrialMgr;
+    ExpectAllowedTimes(1, [&] { return trial.FreeTrial(); });
+    Away(2 * FreeTrialMgr::FreeTime);
+    Play(1.1);
+    ASSERT_FALSE(Game::user->IsVip());
+    ExpectRefused([&] { return trial.FreeTrial(); }, "after the first has run out");
 }
 
 TEST_F(ShopActions, ADailyOfferIsSoldForItsDiamondsAndNotOneLess) {

@@ -32,14 +32,15 @@ bool FreeTrialMgr::IsCanFreeTrial() const {
     return Trial().endTime == 0 && !Game::user->IsVip();
 }
 
-void FreeTrialMgr::FreeTrial() {
-    if (!IsCanFreeTrial()) return;
+bool FreeTrialMgr::FreeTrial() {
+    if (!IsCanFreeTrial()) return false;
     const int64_t now = Tools::GetSystemTimeInSeconds();
     Trial().isFreeTrialVip = true;
     Trial().endTime = now + 2 * FreeTime - 1;
     Game::vipMgr->GetVip().Buy(now + FreeTime - 1, ActivateVipWay::FreeTrial);
     EventAnalyticsMgr::LogEvent("free_trial_opened");
     Emit(Event::FreeTrialStateChange);
+    return true;
 }
 
 bool FreeTrialMgr::HasFreeTrialVip() const {

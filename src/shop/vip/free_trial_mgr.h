@@ -20,7 +20,8 @@ public:
 
     /// For a player without VIP who has never had it.
     bool IsCanFreeTrial() const;
-    void FreeTrial();
+    /// Grants the free day, once in a player's life. Answers whether it did.
+    bool FreeTrial();
     /// The trial is running.
     bool HasFreeTrialVip() const;
     /// It is the day after the trial, and the player has not subscribed.
