@@ -1,5 +1,6 @@
 #include "activities/beginner/activity.h"
 #include "activities/beginner/activity_mgr.h"
+#include "activities/card_master/activity_card_master_mgr.h"
 #include "activities/endless_treasure/activity_endless_treasure_mgr.h"
 #include "activities/growth_fund/grouth_diamon_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
@@ -158,6 +159,22 @@ TEST_F(ActivityActions, AnEndlessTreasuresBoxOpensOnlyAtTheFrontOfTheChain) {
     ASSERT_NE(bought, chain.end());
     ExpectRefused(open(*bought), "a bought box behind the first");
     ExpectRefused([&] { return treasure.Collect(chain.at(1)) != nullptr; }, "the second box");
+}
+
+TEST_F(ActivityActions, ACardMasterTurnsOnlyTheCardsOfItsDeal) {
+    UserVo record;
+    record.stage = 6;
+    record.diamond = 10'000;
+    Boot(record);
+    ActivityCardMasterMgr& master = *Game::activityCardMasterMgr;
+    ASSERT_TRUE(master.Choose(3));
+    master.ShuffleCard();
+    const auto turn = [&](const std::string& id) {
+        return [&, id] { return master.TurnAndGrant(id).has_value(); };
+    };
+    ExpectRefused(turn("no such card"), "a card that the deal does not hold");
+    const std::string first = master.RewardDatas().front().GetDataCfg().id;
+    ExpectAllowedTimes(1, turn(first));
 }
 
 TEST_F(ActivityActions, ABeginnersStepIsPaidOnceWhenFinishedAndNotBefore) {

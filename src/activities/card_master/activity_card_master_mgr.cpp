@@ -271,7 +271,10 @@ const ActivityCardMasterRewardData* ActivityCardMasterMgr::GetRandomReward() con
 }
 
 std::optional<RewardData> ActivityCardMasterMgr::TurnRewardCard(const std::string& id) {
-    if (!HasActivity() || dataVo->rewardRecord.ContainsKey(id)) return std::nullopt;
+    // Only a card that lies in the deal turns, and only once.
+    const bool isDealt = std::ranges::any_of(
+        rewardDatas, [&id](const auto& card) { return card.GetDataCfg().id == id; });
+    if (!HasActivity() || !isDealt || dataVo->rewardRecord.ContainsKey(id)) return std::nullopt;
     Game::user->AddDiamond(-GetSpendDiamondCount(), LogEventKey);
     RewardDataRecordVo record;
     if (const ActivityCardMasterRewardData* drawn = GetRandomReward()) {
