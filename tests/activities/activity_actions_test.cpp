@@ -3,6 +3,7 @@
 #include "activities/card_master/activity_card_master_mgr.h"
 #include "activities/endless_treasure/activity_endless_treasure_mgr.h"
 #include "activities/growth_fund/grouth_diamon_mgr.h"
+#include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "activities/stage_competition/activity_stage_competition_mgr.h"
 #include "activities/stage_competition/stage_competition_vo.h"
@@ -175,6 +176,33 @@ TEST_F(ActivityActions, ACardMasterTurnsOnlyTheCardsOfItsDeal) {
     ExpectRefused(turn("no such card"), "a card that the deal does not hold");
     const std::string first = master.RewardDatas().front().GetDataCfg().id;
     ExpectAllowedTimes(1, turn(first));
+}
+
+TEST_F(ActivityActions, APrizeWheelsSpinIsSoldForItsDiamondsAndNotOneLess) {
+    ExpectEachSoldForItsPrice({
+        {.what = "one spin",
+         .record = [](UserVo& record) { record.stage = 8; },
+         .arrange = [] { Game::activityPrizeWheelMgr->SetChooseIndex(1); },
+         .price = [] { return Game::activityPrizeWheelMgr->GetCostDiamondOne(); },
+         .act =
+             [] {
+                 using Payment = ActivityPrizeWheelMgr::Payment;
+                 return Game::activityPrizeWheelMgr->SpinOne(Payment::Diamond).has_value();
+             }},
+    });
+}
+
+// Ten spins may draw diamonds, so they are held to their price only from below.
+TEST_F(ActivityActions, APrizeWheelsTenSpinsAreRefusedADiamondShort) {
+    UserVo record;
+    record.stage = 8;
+    Boot(record);
+    ActivityPrizeWheelMgr& wheel = *Game::activityPrizeWheelMgr;
+    wheel.SetChooseIndex(1);
+    Game::user->SetAdCounter(wheel.GetCostDiamondTen() - 1);
+    ExpectRefused([&] { return wheel.SpinTen().has_value(); }, "a diamond short");
+    Game::user->SetAdCounter(wheel.GetCostDiamondTen());
+    EXPECT_TRUE(wheel.SpinTen());
 }
 
 TEST_F(ActivityActions, ABeginnersStepIsPaidOnceWhenFinishedAndNotBefore) {
