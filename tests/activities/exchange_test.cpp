@@ -143,8 +143,12 @@ TEST_F(Exchange, ABoughtGoodOutlastsAKillStraightAfter) {
 
 TEST_F(Exchange, SellsTicketsForThirtyDiamondsEach) {
     BootAt(14, {}, 30);
-    EXPECT_FALSE(Mgr().BuyTickets(10));
-    EXPECT_EQ(Diamonds(), 30);
+    // Neither a count that would pay diamonds out nor one whose price would overflow is sold.
+    for (const int count : {10, 0, -1, std::numeric_limits<int>::max() / 10}) {
+        EXPECT_FALSE(Mgr().BuyTickets(count)) << count;
+        EXPECT_EQ(Diamonds(), 30) << count;
+        EXPECT_EQ(Mgr().TicketCount(), 0) << count;
+    }
     ASSERT_TRUE(Mgr().BuyTickets(1));
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(Mgr().TicketCount(), 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "activities/activity_state.h"
 #include "activities/exchange/activity_exchange_vo.h"
@@ -289,6 +290,9 @@ void ActivityExchangeMgr::ShopBuyRecord(int id) {
 }
 
 bool ActivityExchangeMgr::BuyTickets(int count) {
+    // Fewer than one would pay the player for tickets, and more than the diamonds could ever buy
+    // would overflow the price.
+    if (count < 1 || count > std::numeric_limits<int>::max() / TicketValue) return false;
     const int diamond = count * TicketValue;
     if (!Game::user->IsDiamondEnough(diamond, true, false)) return false;
     Game::user->AddDiamond(-diamond, kTicketSource);
