@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "cards/cards_mgr.h"
 #include "config/localization.h"
+#include "engine/scene/scene.h"
 #include "events/event_mgr.h"
 #include "islands/island_mgr.h"
 #include "modes/arena/pvp_mgr.h"
@@ -33,9 +34,23 @@ void OfferDiamonds() {
     ShowPageOrComingSoon("BuyDiamondPropDialog");
 }
 
+/// The end of each frame saves the diamonds that it changed (see `User::SetAdCounter`), once in
+/// the process for whichever game is being played. The engine's end of the frame, not the
+/// managers' frame beat, which comes before the frame's routines, tweens and late updates: an
+/// operation that ends in any of them is saved whole all the same.
+void HookFrameEnds() {
+    static bool isHooked = false;
+    if (std::exchange(isHooked, true)) return;
+    Scene::AddHook(FramePhase::EndOfFrame, [] {
+        if (Game::user) Game::user->SaveChangedDiamonds();
+    });
+}
+
 }  // namespace
 
-User::User() : data(std::make_unique<UserVo>()) {}
+User::User() : data(std::make_unique<UserVo>()) {
+    HookFrameEnds();
+}
 
 User::~User() = default;
 
@@ -86,8 +101,19 @@ int User::AdCounter() const {
 void User::SetAdCounter(int value) {
     const double spent = static_cast<double>(data->diamond) - value;
     if (spent > 0) Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::UseDiamond, spent);
+    // Every change of diamonds, spent or earned, is saved within its frame, whoever makes it: left
+    // to a mark, a kill within seconds would give back what was paid and undo what it bought, so
+    // that a re-roll of the daily shop could be looked at for nothing. Not saved here, though: an
+    // operation takes the price before it grants the goods, and a save between the two would keep
+    // the payment without what it paid for, which the operation may only mark. At the frame's end
+    // the whole operation goes to disk together.
+    if (value != data->diamond) isDiamondChangeUnsaved = true;
     data->diamond = value;
     Tools::DelayTime(this, kDiamondEventDelay, [this, value] { Emit(Event::DiamonChange, value); });
+}
+
+void User::SaveChangedDiamonds() {
+    if (isDiamondChangeUnsaved) Save();
 }
 
 void User::AddDiamond(int diamond, const std::string& from) {

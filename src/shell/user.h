@@ -157,6 +157,9 @@ public:
     static constexpr Beats<User> beats{.second = &User::SaveMarkedRecord};
     /// A kill loses no change older than this, in seconds of play.
     static constexpr int kMostSecondsUnsaved = 5;
+    /// Writes the record if its diamonds have changed since the last save. The end of every frame
+    /// calls it.
+    void SaveChangedDiamonds();
 
     // For developers. The last two end the run.
     void CopyDataToClipboard();
@@ -293,4 +296,5 @@ private:
     int64_t lastSyncTime = 0;
     ServerFields lastServerData;  ///< What the server holds, so that only changes are sent.
     int profileUploadSerial = 0;  ///< Tells a delayed upload whether a later one replaced it.
+    bool isDiamondChangeUnsaved = false;  ///< see `SetAdCounter`
 };
