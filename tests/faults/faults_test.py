@@ -228,6 +228,35 @@ class FaultsTest(unittest.TestCase):
                   f"expect record {stars} == 70\n"
                   f"expect record {casino}.bagPropVos[type=1310].count == 3\n")
 
+    def test_diamonds_spent_in_the_shop_survive_a_kill_straight_afterwards(self):
+        # A re-roll, a daily offer and an exchange, the game killed as soon as the last one is
+        # made: the next start holds the new shelf and what was bought, and not the diamonds.
+        game = Game(self.folder, "--offline")
+        script = ("given stage = 5\n"
+                  "given diamond = 100\n"
+                  'given signInVo = {"curId":22,"day":2}\n'
+                  "tap shopGo\n"
+                  "tap dailyTab\n"
+                  "tap btnRefresh\n"
+                  "tap objBtnConfirm\n"
+                  "tap offerBtn#1\n"
+                  "tap buyBtn\n"
+                  "tap exchangeTab\n"
+                  "tap exchangeBtn#2\n"
+                  "tap buyBtn\n")
+        answers = game.ask(script + "record\n")
+        self.assertEqual(answers[:-1], ["ok\n"] * len(script.splitlines()))
+        game.kill()
+        self.assertEqual(game.end(), (-signal.SIGKILL, ""))
+        spent = json.loads(answers[-1])
+        self.assertLess(spent["diamond"], 100 - 10 - 40)
+
+        game = Game(self.folder, "--offline")
+        kept = json.loads(game.ask("record\n")[0])
+        self.assertEqual(game.end(), (0, ""))
+        for field in ("diamond", "shopOv", "bagPropVos"):
+            self.assertEqual(kept[field], spent[field], field)
+
     def test_a_full_disk_stops_the_start(self):
         self.save_a_game()
         self.assert_refused("the disk is full", **limit_files_to(0))

@@ -1,16 +1,46 @@
 #include "support/checked_actions.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "app/user_vo.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "cards/card_vo.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
 #include "rewards/bag/bag_prop_vo.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "ui/ui_page.h"
+
+namespace {
+
+/// What the player holds that no time away pays for: all but coins and rum.
+PlayerHoldings LastingHoldings() {
+    PlayerHoldings held = HoldingsNow();
+    held.erase("coins");
+    held.erase("rum");
+    return held;
+}
+
+std::string ToText(const PlayerHoldings& held) {
+    std::ostringstream text;
+    text.precision(17);
+    for (const auto& [what, count] : held) text << what << '\t' << count << '\n';
+    return text.str();
+}
+
+PlayerHoldings FromText(const std::string& text) {
+    PlayerHoldings held;
+    std::istringstream lines(text);
+    for (std::string what, count; std::getline(lines, what, '\t') && std::getline(lines, count);)
+        held[what] = std::stod(count);
+    return held;
+}
+
+}  // namespace
 
 PlayerHoldings HoldingsNow() {
     User& user = *Game::user;
@@ -55,9 +85,19 @@ void CheckedActions::InAGameOfItsOwn(size_t index, const std::function<void()>& 
 }
 
 void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases) {
+    ExpectEachKept(cases, false);
+}
+
+void CheckedActions::ExpectEachKeptByItsFrame(const std::vector<Kept>& cases) {
+    ExpectEachKept(cases, true);
+}
+
+void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases, bool isFrameEnded) {
+    const auto heldFile = folder.Path() / "held_after_the_action";
     for (size_t index = 0; index < cases.size(); ++index) {
         const Kept& kept = cases[index];
         SCOPED_TRACE(kept.what);
+        std::filesystem::remove(heldFile);
         InAGameOfItsOwn(index, [&] {
             UserVo record;
             if (kept.record) kept.record(record);
@@ -65,12 +105,21 @@ void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases) {
             if (kept.arrange) kept.arrange();
             Game::user->Save();  // as play does, so that only the action's own save can keep it
             ASSERT_TRUE(kept.act()) << kept.what;
+            if (isFrameEnded) {
+                // One frame holds fewer than the beats that a marked record waits for.
+                Play(Scene::kFrameSeconds);
+                WriteFileAtomically(heldFile, ToText(LastingHoldings()));
+            }
             KillNow();
         });
         EarlierRun([&] {
             options.startRecord.clear();
             Boot();
-            kept.expectKept();
+            if (isFrameEnded) {
+                EXPECT_EQ(LastingHoldings(), FromText(ReadFile(heldFile).value()))
+                    << "what the player held after the action";
+            }
+            if (kept.expectKept) kept.expectKept();
         });
     }
 }

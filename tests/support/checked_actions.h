@@ -39,6 +39,11 @@ protected:
     };
     /// Runs each case in a game folder of its own and expects its effect back after the kill.
     void ExpectEachKept(const std::vector<Kept>& cases);
+    /// The same, but the frame in which the action is taken ends before the kill, as in play, which
+    /// still comes before any save that the game's beats could make. On the next start the player
+    /// also holds all that they held after the action (coins and rum aside, which the time away
+    /// pays), no more and no less.
+    void ExpectEachKeptByItsFrame(const std::vector<Kept>& cases);
 
     /// One purchase for diamonds: the player of `record`, who does `arrange` first, holds a
     /// diamond less than `price` answers, and then the price itself.
@@ -65,6 +70,7 @@ protected:
     void ExpectEachAllowedTimes(const std::vector<Limited>& cases);
 
 private:
+    void ExpectEachKept(const std::vector<Kept>& cases, bool isFrameEnded);
     /// Runs `play` in a game of its own, in a fresh folder, from the start of the clock.
     void InAGameOfItsOwn(size_t index, const std::function<void()>& play);
 };
