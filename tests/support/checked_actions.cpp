@@ -99,10 +99,7 @@ void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases, bool isFrame
         SCOPED_TRACE(kept.what);
         std::filesystem::remove(heldFile);
         InAGameOfItsOwn(index, [&] {
-            UserVo record;
-            if (kept.record) kept.record(record);
-            Boot(record);
-            if (kept.arrange) kept.arrange();
+            BootAsArranged(kept);
             Game::user->Save();  // as play does, so that only the action's own save can keep it
             ASSERT_TRUE(kept.act()) << kept.what;
             if (isFrameEnded) {
@@ -125,37 +122,21 @@ void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases, bool isFrame
 }
 
 void CheckedActions::ExpectEachSoldForItsPrice(const std::vector<Priced>& cases) {
-    for (size_t index = 0; index < cases.size(); ++index) {
-        const Priced& priced = cases[index];
-        SCOPED_TRACE(priced.what);
-        InAGameOfItsOwn(index, [&] {
-            UserVo record;
-            if (priced.record) priced.record(record);
-            Boot(record);
-            if (priced.arrange) priced.arrange();
-            const int price = priced.price();
-            ASSERT_GT(price, 0);
-            Game::user->SetAdCounter(price - 1);
-            ExpectRefused(priced.act, "a diamond short");
-            Game::user->SetAdCounter(price);
-            EXPECT_TRUE(priced.act()) << "for the price";
-            EXPECT_EQ(Game::user->AdCounter(), 0);
-        });
-    }
+    InEachGame<Priced>(cases, [](const Priced& priced) {
+        const int price = priced.price();
+        ASSERT_GT(price, 0);
+        Game::user->SetAdCounter(price - 1);
+        ExpectRefused(priced.act, "a diamond short");
+        Game::user->SetAdCounter(price);
+        EXPECT_TRUE(priced.act()) << "for the price";
+        EXPECT_EQ(Game::user->AdCounter(), 0);
+    });
 }
 
 void CheckedActions::ExpectEachAllowedTimes(const std::vector<Limited>& cases) {
-    for (size_t index = 0; index < cases.size(); ++index) {
-        const Limited& limited = cases[index];
-        SCOPED_TRACE(limited.what);
-        InAGameOfItsOwn(index, [&] {
-            UserVo record;
-            if (limited.record) limited.record(record);
-            Boot(record);
-            if (limited.arrange) limited.arrange();
-            const int allowed = limited.allowed();
-            ASSERT_GT(allowed, 0);
-            ExpectAllowedTimes(allowed, limited.act);
-        });
-    }
+    InEachGame<Limited>(cases, [](const Limited& limited) {
+        const int allowed = limited.allowed();
+        ASSERT_GT(allowed, 0);
+        ExpectAllowedTimes(allowed, limited.act);
+    });
 }

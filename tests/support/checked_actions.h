@@ -73,4 +73,25 @@ private:
     void ExpectEachKept(const std::vector<Kept>& cases, bool isFrameEnded);
     /// Runs `play` in a game of its own, in a fresh folder, from the start of the clock.
     void InAGameOfItsOwn(size_t index, const std::function<void()>& play);
+
+    /// Boots the game on the case's record and lets the case arrange its start.
+    template <class Case>
+    void BootAsArranged(const Case& of) {
+        UserVo record;
+        if (of.record) of.record(record);
+        Boot(record);
+        if (of.arrange) of.arrange();
+    }
+    /// Each case in a game of its own, booted as it arranges, and then `play`ed.
+    template <class Case>
+    void InEachGame(const std::vector<Case>& cases, const std::function<void(const Case&)>& play) {
+        for (size_t index = 0; index < cases.size(); ++index) {
+            const Case& of = cases[index];
+            SCOPED_TRACE(of.what);
+            InAGameOfItsOwn(index, [&] {
+                BootAsArranged(of);
+                play(of);
+            });
+        }
+    }
 };
