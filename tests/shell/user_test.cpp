@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "base/clock.h"
 #include "cards/cards_mgr.h"
 #include "cards/global.h"
+#include "engine/scene/scene.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "shell/tools.h"
 #include "shop/sign_in/sign_in_mgr.h"
 #include "support/game_test.h"
 
@@ -94,19 +98,10 @@ TEST_P(MarkedChange, OutlivesAKillAFewSecondsLater) {
 
 INSTANTIATE_TEST_SUITE_P(QuietOrBusy, MarkedChange, testing::Bool());
 
-/// A game left alone on its island, with a building at work whose every batch marks the record.
-class LeftAlone : public GameTest {
+/// A game that counts its saves.
+class CountingSaves : public GameTest {
 protected:
-    void BootWithMillAtWork() {
-        UserVo record;
-        record.stage = 3;
-        record.coin = 1e12;
-        Boot(record);
-        PutMillToWork();
-        ASSERT_LT(Mill().Interval(), User::kMostSecondsUnsaved);
-    }
-
-    /// Plays on, and counts the saves made meanwhile.
+    /// Plays on, and counts the saves made meanwhile, each in a second of its own.
     static int SavesOver(double seconds) {
         int saves = 0;
         int64_t stamp = Game::user->LastSavedTime();
@@ -118,6 +113,19 @@ protected:
             },
             seconds);
         return saves;
+    }
+};
+
+/// A game left alone on its island, with a building at work whose every batch marks the record.
+class LeftAlone : public CountingSaves {
+protected:
+    void BootWithMillAtWork() {
+        UserVo record;
+        record.stage = 3;
+        record.coin = 1e12;
+        Boot(record);
+        PutMillToWork();
+        ASSERT_LT(Mill().Interval(), User::kMostSecondsUnsaved);
     }
 };
 
@@ -139,6 +147,48 @@ TEST_F(LeftAlone, SavesOnceAMinuteAndKeepsWhatThePlayerDoesWithinSeconds) {
     Boot();
     EXPECT_EQ(Mill().Level(), 2);
 }
+
+/// The first save after a change of diamonds, in the same frame.
+enum class DiamondsSaved { ByItsFrame, ByAMark, ByIdleProgress, ByAnOperation, ByGoingAway };
+
+class ChangedDiamonds : public CountingSaves, public testing::WithParamInterface<DiamondsSaved> {};
+
+// The change asks the end of its frame for a save, and whichever save comes first answers it:
+// a request left standing would write the record on every frame from then on.
+TEST_P(ChangedDiamonds, AreSavedOnceAndNeverAgainByTheFramesAfter) {
+    UserVo record;
+    record.stage = 6;
+    record.diamond = 10;
+    Boot(record);
+    Play(65);
+    const int64_t now = Tools::GetSystemTimeInSeconds();
+    ASSERT_LT(Game::user->LastSavedTime(), now) << "a quiet game, saved over a minute ago";
+
+    Game::user->AddDiamond(-1, "test");
+    switch (GetParam()) {
+        case DiamondsSaved::ByItsFrame: Play(Scene::kFrameSeconds); break;
+        case DiamondsSaved::ByAMark: Game::user->MarkDataDirty(); break;
+        case DiamondsSaved::ByIdleProgress: Game::user->MarkIdleProgress(); break;
+        case DiamondsSaved::ByAnOperation: Game::user->Save(); break;
+        case DiamondsSaved::ByGoingAway: Away(30); break;
+    }
+    ASSERT_GE(Game::user->LastSavedTime(), now) << "saved";
+    // A slow frame, whose end would show a second save by its stamp.
+    Clock::Advance(1.5);
+    EXPECT_EQ(SavesOver(10), 0);
+}
+
+std::string NameOf(const testing::TestParamInfo<DiamondsSaved>& info) {
+    constexpr std::array kNames{"ByItsFrame", "ByAMark", "ByIdleProgress", "ByAnOperation",
+                                "ByGoingAway"};
+    return kNames[static_cast<size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSave, ChangedDiamonds,
+                         testing::Values(DiamondsSaved::ByItsFrame, DiamondsSaved::ByAMark,
+                                         DiamondsSaved::ByIdleProgress,
+                                         DiamondsSaved::ByAnOperation, DiamondsSaved::ByGoingAway),
+                         NameOf);
 
 struct Login {
     int lastDayOfYear;
