@@ -2,7 +2,11 @@
 #include "cards/card.h"
 #include "cards/card_vo.h"
 #include "cards/cards_mgr.h"
+#include "config/world_tables.h"
 #include "modes/arena/pvp_mgr.h"
+#include "modes/arena/pvp_vo.h"
+#include "modes/conquest/occupy_battle_mgr.h"
+#include "modes/dungeon/dungeon_mgr.h"
 #include "modes/island_battle/battle_island.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
@@ -147,6 +151,157 @@ TEST_F(ModeActions, IslandRunRevivalsAndTreasureDrawsOutlastAKillStraightAfter) 
              },
          .act = [] { return Game::battleIsland->UseTreasureDraw().has_value(); },
          .expectKept = [] { EXPECT_EQ(Game::battleIsland->LeftTreasureCount(), 1); }},
+    });
+}
+
+/// The running window of the dungeon or the conquest, as the calendar has it.
+void AtModesStage(UserVo& record) {
+    record.stage = DungeonMgr::UnLockStage;
+}
+
+void DungeonOpen() {
+    ASSERT_TRUE(Game::dungeonMgr->IsActive());
+}
+
+void ConquestOpen() {
+    ASSERT_TRUE(Game::occupyBattleMgr->IsActive());
+}
+
+/// The first of the conquest's levels whose reward may be doubled.
+int DoubledConquestLevel() {
+    for (const OcupyStageCfg& row : Game::occupyBattleMgr->GetStages()) {
+        if (row.isDouble) return row.level;
+    }
+    return 0;
+}
+
+// What the player does in a mode is written by the record's beat within seconds, or at once; a
+// change left to idle progress would wait for the minute and be undone by a kill before it.
+TEST_F(ModeActions, EveryPlayersActionInAModeOutlastsAKillSecondsLater) {
+    ExpectEachKeptSecondsLater({
+        {.what = "a dungeon level passed",
+         .record = AtModesStage,
+         .arrange = DungeonOpen,
+         .act =
+             [] {
+                 Game::dungeonMgr->SetCurLevel(2);
+                 return true;
+             },
+         .expectKept = [] { EXPECT_EQ(Game::dungeonMgr->CurLevel(), 2); }},
+        {.what = "a dungeon level's rewards doubled",
+         .record = AtModesStage,
+         .arrange = DungeonOpen,
+         .act =
+             [] {
+                 Game::dungeonMgr->MarkDoubleRewarded(1);
+                 return true;
+             },
+         .expectKept = [] { EXPECT_TRUE(Game::dungeonMgr->IsLevelRewardDoubled(1)); }},
+        {.what = "a dungeon level's reward collected",
+         .record = AtModesStage,
+         .arrange =
+             [] {
+                 DungeonOpen();
+                 Game::dungeonMgr->SetCurLevel(2);
+             },
+         .act = [] { return Game::dungeonMgr->CollectChallengeReward(1, false).has_value(); },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::dungeonMgr->GetChallengeRewardState(1, false),
+                           RewardState::Collected);
+             }},
+        {.what = "a conquest level won",
+         .record = AtModesStage,
+         .arrange = ConquestOpen,
+         .act =
+             [] {
+                 Game::occupyBattleMgr->SaveLevelStar(1, 2);
+                 return true;
+             },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::occupyBattleMgr->GetLevelStarCount(1), 2);
+                 EXPECT_EQ(Game::occupyBattleMgr->GetMaxUnlockedLevel(), 2);
+             }},
+        {.what = "a conquest level's reward collected",
+         .record = AtModesStage,
+         .arrange =
+             [] {
+                 ConquestOpen();
+                 Game::occupyBattleMgr->SaveLevelStar(1, 1);
+             },
+         .act = [] { return Game::occupyBattleMgr->CollectReward(1, 1).has_value(); },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::occupyBattleMgr->GetRewardState(1, 1), RewardState::Collected);
+             }},
+        {.what = "a conquest chest of stars",
+         .record = AtModesStage,
+         .arrange =
+             [] {
+                 ConquestOpen();
+                 OccupyBattleMgr& conquest = *Game::occupyBattleMgr;
+                 for (int level = 1; level <= OccupyBattleMgr::kMaxLevel; ++level)
+                     conquest.SaveLevelStar(level, 3);
+             },
+         .act =
+             [] {
+                 OccupyBattleMgr& conquest = *Game::occupyBattleMgr;
+                 return conquest.CollectStarReward(conquest.GetStarRewards().front().ID)
+                     .has_value();
+             },
+         .expectKept =
+             [] {
+                 OccupyBattleMgr& conquest = *Game::occupyBattleMgr;
+                 EXPECT_EQ(conquest.GetStarRewardState(conquest.GetStarRewards().front().ID),
+                           StarRewardState::Collected);
+             }},
+        {.what = "a conquest level's reward doubled",
+         .record = AtModesStage,
+         .arrange = ConquestOpen,
+         .act = [] { return Game::occupyBattleMgr->DoubleLevelReward(DoubledConquestLevel()); },
+         .expectKept =
+             [] {
+                 EXPECT_TRUE(Game::occupyBattleMgr->IsLevelRewardDoubled(DoubledConquestLevel()));
+             }},
+        {.what = "an arena fight, which takes a challenge",
+         .record = ArenaActions::InArena,
+         .act =
+             [] {
+                 PlayerProfileVo robot;
+                 robot.playerId = -1;
+                 Game::pvpMgr->UploadBattleRecord(robot, true, 7);
+                 return true;
+             },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::pvpMgr->GetLeftChallengeCount(),
+                           PvPVo::DailyFreeChallengeCount - 1);
+                 EXPECT_EQ(Game::pvpMgr->TokenScore(), 1);
+             }},
+        {.what = "an island run begun",
+         .record = InAnIslandRun,
+         .act = [] { return Game::battleIsland->Enter(1); },
+         .expectKept = [] { EXPECT_EQ(Game::battleIsland->Difficulty(), 1); }},
+        {.what = "an island battle won",
+         .record = InAnIslandRun,
+         .arrange = [] { Game::battleIsland->Enter(1); },
+         .act =
+             [] {
+                 Game::battleIsland->PassStage();
+                 return true;
+             },
+         .expectKept = [] { EXPECT_EQ(Game::battleIsland->CurStage(), 2); }},
+        {.what = "an island treasure taken",
+         .record = InAnIslandRun,
+         .arrange = [] { Game::battleIsland->Enter(1); },
+         .act =
+             [] {
+                 Game::battleIsland->AddTreasure(
+                     Game::battleIsland->GetBattleData()->rewardTreasureIds.at(0));
+                 return true;
+             },
+         .expectKept = [] { EXPECT_EQ(Game::battleIsland->OwnedTeasures().size(), 1u); }},
     });
 }
 

@@ -85,14 +85,19 @@ void CheckedActions::InAGameOfItsOwn(size_t index, const std::function<void()>& 
 }
 
 void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases) {
-    ExpectEachKept(cases, false);
+    ExpectEachKept(cases, KillAfter::Action);
 }
 
 void CheckedActions::ExpectEachKeptByItsFrame(const std::vector<Kept>& cases) {
-    ExpectEachKept(cases, true);
+    ExpectEachKept(cases, KillAfter::Frame);
 }
 
-void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases, bool isFrameEnded) {
+void CheckedActions::ExpectEachKeptSecondsLater(const std::vector<Kept>& cases) {
+    ExpectEachKept(cases, KillAfter::Seconds);
+}
+
+void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases, KillAfter killAfter) {
+    const bool isPlayedOn = killAfter != KillAfter::Action;
     const auto heldFile = folder.Path() / "held_after_the_action";
     for (size_t index = 0; index < cases.size(); ++index) {
         const Kept& kept = cases[index];
@@ -100,21 +105,24 @@ void CheckedActions::ExpectEachKept(const std::vector<Kept>& cases, bool isFrame
         std::filesystem::remove(heldFile);
         InAGameOfItsOwn(index, [&] {
             BootAsArranged(kept);
+            // The start's own changes, such as the day's count of days aboard in the first beat,
+            // are written first, so that only the action's marks are left for the seconds after.
+            if (killAfter == KillAfter::Seconds) Play(User::kMostSecondsUnsaved);
             Game::user->Save();  // as play does, so that only the action's own save can keep it
             ASSERT_TRUE(kept.act()) << kept.what;
-            if (isFrameEnded) {
-                // One frame holds fewer than the beats that a marked record waits for.
-                Play(Scene::kFrameSeconds);
-                WriteFileAtomically(heldFile, ToText(LastingHoldings()));
-            }
+            // One frame holds fewer than the beats that a marked record waits for; the seconds
+            // hold all of them, and still far less than the minute that idle progress waits for.
+            if (killAfter == KillAfter::Frame) Play(Scene::kFrameSeconds);
+            if (killAfter == KillAfter::Seconds) Play(User::kMostSecondsUnsaved);
+            if (isPlayedOn) WriteFileAtomically(heldFile, ToText(LastingHoldings()));
             KillNow();
         });
         EarlierRun([&] {
             options.startRecord.clear();
             Boot();
-            if (isFrameEnded) {
+            if (isPlayedOn) {
                 EXPECT_EQ(LastingHoldings(), FromText(ReadFile(heldFile).value()))
-                    << "what the player held after the action";
+                    << "what the player held at the kill";
             }
             if (kept.expectKept) kept.expectKept();
         });

@@ -44,6 +44,10 @@ protected:
     /// also holds all that they held after the action (coins and rum aside, which the time away
     /// pays), no more and no less.
     void ExpectEachKeptByItsFrame(const std::vector<Kept>& cases);
+    /// The same, but the kill comes `User::kMostSecondsUnsaved` seconds of play after the action,
+    /// for what the player does and the record's beat writes within seconds, as every action of
+    /// the player must be. A change marked as idle progress waits for the minute and is lost.
+    void ExpectEachKeptSecondsLater(const std::vector<Kept>& cases);
 
     /// One purchase for diamonds: the player of `record`, who does `arrange` first, holds a
     /// diamond less than `price` answers, and then the price itself.
@@ -70,7 +74,9 @@ protected:
     void ExpectEachAllowedTimes(const std::vector<Limited>& cases);
 
 private:
-    void ExpectEachKept(const std::vector<Kept>& cases, bool isFrameEnded);
+    /// When the kill comes: straight after the action, once its frame has ended, or seconds later.
+    enum class KillAfter { Action, Frame, Seconds };
+    void ExpectEachKept(const std::vector<Kept>& cases, KillAfter killAfter);
     /// Runs `play` in a game of its own, in a fresh folder, from the start of the clock.
     void InAGameOfItsOwn(size_t index, const std::function<void()>& play);
 

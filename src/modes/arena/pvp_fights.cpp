@@ -84,7 +84,10 @@ void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randS
             Game::serverAPI->GetRankList(
                 this, 1, 1, [this](std::vector<PvpRankVo>, int rank) { SetMyRank(rank); }, [] {});
         });
-    if (!isWin) return;
-    SetTokenScore(TokenScore() + 1);
-    if (IsDetermine()) ++data->determineCount;
+    if (isWin) {
+        SetTokenScore(TokenScore() + 1);
+        if (IsDetermine()) ++data->determineCount;
+    }
+    // The challenge is spent once the fight is sent: a kill during its playback gives none back.
+    Game::user->MarkDataDirty();
 }

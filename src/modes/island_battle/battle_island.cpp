@@ -172,6 +172,7 @@ bool BattleIsland::IsDailyRefresh() const {
 bool BattleIsland::Enter(int difficulty) {
     if (difficulty == data->difficulty && !IsDailyRefresh()) return false;
     Refresh(difficulty);
+    Game::user->MarkDataDirty();
     return true;
 }
 
@@ -339,6 +340,7 @@ bool BattleIsland::PassStage() {
     EmitTaskEvent(TaskEvent::BattleCompleted, 1);
     EmitTaskEvent(TaskEvent::IslandBattle, 1);
     if (data->curStage > StageCount) EmitTaskEvent(TaskEvent::IslandBattleCompletedAll, 1);
+    Game::user->MarkDataDirty();
     return isChallengeRaised;
 }
 
@@ -401,6 +403,7 @@ void BattleIsland::AddTreasure(int id) {
     data->treasures.push_back(id);
     ownedBattleTreasures.push_back(treasure);
     AddTreasureEffect(ownedBattleTreasures.back());
+    Game::user->MarkDataDirty();
 }
 
 void BattleIsland::AddTreasureEffect(const BattleTreasure& treasure) {
