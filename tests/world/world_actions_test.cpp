@@ -1,8 +1,18 @@
+#include <algorithm>
+
+#include "base/clock.h"
+#include "cards/cards_mgr.h"
+#include "config/card_tables.h"
 #include "config/world_tables.h"
+#include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
 #include "support/checked_actions.h"
+#include "world/new_world/new_world_mgr.h"
+#include "world/new_world/new_world_stage.h"
+#include "world/new_world/new_world_vo.h"
 #include "world/surprise/suprise_reward_mgr.h"
+#include "world/trade/trade.h"
 #include "world/trade/trade_mgr.h"
 #include "world/trade/trade_vo.h"
 
@@ -93,6 +103,135 @@ TEST_F(WorldActions, ACarriageIsClaimedOnlyWhileOneIsOut) {
     ASSERT_EQ(surprise.GetSupriseRewardType(), Coins);
     ExpectAllowedTimes(1, claim);
     EXPECT_EQ(surprise.GetRemainingCount(Coins), SupriseRewardMgr::CoinsLimit - 1);
+}
+
+constexpr int kFirstNewWorld = NewWorldMgr::StartNewWorldStageId;
+
+NewWorldStage& FirstNewWorld() {
+    return *Game::newWorldMgr->GetNewWorldStageById(kFirstNewWorld);
+}
+
+void OnTheFirstNewWorld() {
+    Game::newWorldMgr->SetCurNewWorldStage(Game::newWorldMgr->GetNewWorldStageById(kFirstNewWorld));
+}
+
+/// Captains of every kind for an order's crew.
+void HireCrews() {
+    for (const CardCfg& row : CardCfgMgr::Instance().Dict()) {
+        if (row.quality < 5 && row.ID <= ConstDefine::MaxCardId)
+            Game::cardsMgr()->AddCard(row.ID, 1);
+    }
+}
+
+std::shared_ptr<Trade> FirstOrderSentOut() {
+    for (const auto& order : Game::tradeMgr->GetShowTrades()) {
+        if (order->GetStatus() != TradeStatus::Free) continue;
+        if (order->AutoSelectCards().empty() || !order->Dispatch()) return nullptr;
+        return order;
+    }
+    return nullptr;
+}
+
+bool IsAnOrderOut() {
+    return std::ranges::any_of(Game::user->TradeVo().cellVos, [](const auto& order) {
+        return order->status == TradeStatus::Working;
+    });
+}
+
+// What the player does in the wider world is written by the record's beat within seconds, or at
+// once; a change left to idle progress would wait for the minute and be undone by a kill before.
+TEST_F(WorldActions, EveryPlayersActionOutlastsAKillSecondsLater) {
+    const auto atStage = [](int stage) { return [=](UserVo& record) { record.stage = stage; }; };
+    ExpectEachKeptSecondsLater({
+        {.what = "a talent of the new world chosen",
+         .record = atStage(15),
+         .arrange =
+             [] {
+                 OnTheFirstNewWorld();
+                 FirstNewWorld().AddTalentPoint(1);
+                 ASSERT_EQ(FirstNewWorld().GetDataStageVo()->talentLevel, 0);
+             },
+         .act =
+             [] {
+                 NewWorldTalent& talent = *FirstNewWorld().GetDataStageVo()->talents.at(0);
+                 Game::newWorldMgr->UpgradeTalent(talent, talent.talentId1);
+                 return true;
+             },
+         .expectKept =
+             [] {
+                 const NewWorldStageVo& stage = *FirstNewWorld().GetDataStageVo();
+                 EXPECT_EQ(stage.talentLevel, 1);
+                 EXPECT_EQ(stage.talents.at(0)->selectTalentId, stage.talents.at(0)->talentId1);
+             }},
+        {.what = "the next stage of the new world opened",
+         .record = atStage(16),
+         .arrange = OnTheFirstNewWorld,
+         .act =
+             [] {
+                 Game::newWorldMgr->NextToStage();
+                 return true;
+             },
+         .expectKept = [] { EXPECT_EQ(Game::user->NewWorldVo().curStage, kFirstNewWorld + 1); }},
+        {.what = "a finished stage of the new world claimed",
+         .record = atStage(15),
+         .arrange =
+             [] {
+                 OnTheFirstNewWorld();
+                 Game::newWorldMgr->AddTaskReward(RewardData(PropType::NormalRecruitTicket, 1));
+                 FirstNewWorld().StageEnd();
+                 ASSERT_EQ(FirstNewWorld().GetState(), NewWorldStageState::Finished);
+             },
+         .act =
+             [] {
+                 FirstNewWorld().ClaimRewards();
+                 return true;
+             },
+         .expectKept =
+             [] { EXPECT_EQ(FirstNewWorld().GetState(), NewWorldStageState::ClaimRewared); }},
+        {.what = "an order sent out",
+         .record = atStage(TradeMgr::UnLockStage),
+         .arrange = HireCrews,
+         .act = [] { return FirstOrderSentOut() != nullptr; },
+         .expectKept = [] { EXPECT_TRUE(IsAnOrderOut()); }},
+        {.what = "an order's goods claimed",
+         .record = atStage(TradeMgr::UnLockStage),
+         .arrange =
+             [] {
+                 HireCrews();
+                 const std::shared_ptr<Trade> order = FirstOrderSentOut();
+                 ASSERT_TRUE(order);
+                 Clock::Advance(order->CountDonw() + 1);
+                 Play(1.1);
+                 ASSERT_EQ(order->GetStatus(), TradeStatus::Done);
+             },
+         .act =
+             [] {
+                 for (const auto& order : Game::tradeMgr->GetShowTrades()) {
+                     if (order->GetStatus() == TradeStatus::Done) return order->ClaimReward();
+                 }
+                 return false;
+             },
+         .expectKept = [] { EXPECT_EQ(Game::user->TradeVo().completedCount, 1); }},
+        {.what = "an extra order after its advert",
+         .record = atStage(TradeMgr::AddMoreUnLockLevel),
+         .act = [] { return Game::tradeMgr->BuyExtraTrade(TradeMgr::ExtraPayment::Advert); },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::tradeMgr->GetRemainExtraCount(), TradeMgr::DailyExtraCount - 1);
+             }},
+        {.what = "a carriage's coins collected with a tap",
+         .record = atStage(SupriseRewardMgr::UnLockStage),
+         .arrange = [] { Game::supriseRewardMgr->SendOut(Coins); },
+         .act =
+             [] {
+                 Game::supriseRewardMgr->CollectCarriageRewards();
+                 return true;
+             },
+         .expectKept =
+             [] {
+                 EXPECT_GE(Game::user->Coin().ToDouble(), SupriseRewardMgr::defautReward.propNum);
+             }},
+    });
 }
 
 }  // namespace

@@ -231,6 +231,8 @@ void SupriseRewardMgr::CollectCarriageRewards() {
     Game::rewardMgr->ApplyReward(
         reward, "SupriseReward_" + std::to_string(static_cast<int>(PropType::PerSecondCoins)));
     Game::islandMgr->taskManager->EmitTaskEvent(TaskEvent::ClickIslandMoveObject, BigDouble(1));
+    // Coins that the player tapped for, which no absence pays again.
+    Game::user->MarkDataDirty();
 }
 
 std::optional<RewardData> SupriseRewardMgr::ClaimCarriage(bool isAfterAdvert) {
