@@ -2,6 +2,7 @@
 #include "activities/beginner/activity_mgr.h"
 #include "activities/card_master/activity_card_master_mgr.h"
 #include "activities/endless_treasure/activity_endless_treasure_mgr.h"
+#include "activities/exchange/activity_exchange_mgr.h"
 #include "activities/growth_fund/grouth_diamon_mgr.h"
 #include "activities/prize_wheel/activity_prize_wheel_mgr.h"
 #include "activities/seven_login/activity_seven_login_mgr.h"
@@ -219,6 +220,174 @@ TEST_F(ActivityActions, ABeginnersStepIsPaidOnceWhenFinishedAndNotBefore) {
     EXPECT_TRUE(claim());
     ExpectRefused(claim, "the next step not begun");
     ExpectRefused([&] { return activity->ClaimStep(99) != nullptr; }, "no such line");
+}
+
+std::function<void(UserVo&)> AtIsland(int stage) {
+    return [stage](UserVo& record) { record.stage = stage; };
+}
+
+ActivitySevenLoginRewardData& FirstDaysReward() {
+    return *Game::activitySevenLoginMgr->SevenLoginDatas()
+                .at(0)
+                ->GetNormalLoginRewardDatas()
+                .front();
+}
+
+/// The first task of a line of steps, done.
+void Finish(const std::map<int, std::shared_ptr<Task>>& lines, int order) {
+    const auto& task = lines.at(order);
+    task->DataVo()->progress = task->GetTarget();
+}
+
+// What the player does in an activity is written by the record's beat within seconds, or at once;
+// a change left to idle progress would wait for the minute and be undone by a kill before it.
+TEST_F(ActivityActions, EveryPlayersActionOutlastsAKillSecondsLater) {
+    using Payment = ActivityPrizeWheelMgr::Payment;
+    ExpectEachKeptSecondsLater({
+        {.what = "a beginner's step claimed",
+         .record = AtIsland(6),
+         .arrange = [] { Finish(Game::activityMgr->GetActivity("beginner1")->DictTasks(), 1); },
+         .act = [] { return Game::activityMgr->GetActivity("beginner1")->ClaimStep(1) != nullptr; },
+         .expectKept =
+             [] {
+                 const auto& step = Game::activityMgr->GetActivity("beginner1")->DictTasks().at(1);
+                 EXPECT_EQ(step->DataVo()->taskLineProgress, 1);
+             }},
+        {.what = "the card master's card chosen",
+         .record = AtIsland(ActivityCardMasterMgr::UnlockStage),
+         .act = [] { return Game::activityCardMasterMgr->Choose(3); },
+         .expectKept = [] { EXPECT_EQ(Game::activityCardMasterMgr->ChooseIndex(), 3); }},
+        {.what = "the card master's deal shuffled",
+         .record = AtIsland(ActivityCardMasterMgr::UnlockStage),
+         .arrange = [] { ASSERT_TRUE(Game::activityCardMasterMgr->Choose(3)); },
+         .act =
+             [] {
+                 Game::activityCardMasterMgr->ShuffleCard();
+                 return true;
+             },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::activityCardMasterMgr->GetShowViewStatus(),
+                           ActivityCardMasterMgr::ShowViewStatus::TurnCard);
+             }},
+        {.what = "the card master's deal begun again",
+         .record =
+             [](UserVo& record) {
+                 AtIsland(ActivityCardMasterMgr::UnlockStage)(record);
+                 record.diamond = 10'000;
+             },
+         .arrange =
+             [] {
+                 ActivityCardMasterMgr& master = *Game::activityCardMasterMgr;
+                 ASSERT_TRUE(master.Choose(3));
+                 master.ShuffleCard();
+                 ASSERT_TRUE(master.TurnAndGrant(master.RewardDatas().at(0).GetDataCfg().id));
+             },
+         .act =
+             [] {
+                 Game::activityCardMasterMgr->Reset();
+                 return true;
+             },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::activityCardMasterMgr->GetShowViewStatus(),
+                           ActivityCardMasterMgr::ShowViewStatus::ChooseCard);
+             }},
+        {.what = "the prize wheel's captain chosen",
+         .record = AtIsland(8),
+         .act =
+             [] {
+                 Game::activityPrizeWheelMgr->SetChooseIndex(1);
+                 return true;
+             },
+         .expectKept = [] { EXPECT_EQ(Game::activityPrizeWheelMgr->ChooseIndex(), 1); }},
+        {.what = "a spin of the prize wheel for a ticket",
+         .record = AtIsland(8),
+         .arrange =
+             [] {
+                 Game::activityPrizeWheelMgr->SetChooseIndex(1);
+                 Game::activityPrizeWheelMgr->AddTicket(1);
+             },
+         .act = [] { return Game::activityPrizeWheelMgr->SpinOne(Payment::Ticket).has_value(); },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::activityPrizeWheelMgr->GetTicketCount(), 0);
+                 EXPECT_EQ(Game::activityPrizeWheelMgr->GetLuckyCount(), 1);
+             }},
+        {.what = "an exchange's task claimed",
+         .record = AtIsland(14),
+         .arrange =
+             [] {
+                 ActivityExchangeMgr& exchange = *Game::activityExchangeMgr;
+                 Finish(exchange.DictTasks(), exchange.DictTasks().begin()->first);
+             },
+         .act =
+             [] {
+                 ActivityExchangeMgr& exchange = *Game::activityExchangeMgr;
+                 return exchange.ClaimTask(exchange.DictTasks().begin()->first) != nullptr;
+             },
+         .expectKept = [] { EXPECT_GT(Game::activityExchangeMgr->TicketCount(), 0); }},
+        {.what = "an exchange's good for tickets",
+         .record =
+             [](UserVo& record) {
+                 record.stage = 14;
+                 record.activityExchangeVo.ticketCount = 10'000;
+             },
+         .act = [] { return Game::activityExchangeMgr->ShopDatas().at(0).BuyWithTickets(); },
+         .expectKept =
+             [] {
+                 ActivityExchangeMgr& exchange = *Game::activityExchangeMgr;
+                 EXPECT_EQ(exchange.TicketCount(),
+                           10'000 - exchange.ShopDatas().at(0).DataCfg().price);
+             }},
+        {.what = "a free box of the endless treasure that pays a prop",
+         .record = AtIsland(6),
+         .arrange =
+             [] {
+                 // On to the second round's free box, which pays no diamonds.
+                 std::vector<int>& boxes = Game::user->ActivityEndlessTreasureVo().rewardIds;
+                 boxes.erase(boxes.begin(), boxes.begin() + 3);
+                 const auto* box = ActivityEndlessTreasureMgr::RewardRow(boxes.front());
+                 ASSERT_EQ(box->rewardDiamon, 0);
+                 ASSERT_EQ(box->collectType, ActivityEndlessTreasureMgr::CollectFree);
+             },
+         .act =
+             [] {
+                 ActivityEndlessTreasureMgr& treasure = *Game::activityEndlessTreasureMgr;
+                 return treasure.OpenBox(&treasure, treasure.RewardIds().front());
+             },
+         .expectKept =
+             [] { EXPECT_EQ(Game::activityEndlessTreasureMgr->RewardIds().size(), 20u); }},
+        {.what = "a day's reward of the seven-day login",
+         .record = AtIsland(ActivitySevenLoginMgr::UnlockLimitLevel),
+         .arrange = [] { Play(1.5); },
+         .act = [] { return FirstDaysReward().ClaimReward(); },
+         .expectKept =
+             [] { EXPECT_EQ(FirstDaysReward().GetRewardStatus(), RewardState::Collected); }},
+        {.what = "a level of the treasure pass",
+         .record = AtIsland(ActivityTreasureMgr::UnLockStage),
+         .arrange =
+             [] {
+                 Play(1.5);
+                 ActivityTreasure& pass = *Game::activityTreasureMgr->GetActivityTreasure();
+                 Game::user->ActivityTreasureVo().exp =
+                     pass.GetActivityTreasureRewardCfgByIndex(0)->exp;
+             },
+         .act =
+             [] {
+                 ActivityTreasure& pass = *Game::activityTreasureMgr->GetActivityTreasure();
+                 const ActivityTreasureRewardCfg& first =
+                     *pass.GetActivityTreasureRewardCfgByIndex(0);
+                 return pass.ClaimReward(first.id, first.level, false, true).has_value();
+             },
+         .expectKept =
+             [] {
+                 ActivityTreasure& pass = *Game::activityTreasureMgr->GetActivityTreasure();
+                 const ActivityTreasureRewardCfg& first =
+                     *pass.GetActivityTreasureRewardCfgByIndex(0);
+                 EXPECT_FALSE(pass.ClaimReward(first.id, first.level, false, true));
+             }},
+    });
 }
 
 }  // namespace
