@@ -15,6 +15,7 @@
 #include "shell/game.h"
 #include "shell/res_mgr.h"
 #include "shell/tools.h"
+#include "shell/user.h"
 
 namespace {
 
@@ -137,7 +138,9 @@ void EventTrickMgr::AddTrickProp(int param, double count) {
 }
 
 void EventTrickMgr::UpgradeTrick(EventTrickData& trick) {
-    if (trick.UpgradeTrick()) Emit(Event::TrickLevelChange);
+    if (!trick.UpgradeTrick()) return;
+    Game::user->MarkDataDirty();
+    Emit(Event::TrickLevelChange);
 }
 
 bool EventTrickMgr::IsCanUpgrade() const {

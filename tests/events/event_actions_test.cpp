@@ -1,7 +1,9 @@
 #include "base/clock.h"
+#include "base/numbers.h"
 #include "config/event_tables.h"
 #include "events/event_coin_shop_mgr.h"
 #include "events/event_pack_mgr.h"
+#include "events/event_trick_mgr.h"
 #include "events/event_world.h"
 #include "islands/boost/boost_mgr.h"
 #include "shell/const_define.h"
@@ -174,6 +176,38 @@ TEST_F(RunningEventActions, ACoinShopsFreeGoodWaitsItsTimeAndComesTenTimesADay) 
     });
     good->SetLastBuyTime(0);
     ExpectRefused([&] { return good->BuyAll(); }, "all of them with none left today");
+}
+
+// What the player does in an event is written by the record's beat within seconds, or at once; a
+// change left to idle progress would wait for the minute and be undone by a kill before it.
+TEST_F(RunningEventActions, EveryPlayersActionOutlastsAKillSecondsLater) {
+    ExpectEachKeptSecondsLater({
+        {.what = "a trick raised a level",
+         .record = AtTheEventsIsland,
+         .arrange =
+             [] {
+                 ToTheCasinosWeek();
+                 EventTrickData& trick = Casino()->eventTrickMgr->EventTrickDatas().at(0);
+                 Casino()->eventTrickMgr->AddTrickProp(ParseInt(trick.GetId()).value(),
+                                                       trick.GetLevelExp(trick.GetLevel()));
+                 ASSERT_TRUE(trick.IsCanUpgrade());
+             },
+         .act =
+             [] {
+                 EventTrickMgr& tricks = *Casino()->eventTrickMgr;
+                 const int level = tricks.EventTrickDatas().at(0).GetLevel();
+                 tricks.UpgradeTrick(tricks.EventTrickDatas().at(0));
+                 return tricks.EventTrickDatas().at(0).GetLevel() == level + 1;
+             },
+         .expectKept =
+             [] {
+                 Play(1);
+                 ASSERT_NE(Casino(), nullptr);
+                 const EventTrickData& trick = Casino()->eventTrickMgr->EventTrickDatas().at(0);
+                 EXPECT_EQ(trick.GetLevel(), 1);
+                 EXPECT_EQ(trick.GetOwnCount(), 0) << "its props spent";
+             }},
+    });
 }
 
 }  // namespace
