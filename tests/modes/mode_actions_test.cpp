@@ -8,8 +8,11 @@
 #include "modes/conquest/occupy_battle_mgr.h"
 #include "modes/dungeon/dungeon_mgr.h"
 #include "modes/island_battle/battle_island.h"
+#include "modes/island_battle/island_shop.h"
+#include "rewards/bag/bag_prop_vo.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "support/checked_actions.h"
 
@@ -154,6 +157,9 @@ TEST_F(ModeActions, IslandRunRevivalsAndTreasureDrawsOutlastAKillStraightAfter) 
     });
 }
 
+/// Enough for every reward of the arena's score.
+constexpr int kHighScore = 100'000;
+
 /// The running window of the dungeon or the conquest, as the calendar has it.
 void AtModesStage(UserVo& record) {
     record.stage = DungeonMgr::UnLockStage;
@@ -279,6 +285,29 @@ TEST_F(ModeActions, EveryPlayersActionInAModeOutlastsAKillSecondsLater) {
                            PvPVo::DailyFreeChallengeCount - 1);
                  EXPECT_EQ(Game::pvpMgr->TokenScore(), 1);
              }},
+        {.what = "the arena's rewards for its score",
+         .record = ArenaActions::InArena,
+         .arrange = [] { Game::pvpMgr->SetScore(kHighScore); },
+         .act = [] { return !Game::pvpMgr->CollectScoreRewards().empty(); },
+         .expectKept = [] { EXPECT_EQ(Game::pvpMgr->CollectedRewardScore(), kHighScore); }},
+        {.what = "a good of the island shop, a minute after the last save",
+         .record =
+             [](UserVo& record) {
+                 InAnIslandRun(record);
+                 record.bagPropVos.push_back(
+                     std::make_shared<BagPropVo>(PropType::IsLandCoin, 100'000, 0));
+             },
+         .act =
+             [] {
+                 // The good's payment and the good itself then save at once, before the rest.
+                 PlayUntil(
+                     [] {
+                         return Tools::GetSystemTimeInSeconds() - Game::user->LastSavedTime() > 60;
+                     },
+                     120);
+                 return IslandShop::Slots().back().Buy() == IslandShopData::Result::Bought;
+             },
+         .expectKept = [] { EXPECT_TRUE(IslandShop::Slots().back().IsBought()); }},
         {.what = "an island run begun",
          .record = InAnIslandRun,
          .act = [] { return Game::battleIsland->Enter(1); },

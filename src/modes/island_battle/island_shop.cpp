@@ -5,6 +5,7 @@
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "shell/game.h"
+#include "shell/user.h"
 
 namespace {
 
@@ -40,7 +41,11 @@ bool IslandShopData::IsBought() const {
 IslandShopData::Result IslandShopData::Buy() const {
     if (IsBought()) return Result::AlreadyBought;
     const Result result = IslandShop::Pay(costCoin, rewardData);
-    if (result != Result::TooFewCoins) Game::battleIsland->MarkShopItemBuyed(shopIndex);
+    if (result == Result::TooFewCoins) return result;
+    Game::battleIsland->MarkShopItemBuyed(shopIndex);
+    // Marked once the slot is sold as well: the goods' own mark may have saved at once, a minute
+    // after the last save, and a kill would then sell the slot again.
+    Game::user->MarkDataDirty();
     return result;
 }
 
