@@ -44,9 +44,10 @@ protected:
     /// also holds all that they held after the action (coins and rum aside, which the time away
     /// pays), no more and no less.
     void ExpectEachKeptByItsFrame(const std::vector<Kept>& cases);
-    /// The same, but the kill comes `User::kMostSecondsUnsaved` seconds of play after the action,
-    /// for what the player does and the record's beat writes within seconds, as every action of
-    /// the player must be. A change marked as idle progress waits for the minute and is lost.
+    /// The same, but the game first plays until the start's own changes are written, and the kill
+    /// comes `User::kMostSecondsUnsaved` seconds of play after the action: for what the player does
+    /// and the record's beat writes within seconds, as every action of the player must be. A
+    /// change marked as idle progress waits for the minute and is lost.
     void ExpectEachKeptSecondsLater(const std::vector<Kept>& cases);
 
     /// One purchase for diamonds: the player of `record`, who does `arrange` first, holds a
