@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/big_double.h"
 #include "islands/task/task_event.h"
 
@@ -45,6 +47,11 @@ public:
     void SetTaskCount(int count) { taskCount = count; }
     int TaskCompletedCount() const;
     bool IsCompletedAllTask() const { return TaskCompletedCount() >= taskCount; }
+    /// The claimed tasks as the island's bar counts them, never more than the island asks for: the
+    /// spare steps of a line may be claimed past that count, and so may, on the last island, which
+    /// is never sailed from, the steps of lines that a save kept from longer ones. Neither takes
+    /// the island any further.
+    int CountedTaskCount() const { return std::min(TaskCompletedCount(), taskCount); }
 
     /// Grants a finished task's rewards, replaces it and answers what was granted. A task that is
     /// unfinished or no longer live (its row may still be sliding out) is ignored.

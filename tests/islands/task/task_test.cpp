@@ -132,6 +132,11 @@ TEST_F(TaskLines, ASingleLineWithSpareStepsFillsSeveralSlots) {
     Finish(0);
     EXPECT_EQ(Shown(), std::vector({0, 4, 3}));
     EXPECT_TRUE(Tasks().IsCompletedAllTask());
+    // The spare steps may still be claimed, but the island's bar counts no more than it asks for.
+    Finish(1);
+    Finish(2);
+    EXPECT_EQ(Tasks().TaskCompletedCount(), 4);
+    EXPECT_EQ(Tasks().CountedTaskCount(), Tasks().TaskCount());
 }
 
 TEST_F(TaskLines, EachLineKeepsItsSlotThenLoopsAndSurvivesARestart) {

@@ -15,7 +15,7 @@ void TaskProgress::OnEnable() {
 
 void TaskProgress::Refresh() {
     const TaskMgr& tasks = *Game::islandMgr->taskManager;
-    const int claimed = tasks.TaskCompletedCount();
+    const int claimed = tasks.CountedTaskCount();
     bar->SetText(fmt::format("{}/{}", claimed, tasks.TaskCount()));
     Tweens::Kill(bar->FillImage());
     Tweens::Fill(bar->FillImage(),
