@@ -8,6 +8,8 @@ saltwind_library(driver FROM tests/drive/*.cpp tests/gallery USES game)
 target_include_directories(driver_objects PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 
 saltwind_program(saltwind-drive FROM tests/drive/*/*.cpp USES driver)
+set_source_files_properties(tests/drive/script/script.cpp PROPERTIES
+    COMPILE_DEFINITIONS LATE_GAME_SAVE="${CMAKE_SOURCE_DIR}/bench/late_game.json")
 add_dependencies(saltwind-drive assets)
 
 find_package(benchmark REQUIRED)

@@ -2,6 +2,7 @@
 
 #include "app/user_vo.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/strings.h"
@@ -92,6 +93,14 @@ void Script::Given(Words& words) {
     if (what == "midgame") {
         setup.launch.startRecord = Gallery::MidGame().ToText();
         setup.launch.guide = false;
+    } else if (what == "lategame") {
+        // The benchmarks' player on the last island, a minute after the save.
+        const std::string record = ReadFile(LATE_GAME_SAVE).value_or("");
+        const std::optional<Json> fields = Json::Parse(record);
+        if (!fields) throw Failure("{} holds no record", LATE_GAME_SAVE);
+        setup.launch.startRecord = record;
+        setup.launch.guide = false;
+        setup.now = (*fields)["lastSavedTime"].AsLong() + Clock::kMinute;
     } else if (what == "guide") {
         setup.launch.guide = words.Next() == "on";
     } else if (what == "offline" || what == "online") {
