@@ -1,8 +1,11 @@
 #include "map/building_info_view.h"
 
+#include <algorithm>
+
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
 #include "engine/animation/particles.h"
+#include "engine/draw/graphic.h"
 #include "engine/draw/image.h"
 #include "engine/scene/scene.h"
 #include "events/ui/event_theme.h"
@@ -35,6 +38,7 @@ constexpr float kUnlockButtonScale = 0.8f;
 constexpr float kCoinEffectZoom = 6;
 constexpr double kRumShownInFlight = 15;
 constexpr float kLevelFadeSeconds = 0.3f;
+constexpr float kUnderPanelFadeSeconds = 0.15f;
 
 std::vector<Handle<BuildingInfoView>> viewPool;
 
@@ -73,6 +77,10 @@ void BuildingInfoView::InitBuildingInfoView(std::shared_ptr<Building> shown) {
     canvasGroupLevelInfo->SetAlpha(0);
     showLevelInfoTag = false;
     SetRootInfoActive(true);
+    Tweens::Kill(objInfoRoot);
+    objInfoRoot->SetAlpha(1);
+    objInfoRoot->SetTouchable(true);
+    isUnderPanel = false;
 
     ManagerChange(building->GetManagerId());
     IncomeCoinChange(building->IncomeCoin());
@@ -136,6 +144,32 @@ Rect BuildingInfoView::SignOnScreen() const {
     const Rect sign = Sign()->ScreenRect();
     return objBtnIncomeCoin->IsActiveInHierarchy() ? sign.Union(objBtnIncomeCoin->ScreenRect())
                                                    : sign;
+}
+
+void BuildingInfoView::FadeUnder(const std::vector<Rect>& panels) {
+    // Seen between a panel's buttons, a plate's name reads as part of a button's label ("Sign-in
+    // Prison"), and its buttons may be pressed through the gaps. What is drawn of the sign counts,
+    // within the box that the camera keeps clear: a corner of the box may reach under a panel where
+    // nothing of it shows, and the upgrade arrow that bobs beside it is no part of it.
+    bool isUnder = false;
+    const Rect box = IsSignShown() ? SignOnScreen() : Rect{};
+    const auto meetsAPanel = [&panels](const Rect& rect) {
+        return std::ranges::any_of(panels, [&](const Rect& panel) { return rect.Overlaps(panel); });
+    };
+    // Most signs stand clear of every panel, and their parts need not be looked at.
+    if (!box.IsEmpty() && meetsAPanel(box)) {
+        for (const Graphic* part : Sign()->GetAllInChildren<Graphic>()) {
+            if (!part->GetNode()->IsActiveInHierarchy()) continue;
+            const Rect drawn = part->GetNode()->ScreenRect().Intersection(box);
+            isUnder = !drawn.IsEmpty() && meetsAPanel(drawn);
+            if (isUnder) break;
+        }
+    }
+    if (isUnder == isUnderPanel) return;
+    isUnderPanel = isUnder;
+    objInfoRoot->SetTouchable(!isUnder);
+    Tweens::Kill(objInfoRoot);
+    Tweens::Fade(objInfoRoot.Get(), isUnder ? 0 : 1, kUnderPanelFadeSeconds);
 }
 
 int BuildingInfoView::GetBuildingIndex() const {

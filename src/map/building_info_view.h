@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/big_double.h"
 #include "engine/input/input.h"
 #include "engine/layout/handler.h"
@@ -47,6 +49,9 @@ public:
     /// its box while coins wait.
     Rect SignInWorld() const;
     Rect SignOnScreen() const;
+    /// Fades the sign out while any of the fixed panels over the map covers what is drawn of it,
+    /// even in part, and back in once it is clear.
+    void FadeUnder(const std::vector<Rect>& panels);
     /// Fades the level label in or out.
     void SetIsShowLevelInfo(bool isShow);
     /// Replaces the coin on the button; null brings it back.
@@ -119,4 +124,5 @@ private:
     Subscriptions cardSubscriptions;
     bool isCanShow = false;
     bool showLevelInfoTag = false;
+    bool isUnderPanel = false;
 };

@@ -14,6 +14,7 @@
 #include "islands/island_mgr.h"
 #include "map/building_info_view.h"
 #include "map/building_view.h"
+#include "map/camera/camera_keep_clear.h"
 #include "map/camera/scene_camera_controller.h"
 #include "map/input/platform_raycast.h"
 #include "map/map_grid.h"
@@ -101,7 +102,11 @@ Routine BuildingViewMgr::PrepareViewsOneAFrame(int islandId) {
 }
 
 void BuildingViewMgr::Tick(float dt) {
-    for (BuildingView* view : buildingViews) view->Tick(dt);
+    const std::vector<Rect> panels = CameraKeepClear::ShownPanels();
+    for (BuildingView* view : buildingViews) {
+        view->Tick(dt);
+        if (BuildingInfoView* info = view->InfoView()) info->FadeUnder(panels);
+    }
     if (scenery) scenery->Tick(dt);
 }
 
