@@ -9,6 +9,12 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "islands/building/building.h"
+#include "islands/building/building_mgr.h"
+#include "map/building_info_view.h"
+#include "map/camera/camera_keep_clear.h"
+#include "shell/game.h"
+#include "ui/ui_page.h"
 
 namespace {
 
@@ -150,6 +156,53 @@ void FindTextsUnderTheArrow(std::vector<std::string>& flaws) {
     }
 }
 
+/// The open pages that stand over the map as its bars: those with panels that the camera keeps
+/// the signs clear of. None if another page is open, for then the map lies behind it.
+std::vector<const UIPage*> BarsOverTheMap() {
+    std::vector<const UIPage*> bars;
+    for (const UIPage* page : Scene::Canvas()->GetAllInChildren<UIPage>()) {
+        if (!page->IsActiveAndEnabled()) continue;
+        if (page->GetNode()->GetAllInChildren<CameraKeepClear>().empty()) return {};
+        bars.push_back(page);
+    }
+    return bars;
+}
+
+/// The words of a building's plate or build button seen under a button of the bars over the map,
+/// or under a label of theirs, read as part of it: "Sign-in Prison".
+void FindPlatesUnderButtons(std::vector<std::string>& flaws) {
+    const std::vector<const UIPage*> bars = BarsOverTheMap();
+    const auto isOnABar = [&bars](const Node* node) {
+        return std::ranges::any_of(
+            bars, [&](const UIPage* bar) { return node->IsInside(bar->GetNode()); });
+    };
+    std::vector<std::pair<const Node*, Rect>> overMap;
+    for (const SeenControl& control : Sight::Controls()) {
+        if (isOnABar(control.node)) overMap.emplace_back(control.node, control.rect);
+    }
+    const std::vector<SeenText> texts = Sight::Texts();
+    for (const SeenText& text : texts) {
+        const Node* node = text.source->GetNode();
+        if (isOnABar(node)) overMap.emplace_back(node, text.rect);
+    }
+    for (const BuildingInfoView* view : Scene::World()->GetAllInChildren<BuildingInfoView>()) {
+        if (!view->GetNode()->IsActiveInHierarchy() || !view->IsSignShown()) continue;
+        const auto building = Game::buildingMgr->GetBuildingByIndex(view->GetBuildingIndex(), true);
+        if (!building) continue;
+        // The sign's own words, where they are seen: its name, and the coins that it holds.
+        for (const SeenText& text : texts) {
+            if (!text.source->GetNode()->IsInside(view->Sign())) continue;
+            const auto covering = std::ranges::find_if(
+                overMap, [&](const auto& over) { return text.rect.Overlaps(over.second); });
+            if (covering == overMap.end()) continue;
+            flaws.push_back(fmt::format("{}'s {} \"{}\" lies under {}", building->GetName(),
+                                        building->IsLocked() ? "build button" : "plate", text.text,
+                                        covering->first->Path()));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Sight::Flaws() {
@@ -159,5 +212,6 @@ std::vector<std::string> Sight::Flaws() {
     FindBlankPictures(flaws);
     FindControlsOffScreen(flaws);
     FindTextsUnderTheArrow(flaws);
+    FindPlatesUnderButtons(flaws);
     return flaws;
 }

@@ -51,6 +51,7 @@ public:
     /// The pages and controls in a line, for failure messages.
     static std::string Summary();
     /// What no screen should have: raw keys, missing pictures and glyphs, texts that leave their
-    /// boxes or are cut by a list's or a mask's edge, controls off the screen.
+    /// boxes or are cut by a list's or a mask's edge, controls off the screen, words under the
+    /// guide's arrow, and buildings' plates under the buttons of the bars over the map.
     static std::vector<std::string> Flaws();
 };
