@@ -295,8 +295,7 @@ ArenaLoadRankList::Down Arena::RankList(PlayerId caller, const ArenaLoadRankList
         " ORDER BY score DESC, id",
         OpenSeason())};
     ArenaLoadRankList::Down down;
-    *down.mutable_list() =
-        players.ProfilesOf(ranking.Places(up.rankstart(), up.rankend()), Players::Team::Defence);
+    *down.mutable_list() = players.RowsOf(ranking.Places(up.rankstart(), up.rankend()));
     down.set_myrank(ranking.PlaceOf(caller).value_or(kUnranked));
     return down;
 }

@@ -47,7 +47,7 @@ ActivityRankList::Down EventBoards::List(PlayerId caller, const ActivityRankList
                    up.type())};
     ActivityRankList::Down down;
     for (PlayerId player : ranking.Places(up.rankstart(), up.rankend())) {
-        const MsgPlayerProfile profile = players.Profile(player);
+        const MsgPlayerProfile profile = players.Profile(player, std::nullopt);
         MsgActivityPlayerProfile& row = *down.add_list();
         row.set_playerid(player);
         row.set_name(profile.name());

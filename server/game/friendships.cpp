@@ -143,7 +143,7 @@ void Friendships::SendGift(PlayerId sender, PlayerId receiver) {
 template <class Down>
 Down Friendships::Listing(const Ids& ids) {
     Down down;
-    *down.mutable_list() = players.ProfilesOf(ids);
+    *down.mutable_list() = players.RowsOf(ids);
     return down;
 }
 
@@ -151,11 +151,11 @@ FriendLoad::Down Friendships::Load(PlayerId caller, const FriendLoad::Up&) {
     // Those that waited for a day with room count now.
     CountInvitations(caller);
     FriendLoad::Down down;
-    *down.mutable_friends() = players.ProfilesOf(FriendsOf(caller));
-    *down.mutable_requests() = players.ProfilesOf(RequestsTo(caller));
-    *down.mutable_black() = players.ProfilesOf(BlockedBy(caller));
+    *down.mutable_friends() = players.RowsOf(FriendsOf(caller));
+    *down.mutable_requests() = players.RowsOf(RequestsTo(caller));
+    *down.mutable_black() = players.RowsOf(BlockedBy(caller));
     // The game pays for invitations by their position, so this list only ever grows at its end.
-    *down.mutable_invitedfriends() = players.ProfilesOf(
+    *down.mutable_invitedfriends() = players.RowsOf(
         db.Numbers("SELECT invitee FROM invitations WHERE inviter = ? ORDER BY position", caller));
     down.set_invitelink(fmt::format(fmt::runtime(ConstDefine::shareUrl), caller));
 

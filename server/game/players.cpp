@@ -20,6 +20,12 @@ constexpr int64_t kMaxSaveBytes = 1 << 20;
 constexpr size_t kMaxNameBytes = 96;
 constexpr size_t kMaxTeamBytes = 64 << 10;
 
+/// Which of the stored teams a profile carries, by the name that its query knows it by.
+const char* TeamColumn(std::optional<Players::Team> team) {
+    if (!team) return "none";
+    return *team == Players::Team::Defence ? "defence" : "battle";
+}
+
 }  // namespace
 
 Players::Players(World& world, Operations& operations) : world(world), db(world.db) {
@@ -60,12 +66,13 @@ void Players::MarkActive(PlayerId player) {
            player);
 }
 
-MsgPlayerProfile Players::Profile(PlayerId player, Team team) {
+MsgPlayerProfile Players::Profile(PlayerId player, std::optional<Team> team) {
     Rows row = db.Query(
-        "SELECT name, avatar, stage, power, pvp_power, iif(?, pvp_cards, cards),"
+        "SELECT name, avatar, stage, power, pvp_power,"
+        " CASE ? WHEN 'defence' THEN pvp_cards WHEN 'battle' THEN cards ELSE '' END,"
         " score, last_active"
         " FROM players LEFT JOIN arena ON player = id WHERE id = ?",
-        team == Team::Defence, player);
+        TeamColumn(team), player);
     Require(row.Next(), ServerCode::NOT_EXIST, "There is no such player.");
     MsgPlayerProfile profile;
     profile.set_playerid(player);
@@ -86,6 +93,12 @@ MsgPlayerProfile Players::Profile(PlayerId player, Team team) {
 Profiles Players::ProfilesOf(const std::vector<PlayerId>& ids, Team team) {
     Profiles profiles;
     for (PlayerId id : ids) profiles.Add(Profile(id, team));
+    return profiles;
+}
+
+Profiles Players::RowsOf(const std::vector<PlayerId>& ids) {
+    Profiles profiles;
+    for (PlayerId id : ids) profiles.Add(Profile(id, std::nullopt));
     return profiles;
 }
 

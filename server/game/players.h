@@ -36,8 +36,11 @@ public:
     bool IsBanned(PlayerId player);
     void MarkActive(PlayerId player);
     /// The profile as others get it: the game fights whichever team is in `defenceCards`.
-    message::MsgPlayerProfile Profile(PlayerId player, Team team = Team::Battle);
+    message::MsgPlayerProfile Profile(PlayerId player, std::optional<Team> team = Team::Battle);
     Profiles ProfilesOf(const std::vector<PlayerId>& ids, Team team = Team::Battle);
+    /// The profiles as a list shows them: without a team, which the game asks for with the one
+    /// profile that it shows in full. A list of a hundred 64 KiB teams was megabytes long.
+    Profiles RowsOf(const std::vector<PlayerId>& ids);
 
     /// Called after each request that may have told the player's stage.
     std::function<void(PlayerId)> onStageTold;
