@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -22,6 +24,12 @@ sigset_t BlockStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef M_ARENA_MAX
+    // Each connection's thread would otherwise take a heap of its own, up to eight for each core,
+    // and each heap keeps what its largest answer took: after 256 readers of a 1 MB answer the
+    // server held 270 MB that it no longer used. Answers are made one at a time anyway.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     server::ServerOptions options;
     options.contentDir = AssetsFolder() / "Server";
     options.loadRules = &server::GameRules::FromTables;

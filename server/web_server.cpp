@@ -15,6 +15,8 @@ using httplib::Response;
 
 constexpr const char* kGamePath = "/game/handle";
 constexpr size_t kMaxBodyBytes = 4 << 20;
+/// An answer is written in pieces of this size at most.
+constexpr size_t kPieceBytes = 16 << 10;
 
 /// Turns away every body but the game's before it is read, since only that one is read with a
 /// limit. Ranges go too: a few thousand in one header would have the answer copied as many times.
@@ -35,11 +37,19 @@ void ServeGame(GameServer& game, const Request& request, Response& response,
         body.append(bytes, count);
         return body.size() <= kMaxBodyBytes;
     });
-    const ResponseVo answer =
+    ResponseVo answer =
         isWhole ? game.Answer(body, request.remote_addr)
                 : ResponseVo::Failure(ServerCode::PARAMETER_ERROR, "The request is too large.");
     response.status = 200;
-    response.set_content(answer.ToJson(), "application/json");
+    // The answer is held as its bytes until it has been read, however slowly, and its text is
+    // made a piece at a time: a text made whole, and copied on its way, took several times the
+    // answer for each reader.
+    auto text = std::make_shared<ResponseJson>(std::move(answer));
+    response.set_content_provider(
+        text->Size(), "application/json", [text](size_t offset, size_t, httplib::DataSink& sink) {
+            const std::string_view piece = text->Piece(offset, kPieceBytes);
+            return sink.write(piece.data(), piece.size());
+        });
 }
 
 /// The library's own choice would let two servers share a port, each getting half the requests.

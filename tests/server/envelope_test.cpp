@@ -24,4 +24,25 @@ TEST(Envelope, AnAnswerIsReadLenientlyButMustBeOne) {
         EXPECT_FALSE(ResponseVo::FromJson(text)) << text;
 }
 
+TEST(Envelope, AnAnswerWrittenInPiecesIsItsWholeText) {
+    // Data of every length modulo three, around the size of a piece too.
+    for (const size_t size : {0, 1, 2, 3, 5, 49'151, 49'152, 49'153, 200'000}) {
+        ResponseVo answer{
+            .code = ServerCode::NOT_EXIST, .msg = "\"Nobody\" é", .events = "\x01\xff", .sid = 7};
+        for (size_t i = 0; i < size; ++i) answer.data += static_cast<char>(i * 131 % 251);
+        const std::string whole = answer.ToJson();
+        for (const size_t most : {1, 7, 16'384, 1 << 20}) {
+            ResponseJson pieces(answer);
+            std::string text;
+            while (text.size() < pieces.Size()) {
+                const std::string_view piece = pieces.Piece(text.size(), most);
+                ASSERT_FALSE(piece.empty());
+                ASSERT_LE(piece.size(), most);
+                text += piece;
+            }
+            EXPECT_EQ(text, whole) << size << " in pieces of " << most;
+        }
+    }
+}
+
 }  // namespace

@@ -100,6 +100,29 @@ std::string ResponseVo::ToJson() const {
         .Dump();
 }
 
+ResponseJson::ResponseJson(ResponseVo answer) : data(std::exchange(answer.data, {})) {
+    // The text is that of the rest of the record around the data's text.
+    const std::string whole = answer.ToJson();
+    const std::string_view member = R"("data":"")";
+    const size_t at = whole.find(member) + member.size() - 1;
+    head = whole.substr(0, at);
+    tail = whole.substr(at);
+    dataText = (data.size() + 2) / 3 * 4;
+}
+
+std::string_view ResponseJson::Piece(size_t offset, size_t most) {
+    if (offset < head.size()) return std::string_view(head).substr(offset, most);
+    offset -= head.size();
+    if (offset >= dataText) return std::string_view(tail).substr(offset - dataText, most);
+    // Base64 turns each three bytes into four characters, so a piece starts on such a group.
+    constexpr size_t kMostGroups = 4096;
+    const size_t group = offset / 4;
+    const size_t groups = std::min(kMostGroups, (offset % 4 + most + 3) / 4);
+    const std::string_view bytes = std::string_view(data).substr(group * 3, groups * 3);
+    encoded = EncodeBase64(bytes);
+    return std::string_view(encoded).substr(offset - group * 4, most);
+}
+
 std::optional<ResponseVo> ResponseVo::FromJson(std::string_view text) {
     EnvelopeReader reader(text);
     ResponseVo response{.code = reader.Get<ServerCode>("code"),

@@ -46,3 +46,22 @@ struct ResponseVo {
     /// Member names are matched in any letter case, and a missing member keeps its default.
     static std::optional<ResponseVo> FromJson(std::string_view text);
 };
+
+/// The text of `ResponseVo::ToJson`, written a piece at a time from the answer's bytes, so that a
+/// large answer is held once while it is read, and never as its text.
+class ResponseJson {
+public:
+    explicit ResponseJson(ResponseVo answer);
+
+    size_t Size() const { return head.size() + dataText + tail.size(); }
+    /// The text from `offset` on, `most` bytes at most and one at least before its end. It lasts
+    /// until the next call.
+    std::string_view Piece(size_t offset, size_t most);
+
+private:
+    std::string data;
+    /// What comes before the data's text and after it.
+    std::string head, tail;
+    size_t dataText = 0;
+    std::string encoded;
+};
