@@ -205,7 +205,7 @@ public:
     }
 
     bool is_readable() const override { return next < filled || WaitToRead(); }
-    bool is_writable() const override { return Wait(POLLOUT, answerEnd); }
+    bool is_writable() const override { return WaitToWrite(); }
 
     ssize_t read(char* bytes, size_t size) override {
         if (next == filled && !Fill()) return -1;
@@ -221,12 +221,14 @@ public:
             if (IsPast(answerEnd)) return -1;
             if (tls) {
                 const int written = SSL_write(tls, bytes, static_cast<int>(size));
-                if (written > 0) return written;
-                if (!WaitFor(SSL_get_error(tls, written), answerEnd)) return -1;
+                if (written > 0) return Taken(written);
+                const int error = SSL_get_error(tls, written);
+                if (!(error == SSL_ERROR_WANT_WRITE ? WaitToWrite() : WaitFor(error, answerEnd)))
+                    return -1;
             } else {
                 const ssize_t written = send(sock, bytes, size, MSG_NOSIGNAL);
-                if (written >= 0) return written;
-                if (!IsRetry() || !Wait(POLLOUT, answerEnd)) return -1;
+                if (written >= 0) return Taken(written);
+                if (!IsRetry() || !WaitToWrite()) return -1;
             }
         }
     }
@@ -309,6 +311,31 @@ private:
         }
     }
 
+    /// Waits until more of the answer can be written, until its deadline or, while every thread
+    /// is in hand, until the client has taken nothing for too long or has been too long about
+    /// its request and its answer: a slow reader holds its thread, and its answer, as long as a
+    /// slow sender would.
+    bool WaitToWrite() const {
+        if (!isAnswering) {
+            isAnswering = true;
+            lastTaken = SteadyClock::now();
+        }
+        for (;;) {
+            const auto now = SteadyClock::now();
+            if (threads.IsCrowded() && (now - lastTaken >= limits.idleWhenCrowded ||
+                                        now - takenUp >= limits.slowWhenCrowded))
+                return false;
+            if (Wait(POLLOUT, std::min(answerEnd, now + kStopCheck))) return true;
+            if (IsPast(answerEnd)) return false;
+        }
+    }
+
+    ssize_t Taken(ssize_t count) {
+        isAnswering = true;
+        if (count > 0) lastTaken = SteadyClock::now();
+        return count;
+    }
+
     /// Waits as TLS asks to while the request comes in, the handshake too.
     bool WaitAsTlsAsks(int tlsError) const {
         return tlsError == SSL_ERROR_WANT_READ ? WaitToRead() : WaitFor(tlsError, requestEnd);
@@ -342,6 +369,9 @@ private:
     const SteadyClock::time_point takenUp;
     SteadyClock::time_point lastHeard;
     const SteadyClock::time_point requestEnd, answerEnd;
+    /// When the client last took some of the answer, or when the answer began.
+    mutable SteadyClock::time_point lastTaken;
+    mutable bool isAnswering = false;
 
     char buffer[kReadChunk];
     size_t next = 0, filled = 0;

@@ -152,7 +152,21 @@ void ExpectQuickPings(WirePlayer& player, std::chrono::milliseconds during) {
     }
 }
 
-using Connections = ServerFixture;
+class Connections : public ServerFixture {
+protected:
+    /// Starts the server with a file under "/content/" larger than what the system holds on its
+    /// way on loopback, so that the server waits for its reader to take the rest. Its request.
+    std::string ServeLargeFile() {
+        const std::filesystem::path content = folder.Path() / "content";
+        std::filesystem::copy(options.contentDir, content,
+                              std::filesystem::copy_options::recursive);
+        options.contentDir = content;
+        WriteFileAtomically(options.contentDir / "large.bin", std::string(kLargeFileSize, 'x'));
+        Start();
+        return "GET /content/large.bin HTTP/1.1\r\nHost: harbour\r\n\r\n";
+    }
+    static constexpr size_t kLargeFileSize = 24 << 20;
+};
 
 TEST_F(Connections, AThousandSilentSocketsFromOneAddressLeaveAnotherAnswered) {
     WirePlayer ann = Join("ann");
@@ -291,22 +305,62 @@ TEST_F(Connections, ARequestThatTricklesOnIsCutOffAtItsDeadline) {
 TEST_F(Connections, AnAnswerThatIsNotTakenInTimeIsCutOff) {
     options.limits.requestDeadline = 500ms;
     options.limits.answerDeadline = 1500ms;
-    // Larger than what the system holds on its way on loopback, so that the server waits for the
-    // reader to take the rest.
-    constexpr size_t kSize = 24 << 20;
-    const std::filesystem::path content = folder.Path() / "content";
-    std::filesystem::copy(options.contentDir, content, std::filesystem::copy_options::recursive);
-    options.contentDir = content;
-    WriteFileAtomically(options.contentDir / "large.bin", std::string(kSize, 'x'));
-    Start();
+    const std::string request = ServeLargeFile();
     const auto answerAfter = [&](std::chrono::milliseconds wait) {
         RawClient client(options.port);
-        client.Send("GET /content/large.bin HTTP/1.1\r\nHost: harbour\r\n\r\n");
+        client.Send(request);
         std::this_thread::sleep_for(wait);
         return client.Answer(5s).size();
     };
-    EXPECT_GT(answerAfter(0ms), kSize) << "the whole answer, read at once";
-    EXPECT_LT(answerAfter(2500ms), kSize) << "two seconds after its connection was taken up";
+    EXPECT_GT(answerAfter(0ms), kLargeFileSize) << "the whole answer, read at once";
+    EXPECT_LT(answerAfter(2500ms), kLargeFileSize)
+        << "two seconds after its connection was taken up";
+}
+
+TEST_F(Connections, WhileEveryThreadIsTakenReadersThatTakeNothingMakeRoom) {
+    options.limits.maxConnections = 4;
+    const std::string request = ServeLargeFile();
+    WirePlayer ann = Join("ann");
+    // While there is room, a reader may dawdle until its deadline.
+    RawClient alone(options.port, kCrowdAddress);
+    alone.Send(request);
+    std::this_thread::sleep_for(options.limits.idleWhenCrowded + 200ms);
+    EXPECT_GT(alone.Answer(5s).size(), kLargeFileSize);
+
+    // Four answers that are never read, one in each thread.
+    std::vector<RawClient> readers;
+    for (const std::string& from : Addresses(3, 4))
+        readers.emplace_back(options.port, from.c_str()).Send(request);
+    std::this_thread::sleep_for(100ms);
+    ExpectQuickPings(ann, 1s);
+}
+
+TEST_F(Connections, ThreadsThatWaitForWorkLeaveTheServerUncrowded) {
+    options.limits.maxConnections = 4;
+    Start();
+    WirePlayer ann = Join("ann");
+    // A thread for each, which waits a while for more once its connection has ended.
+    {
+        std::vector<RawClient> opened;
+        for (int i = 2; i < 6; ++i)
+            opened.emplace_back(options.port, fmt::format("127.0.0.{}", i).c_str());
+        std::this_thread::sleep_for(100ms);
+    }
+    std::this_thread::sleep_for(300ms);
+    // Slower than the server allows while every thread is in hand, and never silent for long.
+    RawClient slow(options.port);
+    const std::string ping = PingOf(ann);
+    constexpr size_t kPieces = 6;
+    for (size_t i = 0; i < kPieces; ++i) {
+        const size_t from = i * ping.size() / kPieces, to = (i + 1) * ping.size() / kPieces;
+        slow.Send(std::string_view(ping).substr(from, to - from));
+        std::this_thread::sleep_for(200ms);
+    }
+    const std::string answer = slow.Answer();
+    const size_t body = answer.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    // A body cut short is answered too, as a request that cannot be read.
+    EXPECT_EQ(ResponseVo::FromJson(answer.substr(body + 4)).value().code, OK);
 }
 
 TEST_F(Connections, AHeadOfTooManyLinesOrBytesIsCutOff) {
