@@ -168,9 +168,10 @@ def check(code, what):
 
 # --- making the server hold large answers -------------------------------------------------------
 
-def make_accounts(port, count, tag):
+def make_accounts(port, count, tag, first=0):
+    """`count` new accounts, as the `first` account made and those after it."""
     accounts = []
-    for i in range(count):
+    for i in range(first, first + count):
         account = Account(f"{tag}-{i}", ADDRESSES[i // ACCOUNTS_PER_ADDRESS])
         check(log_in(port, account), "a login")
         accounts.append(account)
@@ -252,7 +253,7 @@ def prepare_save(port):
 
 def prepare_friends(port):
     asked = make_accounts(port, 1, "asked")
-    askers = make_accounts(port, 120, "asker")[1:101]
+    askers = make_accounts(port, 100, "asker", first=1)
     # A player may ask only once they play far enough.
     for account in askers:
         publish_team(port, account)
