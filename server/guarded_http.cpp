@@ -150,6 +150,43 @@ private:
     std::unordered_map<std::string, size_t> counts;
 };
 
+/// The answers that connections hold for their readers, oldest first, and what they take.
+class AnswersInHand {
+public:
+    struct Held {
+        size_t bytes = 0;
+        std::atomic<bool> isDropped = false;
+    };
+
+    /// Holds an answer, and has the oldest ones dropped while all of them take more than `most`.
+    std::shared_ptr<Held> Hold(size_t bytes, size_t most) {
+        auto held = std::make_shared<Held>();
+        held->bytes = bytes;
+        const std::scoped_lock lock(mutex);
+        answers.push_back(held);
+        total += bytes;
+        while (total > most && answers.front() != held) {
+            answers.front()->isDropped = true;
+            total -= answers.front()->bytes;
+            answers.pop_front();
+        }
+        return held;
+    }
+
+    void Release(const std::shared_ptr<Held>& held) {
+        const std::scoped_lock lock(mutex);
+        const auto found = std::ranges::find(answers, held);
+        if (found == answers.end()) return;
+        total -= held->bytes;
+        answers.erase(found);
+    }
+
+private:
+    std::mutex mutex;
+    std::deque<std::shared_ptr<Held>> answers;
+    size_t total = 0;
+};
+
 namespace {
 
 /// Runs what the library hands over on its listening thread, where the server only sorts each new
@@ -185,16 +222,28 @@ bool NameOf(int (*name)(int, sockaddr*, socklen_t*), int sock, std::string& ip, 
 class GuardedStream : public httplib::Stream {
 public:
     GuardedStream(int socket, SSL* tls, const ConnectionLimits& limits,
-                  const ConnectionThreads& threads, const std::atomic<bool>& abandoned)
+                  const ConnectionThreads& threads, AnswersInHand& answers,
+                  const std::atomic<bool>& abandoned)
         : sock(socket),
           tls(tls),
           limits(limits),
           threads(threads),
+          answers(answers),
           abandoned(abandoned),
           takenUp(SteadyClock::now()),
           lastHeard(takenUp),
           requestEnd(takenUp + limits.requestDeadline),
           answerEnd(requestEnd + limits.answerDeadline) {}
+    ~GuardedStream() override {
+        if (answer) answers.Release(answer);
+    }
+    GuardedStream(const GuardedStream&) = delete;
+    GuardedStream& operator=(const GuardedStream&) = delete;
+
+    void HoldAnswer(size_t bytes) {
+        if (answer) answers.Release(answer);
+        answer = answers.Hold(bytes, limits.answersInHand);
+    }
 
     bool Handshake() {
         for (;;) {
@@ -321,6 +370,7 @@ private:
             lastTaken = SteadyClock::now();
         }
         for (;;) {
+            if (answer && answer->isDropped) return false;
             const auto now = SteadyClock::now();
             if (threads.IsCrowded() && (now - lastTaken >= limits.idleWhenCrowded ||
                                         now - takenUp >= limits.slowWhenCrowded))
@@ -365,6 +415,8 @@ private:
     SSL* const tls;
     const ConnectionLimits& limits;
     const ConnectionThreads& threads;
+    AnswersInHand& answers;
+    std::shared_ptr<AnswersInHand::Held> answer;
     const std::atomic<bool>& abandoned;
     const SteadyClock::time_point takenUp;
     SteadyClock::time_point lastHeard;
@@ -379,13 +431,17 @@ private:
     size_t headLines = 0, headBytes = 0, lineBytes = 0;
 };
 
+/// The connection that this thread serves, for its handler to tell it of its answer.
+thread_local GuardedStream* servedHere = nullptr;
+
 }  // namespace
 
 GuardedHttpServer::GuardedHttpServer(const ConnectionLimits& limits, SSL_CTX* context)
     : limits(limits),
       tls(context, &SSL_CTX_free),
       threads(std::make_unique<ConnectionThreads>(limits.maxConnections)),
-      perAddress(std::make_unique<AddressCounts>()) {
+      perAddress(std::make_unique<AddressCounts>()),
+      answers(std::make_unique<AnswersInHand>()) {
     new_task_queue = [this] { return new OnTheListener(*threads); };
 }
 
@@ -394,6 +450,10 @@ GuardedHttpServer::~GuardedHttpServer() = default;
 void GuardedHttpServer::WidenBacklog() {
     // Listening again on a listening socket changes only its backlog.
     ::listen(svr_sock_, SOMAXCONN);
+}
+
+void GuardedHttpServer::HoldAnswer(size_t bytes) {
+    if (servedHere) servedHere->HoldAnswer(bytes);
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
@@ -413,6 +473,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
 
 void GuardedHttpServer::Serve(socket_t sock) {
     fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK);
+    setsockopt(sock, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
     SSL* connection = nullptr;
     if (tls) {
         connection = SSL_new(tls.get());
@@ -420,10 +481,12 @@ void GuardedHttpServer::Serve(socket_t sock) {
         SSL_set_mode(connection, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     }
     {
-        GuardedStream stream(sock, connection, limits, *threads, abandoned);
+        GuardedStream stream(sock, connection, limits, *threads, *answers, abandoned);
         if (!connection || stream.Handshake()) {
             bool closed = false;
+            servedHere = &stream;
             process_request(stream, true, closed, nullptr);
+            servedHere = nullptr;
         }
     }
     if (connection) {

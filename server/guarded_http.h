@@ -12,6 +12,7 @@ typedef struct ssl_ctx_st SSL_CTX;
 namespace server {
 
 class AddressCounts;
+class AnswersInHand;
 class ConnectionThreads;
 
 /// An HTTP server that a slow or endless client cannot hold up: each connection gets a thread of
@@ -33,6 +34,10 @@ public:
     /// Ends the connections in hand at once, so that stopping waits for none of them.
     void Abandon() { abandoned = true; }
 
+    /// Counts the answer that a handler has made, of `bytes`, as held for its reader until the
+    /// connection ends, or until the answers in hand take too much and it is the oldest.
+    void HoldAnswer(size_t bytes);
+
 private:
     /// Runs on the listening thread: takes the connection on, or closes it at once.
     bool process_and_close_socket(socket_t sock) override;
@@ -42,6 +47,7 @@ private:
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls;
     std::unique_ptr<ConnectionThreads> threads;
     std::unique_ptr<AddressCounts> perAddress;
+    std::unique_ptr<AnswersInHand> answers;
     std::atomic<bool> abandoned = false;
 };
 

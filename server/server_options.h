@@ -85,6 +85,13 @@ struct ConnectionLimits {
     /// request at once. A connection from an address with fewer in hand waits for one such turn
     /// at most, so this is half of the second in which it is to be answered.
     std::chrono::milliseconds slowWhenCrowded{500};
+    /// The answers that the server holds for their readers take this much at most all told:
+    /// beyond it, those longest in hand are dropped, so that slow readers cannot fill the
+    /// server's memory with answers. The largest answer takes about 2 MB.
+    size_t answersInHand = 64 << 20;
+    /// The system holds this much of an answer on its way at most, for each connection; the
+    /// server holds the rest, under the bound above.
+    int sendBuffer = 128 << 10;
 };
 
 struct ServerOptions {

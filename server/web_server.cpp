@@ -30,8 +30,8 @@ httplib::Server::HandlerResponse RefuseStrayRequests(const Request& request, Res
 }
 
 /// Errors travel with status 200 too: the game would not read the message of any other.
-void ServeGame(GameServer& game, const Request& request, Response& response,
-               const httplib::ContentReader& read) {
+void ServeGame(GameServer& game, GuardedHttpServer& http, const Request& request,
+               Response& response, const httplib::ContentReader& read) {
     std::string body;
     const bool isWhole = read([&](const char* bytes, size_t count) {
         body.append(bytes, count);
@@ -45,6 +45,7 @@ void ServeGame(GameServer& game, const Request& request, Response& response,
     // made a piece at a time: a text made whole, and copied on its way, took several times the
     // answer for each reader.
     auto text = std::make_shared<ResponseJson>(std::move(answer));
+    http.HoldAnswer(text->Size());
     response.set_content_provider(
         text->Size(), "application/json", [text](size_t offset, size_t, httplib::DataSink& sink) {
             const std::string_view piece = text->Piece(offset, kPieceBytes);
@@ -107,7 +108,7 @@ WebServer::WebServer(const ServerOptions& options)
     http->set_mount_point("/content/", options.contentDir.string());
     http->Post(kGamePath, [this](const Request& request, Response& response,
                                  const httplib::ContentReader& read) {
-        ServeGame(*game, request, response, read);
+        ServeGame(*game, *http, request, response, read);
     });
 
     if (port == 0)

@@ -335,6 +335,35 @@ TEST_F(Connections, WhileEveryThreadIsTakenReadersThatTakeNothingMakeRoom) {
     ExpectQuickPings(ann, 1s);
 }
 
+TEST_F(Connections, TheAnswersLongestInHandAreDroppedOnceTheAnswersTakeTooMuch) {
+    // Room for two answers of about 1.4 MB, of which the system holds little on its way.
+    options.limits.answersInHand = 3 << 20;
+    options.limits.sendBuffer = 64 << 10;
+    Start();
+    WirePlayer ann = Join("ann");
+    ann.Call<DataSet>(fmt::format("data {{key: 'big' value: '{}'}}", std::string(1 << 20, 'x')));
+    ASSERT_EQ(ann.code, OK);
+    DataGet::Up up;
+    up.add_module("big");
+    const auto request = [&] {
+        const std::string body = ann.Sign({"DataGet", up.SerializeAsString()}).ToJson();
+        return fmt::format("{}Content-Length: {}\r\n\r\n{}", kStartOfPost, body.size(), body);
+    };
+    // Four readers, from addresses of their own, that take nothing for a while: the server has
+    // threads to spare.
+    std::vector<RawClient> readers;
+    for (const std::string& from : Addresses(2, 4)) {
+        readers.emplace_back(options.port, from.c_str()).Send(request());
+        std::this_thread::sleep_for(200ms);
+    }
+    std::vector<size_t> sizes;
+    for (RawClient& reader : readers) sizes.push_back(reader.Answer().size());
+    EXPECT_LT(sizes[0], 1 << 20);
+    EXPECT_LT(sizes[1], 1 << 20);
+    EXPECT_GT(sizes[2], (4 << 20) / 3) << "the text of the whole save";
+    EXPECT_EQ(sizes[3], sizes[2]);
+}
+
 TEST_F(Connections, ThreadsThatWaitForWorkLeaveTheServerUncrowded) {
     options.limits.maxConnections = 4;
     Start();
