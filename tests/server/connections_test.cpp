@@ -56,6 +56,12 @@ public:
         return answer;
     }
 
+    /// Takes what has come, `most` bytes at most, without waiting.
+    void Take(size_t most) {
+        std::string bytes(most, '\0');
+        recv(sock, bytes.data(), most, MSG_DONTWAIT);
+    }
+
     /// True once the server has hung up. Whatever it said before is passed over.
     bool IsClosed() {
         for (;;) {
@@ -317,7 +323,7 @@ TEST_F(Connections, AnAnswerThatIsNotTakenInTimeIsCutOff) {
         << "two seconds after its connection was taken up";
 }
 
-TEST_F(Connections, WhileEveryThreadIsTakenReadersThatTakeNothingMakeRoom) {
+TEST_F(Connections, WhileEveryThreadIsTakenSlowReadersMakeRoom) {
     options.limits.maxConnections = 4;
     const std::string request = ServeLargeFile();
     WirePlayer ann = Join("ann");
@@ -327,12 +333,26 @@ TEST_F(Connections, WhileEveryThreadIsTakenReadersThatTakeNothingMakeRoom) {
     std::this_thread::sleep_for(options.limits.idleWhenCrowded + 200ms);
     EXPECT_GT(alone.Answer(5s).size(), kLargeFileSize);
 
-    // Four answers that are never read, one in each thread.
-    std::vector<RawClient> readers;
-    for (const std::string& from : Addresses(3, 4))
-        readers.emplace_back(options.port, from.c_str()).Send(request);
-    std::this_thread::sleep_for(100ms);
-    ExpectQuickPings(ann, 1s);
+    // Four answers, one in each thread, that are never read, or read steadily but so slowly that
+    // they would hold their threads for forty seconds.
+    for (const bool isSteady : {false, true}) {
+        SCOPED_TRACE(isSteady ? "steady readers" : "readers that take nothing");
+        std::vector<RawClient> readers;
+        for (const std::string& from : Addresses(3, 4))
+            readers.emplace_back(options.port, from.c_str()).Send(request);
+        std::atomic<bool> isDone = false;
+        std::thread taker([&] {
+            while (!isDone) {
+                if (isSteady)
+                    for (RawClient& reader : readers) reader.Take(64 << 10);
+                std::this_thread::sleep_for(100ms);
+            }
+        });
+        std::this_thread::sleep_for(100ms);
+        ExpectQuickPings(ann, 1s);
+        isDone = true;
+        taker.join();
+    }
 }
 
 TEST_F(Connections, TheAnswersLongestInHandAreDroppedOnceTheAnswersTakeTooMuch) {
