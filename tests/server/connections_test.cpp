@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -60,6 +61,12 @@ public:
     void Take(size_t most) {
         std::string bytes(most, '\0');
         recv(sock, bytes.data(), most, MSG_DONTWAIT);
+    }
+
+    /// True once something has come, within `patience`.
+    bool HasAnswered(std::chrono::milliseconds patience) {
+        pollfd ready{.fd = sock, .events = POLLIN, .revents = 0};
+        return poll(&ready, 1, static_cast<int>(patience.count())) == 1;
     }
 
     /// True once the server has hung up. Whatever it said before is passed over.
@@ -382,6 +389,47 @@ TEST_F(Connections, TheAnswersLongestInHandAreDroppedOnceTheAnswersTakeTooMuch) 
     EXPECT_LT(sizes[1], 1 << 20);
     EXPECT_GT(sizes[2], (4 << 20) / 3) << "the text of the whole save";
     EXPECT_EQ(sizes[3], sizes[2]);
+}
+
+/// What the heap holds for every thread, in its arenas and in blocks of their own.
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+TEST_F(Connections, EachSlowReaderHoldsItsAnswerOnceAndNotItsText) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer keeps a heap of its own";
+#endif
+    options.limits.sendBuffer = 64 << 10;
+    Start();
+    WirePlayer ann = Join("ann");
+    constexpr size_t kSaveBytes = 1 << 20;
+    ann.Call<DataSet>(fmt::format("data {{key: 'big' value: '{}'}}", std::string(kSaveBytes, 'x')));
+    ASSERT_EQ(ann.code, OK);
+    DataGet::Up up;
+    up.add_module("big");
+    const auto request = [&] {
+        const std::string body = ann.Sign({"DataGet", up.SerializeAsString()}).ToJson();
+        return fmt::format("{}Content-Length: {}\r\n\r\n{}", kStartOfPost, body.size(), body);
+    };
+    // Read whole once, so that what the server keeps between answers is in hand before.
+    {
+        RawClient first(options.port);
+        first.Send(request());
+        ASSERT_GT(first.Answer().size(), kSaveBytes);
+    }
+    const double before = HeapInUse();
+    // Readers that take nothing, each of whom has had the start of their answer: it has been made.
+    constexpr size_t kReaders = 8;
+    std::vector<RawClient> readers;
+    for (const std::string& from : Addresses(2, kReaders))
+        readers.emplace_back(options.port, from.c_str()).Send(request());
+    for (RawClient& reader : readers) ASSERT_TRUE(reader.HasAnswered(3s));
+    const double each = (HeapInUse() - before) / kReaders / kSaveBytes;
+    EXPECT_GT(each, 0.9) << "the answer's bytes, held until they are read";
+    // Its text is a third larger, and a copy of it more again.
+    EXPECT_LT(each, 1.1);
 }
 
 TEST_F(Connections, ThreadsThatWaitForWorkLeaveTheServerUncrowded) {
