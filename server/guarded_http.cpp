@@ -266,21 +266,13 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        for (;;) {
-            if (IsPast(answerEnd)) return -1;
-            if (tls) {
-                const int written = SSL_write(tls, bytes, static_cast<int>(size));
-                if (written > 0) return Taken(written);
-                const int error = SSL_get_error(tls, written);
-                if (!(error == SSL_ERROR_WANT_WRITE ? WaitToWrite() : WaitFor(error, answerEnd)))
-                    return -1;
-            } else {
-                const ssize_t written = send(sock, bytes, size, MSG_NOSIGNAL);
-                if (written >= 0) return Taken(written);
-                if (!IsRetry() || !WaitToWrite()) return -1;
-            }
-        }
+        const ssize_t written = Write(bytes, size);
+        if (written < 0) isCut = true;
+        return written;
     }
+
+    /// True once the answer has been cut short.
+    bool IsCut() const { return isCut; }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         NameOf(&getpeername, sock, ip, port);
@@ -360,6 +352,23 @@ private:
         }
     }
 
+    ssize_t Write(const char* bytes, size_t size) {
+        for (;;) {
+            if (IsPast(answerEnd)) return -1;
+            if (tls) {
+                const int written = SSL_write(tls, bytes, static_cast<int>(size));
+                if (written > 0) return Taken(written);
+                const int error = SSL_get_error(tls, written);
+                if (!(error == SSL_ERROR_WANT_WRITE ? WaitToWrite() : WaitFor(error, answerEnd)))
+                    return -1;
+            } else {
+                const ssize_t written = send(sock, bytes, size, MSG_NOSIGNAL);
+                if (written >= 0) return Taken(written);
+                if (!IsRetry() || !WaitToWrite()) return -1;
+            }
+        }
+    }
+
     /// Waits until more of the answer can be written, until its deadline or, while every thread
     /// is in hand, until the client has taken nothing for too long or has been too long about
     /// its request and its answer: a slow reader holds its thread, and its answer, as long as a
@@ -424,6 +433,7 @@ private:
     /// When the client last took some of the answer, or when the answer began.
     mutable SteadyClock::time_point lastTaken;
     mutable bool isAnswering = false;
+    bool isCut = false;
 
     char buffer[kReadChunk];
     size_t next = 0, filled = 0;
@@ -480,6 +490,7 @@ void GuardedHttpServer::Serve(socket_t sock) {
         SSL_set_fd(connection, sock);
         SSL_set_mode(connection, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     }
+    bool isCut = false;
     {
         GuardedStream stream(sock, connection, limits, *threads, *answers, abandoned);
         if (!connection || stream.Handshake()) {
@@ -488,12 +499,22 @@ void GuardedHttpServer::Serve(socket_t sock) {
             process_request(stream, true, closed, nullptr);
             servedHere = nullptr;
         }
+        isCut = stream.IsCut();
     }
     if (connection) {
-        SSL_shutdown(connection);
+        // A cut answer ends without the word that the stream is whole.
+        if (!isCut) SSL_shutdown(connection);
         SSL_free(connection);
     }
-    ::shutdown(sock, SHUT_RDWR);
+    if (isCut) {
+        // What the system still holds of an answer cut short is of no use to its reader, and a
+        // crowd of slow readers would have it held for minutes, each time one was dropped: the
+        // connection is reset, which lets go of it at once.
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(sock, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    } else {
+        ::shutdown(sock, SHUT_RDWR);
+    }
     ::close(sock);
 }
 

@@ -51,11 +51,15 @@ public:
             if (poll(&ready, 1, 50) <= 0) continue;
             char bytes[4096];
             const ssize_t count = recv(sock, bytes, sizeof bytes, 0);
+            if (count < 0) isReset = errno == ECONNRESET;
             if (count <= 0) break;
             answer.append(bytes, count);
         }
         return answer;
     }
+
+    /// True if the last answer ended with the connection reset.
+    bool WasReset() const { return isReset; }
 
     /// Takes what has come, `most` bytes at most, without waiting.
     void Take(size_t most) {
@@ -81,6 +85,7 @@ public:
 
 private:
     int sock;
+    bool isReset = false;
 };
 
 constexpr std::string_view kStartOfPost = "POST /game/handle HTTP/1.1\r\nHost: harbour\r\n";
@@ -323,11 +328,16 @@ TEST_F(Connections, AnAnswerThatIsNotTakenInTimeIsCutOff) {
         RawClient client(options.port);
         client.Send(request);
         std::this_thread::sleep_for(wait);
-        return client.Answer(5s).size();
+        const size_t size = client.Answer(5s).size();
+        return std::pair(size, client.WasReset());
     };
-    EXPECT_GT(answerAfter(0ms), kLargeFileSize) << "the whole answer, read at once";
-    EXPECT_LT(answerAfter(2500ms), kLargeFileSize)
-        << "two seconds after its connection was taken up";
+    const auto [whole, isWholeReset] = answerAfter(0ms);
+    EXPECT_GT(whole, kLargeFileSize) << "the whole answer, read at once";
+    EXPECT_FALSE(isWholeReset);
+    // What the system held of the rest is let go of at once.
+    const auto [cut, isCutReset] = answerAfter(2500ms);
+    EXPECT_LT(cut, kLargeFileSize) << "two seconds after its connection was taken up";
+    EXPECT_TRUE(isCutReset);
 }
 
 TEST_F(Connections, WhileEveryThreadIsTakenSlowReadersMakeRoom) {
