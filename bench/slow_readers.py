@@ -277,6 +277,7 @@ class SlowReaders:
         self.port, self.accounts, self.method, self.message = port, accounts, method, message
         self.sockets = []
         self.opened = 0
+        self.dropped = 0
         self.taken = 0
         self.stop = threading.Event()
         self.thread = threading.Thread(target=self.run)
@@ -303,16 +304,20 @@ class SlowReaders:
         while not self.stop.wait(READ_EVERY):
             for entry in self.sockets:
                 address, index, sock = entry
+                # A connection that the server has reset still has what had come waiting, which
+                # would take these readers minutes to get through: they look at its error too.
+                closed = sock.getsockopt(socket.SOL_SOCKET, socket.SO_ERROR) != 0
                 try:
                     byte = sock.recv(1)
-                    closed = byte == b""
+                    closed = closed or byte == b""
                     self.taken += len(byte)
                 except BlockingIOError:
-                    closed = False
+                    pass
                 except OSError:
                     closed = True
                 if closed:
                     sock.close()
+                    self.dropped += 1
                     entry[2] = self.open(address, index + 1)
         for _, _, sock in self.sockets:
             sock.close()
@@ -363,7 +368,7 @@ def main():
             started = time.monotonic()
             accounts, method, message = PREPARE[arguments.answer](port)
             raw, encoded = answer_size(port, accounts, method, message)
-            print(f"{method}: {raw / 1e6:.2f} MB, {encoded / 1e6:.2f} MB in its envelope;"
+            print(f"{method}: {raw / 1e6:.3f} MB, {encoded / 1e6:.3f} MB in its envelope;"
                   f" ready in {time.monotonic() - started:.0f} s")
             ready = memory_of(process.pid)
             print(f"memory before: {before[0]} MB; once ready: {ready[0]} MB")
@@ -395,7 +400,8 @@ def main():
             readers.stop.set()
             readers.thread.join()
             last = memory_of(process.pid)
-            print(f"connections opened: {readers.opened}, bytes taken: {readers.taken}")
+            print(f"connections opened: {readers.opened}, dropped: {readers.dropped},"
+                  f" bytes taken: {readers.taken}")
             print(f"newcomer's logins: slowest {max(logins):.2f} s, mean"
                   f" {sum(logins) / len(logins):.2f} s")
             print(f"server memory: {last[0]} MB at the end, {last[1]} MB at its highest")
