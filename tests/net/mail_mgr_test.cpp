@@ -60,6 +60,26 @@ TEST_F(Mail, AClaimPaysOnceWhateverOvertakesIt) {
     EXPECT_EQ(mails.GetAllMails().at(0)->state, MailState::Claimed);
 }
 
+TEST_F(Mail, AClaimAwaitingItsAnswerWhenTheMailboxComesIsPaidOnceByTheAnswer) {
+    OpenWithServerMails({11001});
+    const int64_t id = mails.GetAllMails().at(0)->id;
+    Listen(mails, {MailMgr::Event::MailUpdated});
+    // A mailbox asked for before the claim comes between the claim and its answer, and still
+    // shows the mail unclaimed.
+    mails.LoadMail();
+    mails.ClaimMail(this, mails.GetMail(id), Note("granted"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("MailUpdated", "granted", "MailUpdated"));
+    EXPECT_EQ(Diamonds(), 50);
+    EXPECT_THAT(saved.claimsSent, IsEmpty());
+    EXPECT_EQ(mails.GetMail(id)->state, MailState::Claimed) << "the mailbox's copy too";
+    EXPECT_EQ(mails.GetCanClaimCount(), 0);
+
+    mails.ClaimMail(this, mails.GetMail(id), Note("granted again"));
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "nothing is left to claim";
+    Open();
+    EXPECT_EQ(Diamonds(), 50) << "paid once";
+}
+
 TEST_F(Mail, AClaimWhoseAnswerNeverCameIsPaidByTheNextLoadIfTheServerTookIt) {
     OpenWithServerMails({11001, 11001});
     const int64_t taken = mails.GetAllMails().at(0)->id;

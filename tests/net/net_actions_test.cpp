@@ -66,6 +66,13 @@ protected:
         return mails.empty() ? nullptr : mails.front();
     }
 
+    /// The server took the claim and shows the mail claimed, so the game pays it.
+    static void PaidAtTheNextStart() {
+        ASSERT_TRUE(WelcomeMail());
+        EXPECT_EQ(WelcomeMail()->state, MailState::Claimed);
+        EXPECT_EQ(Tickets(), kTickets);
+    }
+
     TemporaryFolder content;
     TestServer host;
 
@@ -114,13 +121,26 @@ TEST_F(NetActions, AMailClaimWhoseAnswerWasLostIsPaidAfterAKill) {
                  Http::Settle();
                  return Tickets() == 0 && Game::mailMgr->GetCanClaimCount() == 1;
              },
-         .expectKept =
-             [] {
-                 // The server took the claim and shows the mail claimed, so the game pays it.
-                 ASSERT_TRUE(WelcomeMail());
-                 EXPECT_EQ(WelcomeMail()->state, MailState::Claimed);
-                 EXPECT_EQ(Tickets(), kTickets);
-             }},
+         .expectKept = PaidAtTheNextStart},
+    });
+}
+
+TEST_F(NetActions, AMailClaimAwaitingItsAnswerWhenAMailboxComesIsPaidAfterAKill) {
+    Break("MailClaim", Fault::LoseTheAnswer);
+    ExpectEachKept({
+        {.what = "the welcome mail claimed as a mailbox comes, the server's answer lost",
+         .arrange = [] { ASSERT_TRUE(WelcomeMail()); },
+         .act =
+             [this] {
+                 // The mailbox, asked for first, comes after the claim has left, and still shows
+                 // the mail unclaimed.
+                 const std::shared_ptr<MailItemVo> mail = WelcomeMail();
+                 Game::mailMgr->LoadMail();
+                 Game::mailMgr->ClaimMail(this, mail);
+                 Http::Settle();
+                 return Tickets() == 0 && Game::mailMgr->GetCanClaimCount() == 1;
+             },
+         .expectKept = PaidAtTheNextStart},
     });
 }
 

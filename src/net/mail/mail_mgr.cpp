@@ -276,6 +276,10 @@ void MailMgr::Pay(const MailList& claimed, const OnPaid& onPaid) {
             std::exchange(mail->state, MailState::Claimed) == MailState::Claimed;
         if (TakeClaim(*mail) && !wasClaimed)
             rewards.insert(rewards.end(), mail->rewards.begin(), mail->rewards.end());
+        // A mailbox that came while the claim was on its way holds a copy of the mail from before
+        // the server took it, which would otherwise be claimed, and paid, once more.
+        if (const auto shown = GetMail(mail->id); shown && !mail->IsLocal())
+            shown->state = MailState::Claimed;
     }
     Game::rewardMgr->ApplyReward(rewards, kRewardSource);
     // The server has marked these claimed and never pays them again, so they go to disk before
