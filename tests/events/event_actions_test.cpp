@@ -3,6 +3,7 @@
 #include "config/event_tables.h"
 #include "events/event_coin_shop_mgr.h"
 #include "events/event_pack_mgr.h"
+#include "events/event_shop_mgr.h"
 #include "events/event_trick_mgr.h"
 #include "events/event_world.h"
 #include "islands/boost/boost_mgr.h"
@@ -64,6 +65,19 @@ struct RunningEventActions : CheckedActions {
     static EventCoinShopData* FreeGood() {
         for (EventCoinShopData& good : Casino()->eventCoinShopMgr->CoinShopDatas()) {
             if (good.IsCanFreeBuy()) return &good;
+        }
+        return nullptr;
+    }
+    /// The coin shop's free good and the shop's free box, due or not.
+    static EventCoinShopData* AFreeGood() {
+        for (EventCoinShopData& good : Casino()->eventCoinShopMgr->CoinShopDatas()) {
+            if (good.IsFree()) return &good;
+        }
+        return nullptr;
+    }
+    static EevntShopRecruit* FreeBox() {
+        for (const auto& pool : Casino()->eventShopMgr->ShopRecruits()) {
+            if (pool->IsFree()) return pool.get();
         }
         return nullptr;
     }
@@ -207,6 +221,21 @@ TEST_F(RunningEventActions, EveryPlayersActionOutlastsAKillSecondsLater) {
                  EXPECT_EQ(trick.GetLevel(), 1);
                  EXPECT_EQ(trick.GetOwnCount(), 0) << "its props spent";
              }},
+    });
+}
+
+TEST_F(RunningEventActions, AFreeBoxOrGoodComesBackAtTheEndOfItsWaitAndNotASecondSooner) {
+    ExpectEachDueAtItsTime({
+        {.what = "the shop's free box",
+         .record = AtTheEventsIsland,
+         .arrange = ToTheCasinosWeek,
+         .wait = [] { return int64_t(EevntShopRecruit::freeInterval); },
+         .act = [] { return FreeBox() && FreeBox()->DrawForFree(); }},
+        {.what = "the coin shop's free good",
+         .record = AtTheEventsIsland,
+         .arrange = ToTheCasinosWeek,
+         .wait = [] { return int64_t(EventCoinShopData::FreeInterval); },
+         .act = [] { return AFreeGood() && AFreeGood()->Buy(); }},
     });
 }
 

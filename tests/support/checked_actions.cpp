@@ -148,3 +148,15 @@ void CheckedActions::ExpectEachAllowedTimes(const std::vector<Limited>& cases) {
         ExpectAllowedTimes(allowed, limited.act);
     });
 }
+
+void CheckedActions::ExpectEachDueAtItsTime(const std::vector<Timed>& cases) {
+    InEachGame<Timed>(cases, [](const Timed& timed) {
+        ASSERT_TRUE(timed.act()) << "the first";
+        const int64_t wait = timed.wait();
+        ASSERT_GT(wait, 1);
+        Clock::Advance(double(wait - 1));
+        ExpectRefused(timed.act, "a second before its wait ends");
+        Clock::Advance(1);
+        EXPECT_TRUE(timed.act()) << "at the end of its wait";
+    });
+}

@@ -74,6 +74,21 @@ protected:
     /// Runs each case in a game of its own, to its limit and one beyond.
     void ExpectEachAllowedTimes(const std::vector<Limited>& cases);
 
+    /// One free claim that comes back after a wait: the player of `record`, who does `arrange`
+    /// first, takes `act`, which starts a wait of `wait` seconds.
+    struct Timed {
+        std::string what;
+        std::function<void(UserVo&)> record;
+        std::function<void()> arrange;
+        std::function<int64_t()> wait;
+        CheckedAct act;
+    };
+    /// Runs each case in a game of its own: taken once, refused a second before its wait ends,
+    /// free of charge, and taken again at its end. Only the clock moves in between, so what the
+    /// manager answers comes from the times it keeps; a manager that finds a new day on its beat
+    /// takes that beat in `act`, as play gives it before any tap.
+    void ExpectEachDueAtItsTime(const std::vector<Timed>& cases);
+
 private:
     /// When the kill comes: straight after the action, once its frame has ended, or seconds later.
     enum class KillAfter { Action, Frame, Seconds };

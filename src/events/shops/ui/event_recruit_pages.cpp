@@ -263,22 +263,19 @@ void EventRecruitFreeDialog::EventRefreshCountDown() {
 }
 
 void EventRecruitFreeDialog::OnFreeClicked() {
-    if (!recruit || !recruit->IsCanFreeRecruit()) return;
-    const auto pool = recruit;
-    ClosePage(this);
-    pool->SetLastRecruitTime(Tools::GetSystemTimeInSeconds());
-    const RecruitCfg& cfg = pool->GetDataCfg();
-    pool->DoRecruit({PropType{cfg.propId}, 1, 1, cfg.cardBagId1}, 1);
+    Draw(1);
 }
 
 void EventRecruitFreeDialog::OnAllClicked() {
+    if (recruit) Draw(recruit->GetFreeNum());
+}
+
+void EventRecruitFreeDialog::Draw(int count) {
     if (!recruit || !recruit->IsCanFreeRecruit()) return;
     const auto pool = recruit;
     ClosePage(this);
-    const int draws = pool->GetFreeNum();
-    pool->SetLastRecruitTime(Tools::GetSystemTimeInSeconds());
-    const RecruitCfg& cfg = pool->GetDataCfg();
-    pool->DoRecruit({PropType{cfg.propId}, 1, 1, cfg.cardBagId1}, draws);
+    // The pool keeps the wait between free boxes, whoever opens them.
+    pool->DrawForFree(count);
 }
 
 void EventRecruitFreeDialog::OnVideoClicked() {

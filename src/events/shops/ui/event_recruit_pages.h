@@ -113,6 +113,8 @@ public:
 private:
     void RefreshStatus();
     void EventRefreshCountDown();
+    /// Opens that many of the day's free boxes, if one is due.
+    void Draw(int count);
 
     HANDLER(OnFreeClicked);
     HANDLER(OnAllClicked);
