@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "shop/daily/daily_shop_mgr.h"
 #include "shop/daily/shop_daily_diamond_mgr.h"
@@ -14,7 +15,9 @@
 #include "shop/packs/pack_new_player_mgr.h"
 #include "shop/packs/pack_period_mgr.h"
 #include "shop/shop_mgr.h"
+#include "shop/sign_in/sign_in_mgr.h"
 #include "shop/vip/free_trial_mgr.h"
+#include "shop/vip/vip_mgr.h"
 #include "support/checked_actions.h"
 #include "ui/ui_page.h"
 
@@ -103,6 +106,43 @@ TEST_F(ShopActions, ADailyOfferIsSoldForItsDiamondsAndNotOneLess) {
          .record = [](UserVo& record) { record.stage = 5; },
          .price = [] { return Game::dailyShopMgr->GetDailyShops().front()->GetPrice(); },
          .act = [] { return Game::dailyShopMgr->GetDailyShops().front()->Buy(); }},
+    });
+}
+
+TEST_F(ShopActions, ADailyFreeClaimComesBackAtMidnightAndNotASecondSooner) {
+    const auto atIsland5 = [](UserVo& record) {
+        record.stage = 5;
+        record.diamond = 0;  // so that no re-roll can be paid for
+    };
+    const auto toMidnight = [] {
+        return Tools::GetDailyResetTimeInSeconds() - Tools::GetSystemTimeInSeconds();
+    };
+    ExpectEachDueAtItsTime({
+        {.what = "the VIP card's reward of the day",
+         .record = atIsland5,
+         .arrange = [] { ASSERT_TRUE(Game::freeTrialMgr->FreeTrial()); },
+         .wait = toMidnight,
+         .act = [] { return Game::vipMgr->GetVip().ClaimReward(); }},
+        {.what = "the login pack's reward of the day",
+         .record = atIsland5,
+         .arrange = [] { Game::packLoginMgr->BuySuccessed(); },
+         // Due once its midnight has passed.
+         .wait = [toMidnight] { return toMidnight() + 1; },
+         .act = [] { return Game::packLoginMgr->ClaimReward(); }},
+        {.what = "the super VIP's free re-roll of the daily offers",
+         .record = atIsland5,
+         .arrange = [] { ASSERT_TRUE(Game::vipMgr->UseCards(VipType::SVip, 1)); },
+         .wait = toMidnight,
+         .act = [] { return Game::dailyShopMgr->BuyRefresh(); }},
+        {.what = "the sign-in calendar's day",
+         .record = atIsland5,
+         .wait = toMidnight,
+         .act =
+             [] {
+                 // A new day is counted on the second's beat, which comes before any tap.
+                 Game::signInMgr->TickPerSecond();
+                 return !Game::signInMgr->ClaimReward().empty();
+             }},
     });
 }
 
