@@ -75,6 +75,16 @@ TEST_F(ArenaActions, TheDaysFreeAndPassChallengesComeBackEachDayAndThoseBoughtSt
     EXPECT_EQ(arena.GetLeftChallengeCount(), daily + 1);
 }
 
+TEST_F(ArenaActions, TheHallOfFamesLikeComesBackOnceItsWaitHasPassedAndNotASecondSooner) {
+    ExpectEachDueAtItsTime({
+        {.what = "a like in the hall of fame",
+         .record = InArena,
+         // Its wait is over once the second after it has begun.
+         .wait = [] { return PvPMgr::WorshipWaitSeconds + 1; },
+         .act = [] { return Game::pvpMgr->Worship(); }},
+    });
+}
+
 TEST_F(ArenaActions, APassLevelIsPaidOnceWhenReachedAndItsAdvancedHalfOnlyWithThePass) {
     PvPMgr& arena = Enter();
     arena.SetTokenScore(kTwoLevels);
