@@ -6,6 +6,7 @@
 #include "config/world_tables.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "support/checked_actions.h"
 #include "world/new_world/new_world_mgr.h"
@@ -230,6 +231,36 @@ TEST_F(WorldActions, EveryPlayersActionOutlastsAKillSecondsLater) {
          .expectKept =
              [] {
                  EXPECT_GE(Game::user->Coin().ToDouble(), SupriseRewardMgr::defautReward.propNum);
+             }},
+    });
+}
+
+TEST_F(WorldActions, TheDaysExtraOrdersComeBackOnceItsMidnightHasPassedAndNotASecondSooner) {
+    const auto forAnAdvert = [] {
+        return Game::tradeMgr->BuyExtraTrade(TradeMgr::ExtraPayment::Advert);
+    };
+    ExpectEachDueAtItsTime({
+        {.what = "the day's last extra order",
+         .record =
+             [](UserVo& record) {
+                 record.stage = TradeMgr::AddMoreUnLockLevel;
+                 record.diamond = 0;
+             },
+         .arrange =
+             [&] {
+                 for (int order = 1; order < TradeMgr::DailyExtraCount; ++order)
+                     ASSERT_TRUE(forAnAdvert());
+             },
+         // The trade's day turns on the first second after midnight.
+         .wait =
+             [] {
+                 return Tools::GetDailyResetTimeInSeconds() + 1 - Tools::GetSystemTimeInSeconds();
+             },
+         .act =
+             [&] {
+                 // The new day is found on the second's beat, which comes before any tap.
+                 Game::tradeMgr->TickPerSecond();
+                 return forAnAdvert();
              }},
     });
 }
