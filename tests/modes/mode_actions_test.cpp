@@ -12,6 +12,7 @@
 #include "rewards/bag/bag_prop_vo.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/time_counter_vo.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "support/checked_actions.h"
@@ -75,13 +76,36 @@ TEST_F(ArenaActions, TheDaysFreeAndPassChallengesComeBackEachDayAndThoseBoughtSt
     EXPECT_EQ(arena.GetLeftChallengeCount(), daily + 1);
 }
 
-TEST_F(ArenaActions, TheHallOfFamesLikeComesBackOnceItsWaitHasPassedAndNotASecondSooner) {
+TEST_F(ArenaActions,
+       TheHallOfFamesLikeAndTheDaysFreeChallengesComeBackAtTheirTimeAndNotASecondSooner) {
     ExpectEachDueAtItsTime({
         {.what = "a like in the hall of fame",
          .record = InArena,
          // Its wait is over once the second after it has begun.
          .wait = [] { return PvPMgr::WorshipWaitSeconds + 1; },
          .act = [] { return Game::pvpMgr->Worship(); }},
+        {.what = "the day's last free challenge",
+         .record = InArena,
+         .arrange =
+             [] {
+                 PvPMgr& arena = *Game::pvpMgr;
+                 ASSERT_GT(arena.ActivityLeftTimeInSeconds(), Clock::kDay) << "one season";
+                 ASSERT_EQ(arena.GetLeftChallengeCount(), PvPVo::DailyFreeChallengeCount);
+                 for (int fight = 1; fight < PvPVo::DailyFreeChallengeCount; ++fight)
+                     arena.SubOneChallengeCount();
+             },
+         .wait =
+             [] { return Tools::GetDailyResetTimeInSeconds() - Tools::GetSystemTimeInSeconds(); },
+         .act =
+             [] {
+                 // The day's challenges come back on the frame's beat, which comes before any tap.
+                 TimeAutoReset::Tick();
+                 PvPMgr& arena = *Game::pvpMgr;
+                 arena.Tick(0);
+                 const int left = arena.GetLeftChallengeCount();
+                 arena.SubOneChallengeCount();
+                 return arena.GetLeftChallengeCount() == left - 1;
+             }},
     });
 }
 
