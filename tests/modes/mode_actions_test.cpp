@@ -191,6 +191,29 @@ TEST_F(ModeActions, IslandRunRevivalsAndTreasureDrawsOutlastAKillStraightAfter) 
     });
 }
 
+TEST_F(ModeActions, TheDaysFreeTreasureDrawsComeBackWithItsRunAtMidnightAndNotASecondSooner) {
+    ExpectEachDueAtItsTime({
+        {.what = "the day's last free treasure draw",
+         .record = InAnIslandRun,
+         .arrange =
+             [] {
+                 ASSERT_TRUE(Game::battleIsland->Enter(1));
+                 for (int draw = 1; draw < BattleIsland::DailyRandomCount; ++draw)
+                     ASSERT_TRUE(Game::battleIsland->UseTreasureDraw());
+             },
+         .wait =
+             [] { return Tools::GetDailyResetTimeInSeconds() - Tools::GetSystemTimeInSeconds(); },
+         .act =
+             [] {
+                 // The day turns on the frame's beat, which comes before the page opens the run.
+                 TimeAutoReset::Tick();
+                 Game::battleIsland->Tick(0);
+                 Game::battleIsland->Enter(1);
+                 return Game::battleIsland->UseTreasureDraw().has_value();
+             }},
+    });
+}
+
 /// Enough for every reward of the arena's score.
 constexpr int kHighScore = 100'000;
 

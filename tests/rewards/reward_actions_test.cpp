@@ -8,6 +8,7 @@
 #include "rewards/recruit/recruit_mgr.h"
 #include "rewards/recruit/recruit_myth_mgr.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "support/checked_actions.h"
 
@@ -77,6 +78,32 @@ TEST_F(DrawActions, FreeDrawsComeOneAWaitApartUpToTheDaysLastAndAgainTheNextDay)
     Away(Clock::kDay);
     Play(1.1);
     EXPECT_TRUE(free.DrawForFree()) << "the next day's first";
+}
+
+TEST_F(DrawActions, TheDaysFreeDrawsComeBackOnceItsMidnightHasPassedAndNotASecondSooner) {
+    const auto tavernsFree = [] { return Game::recruitMgr->GetRecruitByType(RecruitType::Free); };
+    ExpectEachDueAtItsTime({
+        {.what = "the day's last free draw",
+         .record = [](UserVo& record) { record.stage = RecruitMgr::FreeRecruitUnlockStage + 1; },
+         .arrange =
+             [=] {
+                 for (int draw = 1; draw < RecruitMgr::FreeRecruitPreDayCount; ++draw) {
+                     ASSERT_TRUE(tavernsFree()->DrawForFree()) << "draw " << draw;
+                     Clock::Advance(tavernsFree()->GetDataCfg().freeInterval);
+                 }
+             },
+         // The tavern's day turns on the first second after midnight.
+         .wait =
+             [] {
+                 return Tools::GetDailyResetTimeInSeconds() + 1 - Tools::GetSystemTimeInSeconds();
+             },
+         .act =
+             [=] {
+                 // The new day is found on the second's beat, which comes before any tap.
+                 Game::recruitMgr->TickPerSecond();
+                 return tavernsFree()->DrawForFree();
+             }},
+    });
 }
 
 TEST_F(DrawActions, ShardsBecomeOnlyTheCaptainsTheyMayAndOnlyWhenWhole) {
