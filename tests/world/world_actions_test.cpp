@@ -6,6 +6,7 @@
 #include "config/world_tables.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/time_counter_vo.h"
 #include "shell/tools.h"
 #include "shell/user.h"
 #include "support/checked_actions.h"
@@ -235,7 +236,7 @@ TEST_F(WorldActions, EveryPlayersActionOutlastsAKillSecondsLater) {
     });
 }
 
-TEST_F(WorldActions, TheDaysExtraOrdersComeBackOnceItsMidnightHasPassedAndNotASecondSooner) {
+TEST_F(WorldActions, TheDaysExtraOrdersAndSurpriseGiftsComeBackAtTheirMidnightAndNotASecondSooner) {
     const auto forAnAdvert = [] {
         return Game::tradeMgr->BuyExtraTrade(TradeMgr::ExtraPayment::Advert);
     };
@@ -261,6 +262,31 @@ TEST_F(WorldActions, TheDaysExtraOrdersComeBackOnceItsMidnightHasPassedAndNotASe
                  // The new day is found on the second's beat, which comes before any tap.
                  Game::tradeMgr->TickPerSecond();
                  return forAnAdvert();
+             }},
+        {.what = "the day's last surprise gift",
+         .record = [](UserVo& record) { record.stage = SupriseRewardMgr::UnLockStage; },
+         .arrange =
+             [] {
+                 SupriseRewardMgr& surprise = *Game::supriseRewardMgr;
+                 for (const auto& [kind, limit] : {std::pair{Coins, SupriseRewardMgr::CoinsLimit},
+                                                   {SkillPoint, SupriseRewardMgr::SkillPointLimit},
+                                                   {Rum, SupriseRewardMgr::RumLimit - 1}}) {
+                     for (int gift = 0; gift < limit; ++gift) surprise.AddRecordRewardCount(kind);
+                 }
+             },
+         .wait =
+             [] { return Tools::GetDailyResetTimeInSeconds() - Tools::GetSystemTimeInSeconds(); },
+         .act =
+             [] {
+                 // The day's counts clear on the frame's beat; the roll skips a kind at its limit.
+                 TimeAutoReset::Tick();
+                 SupriseRewardMgr& surprise = *Game::supriseRewardMgr;
+                 surprise.CheckNoramlStage();
+                 const SupriseRewardType kind = surprise.GetSupriseRewardType();
+                 if (kind == None) return false;
+                 if (kind == Coins) return surprise.ClaimCarriage(false).has_value();
+                 const std::optional<RewardData> box = surprise.GetRewardData();
+                 return box && surprise.ClaimBox(*box, kind, false).has_value();
              }},
     });
 }
