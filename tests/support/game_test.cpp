@@ -94,19 +94,30 @@ void GameTest::Away(double seconds) {
 void GameTest::KillNow() {
     WriteFileAtomically(folder.Path() / "end_time", std::to_string(Clock::NowSeconds()));
     std::fflush(nullptr);
-    _exit(HasFailure());
+    _exit(HasFailedInThisRun());
+}
+
+bool GameTest::HasFailedInThisRun() const {
+    const testing::TestResult& result =
+        *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int part = partsBeforeRun; part < result.total_part_count(); ++part) {
+        if (result.GetTestPartResult(part).failed()) return true;
+    }
+    return false;
 }
 
 void GameTest::EarlierRun(const std::function<void()>& play) {
     const auto endTimeFile = folder.Path() / "end_time";
     std::fflush(nullptr);
+    partsBeforeRun =
+        testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     const pid_t run = fork();
     if (run == 0) {
         EXPECT_NO_THROW(play());
         GameTest::TearDown();
         WriteFileAtomically(endTimeFile, std::to_string(Clock::NowSeconds()));
         std::fflush(nullptr);
-        _exit(HasFailure());
+        _exit(HasFailedInThisRun());
     }
     int status = -1;
     waitpid(run, &status, 0);

@@ -67,4 +67,10 @@ protected:
     TemporaryFolder folder;
     /// Offline and without the tutorial, unless changed before booting.
     LaunchOptions options;
+
+private:
+    /// An earlier run answers for its own checks only: the failures that the test had before it
+    /// began are the test's, and would otherwise fail every run after the first that failed.
+    bool HasFailedInThisRun() const;
+    int partsBeforeRun = 0;
 };
