@@ -144,6 +144,21 @@ TEST_F(NetActions, AMailClaimAwaitingItsAnswerWhenAMailboxComesIsPaidAfterAKill)
     });
 }
 
+TEST_F(NetActions, AMailClaimWhoseAnswerWasLostIsPaidOnceByTheNextMailboxThatShowsItClaimed) {
+    Break("MailClaim", Fault::LoseTheAnswer);
+    Boot();
+    ASSERT_TRUE(WelcomeMail());
+    Game::mailMgr->ClaimMail(this, WelcomeMail());
+    Http::Settle();
+    ASSERT_EQ(Tickets(), 0);
+    for (const char* mailbox : {"the first mailbox after it", "the one after that"}) {
+        Game::mailMgr->LoadMail();
+        Http::Settle();
+        EXPECT_EQ(WelcomeMail()->state, MailState::Claimed) << mailbox;
+        EXPECT_EQ(Tickets(), kTickets) << mailbox;
+    }
+}
+
 TEST_F(NetActions, AClaimOfAnEarlierRunPaidAtTheStartOutlastsAKill) {
     Break("MailClaim", Fault::LoseTheAnswer);
     EarlierRun([this] {

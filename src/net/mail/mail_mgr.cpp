@@ -207,11 +207,14 @@ void MailMgr::ReadMail(const std::shared_ptr<MailItemVo>& mail) {
 void MailMgr::SettleClaimsSent() {
     RewardList rewards;
     const auto isSettled = [&](int64_t id) {
-        if (claimsAwaited.contains(id)) return false;
         const std::shared_ptr<MailItemVo> mail = GetMail(id);
+        const bool isTaken = mail && mail->state == MailState::Claimed;
+        // A claim on its way may reach the server after this mailbox was read, so only the
+        // server's mark settles it before its answer; the answer may never come.
+        if (claimsAwaited.contains(id) && !isTaken) return false;
+        claimsAwaited.erase(id);
         // Not claimed: the claim never reached the server, and the mail waits as before.
-        if (mail && mail->state == MailState::Claimed)
-            rewards.insert(rewards.end(), mail->rewards.begin(), mail->rewards.end());
+        if (isTaken) rewards.insert(rewards.end(), mail->rewards.begin(), mail->rewards.end());
         if (!mail) Log::Warn("Mail {} was claimed, and is gone before its answer came", id);
         return true;
     };
