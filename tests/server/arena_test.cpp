@@ -67,7 +67,10 @@ TEST_F(Arena, ARobotOfAListHasTheScoreThatTheServerGaveItWhateverTheGameStates) 
 TEST_F(Arena, FightsComeNoFasterThanTheyArePlayed) {
     const std::string win = "win: true score: 1020";
     ann.Call<ArenaRefreshEnemy>();
+    bob.Call<ArenaRefreshEnemy>();
     EXPECT_EQ(Fight(ann, -1, win).score(), 1016);
+    EXPECT_EQ(bob.Try<ArenaFightEnd>("seasonId: 1 enemyPlayerId: -1 " + win), OK)
+        << "each player has a pace of their own";
     Clock::Advance(kFightSeconds - 1);
     EXPECT_EQ(ann.Try<ArenaFightEnd>("seasonId: 1 enemyPlayerId: -1 " + win), OPERATE_FAIL);
     EXPECT_EQ(ann.Call<ArenaLoad>().score(), 1016);
@@ -155,30 +158,41 @@ TEST_F(Arena, APlayerIsFoughtOnceForEachTimeThatTheyAreOffered) {
         OPERATE_FAIL);
 }
 
-TEST_F(Arena, FiveWinsADayFromListsCountOverAnyOnePlayer) {
-    WirePlayer cat = Defender("cat");
-    bob.Call<ProfileSet>("info {pvpDefenceCards: '[{}]'}");
+TEST_F(Arena, FiveWinsADayFromListsCountOverEachPlayerForEachAttacker) {
+    WirePlayer cat = Defender("cat"), dan = Defender("dan");
     bob.Call<ArenaLoad>();
-    const auto offersCat = [&](WirePlayer& player) {
-        return std::ranges::count(IdsOf(player.Call<ArenaRefreshEnemy>().enemy()), cat.id) > 0;
+    const auto offers = [](WirePlayer& attacker, const WirePlayer& victim) {
+        return std::ranges::count(IdsOf(attacker.Call<ArenaRefreshEnemy>().enemy()), victim.id) > 0;
     };
-    const auto fightsOfTheDay = [&](std::initializer_list<const char*> fights) {
-        for (const char* fight : fights) {
-            ASSERT_TRUE(offersCat(ann)) << fight;
-            Fight(ann, cat.id, fight);
-            ASSERT_EQ(ann.code, OK);
+    const std::pair<WirePlayer*, WirePlayer*> pairs[] = {
+        {&ann, &cat}, {&ann, &dan}, {&bob, &cat}, {&bob, &dan}};
+    // Each attacker beats each victim in turn, so that every win comes between wins over the other
+    // victim and wins by the other attacker.
+    const auto fightsOfTheDay = [&](int day) {
+        for (int round = 0; round < 5; ++round)
+            for (const auto& [attacker, victim] : pairs) {
+                ASSERT_TRUE(offers(*attacker, *victim))
+                    << attacker->identifier << " " << victim->identifier << " day " << day
+                    << " round " << round;
+                Fight(*attacker, victim->id, "win: true");
+                ASSERT_EQ(attacker->code, OK);
+            }
+        for (const auto& [attacker, victim] : pairs) {
+            EXPECT_FALSE(offers(*attacker, *victim))
+                << attacker->identifier << " has beaten " << victim->identifier
+                << " five times on day " << day;
+            Fight(*attacker, victim->id, "win: true");
+            EXPECT_EQ(attacker->code, OPERATE_FAIL);
         }
-        EXPECT_FALSE(offersCat(ann)) << "she has beaten cat five times today";
-        Fight(ann, cat.id, "win: true");
-        EXPECT_EQ(ann.code, OPERATE_FAIL);
     };
     // A loss is no win.
-    fightsOfTheDay({"win: true", "", "win: true", "win: true", "win: true", "win: true"});
-    EXPECT_TRUE(offersCat(bob)) << "others meet cat as ever";
+    ASSERT_TRUE(offers(ann, cat));
+    Fight(ann, cat.id, "");
+    fightsOfTheDay(1);
 
-    // Yesterday's wins count no more: the next day she beats cat five times again.
-    PlayOn(Clock::kDay, {&ann, &cat});
-    fightsOfTheDay({"win: true", "win: true", "win: true", "win: true", "win: true"});
+    // Yesterday's wins count no more: the next day each beats each five times again.
+    PlayOn(Clock::kDay, {&ann, &bob, &cat, &dan});
+    fightsOfTheDay(2);
 }
 
 TEST_F(Arena, ADefenderLosesPointsAndAvengesTheFightOnce) {
