@@ -53,6 +53,18 @@ void Friendships::CountInvitationOf(PlayerId invitee) {
 }
 
 void Friendships::CountInvitations(PlayerId inviter) {
+    // Each stage that a newcomer tells comes here, so those who have played enough queue up in
+    // the order that they did, and are paid in that order as the days have room for them.
+    const Ids played = db.Numbers(
+        "SELECT invitee FROM pending_invitations JOIN players ON id = invitee"
+        " WHERE inviter = ? AND stage >= ? ORDER BY invitee",
+        inviter, kStageOfAPlayer);
+    for (PlayerId invitee : played) {
+        db.Run("DELETE FROM pending_invitations WHERE invitee = ?", invitee);
+        db.Run("INSERT OR IGNORE INTO due_invitations (invitee, inviter) VALUES (?, ?)", invitee,
+               inviter);
+    }
+
     db.Run("DELETE FROM invitation_days WHERE day < ?", world.Today());
     const int64_t room =
         kInvitationsPerDay -
@@ -60,20 +72,19 @@ void Friendships::CountInvitations(PlayerId inviter) {
                   world.Today())
             .value_or(0);
     if (room <= 0) return;
-    const Ids played = db.Numbers(
-        "SELECT invitee FROM pending_invitations JOIN players ON id = invitee"
-        " WHERE inviter = ? AND stage >= ? ORDER BY pending_invitations.rowid LIMIT ?",
-        inviter, kStageOfAPlayer, room);
-    if (played.empty()) return;
-    for (PlayerId invitee : played) {
-        db.Run("DELETE FROM pending_invitations WHERE invitee = ?", invitee);
+    const Ids paid = db.Numbers(
+        "SELECT invitee FROM due_invitations WHERE inviter = ? ORDER BY position LIMIT ?", inviter,
+        room);
+    if (paid.empty()) return;
+    for (PlayerId invitee : paid) {
+        db.Run("DELETE FROM due_invitations WHERE invitee = ?", invitee);
         db.Run("INSERT OR IGNORE INTO invitations (invitee, inviter) VALUES (?, ?)", invitee,
                inviter);
     }
     db.Run(
         "INSERT INTO invitation_days VALUES (?1, ?2, ?3)"
         " ON CONFLICT DO UPDATE SET counted = counted + ?3",
-        inviter, world.Today(), std::ssize(played));
+        inviter, world.Today(), std::ssize(paid));
     players.Notify(inviter, Reload::kAllAboutFriends);
 }
 

@@ -22,7 +22,7 @@ private:
     /// Counts the invitation that brought the player, if it is due.
     void CountInvitationOf(PlayerId invitee);
     /// Counts the inviter's invitations whose newcomers have played, as far as the day allows,
-    /// at the end of their list, in the order that they came.
+    /// at the end of their list, in the order that they played.
     void CountInvitations(PlayerId inviter);
 
     Ids FriendsOf(PlayerId player);

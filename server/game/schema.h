@@ -40,6 +40,11 @@ CREATE INDEX IF NOT EXISTS invitations_by_inviter ON invitations (inviter);
 -- Newcomers whom an invitation brought, until they have played enough for it to count.
 CREATE TABLE IF NOT EXISTS pending_invitations (invitee INTEGER PRIMARY KEY, inviter INTEGER);
 CREATE INDEX IF NOT EXISTS pending_invitations_by_inviter ON pending_invitations (inviter);
+-- Newcomers who have played enough, in the order that they did, until a day has room for them.
+CREATE TABLE IF NOT EXISTS due_invitations (
+    position INTEGER PRIMARY KEY, invitee INTEGER UNIQUE, inviter INTEGER
+);
+CREATE INDEX IF NOT EXISTS due_invitations_by_inviter ON due_invitations (inviter);
 -- How many invitations counted for an inviter on a UTC day.
 CREATE TABLE IF NOT EXISTS invitation_days (
     inviter INTEGER, day INTEGER, counted INTEGER, PRIMARY KEY (inviter, day)

@@ -137,17 +137,30 @@ TEST_F(Friendships, AnInvitationCountsForTheAccountThatItBringsOnceThatHasPlayed
     EXPECT_THAT(ann.Call<FriendLoad>().invitelink(), testing::EndsWith("100000001"));
 }
 
-TEST_F(Friendships, AnInviterIsPaidForFiveInvitationsADayAndTheRestLater) {
-    std::vector<int64_t> guests;
-    for (int i = 0; i < 7; ++i) {
-        WirePlayer guest = Join(fmt::format("guest{}", i), ann.id);
-        guest.Call<DataSet>("data {key: 'stage' value: '3'}");
-        guests.push_back(guest.id);
+TEST_F(Friendships, EachInviterIsPaidForFiveInvitationsADayInTheOrderThatTheirGuestsPlayed) {
+    // Eleven guests each, who play in the reverse order of their coming, and in turn, so that each
+    // invitation counts between the other inviter's.
+    std::map<int64_t, std::vector<WirePlayer>> guests;
+    for (int i = 0; i < 11; ++i)
+        for (const WirePlayer* inviter : {&ann, &bob})
+            guests[inviter->id].push_back(
+                Join(fmt::format("guest{}of{}", i, inviter->id), inviter->id));
+    std::map<int64_t, std::vector<int64_t>> played;
+    for (int i = 10; i >= 0; --i)
+        for (const WirePlayer* inviter : {&ann, &bob}) {
+            WirePlayer& guest = guests[inviter->id][i];
+            guest.Call<DataSet>("data {key: 'stage' value: '3'}");
+            played[inviter->id].push_back(guest.id);
+        }
+    for (const size_t paid : {5, 10, 11}) {
+        for (WirePlayer* inviter : {&ann, &bob}) {
+            const std::vector<int64_t>& all = played[inviter->id];
+            EXPECT_EQ(IdsOf(inviter->Call<FriendLoad>().invitedfriends()),
+                      std::vector(all.begin(), all.begin() + paid))
+                << inviter->identifier;
+        }
+        PlayOn(Clock::kDay, {&ann, &bob});
     }
-    const std::vector<int64_t> firstFive(guests.begin(), guests.begin() + 5);
-    EXPECT_EQ(IdsOf(ann.Call<FriendLoad>().invitedfriends()), firstFive);
-    PlayOn(Clock::kDay, {&ann});
-    EXPECT_EQ(IdsOf(ann.Call<FriendLoad>().invitedfriends()), guests);
 }
 
 TEST_F(Friendships, SearchGoesByIdOrByPartOfAName) {
