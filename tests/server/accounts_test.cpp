@@ -187,31 +187,54 @@ TEST_F(Accounts, ARequestIsServedOnceThoughItMayComeOutOfOrder) {
 }
 
 TEST_F(Accounts, ASessionEndsAfterADayWithoutRequests) {
-    WirePlayer ann = Join("ann");
+    WirePlayer ann = Join("ann"), bob = Join("bob");
     Clock::Advance(server::Sessions::kIdleSeconds);
     EXPECT_EQ(ann.Try<Tick>(), OK);
     Clock::Advance(server::Sessions::kIdleSeconds);
     EXPECT_EQ(ann.Try<Tick>(), OK) << "each request keeps it open";
+    EXPECT_EQ(bob.Try<Tick>(), NEED_LOGIN) << "but only its own";
     Clock::Advance(server::Sessions::kIdleSeconds + 1);
     EXPECT_EQ(ann.Try<Tick>(), NEED_LOGIN);
     EXPECT_EQ(ann.LogIn(), OK);
     EXPECT_EQ(ann.Try<Tick>(), OK);
 }
 
+TEST_F(Accounts, APlayersLatestThirtyTwoSessionsStayOpen) {
+    WirePlayer bob = Join("bob");
+    std::vector<WirePlayer> logins;
+    for (int i = 0; i < 33; ++i) logins.push_back(Join("ann"));
+    EXPECT_EQ(logins.front().Try<Tick>(), NEED_LOGIN);
+    for (size_t i = 1; i < logins.size(); ++i) EXPECT_EQ(logins[i].Try<Tick>(), OK) << i;
+    EXPECT_EQ(bob.Try<Tick>(), OK) << "another player's are his own";
+}
+
 using Growth = ServerFixture;
 
-TEST_F(Growth, NewAccountsFromOneAddressAreBoundedByTheHourThroughARestart) {
+TEST_F(Growth, NewAccountsFromEachAddressAreBoundedByTheHourThroughARestart) {
     options.newAccountsPerHour = 3;
     Start();
-    WirePlayer ann = Join("ann"), bob = Join("bob"), cat = Join("cat"), dan(url, "dan");
-    EXPECT_EQ(dan.LogIn(), OPERATE_FAIL);
-    EXPECT_EQ(ann.LogIn(), OK) << "an account that is there logs in as ever";
-    Start();
-    EXPECT_EQ(dan.LogIn(), OPERATE_FAIL);
-    Clock::Advance(server::NewAccounts::kPeriodSeconds - 1);
-    EXPECT_EQ(dan.LogIn(), OPERATE_FAIL) << "the hour is not yet over";
-    Clock::Advance(1);
-    EXPECT_EQ(dan.LogIn(), OK);
+    const char* const addresses[] = {"127.0.0.1", "127.0.0.2"};
+    const auto newcomer = [&](const char* from, const std::string& name) {
+        WirePlayer player(url, fmt::format("{} from {}", name, from));
+        player.from = from;
+        return player.LogIn();
+    };
+    // Each address's three in turn, so that each account is made between the other's.
+    for (const char* hour : {"first", "second"}) {
+        for (int i = 0; i < 3; ++i)
+            for (const char* from : addresses)
+                EXPECT_EQ(newcomer(from, fmt::format("{} {}", hour, i)), OK) << from << " " << hour;
+        for (const char* from : addresses)
+            EXPECT_EQ(newcomer(from, "late"), OPERATE_FAIL) << from << " " << hour;
+        EXPECT_EQ(Join("first 0 from 127.0.0.1", 0, "127.0.0.2").code, OK)
+            << "an account that is there logs in as ever, from anywhere";
+        Start();
+        Clock::Advance(server::NewAccounts::kPeriodSeconds - 1);
+        for (const char* from : addresses)
+            EXPECT_EQ(newcomer(from, "late"), OPERATE_FAIL)
+                << from << " " << hour << ": the hour is not yet over, and a restart ends nothing";
+        Clock::Advance(1);
+    }
 }
 
 TEST_F(Growth, APlayersSaveIsBounded) {

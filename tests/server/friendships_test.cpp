@@ -69,6 +69,7 @@ TEST_F(Friendships, AFullBlacklistRefusesAndLeavesTheFriend) {
     EXPECT_EQ(ann.ActOn<FriendAddToBlack>(bob.id), OPERATE_FAIL);
     EXPECT_EQ(ann.Call<FriendBlackLoad>().list_size(), 100);
     EXPECT_THAT(FriendsOf(ann), ElementsAre(bob.id));
+    EXPECT_EQ(bob.ActOn<FriendAddToBlack>(ann.id), OK) << "hers are not his";
 }
 
 TEST_F(Friendships, AHundredRequestsWaitForAPlayerAtMost) {
@@ -76,6 +77,8 @@ TEST_F(Friendships, AHundredRequestsWaitForAPlayerAtMost) {
         ASSERT_EQ(Join(fmt::format("fan{}", i)).ActOn<FriendSendAddRequest>(bob.id), OK) << i;
     EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(bob.id), OPERATE_FAIL);
     EXPECT_EQ(bob.Call<FriendRequestLoad>().list_size(), 100);
+    WirePlayer cat = Join("cat");
+    EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(cat.id), OK) << "bob's are not cat's";
     bob.ActOn<FriendAcceptOrDecline>(bob.Call<FriendRequestLoad>().list(0).playerid());
     EXPECT_EQ(ann.ActOn<FriendSendAddRequest>(bob.id), OK) << "a declined one makes room";
 }
@@ -93,6 +96,28 @@ TEST_F(Friendships, StopAtFiftyFriendsAndFifteenGiftsADay) {
     EXPECT_EQ(Gift(ann, "collectIds", {ids.begin(), ids.begin() + 16}), CLAIM_REPEAT);
     EXPECT_EQ(Gift(ann, "collectIds", {ids.begin(), ids.begin() + 15}), OK);
     EXPECT_EQ(Gift(ann, "collectIds", {ids[15]}), CLAIM_REPEAT);
+}
+
+TEST_F(Friendships, EachPlayerCollectsFifteenGiftsADay) {
+    std::vector<WirePlayer> senders;
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 16; ++i) {
+        senders.push_back(Join(fmt::format("sender{}", i)));
+        Befriend(senders.back(), ann);
+        Befriend(senders.back(), bob);
+        ids.push_back(senders.back().id);
+    }
+    for (int day = 1; day <= 2; ++day, Clock::Advance(Clock::kDay)) {
+        for (WirePlayer& sender : senders) Gift(sender, "sendIds", {ann.id, bob.id});
+        // One at a time and in turn, so that each collection comes between the other's.
+        for (size_t i = 0; i < 15; ++i)
+            for (WirePlayer* receiver : {&ann, &bob})
+                ASSERT_EQ(Gift(*receiver, "collectIds", {ids[i]}), OK)
+                    << receiver->identifier << " day " << day << " gift " << i;
+        for (WirePlayer* receiver : {&ann, &bob})
+            EXPECT_EQ(Gift(*receiver, "collectIds", {ids[15]}), CLAIM_REPEAT)
+                << receiver->identifier << " day " << day;
+    }
 }
 
 TEST_F(Friendships, GiftsAreCollectedOnceAllOrNoneAndLastTheDay) {
@@ -186,10 +211,21 @@ TEST_F(Residents, AcceptAtOnceGiveEveryDayAndFillTheRankings) {
     EXPECT_EQ(ann.Call<MailLoad>().mails_size(), 1);
 
     const int64_t tilly = ann.Call<FriendRecommendList>().list().at(0).playerid();
-    ann.ActOn<FriendSendAddRequest>(tilly);
-    EXPECT_THAT(IdsOf(ann.Call<FriendLoad>().friends()), ElementsAre(tilly));
+    WirePlayer bob = Join("bob");
+    for (WirePlayer* player : {&ann, &bob}) {
+        player->ActOn<FriendSendAddRequest>(tilly);
+        EXPECT_THAT(IdsOf(player->Call<FriendLoad>().friends()), ElementsAre(tilly));
+    }
+    // Each player's day begins with their own first request.
     for (int day = 0; day < 12; ++day, Clock::Advance(Clock::kDay))
-        EXPECT_EQ(ann.Try<FriendSendAndCollect>(fmt::format("collectIds: {}", tilly)), OK);
+        for (WirePlayer* player : {&ann, &bob}) {
+            EXPECT_EQ(player->Try<FriendSendAndCollect>(fmt::format("collectIds: {}", tilly)), OK)
+                << player->identifier << " day " << day;
+            const std::vector<std::string> events = player->TakeEvents();
+            if (day > 0) {
+                EXPECT_THAT(events, testing::Contains("FriendLoad"));
+            }
+        }
 
     EXPECT_THAT(IdsOf(ann.Call<ArenaLoadRankList>("rankStart: 1 rankEnd: 3").list()),
                 ElementsAre(tilly));

@@ -24,8 +24,11 @@ public:
     }
     void Stop() { web.reset(); }
 
-    WirePlayer Join(const std::string& identifier, int64_t inviteId = 0) const {
+    WirePlayer Join(const std::string& identifier, int64_t inviteId = 0,
+                    const std::string& from = "") const {
         WirePlayer player(url, identifier);
+        player.from = from;
+        player.trusted = trusted;
         EXPECT_EQ(player.LogIn(inviteId), ServerCode::OK);
         return player;
     }
@@ -47,6 +50,8 @@ public:
                                   .loadRules = [this] { return rules; },
                                   .newAccountsPerHour = 1000};
     std::string url;
+    /// What the players that join trust, when the servers speak HTTPS.
+    std::string trusted;
 
 private:
     std::unique_ptr<server::WebServer> web;

@@ -61,8 +61,10 @@ public:
     }
 
     ResponseVo Post(const std::string& body) {
-        const httplib::Result result =
-            httplib::Client(url).Post("/game/handle", body, "application/json");
+        httplib::Client client(url);
+        if (!from.empty()) client.set_interface(from);
+        if (!trusted.empty()) client.set_ca_cert_path(trusted.c_str());
+        const httplib::Result result = client.Post("/game/handle", body, "application/json");
         EXPECT_TRUE(result && result->status == 200);
         const ResponseVo answer = ResponseVo::FromJson(result ? result->body : "")
                                       .value_or(ResponseVo::Failure(ServerCode::RequestFail, ""));
@@ -82,6 +84,11 @@ public:
 
     std::string url;
     std::string identifier;
+    /// The address of loopback that it connects from, each another client to the server; empty
+    /// for the system's own choice.
+    std::string from;
+    /// The one certificate that it trusts, over HTTPS; empty for the system's.
+    std::string trusted;
     int64_t id = 0;
     std::string sessionId;
     ServerCode code = ServerCode::OK;  ///< Of the last answer.
