@@ -7,14 +7,17 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 #include <openssl/x509v3.h>
 
 /// A certificate for 127.0.0.1, signed by itself, and its key: made for one test, in its folder.
 struct ThrowawayCertificate {
-    explicit ThrowawayCertificate(const std::filesystem::path& folder)
+    enum class Kind { Ecdsa, Rsa };
+
+    explicit ThrowawayCertificate(const std::filesystem::path& folder, Kind kind = Kind::Ecdsa)
         : certificate(folder / "certificate.pem"), key(folder / "key.pem") {
-        const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> pair(EVP_EC_gen("P-256"),
-                                                                  &EVP_PKEY_free);
+        const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> pair(
+            kind == Kind::Rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256"), &EVP_PKEY_free);
         const std::unique_ptr<X509, void (*)(X509*)> signed_(X509_new(), &X509_free);
         X509* made = signed_.get();
         X509_set_version(made, 2);
