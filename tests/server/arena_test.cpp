@@ -185,13 +185,16 @@ TEST_F(Arena, FiveWinsADayFromListsCountOverEachPlayerForEachAttacker) {
             EXPECT_EQ(attacker->code, OPERATE_FAIL);
         }
     };
+    // The day's fights end just before midnight, UTC.
+    PlayOn(Clock::kDay - 10 * Clock::kMinute, {&ann, &bob, &cat, &dan});
     // A loss is no win.
     ASSERT_TRUE(offers(ann, cat));
     Fight(ann, cat.id, "");
     fightsOfTheDay(1);
 
-    // Yesterday's wins count no more: the next day each beats each five times again.
-    PlayOn(Clock::kDay, {&ann, &bob, &cat, &dan});
+    // Yesterday's wins count no more: minutes later, on the next day, each beats each five times
+    // again.
+    PlayOn(10 * Clock::kMinute, {&ann, &bob, &cat, &dan});
     fightsOfTheDay(2);
 }
 

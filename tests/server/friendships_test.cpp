@@ -107,7 +107,11 @@ TEST_F(Friendships, EachPlayerCollectsFifteenGiftsADay) {
         Befriend(senders.back(), bob);
         ids.push_back(senders.back().id);
     }
-    for (int day = 1; day <= 2; ++day, Clock::Advance(Clock::kDay)) {
+    // The first day's gifts come just before midnight, UTC, and the next day's minutes later.
+    int day = 0;
+    for (const int64_t wait : {Clock::kDay - 10 * Clock::kMinute, 20 * Clock::kMinute}) {
+        Clock::Advance(wait);
+        ++day;
         for (WirePlayer& sender : senders) Gift(sender, "sendIds", {ann.id, bob.id});
         // One at a time and in turn, so that each collection comes between the other's.
         for (size_t i = 0; i < 15; ++i)
@@ -163,8 +167,9 @@ TEST_F(Friendships, AnInvitationCountsForTheAccountThatItBringsOnceThatHasPlayed
 }
 
 TEST_F(Friendships, EachInviterIsPaidForFiveInvitationsADayInTheOrderThatTheirGuestsPlayed) {
-    // Eleven guests each, who play in the reverse order of their coming, and in turn, so that each
-    // invitation counts between the other inviter's.
+    // Eleven guests each, who play just before midnight, UTC, in the reverse order of their
+    // coming, and in turn, so that each invitation counts between the other inviter's.
+    PlayOn(Clock::kDay - 10 * Clock::kMinute, {&ann, &bob});
     std::map<int64_t, std::vector<WirePlayer>> guests;
     for (int i = 0; i < 11; ++i)
         for (const WirePlayer* inviter : {&ann, &bob})
@@ -177,14 +182,18 @@ TEST_F(Friendships, EachInviterIsPaidForFiveInvitationsADayInTheOrderThatTheirGu
             guest.Call<DataSet>("data {key: 'stage' value: '3'}");
             played[inviter->id].push_back(guest.id);
         }
-    for (const size_t paid : {5, 10, 11}) {
+    // Five of each on that day, five more on the next, minutes later, and the last on the day
+    // after.
+    const std::pair<size_t, int64_t> days[] = {
+        {5, 20 * Clock::kMinute}, {10, Clock::kDay}, {11, Clock::kDay}};
+    for (const auto& [paid, wait] : days) {
         for (WirePlayer* inviter : {&ann, &bob}) {
             const std::vector<int64_t>& all = played[inviter->id];
             EXPECT_EQ(IdsOf(inviter->Call<FriendLoad>().invitedfriends()),
                       std::vector(all.begin(), all.begin() + paid))
                 << inviter->identifier;
         }
-        PlayOn(Clock::kDay, {&ann, &bob});
+        PlayOn(wait, {&ann, &bob});
     }
 }
 
