@@ -192,9 +192,30 @@ TEST_F(Arena, FiveWinsADayFromListsCountOverEachPlayerForEachAttacker) {
     Fight(ann, cat.id, "");
     fightsOfTheDay(1);
 
+    // Revenge is no win from a list: cat beats ann twice, and ann avenges one of them though she
+    // has beaten cat five times today, and the other tomorrow before her five.
+    ann.Call<ProfileSet>("info {pvpDefenceCards: '[{}]'}");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(offers(cat, ann));
+        Fight(cat, ann.id, "win: true");
+        ASSERT_EQ(cat.code, OK);
+    }
+    const auto avenge = [&] {
+        const ArenaLoadFightHistory::Down history = ann.Call<ArenaLoadFightHistory>();
+        for (const MsgFightInfoItem& fight : history.list())
+            if (fight.playerid() == cat.id && !fight.revenge()) {
+                Fight(ann, cat.id, fmt::format("win: true fightId: '{}'", fight.fightid()));
+                EXPECT_EQ(ann.code, OK);
+                return;
+            }
+        ADD_FAILURE() << "nothing to avenge";
+    };
+    avenge();
+
     // Yesterday's wins count no more: minutes later, on the next day, each beats each five times
     // again.
     PlayOn(10 * Clock::kMinute, {&ann, &bob, &cat, &dan});
+    avenge();
     fightsOfTheDay(2);
 }
 
