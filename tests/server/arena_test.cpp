@@ -142,11 +142,15 @@ TEST_F(Arena, APlayerIsFoughtOnceForEachTimeThatTheyAreOffered) {
     WirePlayer cat = Defender("cat");
     bob.Call<ProfileSet>("info {pvpDefenceCards: '[{}]'}");
     ann.Call<ArenaLoad>();
-    EXPECT_EQ(FightFromList(bob, cat.id, "win: true").scorechange(), 16);
+    // Cat and robots are offered to bob, never to her.
+    bob.Call<ArenaRefreshEnemy>();
+    for (const int64_t enemy : {cat.id, int64_t{-1}}) {
+        Fight(ann, enemy, "win: true");
+        EXPECT_EQ(ann.code, OPERATE_FAIL) << enemy;
+    }
+    EXPECT_EQ(Fight(bob, cat.id, "win: true").scorechange(), 16);
     EXPECT_EQ(Fight(bob, cat.id, "win: true").ByteSizeLong(), 0u);
     EXPECT_EQ(bob.code, OPERATE_FAIL) << "the list was used up";
-    Fight(ann, cat.id, "win: true");
-    EXPECT_EQ(ann.code, OPERATE_FAIL) << "never offered to her";
 
     // A new list offers cat again, but only in its own season.
     EXPECT_EQ(FightFromList(bob, cat.id, "win: true").scorechange(), 15);
@@ -259,7 +263,10 @@ TEST_F(Arena, ReportsAreBoundedInSizeAndInNumberKeptForEachPlayer) {
     EXPECT_EQ(ann.code, OK);
 
     // Each defender's own history would show ann's attack on them, but only her latest forty
-    // attacks are kept. Each stands alone in the arena while she attacks.
+    // attacks are kept, and bob's attack from before them is his own. Each defender stands alone
+    // in the arena while she attacks.
+    FightFromList(bob, -1, "win: true");
+    ASSERT_EQ(bob.code, OK);
     std::vector<WirePlayer> defenders;
     for (int i = 0; i < 41; ++i) {
         defenders.push_back(Defender(fmt::format("defender{}", i)));
@@ -270,6 +277,7 @@ TEST_F(Arena, ReportsAreBoundedInSizeAndInNumberKeptForEachPlayer) {
     EXPECT_THAT(defenders.front().Call<ArenaLoadFightHistory>().list(), IsEmpty());
     EXPECT_EQ(defenders.at(1).Call<ArenaLoadFightHistory>().list_size(), 1);
     EXPECT_EQ(ann.Call<ArenaLoadFightHistory>().list_size(), 20);
+    EXPECT_EQ(bob.Call<ArenaLoadFightHistory>().list_size(), 1);
 }
 
 TEST_F(Arena, RanksByScoreThenIdAndNeedsNoEnrolmentToBeRead) {
