@@ -92,6 +92,9 @@ TEST_F(Friendships, StopAtFiftyFriendsAndFifteenGiftsADay) {
         ids.push_back(other.id);
     }
     EXPECT_EQ(FriendsOf(ann), std::vector(ids.begin(), ids.end() - 1));
+    WirePlayer cat = Join("cat");
+    Befriend(cat, bob);
+    EXPECT_THAT(FriendsOf(bob), ElementsAre(cat.id)) << "her fifty are not his";
     EXPECT_EQ(Gift(ann, "collectIds", {ids.back()}), CLAIM_REPEAT) << "only friends can send";
     EXPECT_EQ(Gift(ann, "collectIds", {ids.begin(), ids.begin() + 16}), CLAIM_REPEAT);
     EXPECT_EQ(Gift(ann, "collectIds", {ids.begin(), ids.begin() + 15}), OK);
