@@ -228,8 +228,10 @@ TEST_F(Residents, AcceptAtOnceGiveEveryDayAndFillTheRankings) {
         player->ActOn<FriendSendAddRequest>(tilly);
         EXPECT_THAT(IdsOf(player->Call<FriendLoad>().friends()), ElementsAre(tilly));
     }
-    // Each player's day begins with their own first request.
-    for (int day = 0; day < 12; ++day, Clock::Advance(Clock::kDay))
+    // Each player's day begins with their own first request, UTC: each asks just before midnight
+    // and again minutes after it, on the next day.
+    Clock::Advance(10 * Clock::kMinute);
+    for (int day = 0; day < 12; ++day) {
         for (WirePlayer* player : {&ann, &bob}) {
             EXPECT_EQ(player->Try<FriendSendAndCollect>(fmt::format("collectIds: {}", tilly)), OK)
                 << player->identifier << " day " << day;
@@ -238,6 +240,10 @@ TEST_F(Residents, AcceptAtOnceGiveEveryDayAndFillTheRankings) {
                 EXPECT_THAT(events, testing::Contains("FriendLoad"));
             }
         }
+        Clock::Advance(Clock::kDay - 20 * Clock::kMinute);
+        for (WirePlayer* player : {&ann, &bob}) player->TakeEvents();
+        Clock::Advance(20 * Clock::kMinute);
+    }
 
     EXPECT_THAT(IdsOf(ann.Call<ArenaLoadRankList>("rankStart: 1 rankEnd: 3").list()),
                 ElementsAre(tilly));
