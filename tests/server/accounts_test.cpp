@@ -159,8 +159,11 @@ TEST_F(Accounts, AMailsStateOnlyRisesAndOnlyForItsOwner) {
     master.ActOn<GmSendMail>(bob.id, "mailId: 10001");
     EXPECT_EQ(bob.Call<MailLoad>().mails().at(0).id(), 1)
         << "a version update has its template's id";
-    Clock::Advance(7 * Clock::kDay);
+    PlayOn(7 * Clock::kDay - 1, {&bob});
+    EXPECT_EQ(bob.Call<MailLoad>().mails_size(), 1) << "a second before its seventh day is over";
+    Clock::Advance(1);
     EXPECT_THAT(bob.Call<MailLoad>().mails(), IsEmpty());
+    EXPECT_EQ(bob.code, OK);
 }
 
 TEST_F(Accounts, ARequestIsServedOnceThoughItMayComeOutOfOrder) {

@@ -307,6 +307,9 @@ TEST_F(Arena, ANewSeasonMailsTheResultOnceAtLoginAndResetsTheScore) {
     ASSERT_EQ(mails.size(), 2);
     EXPECT_EQ(mails[0].pms(), R"({"seasonId":"2"})");
     EXPECT_EQ(mails[1].pms(), R"({"score":"1016"})");
+    // The result is kept for a month, the news of the season for a week.
+    EXPECT_EQ(mails[0].expiredts() - mails[0].time(), 7 * Clock::kDay);
+    EXPECT_EQ(mails[1].expiredts() - mails[1].time(), 30 * Clock::kDay);
     const ArenaLoad::Down season = ann.Call<ArenaLoad>();
     EXPECT_EQ(season.score(), 1000);
     EXPECT_EQ(season.seasonid(), 2);
