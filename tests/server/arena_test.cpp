@@ -376,17 +376,19 @@ TEST_F(EventBoards, KeepEachPlayersLastScoreWithinWhatTheEventGives) {
     PlayOn(kSeasonLength, {&ann});
     EXPECT_EQ(ann.Try<ActivityRankUpdate>("type: 'race_2' score: 1e12"), OK);
 
-    // The game sends what it earned in an event's last minute just after the end, and then
-    // nothing more counts; the final places can still be read.
-    PlayOn(kSeasonLength, {&ann});
+    // The game sends what it earned in an event's last minute just after the end, and from two
+    // minutes after it nothing more counts; the final places can still be read.
+    PlayOn(kStart + 2 * kSeasonLength + 2 * Clock::kMinute - 1 - Clock::NowSeconds(), {&ann});
     EXPECT_EQ(ann.Try<ActivityRankUpdate>("type: 'race_2' score: 2e11"), OK);
-    Clock::Advance(2 * Clock::kMinute);
+    Clock::Advance(1);
     EXPECT_EQ(ann.Try<ActivityRankUpdate>("type: 'race_2' score: 3e11"), OPERATE_FAIL);
     PlayOn(9 * Clock::kDay, {&ann});
     EXPECT_EQ(ann.Try<ActivityRankUpdate>("type: 'race_2' score: 3e11"), OPERATE_FAIL);
     const auto ended = ann.Call<ActivityRankList>("type: 'race_2' rankStart: 1 rankEnd: 20");
     EXPECT_THAT(IdsOf(ended.list()), ElementsAre(ann.id));
     EXPECT_EQ(ended.myscore(), 2e11);
+    EXPECT_EQ(ann.Call<ActivityRankList>("type: 'race_1' rankStart: 1 rankEnd: 20").myscore(), 1e30)
+        << "each event's board is its own";
 }
 
 }  // namespace
