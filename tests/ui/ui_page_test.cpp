@@ -27,11 +27,15 @@ class Hold : public TracedPage {};
 class Mast : public TracedPage {};
 class Note : public TracedPage {};
 class Helm : public TracedPage {};
+class Chart : public TracedPage {};
+class Wheel : public TracedPage {};
 REGISTER_COMPONENT(Deck);
 REGISTER_COMPONENT(Hold);
 REGISTER_COMPONENT(Mast);
 REGISTER_COMPONENT(Note);
 REGISTER_COMPONENT(Helm);
+REGISTER_COMPONENT(Chart);
+REGISTER_COMPONENT(Wheel);
 
 class PageTest : public ScreenTest {
 protected:
@@ -41,6 +45,11 @@ protected:
         Define("Test/Mast", R"(<Page class="Mast" mode="HideOther"/>)");
         Define("Test/Note", R"(<Dialog class="Note"/>)");
         Define("Test/Helm", R"(<Hud class="Helm"/>)");
+        // A list that stands beside the panel that opens it, as the managers' beside a building's.
+        Define("Test/Chart", R"(<Hud class="Chart" layer="Normal">
+            <CloseButton class="DialogCloseButton" anchor="top-left" x="60" y="-60"/></Hud>)");
+        Define("Test/Wheel", R"(<Hud class="Wheel" layer="Normal">
+            <CloseButton class="DialogCloseButton" anchor="top-right" x="-60" y="-60"/></Hud>)");
     }
     static std::string History() { return std::exchange(history, {}); }
 };
@@ -137,6 +146,23 @@ TEST_F(PageTest, OnlyTheUppermostDialogShowsItsRedButton) {
     Tap("Note/closeBtn");
     Scene::Run(0.3f);
     EXPECT_EQ(Find("PromptDialog/closeBtn").Alpha(), 1);
+    Tap("PromptDialog/closeBtn");
+    Scene::Run(0.3f);
+
+    // Side by side, the one put away is not where a finger may find it either.
+    UIPage::OnGetPageOlder = [](const std::string& name) { return name == "Wheel" ? 5 : 1; };
+    UIPage::ShowPage<Wheel>();
+    UIPage::ShowPage<Chart>();
+    Scene::Run(0.3f);
+    History();
+    EXPECT_EQ(Find("Chart/closeBtn").Alpha(), 0);
+    EXPECT_EQ(Find("Wheel/closeBtn").Alpha(), 1);
+    Tap("Chart/closeBtn");
+    EXPECT_EQ(History(), "");
+    Tap("Wheel/closeBtn");
+    Scene::Run(0.3f);
+    EXPECT_EQ(History(), "-Wheel ");
+    EXPECT_EQ(Find("Chart/closeBtn").Alpha(), 1);
 }
 
 TEST_F(PageTest, TheConfirmBoxAnswersAbovePagesWhileTimeStandsStill) {

@@ -7,7 +7,8 @@
 namespace {
 
 /// Shows its node only on the uppermost open page that has one of its kind: a dialog opened over
-/// another owns that part, and the two would otherwise stand one above the other.
+/// another owns that part, and the two would otherwise stand one above the other, or side by side.
+/// A part put away takes no taps either, since nobody can see where it is.
 template <typename Kind>
 class OnlyOnTop : public Component {
 public:
@@ -15,9 +16,9 @@ public:
     void OnDisable() override {
         std::erase_if(shown,
                       [this](const Handle<OnlyOnTop>& other) { return !other || other == this; });
-        GetNode()->SetAlpha(1);
+        Show(true);
     }
-    void LateUpdate() override { GetNode()->SetAlpha(IsCovered() ? 0 : 1); }
+    void LateUpdate() override { Show(!IsCovered()); }
 
 private:
     /// Where the page lies among the open ones: its layer, then its place in the layer.
@@ -25,6 +26,11 @@ private:
         const Node* layer = page->Parent();
         const int layerIndex = layer ? layer->SiblingIndex() : 0;
         return {layerIndex, page->SiblingIndex()};
+    }
+
+    void Show(bool isShown) {
+        GetNode()->SetAlpha(isShown ? 1 : 0);
+        GetNode()->SetTouchable(isShown);
     }
 
     bool IsCovered() const {
@@ -45,7 +51,8 @@ private:
 /// The title on a dialog's ribbon.
 class TitleRibbon : public OnlyOnTop<TitleRibbon> {};
 
-/// A dialog's red button: a prompt over a taller dialog would show the two close together.
+/// A dialog's red button: a prompt over a taller dialog would show the two close together, and a
+/// panel beside the list that it opened would show two in a row.
 class DialogCloseButton : public OnlyOnTop<DialogCloseButton> {};
 
 /// Swallows the clicks on its node, which would otherwise reach a button further up the tree.
