@@ -191,3 +191,12 @@ TEST_F(Playback, AMissingEffectIsPassedOverAndTheBlowStillLands) {
     EXPECT_NEAR(PlayOut(0.01f), 0.5f + 2 + 3, 0.05f);
     EXPECT_EQ(log.OtherUnits()[0]->GetHp(), 1);
 }
+
+TEST(RisingNumber, SaysWhatAHitOrAHealChangedAndNothingForNoChange) {
+    EXPECT_EQ(BattleUnitView::RisingNumber('-', 37), "-37");
+    EXPECT_EQ(BattleUnitView::RisingNumber('-', 12500), "-12.50K");
+    EXPECT_EQ(BattleUnitView::RisingNumber('+', 8), "+8");
+    for (const double none : {0.0, -0.0, -3.0}) {
+        EXPECT_EQ(BattleUnitView::RisingNumber('-', none), "") << none;
+    }
+}

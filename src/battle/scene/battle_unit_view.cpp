@@ -214,24 +214,28 @@ void BattleUnitView::ShowDamageEffect(double damage, const std::string& resPath,
     if (resPath.empty()) return;
     ShowSkeletonEffect(resPath, clip);
     if (skeletonAnimation->CurrentClip() == kOnGuard) PlayOnce("shouji");
-    ShowTip("-" + Tools::ToDisplayUnit(damage), kDamageColor);
+    ShowTip(RisingNumber('-', damage), kDamageColor);
     Game::battlePlayMgr->PlaySound(SoundDefine::Skill_Damage);
 }
 
 void BattleUnitView::ShowHealEffect(double damage, const std::string& resPath,
                                     const std::string& clip) {
     ShowSkeletonEffect(resPath, clip);
-    ShowTip("+" + Tools::ToDisplayUnit(std::ceil(-damage)), kHealColor);
+    ShowTip(RisingNumber('+', std::ceil(-damage)), kHealColor);
     Game::battlePlayMgr->PlaySound(SoundDefine::Skill_Heal);
 }
 
 void BattleUnitView::ShowShield(double damage) {
     FlashSign("shieldSkeletonAnimation");
-    if (damage < 0) ShowTip("+" + Tools::ToDisplayUnit(std::ceil(-damage)), kShieldColor);
+    ShowTip(RisingNumber('+', std::ceil(-damage)), kShieldColor);
 }
 
 void BattleUnitView::ShowBlowDamage(double damage) {
-    ShowTip("-" + Tools::ToDisplayUnit(damage), Color::White());
+    ShowTip(RisingNumber('-', damage), Color::White());
+}
+
+std::string BattleUnitView::RisingNumber(char sign, double amount) {
+    return amount > 0 ? sign + Tools::ToDisplayUnit(amount) : "";
 }
 
 void BattleUnitView::ShowDodgeTip() {
@@ -243,6 +247,7 @@ void BattleUnitView::ShowCritTip() {
 }
 
 void BattleUnitView::ShowTip(const std::string& tip, Color color) {
+    if (tip.empty()) return;
     const auto rising = std::ranges::count_if(battleTipsPool->Children(), &Node::IsActiveSelf);
     BattleTip& fresh = TakeIdle<BattleTip>(*battleTipsPool, kMostAtOnce);
     fresh.GetNode()->SetLocalPosition({0, kTipSpacing * static_cast<float>(rising % kTipRows)});

@@ -54,6 +54,9 @@ public:
     void ShowBlowDamage(double damage);
     void ShowDodgeTip();
     void ShowCritTip();
+    /// The number that rises from a unit: `sign` and the amount lost or gained. Empty when nothing
+    /// was: a blow that a shield or a dodge took away shows no "-0", which would read as a hit.
+    static std::string RisingNumber(char sign, double amount);
 
     // Curses, whose signs stay until the unit falls.
     void ShowPowerDown();
