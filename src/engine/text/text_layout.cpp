@@ -63,6 +63,57 @@ size_t LineLength(std::span<const Letter> letters, float room, bool& splitsWord)
     return letters.size();
 }
 
+/// How wide the letters stand, without the blanks at their end.
+float WidthOf(std::span<const Letter> letters) {
+    float width = 0, pen = 0;
+    for (const Letter& letter : letters) {
+        pen += letter.advance;
+        if (!IsBlank(letter)) width = pen;
+    }
+    return width;
+}
+
+/// One Chinese character with nothing beside it but closing marks, as "吧！": at the end of a
+/// paragraph the eye takes it for a stray.
+bool IsStranded(std::span<const Letter> line) {
+    int characters = 0;
+    for (const Letter& letter : line) {
+        const char32_t code = letter.character.code;
+        if (IsBlank(letter) || kNeverStartsLine.find(code) != kNeverStartsLine.npos) continue;
+        if (!IsIdeograph(code)) return false;
+        ++characters;
+    }
+    return characters == 1;
+}
+
+/// Breaks the letters into lines of at most `room`, as many as they fit, and answers the length
+/// of each. A paragraph that would end on a stranded character takes the one before it along,
+/// where the line above can spare it.
+std::vector<size_t> BreakLines(std::span<const Letter> letters, float room, bool& splitsWord) {
+    std::vector<size_t> lengths;
+    for (size_t start = 0; start < letters.size(); start += lengths.back()) {
+        lengths.push_back(LineLength(letters.subspan(start), room, splitsWord));
+    }
+    size_t start = 0;
+    for (size_t k = 0; k < lengths.size(); start += lengths[k++]) {
+        const size_t end = start + lengths[k];
+        const bool endsParagraph =
+            k + 1 == lengths.size() || letters[end - 1].character.code == '\n';
+        if (k == 0 || !endsParagraph || letters[start - 1].character.code == '\n') continue;
+        if (!IsStranded(letters.subspan(start, lengths[k]))) continue;
+        const size_t above = start - lengths[k - 1];
+        for (size_t cut = start - 1; cut > above + 1; --cut) {
+            if (!MayBreakBetween(letters[cut - 1], letters[cut])) continue;
+            if (WidthOf(letters.subspan(cut, end - cut)) > room) break;
+            lengths[k - 1] = cut - above;
+            lengths[k] = end - cut;
+            start = cut;
+            break;
+        }
+    }
+    return lengths;
+}
+
 /// Sets one line with its top at `top`, and answers its size without the blanks at its end.
 Vec2 SetLine(std::span<Letter> line, const TextStyle& style, float top) {
     const float size = std::ranges::max(line, {}, [](const Letter& letter) {
@@ -104,12 +155,13 @@ TextLayout TextLayout::Set(std::span<const StyledCharacter> text, const TextStyl
     const float room = style.wrap && width > 0 ? width - 2 * rim + kFitTolerance : INFINITY;
 
     std::vector<std::pair<std::span<Letter>, float>> lines;
-    for (std::span rest(layout.letters); !rest.empty();) {
-        const auto line = rest.first(LineLength(rest, room, layout.splitsWord));
+    std::span rest(layout.letters);
+    for (const size_t length : BreakLines(rest, room, layout.splitsWord)) {
+        const auto line = rest.first(length);
         const Vec2 size = SetLine(line, style, -layout.size.y);
         layout.size = {std::max(layout.size.x, size.x), layout.size.y + size.y};
         lines.emplace_back(line, size.x);
-        rest = rest.subspan(line.size());
+        rest = rest.subspan(length);
     }
     for (const auto& [line, lineWidth] : lines) {
         const float indent = rim + (layout.size.x - lineWidth) * float(style.align) / 2;

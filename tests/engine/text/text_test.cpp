@@ -50,6 +50,10 @@ TEST(TextTest, LinesBreakWhereAReaderExpects) {
                 ElementsAre("Hits the ", "front row", "", "once"));
     EXPECT_THAT(LinesOf(Fit("攻击前排，造成伤害", style, {165, 0})),
                 ElementsAre("攻击前", "排，造成", "伤害"));
+    // A paragraph does not end on one character and its mark, where the line above can spare one.
+    EXPECT_THAT(LinesOf(Fit("放马过来吧！\n好吗？", style, {165, 0})),
+                ElementsAre("放马过", "来吧！", "好吗？"));
+    EXPECT_THAT(LinesOf(Fit("放马过来吧！", style, {100, 0})), ElementsAre("放马", "过来", "吧！"));
     EXPECT_THAT(LinesOf(Fit("WWW", style, {10, 0})), ElementsAre("W", "W", "W"));
 }
 
