@@ -37,7 +37,9 @@ void CardUpgradeInfoTips::ShowUpgradeInfoTips(const BigDouble& producePre, const
     autoIcon->SetGrey(!isAuto);
     textAuto->SetText(
         Localization::Get(isAuto ? "BuildingUpgradeDialog_desc2" : "BuildingUpgradeDialog_desc3"));
-    textAutoLevel->SetText(fmt::format("{}/{}", card.GetLevel(), building.GetBuildingAutoLevel()));
+    // In words: two bare figures read as a fraction, or as a level and its cap.
+    textAutoLevel->SetText(Localization::Format("CardUpgradeInfoTips_autoLevel", card.GetLevel(),
+                                                building.GetBuildingAutoLevel()));
     for (Text* text : {textAuto.Get(), textAutoLevel.Get()}) {
         text->SetColor(Theme::GetColor(isAuto ? "lime" : "coral"));
     }
