@@ -77,6 +77,8 @@ MAINLAND_TERMS = {
     "信息": "訊息",
     "登录": "登入",
     "登錄": "登入",
+    # Settings, and setting one up, are 設定 on a Hong Kong screen.
+    "設置": "設定",
 }
 
 
