@@ -13,9 +13,12 @@ namespace {
 constexpr int kBackFinger = Input::kMouseFinger + 0x4000000;
 
 /// A red button, or the veil of a dialog that a tap beside it closes: a prompt or a reward with
-/// no red button of its own then goes as a tap on its veil does.
+/// no red button of its own then goes as a tap on its veil does. Over everything, the guide's
+/// speech goes on as a tap does: a newcomer who presses the key to skip a line means just that,
+/// and is not to be asked whether to leave.
 bool ClosesPage(const Node& node) {
     if (node.Name() == "closeBtn" || node.Name() == "closeListBtn") return true;
+    if (node.Name() == "guideTalk") return true;
     return node.Name() == "backdrop" && node.Get<Button>();
 }
 
