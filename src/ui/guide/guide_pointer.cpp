@@ -3,7 +3,9 @@
 #include "engine/animation/tween.h"
 #include "engine/draw/draw_order.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/button.h"
 #include "ui/overlay.h"
+#include "ui/ui_page.h"
 
 REGISTER_COMPONENT(GuidePointer);
 
@@ -32,6 +34,7 @@ GuidePointer& GuidePointer::Instance() {
 void GuidePointer::Hide() {
     if (!shown) return;
     shown->ClearTweens();
+    shown->HoldBackdrop(false);
     shown->aim = {};
     for (Node* part : {shown->marks.Get(), shown->arrow.Get(), shown->breathLightGo.Get()}) {
         part->SetActive(false);
@@ -39,9 +42,24 @@ void GuidePointer::Hide() {
 }
 
 void GuidePointer::Follow(GuideArrowInfo info, Node& newHolder) {
+    HoldBackdrop(false);
     aim = std::move(info);
     holder = &newHolder;
     untilNextLook = 0;
+    HoldBackdrop(true);
+}
+
+void GuidePointer::HoldBackdrop(bool isHeld) {
+    if (!isHeld) {
+        if (const auto backdrop = std::exchange(heldBackdrop, {})) backdrop->SetInteractable(true);
+        return;
+    }
+    const UIPage* page = Target() ? Target()->GetInParents<UIPage>() : nullptr;
+    const Node* veil = page ? page->GetNode()->Find("backdrop") : nullptr;
+    Button* backdrop = veil ? veil->Get<Button>() : nullptr;
+    if (!backdrop || !backdrop->IsInteractable()) return;
+    backdrop->SetInteractable(false);
+    heldBackdrop = backdrop;
 }
 
 void GuidePointer::ShowAction() {

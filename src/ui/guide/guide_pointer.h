@@ -2,8 +2,12 @@
 
 #include "ui/guide/guide_arrow.h"
 
+class Button;
+
 /// The arrow as the player sees it, and the light that breathes under it. It lies above all pages,
 /// so that no list cuts it off and no zoom resizes it, and stands back while its target is covered.
+/// While it points into a dialog, a tap beside the dialog does not close it: a newcomer who misses
+/// the button would lose the arrow with the dialog, and the guide would wait on nothing.
 class GuidePointer : public Component {
 public:
     static GuidePointer& Instance();
@@ -23,6 +27,8 @@ private:
     void ClearTweens();
     void Place();
     bool IsTargetInSight() const;
+    /// Holds or lets go the veil of the dialog that the arrow points into.
+    void HoldBackdrop(bool isHeld);
 
     static inline Handle<GuidePointer> shown;
 
@@ -33,5 +39,6 @@ private:
 
     GuideArrowInfo aim;
     Handle<Node> holder;
+    Handle<Button> heldBackdrop;
     float untilNextLook = 0;
 };
