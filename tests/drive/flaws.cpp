@@ -135,27 +135,6 @@ void FindControlsOffScreen(std::vector<std::string>& flaws) {
     }
 }
 
-/// The guide's arrow may lie over the words of what it points at, but over no others: a player
-/// reads what stands around a button before tapping it.
-void FindTextsUnderTheArrow(std::vector<std::string>& flaws) {
-    const Node* target = Tutorial::ArrowTarget();
-    const Image* arrow = target ? Sight::FindNode("guideArrowGo")->GetInChildren<Image>() : nullptr;
-    if (!arrow) return;
-    // The picture's corners are air around the arrow's shape.
-    const Rect shape = arrow->GetNode()->ScreenRect();
-    const Rect covered = shape.Shrunk(Insets::All(std::min(shape.Size().x, shape.Size().y) / 6));
-    for (const auto& [source, text, rect] : Sight::Texts()) {
-        const Node& node = *source->GetNode();
-        if (node.IsInside(target)) continue;
-        const Rect ink = node.LocalToScreen().Apply(source->InkRect());
-        if (!ink.Intersection(covered).IsEmpty()) {
-            flaws.push_back(
-                fmt::format("{}: \"{}\" lies under the guide's arrow, which points at {}",
-                            node.Path(), text, target->Path()));
-        }
-    }
-}
-
 /// The open pages that stand over the map as its bars: those with panels that the camera keeps
 /// the signs clear of. None if another page is open, for then the map lies behind it.
 std::vector<const UIPage*> BarsOverTheMap() {
@@ -211,7 +190,42 @@ std::vector<std::string> Sight::Flaws() {
     FindClippedTexts(flaws);
     FindBlankPictures(flaws);
     FindControlsOffScreen(flaws);
-    FindTextsUnderTheArrow(flaws);
+    std::ranges::move(TextsUnderTheArrow(), std::back_inserter(flaws));
     FindPlatesUnderButtons(flaws);
+    return flaws;
+}
+
+/// The guide's arrow may lie over the caption of what it points at, the words across its middle,
+/// but over no others: a player reads what stands around a button before tapping it, and a card's
+/// power or name is no less worth reading for being the card's own.
+std::vector<std::string> Sight::TextsUnderTheArrow() {
+    std::vector<std::string> flaws;
+    const Node* target = Tutorial::ArrowTarget();
+    const Node* arm = target ? FindNode("guideArrowGo") : nullptr;
+    // While it drops in, the arrow is ten times its size and on its way.
+    if (!arm || arm->Scale() != Vec2{1, 1} || arm->LocalPosition() != Vec2{}) return flaws;
+    const Image* arrow = arm->GetInChildren<Image>();
+    if (!arrow) return flaws;
+    // The picture's corners are air around the arrow's shape.
+    const Rect shape = arrow->GetNode()->ScreenRect();
+    const Rect covered = shape.Shrunk(Insets::All(std::min(shape.Size().x, shape.Size().y) / 6));
+    const Vec2 middle = target->ScreenRect().Center();
+    // What lies under the veil of the dialog that the arrow points into is dimmed, and out of
+    // reach.
+    const UIPage* page = target->GetInParents<UIPage>();
+    const Node* veil = page ? page->GetNode()->Find("backdrop") : nullptr;
+    const std::vector<int> veilDepth =
+        veil && veil->IsActiveInHierarchy() ? DrawOrder::DepthOf(*veil) : std::vector<int>{};
+    for (const auto& [source, text, rect] : Texts()) {
+        const Node& node = *source->GetNode();
+        const Rect ink = node.LocalToScreen().Apply(source->InkRect());
+        if (node.IsInside(target) && ink.Contains(middle)) continue;
+        if (!veilDepth.empty() && DrawOrder::DepthOf(node) < veilDepth) continue;
+        if (!ink.Intersection(covered).IsEmpty()) {
+            flaws.push_back(
+                fmt::format("{}: \"{}\" lies under the guide's arrow, which points at {}",
+                            node.Path(), text, target->Path()));
+        }
+    }
     return flaws;
 }

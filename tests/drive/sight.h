@@ -54,4 +54,6 @@ public:
     /// boxes or are cut by a list's or a mask's edge, controls off the screen, words under the
     /// guide's arrow, and buildings' plates under the buttons of the bars over the map.
     static std::vector<std::string> Flaws();
+    /// The words that the guide's arrow covers and that are not the caption of what it points at.
+    static std::vector<std::string> TextsUnderTheArrow();
 };
