@@ -30,6 +30,14 @@ foreach(journey ${journeys})
              COMMAND saltwind-drive run ${CMAKE_SOURCE_DIR}/tests/journeys/${journey})
 endforeach()
 
+# A newcomer's first hour in the other languages too, whose words the guide's arrows must leave
+# readable as well.
+foreach(language cn hk)
+    add_test(NAME Journey.guide/newcomer.${language}
+             COMMAND saltwind-drive --lang ${language}
+                     run ${CMAKE_SOURCE_DIR}/tests/journeys/guide/newcomer.drive)
+endforeach()
+
 # The journeys against a server in a process of its own, with two games where they need it.
 add_test(NAME Journey.online
          COMMAND Python3::Interpreter -B ${CMAKE_SOURCE_DIR}/tests/journeys/online/journeys.py)

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/guide/type_text_component.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -226,8 +227,9 @@ bool Sight::Reads(std::string_view shown, std::string_view wanted) {
     const std::string_view key = wanted.substr(1);
     if (!Localization::Exists(key)) throw Failure("there is no text with the key \"{}\"", key);
 
+    // A guide's line carries marks for the pace of its typing, which never show.
     Text pattern;
-    pattern.SetText(Localization::Get(key));
+    pattern.SetText(TypeTextComponent::ReplaceSpeed(Localization::Get(key)));
     const std::string text = WithoutBlanks(shown);
     size_t from = 0;
     for (const std::string& piece : Split(WithoutBlanks(pattern.PlainText()), '{')) {

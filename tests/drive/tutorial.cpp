@@ -1,5 +1,6 @@
 #include "drive/tutorial.h"
 
+#include "base/strings.h"
 #include "drive/failure.h"
 #include "drive/player.h"
 #include "drive/sight.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr double kPatience = 10;
 /// The arrow drops in, and the camera comes to rest.
 constexpr double kSettleSeconds = 0.3;
+/// The arrow bobs out and back in 0.9 s, so any 0.45 s of it passes through its whole sweep, which
+/// is looked at in a few steps.
+constexpr double kBobSeconds = 0.45;
+constexpr int kBobLooks = 9;
 
 std::string Line() {
     const Node* bubble = Sight::FindNode("guideTalk/typeText");
@@ -30,9 +35,30 @@ bool Tutorial::PointsAt(std::string_view selector) {
     return wanted && target->IsInside(wanted);
 }
 
+// Every arrow that is followed is read around first: one that hides the words beside its target
+// is a flaw wherever in its bob they lie. It may go and drop in again meanwhile, as the guide moves
+// on to the same target.
 void Tutorial::Follow(std::string_view selector) {
-    Player::WaitUntil([=] { return PointsAt(selector); }, kPatience);
-    Player::Wait(kSettleSeconds);
+    // A dialog may still be sliding in when the arrow has dropped.
+    const auto settle = [=] {
+        Player::WaitUntil([=] { return PointsAt(selector); }, kPatience);
+        Player::Wait(kSettleSeconds);
+        Rect last;
+        Player::WaitUntil(
+            [&] {
+                const Node* target = ArrowTarget();
+                return !target || std::exchange(last, target->ScreenRect()) == last;
+            },
+            kPatience);
+    };
+    settle();
+    for (int look = 0; look <= kBobLooks; ++look) {
+        const std::vector<std::string> flaws =
+            PointsAt(selector) ? Sight::TextsUnderTheArrow() : std::vector<std::string>{};
+        if (!flaws.empty()) throw Failure("{}", Join(flaws, "; "));
+        if (look < kBobLooks) Player::Wait(kBobSeconds / kBobLooks);
+    }
+    if (!PointsAt(selector)) settle();
     if (!PointsAt(selector)) {
         throw Failure("the arrow points at {}; {}",
                       ArrowTarget() ? ArrowTarget()->Path() : "nothing", Sight::Summary());
