@@ -79,6 +79,9 @@ MAINLAND_TERMS = {
     "登錄": "登入",
     # Settings, and setting one up, are 設定 on a Hong Kong screen.
     "設置": "設定",
+    # Rum, and a player's account, as a Hong Kong screen writes them.
+    "朗姆": "蘭姆",
+    "賬號": "帳號",
 }
 
 
