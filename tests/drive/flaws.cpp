@@ -211,9 +211,12 @@ std::vector<std::string> Sight::TextsUnderTheArrow() {
     const Rect covered = shape.Shrunk(Insets::All(std::min(shape.Size().x, shape.Size().y) / 6));
     const Vec2 middle = target->ScreenRect().Center();
     // What lies under the veil of the dialog that the arrow points into is dimmed, and out of
-    // reach.
+    // reach; what lies under the background of a page is not seen at all.
     const UIPage* page = target->GetInParents<UIPage>();
-    const Node* veil = page ? page->GetNode()->Find("backdrop") : nullptr;
+    const Node* veil = nullptr;
+    for (const char* name : {"backdrop", "pageBackground"}) {
+        if (!veil && page) veil = page->GetNode()->Find(name);
+    }
     const std::vector<int> veilDepth =
         veil && veil->IsActiveInHierarchy() ? DrawOrder::DepthOf(*veil) : std::vector<int>{};
     for (const auto& [source, text, rect] : Texts()) {
