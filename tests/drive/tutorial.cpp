@@ -35,10 +35,9 @@ bool Tutorial::PointsAt(std::string_view selector) {
     return wanted && target->IsInside(wanted);
 }
 
-// Every arrow that is followed is read around first: one that hides the words beside its target
-// is a flaw wherever in its bob they lie. It may go and drop in again meanwhile, as the guide moves
-// on to the same target.
-void Tutorial::Follow(std::string_view selector) {
+// One that hides the words beside its target is a flaw wherever in its bob they lie. It may go and
+// drop in again meanwhile, as the guide moves on to the same target.
+void Tutorial::ReadAround(std::string_view selector) {
     // A dialog may still be sliding in when the arrow has dropped.
     const auto settle = [=] {
         Player::WaitUntil([=] { return PointsAt(selector); }, kPatience);
@@ -63,6 +62,11 @@ void Tutorial::Follow(std::string_view selector) {
         throw Failure("the arrow points at {}; {}",
                       ArrowTarget() ? ArrowTarget()->Path() : "nothing", Sight::Summary());
     }
+}
+
+// Every arrow that is followed is read around first.
+void Tutorial::Follow(std::string_view selector) {
+    ReadAround(selector);
     Player::Tap(ArrowTarget()->ScreenRect().Center());
 }
 

@@ -12,7 +12,10 @@ public:
     /// Whether that is the selected node, or a part of it.
     static bool PointsAt(std::string_view selector);
 
-    /// Waits for the arrow to point at the selected node, and taps where it points.
+    /// Waits for the arrow to point at the selected node and come to rest, and reads the words
+    /// around it all through its bob.
+    static void ReadAround(std::string_view selector);
+    /// Reads around the arrow at the selected node, and taps where it points.
     static void Follow(std::string_view selector);
     /// Waits for a line that holds the words, and taps it away.
     static void Hear(std::string_view words);
