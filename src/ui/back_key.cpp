@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "shell/tools.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/guide/guide_pointer.h"
 #include "ui/ui.h"
 #include "ui/ui_root.h"
 
@@ -24,7 +25,9 @@ bool ClosesPage(const Node& node) {
 
 /// Presses the red button of whatever lies on top: the uppermost one that a finger could reach
 /// now, so that a button under a veil or the guide is never pressed. With none, the home screen
-/// asks whether to quit; any other screen has its own way on, and the key does nothing there.
+/// asks whether to quit; any other screen has its own way on, and the key does nothing there. Nor
+/// does it while the guide's arrow waits on the player: a newcomer pressing it to hurry the guide
+/// along would be asked to leave.
 class BackKey : public Component {
 public:
     void Update() override {
@@ -36,7 +39,7 @@ public:
             Input::PointerUp(kBackFinger, control->point);
             return;
         }
-        if (UIPage::UnfixedPagesShowing()) return;
+        if (UIPage::UnfixedPagesShowing() || GuidePointer::IsPointing()) return;
         ConfirmDialog::Show(Localization::Get("kit_quit_ask"), [](bool isOk) {
             if (isOk) Tools::Quit();
         });

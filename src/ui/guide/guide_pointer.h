@@ -12,6 +12,8 @@ class GuidePointer : public Component {
 public:
     static GuidePointer& Instance();
     static void Hide();
+    /// True while the arrow waits on the player at a target.
+    static bool IsPointing() { return shown && shown->aim.target; }
 
     /// Nothing that belongs to `holder` counts as covering the target.
     void Follow(GuideArrowInfo info, Node& holder);
