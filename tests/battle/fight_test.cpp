@@ -216,3 +216,142 @@ TEST_F(FightRules, AnEquipmentBlowIsLoggedAsItLands) {
     EXPECT_EQ(blow.damage, 40);
     EXPECT_EQ(blow.hp, 100 - 40);
 }
+
+TEST_F(FightRules, EachStatusOfATargetDecidesWhatANormalHitTakes) {
+    using enum BuffType;
+    struct Case {
+        const char* status;
+        std::function<void(BattleUnit& attacker, BattleUnit& target)> set;
+        double lost;
+        double shieldLeft = 0;
+        double attackerHp = 100;
+    };
+    // Each target stands at 100 of 100 hit points and takes a normal hit of 20.
+    const Case cases[] = {
+        {"nothing", [](auto&, auto&) {}, 20},
+        {"a sure dodge, which leaves the shield whole",
+         [](auto&, BattleUnit& target) {
+             target.AddBuff(DodgeRate, 2, 1);
+             target.AddShield(15);
+         },
+         0, 15},
+        {"a dodge that the attacker's aim just cancels",
+         [](BattleUnit& attacker, BattleUnit& target) {
+             target.AddBuff(DodgeRate, 0.5, 1);
+             attacker.AddBuff(HitRate, 0.5, 1);
+         },
+         20},
+        {"aim beyond the dodge, which turns into a critical hit",
+         [](BattleUnit& attacker, BattleUnit& target) {
+             target.AddBuff(DodgeRate, 0.5, 1);
+             attacker.AddBuff(HitRate, 1, 1);
+         },
+         40},
+        {"a dodge and its riposte",
+         [](auto&, BattleUnit& target) {
+             target.AddBuff(DodgeRate, 2, 1);
+             target.AddBuff(DodgeAttackBack, 3, 1);
+         },
+         0, 0, 70},
+        {"a shield", [](auto&, BattleUnit& target) { target.AddShield(15); }, 5},
+        {"a shield, then a hit-point shield",
+         [](auto&, BattleUnit& target) {
+             target.AddShield(4);
+             target.AddHpShield(10);
+         },
+         6},
+        {"a protection", [](auto&, BattleUnit& target) { target.AddProtect(1); }, 0},
+        {"a critical hit", [](BattleUnit& attacker, auto&) { attacker.AddBuff(CritRate, 2, 1); },
+         40},
+        {"a critical hit on a weak spot",
+         [](BattleUnit& attacker, BattleUnit& target) {
+             attacker.AddBuff(CritRate, 2, 1);
+             target.AddBuff(CritValue, 0.5, 1);
+         },
+         50},
+        {"armour against normal hits",
+         [](auto&, BattleUnit& target) { target.AddBuff(BeAttackedDown, 0.5, 1); }, 10},
+        {"a weakness to normal hits",
+         [](auto&, BattleUnit& target) { target.AddBuff(BeAttackedUp, 1.5, 1); }, 30},
+        {"a weakness to every hit",
+         [](auto&, BattleUnit& target) { target.AddBuff(AttackSkillDamageUp, 2, 1); }, 40},
+        {"a weakness when low, at full hit points",
+         [](auto&, BattleUnit& target) { target.AddBuff(AttackSkillDamageUpHpLow, 2, 1); }, 20},
+        {"a weakness when low, at half",
+         [](auto&, BattleUnit& target) {
+             target.AddHp(-50);
+             target.AddBuff(AttackSkillDamageUpHpLow, 2, 1);
+         },
+         40},
+        {"a stronger attacker, which a hit's given value already holds",
+         [](BattleUnit& attacker, auto&) { attacker.AddBuff(AttackUp, 2, 1); }, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        BattleUnit& attacker = Left(0);
+        BattleUnit& target = Right(0);
+        c.set(attacker, target);
+        const double hpBefore = target.GetHp();
+        Tools::SetCostomRandSeed(0);
+        fight.Strike(attacker, target, 20, BattleActionType::NormalAttack);
+        const BattleActionVo& entry = fight.log.GetAllActions().back();
+        EXPECT_EQ(entry.damage, c.lost);
+        EXPECT_EQ(target.GetHp(), hpBefore - c.lost);
+        EXPECT_EQ(entry.hp, target.GetHp()) << "the log shows what the hit left";
+        EXPECT_EQ(target.GetShield(), c.shieldLeft);
+        EXPECT_EQ(attacker.GetHp(), c.attackerHp);
+    }
+}
+
+TEST_F(FightRules, EachStatusDecidesWhatASkillDoesToHitPoints) {
+    using enum BuffType;
+    struct Case {
+        const char* status;
+        SkillType skill;
+        TargetType target;
+        double value;
+        std::function<void(BattleUnit& ours, BattleUnit& ally, BattleUnit& theirs)> set;
+        double change;  // As the entry shows it: hit points lost, or healed when below 0.
+        double hpAfter;
+    };
+    const auto nothing = [](auto&, auto&, auto&) {};
+    const Case cases[] = {
+        {"a blow", SkillType::BattleDamage, TargetType::Opposite, 30, nothing, 30, 70},
+        {"a blow at a sure dodger, as skills cannot be dodged", SkillType::BattleDamage,
+         TargetType::Opposite, 30,
+         [](auto&, auto&, BattleUnit& theirs) { theirs.AddBuff(DodgeRate, 2, 1); }, 30, 70},
+        {"a blow at skill armour", SkillType::BattleDamage, TargetType::Opposite, 30,
+         [](auto&, auto&, BattleUnit& theirs) { theirs.AddBuff(BeSkillDamagedDown, 0.5, 1); }, 15,
+         85},
+        {"a blow of a strengthened skill", SkillType::BattleDamage, TargetType::Opposite, 30,
+         [](BattleUnit& ours, auto&, auto&) { ours.AddBuff(SkillDamageUp, 2, 1); }, 60, 40},
+        {"a blow at a shield", SkillType::BattleDamage, TargetType::Opposite, 30,
+         [](auto&, auto&, BattleUnit& theirs) { theirs.AddShield(25); }, 5, 95},
+        {"a heal", SkillType::BattleHeal, TargetType::SelfOthers, 30,
+         [](auto&, BattleUnit& ally, auto&) { ally.AddHp(-50); }, -30, 80},
+        {"a heal beyond the top", SkillType::BattleHeal, TargetType::SelfOthers, 80,
+         [](auto&, BattleUnit& ally, auto&) { ally.AddHp(-50); }, -80, 100},
+        {"a heal of a weakened healer", SkillType::BattleHeal, TargetType::SelfOthers, 30,
+         [](BattleUnit& ours, BattleUnit& ally, auto&) {
+             ally.AddHp(-50);
+             ours.AddBuff(HealDownRate, 0.5, 1);
+         },
+         -15, 65},
+        {"a revival", SkillType::BattleRevive, TargetType::SelfDeath, 0.4,
+         [](auto&, BattleUnit& ally, auto&) { ally.AddHp(-100); }, -40, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        fight = Fight();
+        BattleUnit& ours = Left(0);
+        BattleUnit& ally = Left(1);
+        BattleUnit& theirs = Right(0);
+        c.set(ours, ally, theirs);
+        Teach(ours, c.skill, Trigger::BattleStart, c.target, c.value);
+        Win();
+        const auto entries = Entries(BattleActionType::SkillAttack);
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries[0].damage, c.change);
+        EXPECT_EQ(entries[0].hp, c.hpAfter);
+    }
+}
