@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
+#include "support/odds.h"
 #include "ui/ad_mgr.h"
 
 TEST(Tools, NumbersShowFourDigitsAndAUnit) {
@@ -80,6 +81,21 @@ TEST(Tools, DatesUseTheZoneOfTheirOwnSeason) {
 TEST(Tools, TheBattleGeneratorNeverChanges) {
     Tools::SetCostomRandSeed(0);
     for (double expected : {0.2113, 0.7094, 0.5468}) EXPECT_EQ(Tools::CostomRandom(), expected);
+}
+
+TEST(Tools, AWeightedPickDrawsEachRowAsOftenAsItsWeightAndARowOfWeightZeroNever) {
+    const std::vector<std::vector<int>> cases = {
+        {0, 5, 0}, {1, 1}, {1, 1, 1, 1}, {3, 1}, {2, 0, 2, 0}, {1, 2, 3, 4, 0}, {10, 10, 10}};
+    for (const std::vector<int>& weights : cases) {
+        SCOPED_TRACE(testing::PrintToString(weights));
+        std::map<int, double> expected;
+        for (int i = 0; i < std::ssize(weights); ++i) expected[i] = weights[i];
+        ExpectOdds([&] { return Tools::GetRandomIndex(weights); }, expected);
+    }
+    // Nothing to weigh: the first, and a warning.
+    for (const std::vector<int>& weights : {std::vector<int>{0, 0}, std::vector<int>{}}) {
+        EXPECT_EQ(Tools::GetRandomIndex(weights), 0);
+    }
 }
 
 TEST(Tools, InvitationLinksAreReadOrRefused) {
