@@ -17,6 +17,7 @@
 #include "rewards/bag/bag_prop.h"
 #include "rewards/bag/bag_prop_vo.h"
 #include "support/game_test.h"
+#include "support/odds.h"
 
 namespace {
 
@@ -78,6 +79,16 @@ TEST_F(PrizeWheel, EveryTenthSpinLandsOnTheGrandPrize) {
     Vo().luckyCount = 91;
     EXPECT_FALSE(Mgr().IsCanLuckyTen());
     EXPECT_TRUE(Mgr().IsCanLuckyOne());
+}
+
+TEST_F(PrizeWheel, ASpinLandsOnEachSlotAsOftenAsItsRate) {
+    BootChosen(0);
+    std::map<int, double> rates;
+    for (int slot = 0; slot < std::ssize(Mgr().GetRewardRates()); ++slot) {
+        rates[slot] = Mgr().GetRewardRates()[slot];
+    }
+    ASSERT_EQ(rates.size(), 12u);
+    ExpectOdds([] { return Mgr().GetRandomRewardIndex(); }, rates);
 }
 
 TEST_F(PrizeWheel, TenSpinsChargeOnceAndPayEachDrawExactlyOnce) {

@@ -36,6 +36,7 @@
 #include "shell/const_define.h"
 #include "shell/tools.h"
 #include "support/game_test.h"
+#include "support/odds.h"
 #include "support/test_server.h"
 
 namespace {
@@ -143,6 +144,26 @@ TEST_F(Casino, TheOutcomeRowDecidesTheFaces) {
         EXPECT_EQ(std::ranges::count(diamond, 1), 1);
         EXPECT_FALSE(SlotSpin{.faces = diamond}.IsTriple());
     }
+}
+
+TEST_F(Casino, ASpinDrawsEachRowAsOftenAsItsWeightAndARowOfWeightZeroNever) {
+    // The row, read back from the faces that it shows.
+    const auto rowOf = [](std::vector<int> faces) {
+        std::ranges::sort(faces);
+        if (SlotSpin{.faces = faces}.IsTriple()) return SlotConfig::TripleRow(faces[0]);
+        if (std::ranges::count(faces, 1) > 0) return 1;
+        return std::ranges::count(faces, 2) == 1 ? 0 : 2;
+    };
+    // Rows of weight 0 lead, where a pick that is off by one draws them.
+    const std::map<int, int> fixture = {{0, 0}, {1, 0}, {2, 3}, {3, 1}, {6, 2}};
+    OnlyRows(fixture);
+    std::map<int, double> weights;
+    for (const EventGamblingCfg& row : EventGamblingCfgMgr::Instance().Dict()) {
+        weights[row.ID] = row.weight;
+    }
+    constexpr int kSpins = 1000;
+    SetStars(SlotConfig::SpinCost() * kSpins);
+    ExpectOdds([&] { return rowOf(machine.Spin().value().faces); }, weights, kSpins);
 }
 
 TEST_F(Casino, SinglesPayTheirFacesAndTheRowsOfTheFirstThreeNeverMakeATriple) {

@@ -3,10 +3,22 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
 #include "base/random.h"
+
+/// An enumeration by its number, so that a failure can be read.
+template <class Outcome>
+std::string OutcomeName(const Outcome& outcome) {
+    if constexpr (std::is_enum_v<Outcome>) {
+        return testing::PrintToString(static_cast<std::underlying_type_t<Outcome>>(outcome));
+    } else {
+        return testing::PrintToString(outcome);
+    }
+}
 
 /// Draws over and over from the game's general chance, seeded so that every run sees the same
 /// numbers, and expects each outcome as often as its share of the weights. An outcome of weight 0,
@@ -24,7 +36,7 @@ void ExpectOdds(Draw draw, const std::map<Outcome, double>& weights, int draws =
     for (const auto& [outcome, count] : counts) {
         const auto found = weights.find(outcome);
         EXPECT_TRUE(found != weights.end() && found->second > 0)
-            << testing::PrintToString(outcome) << " came " << count << " times of " << draws
+            << OutcomeName(outcome) << " came " << count << " times of " << draws
             << " though it weighs nothing";
     }
     for (const auto& [outcome, weight] : weights) {
@@ -33,6 +45,6 @@ void ExpectOdds(Draw draw, const std::map<Outcome, double>& weights, int draws =
         const double seen = double(counts[outcome]) / draws;
         const double leeway = 4.5 * std::sqrt(expected * (1 - expected) / draws);
         EXPECT_NEAR(seen, expected, leeway)
-            << testing::PrintToString(outcome) << " of weight " << weight << " in " << total;
+            << OutcomeName(outcome) << " of weight " << weight << " in " << total;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/camera.h"
 #include "islands/island_mgr.h"
 #include "support/game_test.h"
+#include "support/odds.h"
 #include "world/surprise/carriers.h"
 #include "world/surprise/suprise_reward_vo.h"
 
@@ -76,6 +77,20 @@ TEST_F(Surprise, TheRollSkipsTheKindsAtTheirDailyLimits) {
     EXPECT_EQ(surprise.RandomSupriseRewardType(), None);
     Play(2 * SupriseRewardMgr::RewardIntervalSec);
     EXPECT_FALSE(surprise.IsCanShowSupriseReward());
+}
+
+TEST_F(Surprise, TheRollBringsEachKindAsOftenAsItsWeightAmongThoseLeft) {
+    SupriseRewardMgr& surprise = Enter();
+    std::map<SupriseRewardType, double> kinds = {
+        {Coins, 3}, {Rum, 2}, {SkillPoint, 5}, {HighValue, 0}};
+    ExpectOdds([&] { return surprise.RandomSupriseRewardType(); }, kinds);
+    // An event's boat: coins and rum alone.
+    ExpectOdds([&] { return surprise.RandomSupriseRewardTypeByEvent(); },
+               std::map<SupriseRewardType, double>{{Coins, 3}, {Rum, 2}});
+
+    FillUp(surprise, Rum, SupriseRewardMgr::RumLimit);
+    kinds[Rum] = 0;
+    ExpectOdds([&] { return surprise.RandomSupriseRewardType(); }, kinds);
 }
 
 TEST_F(Surprise, ADirectCarriageTapPaysAtLeastTheFloorAndCountsNothing) {
