@@ -2,6 +2,7 @@
 #include "cards/talent/card_talent_mgr.h"
 #include "cards/talent/talent_coins.h"
 #include "islands/building/building_type.h"
+#include "support/odds.h"
 
 class TalentTest : public CardFixture {
 protected:
@@ -83,6 +84,22 @@ TEST_F(TalentTest, RollsObeyWeightsCapsAndRanges) {
         ASSERT_LT(roll.raityIndex, 2);
         ASSERT_NEAR(roll.baseValue, 1.5 + 2 * roll.raityIndex, 0.5);
     }
+}
+
+TEST_F(TalentTest, ARollDrawsEachKindAndRarityAsOftenAsItsWeight) {
+    // Every kind but the boss's weighs 10 until the card holds one; the top rarity weighs nothing.
+    talents->AddNewCardTalentData(Talent("T_Crit", 1));
+    std::map<std::pair<std::string, int>, double> expected;
+    for (const char* id : {"T_Power", "T_Crit", "T_Profit", "T_Time", "bossUp"}) {
+        const bool isRolled = id != std::string("T_Crit") && id != std::string("bossUp");
+        for (int rarity : {0, 1, 2}) expected[{id, rarity}] = isRolled && rarity < 2 ? 1 : 0;
+    }
+    ExpectOdds(
+        [&] {
+            const CardTalentVo roll = talents->RandomTalent();
+            return std::pair(roll.id, roll.raityIndex);
+        },
+        expected, 20'000);
 }
 
 TEST_F(TalentTest, SeekingStopsWhenTheCoinsRunOut) {

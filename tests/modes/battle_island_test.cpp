@@ -18,6 +18,7 @@
 #include "shell/const_define.h"
 #include "shell/tools.h"
 #include "support/game_test.h"
+#include "support/odds.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -295,6 +296,31 @@ TEST_F(IslandBattles, OffersLeaveOutUniqueTreasuresOwnedAndRunShortWhenThePoolIs
     EXPECT_EQ(island.UseTreasureDraw(), (std::vector<int>{2001, 2001, 2001}));
     EXPECT_EQ(island.LeftTreasureCount(), 0);
     EXPECT_FALSE(island.UseTreasureDraw());
+}
+
+TEST_F(IslandBattles, TreasuresAreOfferedAsOftenAsTheirWeightsAndThoseOfWeightZeroNever) {
+    BattleIsland& island = Enter();
+    auto& weights = RewardTreasuresWeightCfgMgr::Instance();
+    weights.Clear();
+    weights.Add({.ID = 2001, .group = 7, .weight = 0});
+    weights.Add({.ID = 2002, .group = 7, .weight = 30});
+    weights.Add({.ID = 2003, .group = 7, .weight = 10});
+    weights.Add({.ID = 2004, .group = 8, .weight = 50});
+    ExpectOdds([&] { return island.GetRewardTreasure({7}, {}); },
+               std::map<int, double>{{2001, 0}, {2002, 3}, {2003, 1}, {2004, 0}});
+
+    auto& draws = AdTreasuresRewardWeightCfgMgr::Instance();
+    draws.Clear();
+    draws.Add({.ID = 2001, .weight = 5});
+    draws.Add({.ID = 2002, .weight = 0});
+    draws.Add({.ID = 2003, .weight = 5});
+    ExpectOdds([&] { return island.GetAdRewardTreasure({}); },
+               std::map<int, double>{{2001, 1}, {2002, 0}, {2003, 1}});
+
+    // Where nothing weighs anything, nothing is offered.
+    weights.Add({.ID = 2002, .group = 7, .weight = 0});
+    weights.Add({.ID = 2003, .group = 7, .weight = 0});
+    EXPECT_EQ(island.GetRewardTreasure({7}, {}), 0);
 }
 
 TEST_F(IslandBattles, TheSkipGoesFromTheLastRunOnTheSameDifficulty) {

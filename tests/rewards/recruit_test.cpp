@@ -7,6 +7,7 @@
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "support/game_test.h"
+#include "support/odds.h"
 
 namespace {
 
@@ -44,6 +45,25 @@ TEST_F(Recruitment, TicketsFollowTheScriptAndEveryTenthCardIsGuaranteed) {
         EXPECT_EQ(CardCfgMgr::Instance().GetDataByID(draw(kTicket))->quality,
                   pool->GetDataCfg().luckDraw % 10);
     }
+}
+
+TEST_F(Recruitment, ABagDrawsEachCaptainAsOftenAsItsWeightAmongThoseUnlocked) {
+    CardBagCfgMgr::Instance().Add({.ID = 9000, .chanceType = "test", .chanceBag = {1}});
+    // Captain, weight, the island that unlocks the row.
+    const std::tuple<int, int, int> rows[] = {
+        {28, 0, 0}, {29, 2, 0}, {30, 1, 0}, {31, 1, 0}, {32, 50, 99}};
+    std::map<int, double> weights;
+    for (const auto& [captain, weight, island] : rows) {
+        CardChanceCfgMgr::Instance().Add({.ID = 9000 + captain,
+                                          .type = "test",
+                                          .bag = 1,
+                                          .pirate = captain,
+                                          .weight = weight,
+                                          .unlockIsland = island});
+        weights[captain] = island > RecruitAccumMgr::UnlockStage ? 0 : weight;
+    }
+    ExpectOdds([] { return Game::recruitMgr->RandomRewardCardsById(9000).at(0).param; }, weights,
+               20'000);
 }
 
 TEST_F(Recruitment, ATenthCardIsGuaranteedEvenWhenItsBagGaveNothing) {

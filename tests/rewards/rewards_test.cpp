@@ -6,6 +6,7 @@
 #include "rewards/reward_data.h"
 #include "rewards/reward_manager.h"
 #include "support/game_test.h"
+#include "support/odds.h"
 
 namespace {
 
@@ -61,6 +62,24 @@ TEST_F(Rewards, ABoxDrawsOnceFromEachGroupAmongTheRowsOpenAtTheStage) {
     EXPECT_EQ(RewardManager::MegerRewards(opened), (RewardList{{Diamond, 15}, {Rum, 21}}));
     EXPECT_EQ(Game::rewardMgr->ParseReward({140001}, {"3"}, {9000}, false),
               (RewardList{{BoxRandomProp, 3, 9000}}));
+}
+
+TEST_F(Rewards, ABoxDrawsEachRowAsOftenAsItsWeightAndARowOfWeightZeroNever) {
+    BoxPropCfgMgr::Instance().Add({.ID = 9000, .groupType = "test", .rewardGroup = {1}});
+    auto& rows = BoxPropRewardCfgMgr::Instance();
+    const std::pair<PropType, int> contents[] = {{Diamond, 0}, {Rum, 3}, {Coin, 1}, {Treasure, 0}};
+    std::map<PropType, double> weights;
+    for (const auto& [type, weight] : contents) {
+        rows.Add({.ID = 9001 + int(weights.size()),
+                  .type = "test",
+                  .group = 1,
+                  .weight = weight,
+                  .propId = {int(type)},
+                  .num = {"1"}});
+        weights[type] = weight;
+    }
+    ExpectOdds([] { return Game::rewardMgr->GetBoxPropRandomReward(9000, 1).at(0).propType; },
+               weights, 20'000);
 }
 
 TEST_F(Rewards, FaultyEntriesAreSkipped) {

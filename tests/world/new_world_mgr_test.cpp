@@ -14,6 +14,7 @@
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/reward_manager.h"
 #include "support/game_test.h"
+#include "support/odds.h"
 #include "ui/ui_page.h"
 #include "world/new_world/new_world_building.h"
 #include "world/new_world/new_world_stage.h"
@@ -216,6 +217,35 @@ TEST_F(NewWorld, ARollOverOnTheIslandStopsItAndOffersTheWayHome) {
     Play(1.5);
     EXPECT_TRUE(Game::buildingMgr->Buildings().empty());
     EXPECT_TRUE(UIPage::IsOpen("PromptDialog"));
+}
+
+TEST_F(NewWorld, ALevelOffersTwoDifferentTalentsEachDrawnByItsWeight) {
+    BootAt(15);
+    ASSERT_NE(Stage(kFirst).GetDataStageVo(), nullptr);
+    auto& groups = NewWolrdTalentGroupCfgMgr::Instance();
+    groups.Clear();
+    groups.Add({.ID = 1, .group1 = 1});
+    auto& boosts = NewWolrdTalentBoostCfgMgr::Instance();
+    boosts.Clear();
+    const std::map<int, double> weights = {{1, 3}, {2, 0}, {3, 1}, {4, 2}};
+    for (const auto& [id, weight] : weights) {
+        boosts.Add({.ID = id, .group = 1, .produce = 2, .weight = int(weight)});
+    }
+    // The first by its weight, the second by its weight among the others.
+    std::map<std::pair<int, int>, double> pairs;
+    for (const auto& [first, w1] : weights) {
+        for (const auto& [second, w2] : weights) {
+            if (first != second) pairs[{first, second}] = w1 / 6 * w2 / (6 - w1);
+        }
+    }
+    ExpectOdds(
+        [&] {
+            Record(kFirst).talents.clear();
+            Stage(kFirst).InitTalent();
+            const NewWorldTalent& offer = *Record(kFirst).talents.at(0);
+            return std::pair(offer.talentId1, offer.talentId2);
+        },
+        pairs, 20'000);
 }
 
 TEST_F(NewWorld, ChosenTalentsChangeProductionAtOnce) {
