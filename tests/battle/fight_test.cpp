@@ -355,3 +355,50 @@ TEST_F(FightRules, EachStatusDecidesWhatASkillDoesToHitPoints) {
         EXPECT_EQ(entries[0].hp, c.hpAfter);
     }
 }
+
+TEST_F(FightRules, ABlowAnsweredOrRepeatedChangesHitPointsAsOftenAsItLands) {
+    {
+        SCOPED_TRACE("a blow at one who strikes back with half its attack");
+        BattleUnit& ours = Left(0);
+        BattleUnit& theirs = Right(0);
+        theirs.AddBuff(BuffType::SkillDamageAttackBack, 0.5, 1000);
+        Teach(ours, SkillType::BattleDamage, Trigger::BattleStart, TargetType::Opposite, 30);
+        Win();
+        const auto answers = Entries(BattleActionType::SkillAttackBack);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].target, &ours);
+        EXPECT_EQ(answers[0].damage, 5);
+        EXPECT_EQ(answers[0].hp, 95);
+    }
+    for (const bool isStrengthened : {false, true}) {
+        SCOPED_TRACE(isStrengthened ? "a blow that lands twice on one with a boon" : "without");
+        fight = Fight();
+        BattleUnit& ours = Left(0);
+        BattleUnit& theirs = Right(0);
+        if (isStrengthened) theirs.AddBuff(BuffType::AttackUp, 2, 1000);
+        Teach(ours, SkillType::BattleDamage, Trigger::BattleStart, TargetType::Opposite, 30,
+              {"201#1"});
+        Win();
+        const auto blows = Entries(BattleActionType::SkillAttack);
+        ASSERT_EQ(blows.size(), isStrengthened ? 2u : 1u);
+        EXPECT_EQ(blows.back().hp, isStrengthened ? 40 : 70);
+    }
+}
+
+TEST_F(FightRules, ARaisedTopRaisesHitPointsAndOnlyAHitBringsThemDownToALowerOne) {
+    BattleUnit& unit = Left(0);
+    unit.AddBuff(BuffType::MaxHpRate, 1.5, 2);
+    EXPECT_EQ(unit.GetMaxHp(), 150);
+    EXPECT_EQ(unit.GetHp(), 150);
+    unit.RemoveBuff(BuffType::MaxHpRate);
+    EXPECT_EQ(unit.GetMaxHp(), 100);
+    EXPECT_EQ(unit.GetHp(), 150);
+    EXPECT_EQ(Hit(unit, 10, Right(0)), 10);
+    EXPECT_EQ(unit.GetHp(), 100);
+
+    // Running out in a tick is not being removed: the top stays raised.
+    unit.AddBuff(BuffType::MaxHpRate, 2, 1);
+    unit.ApplyBuffEffect();
+    EXPECT_EQ(unit.GetMaxHp(), 200);
+    EXPECT_EQ(unit.GetHp(), 200);
+}
