@@ -74,7 +74,7 @@ public:
 
     void Pump() {
         if (!lockstep) {
-            while (!waiting.empty()) StartNext();
+            while (!waiting.empty() && running.size() < kMostRunning) StartNext();
             Advance();
             return;
         }
@@ -127,6 +127,10 @@ private:
         curl_multi_remove_handle(multi, transfer->easy);
         return transfer;
     }
+
+    /// Each transfer holds a connection, which is a file of the process's own, so however many are
+    /// asked for, only so many run at once and the rest wait their turn.
+    static constexpr size_t kMostRunning = 16;
 
     CURLM* multi = nullptr;
     std::deque<std::unique_ptr<HttpTransfer>> waiting;

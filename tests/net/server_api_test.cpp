@@ -132,6 +132,31 @@ TEST_F(Session, EventsFollowTheCallbackAndOutliveItsOwnerButNotAnError) {
     EXPECT_THAT(TakeHeard(), ElementsAre("saved", "Ahoy", "Ahoy", "failed"));
 }
 
+TEST_F(Session, LikeServerEventsAreHeardOnceAndOnlyAHundredAreRead) {
+    Listen(Api(), {"Ahoy", "Belay", "Late"});
+    message::Tick::Down queue;
+    for (int i = 0; i < 50; ++i) {
+        queue.add_events()->set_type("Ahoy");
+        queue.add_events()->set_type("Belay");
+    }
+    for (int i = 0; i < 1000; ++i) queue.add_events()->set_type("Late");
+    Script({ResponseVo{.events = queue.SerializeAsString()}.ToJson(), "{}"});
+    Save();
+    EXPECT_THAT(TakeHeard(), ElementsAre("saved", "Ahoy", "Belay"));
+}
+
+TEST_F(Session, AServerThatAsksForTheMailOnEveryAnswerHasItLoadedOneAtATime) {
+    message::Tick::Down queue;
+    for (int i = 0; i < 1000; ++i) queue.add_events()->set_type("MailLoad");
+    Script({ResponseVo{.events = queue.SerializeAsString()}.ToJson()});
+    // The second and third saves are answered while the mail is on its way: it is loaded once
+    // more after it, and its own answers ask for nothing new.
+    Save();
+    Save();
+    Save();
+    EXPECT_THAT(Asked(), ElementsAre("DataSet", "DataSet", "DataSet", "MailLoad", "MailLoad"));
+}
+
 TEST_F(Session, APageStopsWaitingAfterTheTimeOutButAnUploadDoesNot) {
     std::promise<void> release;
     scripted.emplace([released = release.get_future().share()](auto&, httplib::Response& response) {

@@ -1,5 +1,11 @@
 #include "platform/http.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
 #include <thread>
 
@@ -83,6 +89,31 @@ TEST_F(HttpTest, InLockstepAnswersKeepTheirOrderAndAFollowUpWaitsAFrame) {
     EXPECT_THAT(heard, ElementsAre("ok /slow", "ok /fast"));
     Http::Pump();
     EXPECT_EQ(heard.back(), "ok /later");
+}
+
+TEST_F(HttpTest, HoweverManyTransfersAreAskedForOnlySixteenConnect) {
+    // A socket that never accepts: its backlog counts the connections made to it.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 128), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+
+    Http::SetTimeOut(2s);
+    for (int i = 0; i < 40; ++i) Http::Post(&owner, url, "", {}, Note());
+    for (int frame = 0; frame < 20; ++frame) {
+        Http::Pump();
+        std::this_thread::sleep_for(10ms);
+    }
+    fcntl(listener, F_SETFL, O_NONBLOCK);
+    int connected = 0;
+    for (int peer; (peer = accept(listener, nullptr, nullptr)) >= 0; ++connected) close(peer);
+    EXPECT_EQ(connected, 16);
+    close(listener);
+    Http::Settle();
+    EXPECT_EQ(heard.size(), 40u);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "net/client/server_api.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "base/codecs.h"
 #include "base/log.h"
 #include "config/localization.h"
@@ -25,6 +28,8 @@ struct ServerAPI::Request {
     std::string method;
     std::string data;
     OnAnswer cb;
+    /// The server event whose listener sent it, if one did.
+    std::string startedBy;
     bool isResend = false;
     int64_t sendTime = 0;
 };
@@ -110,6 +115,8 @@ void ServerAPI::SendToServerWithTimeOut(Owner* owner, std::string method, std::s
 
 void ServerAPI::Post(Request request) {
     if (!IsOnline() && !request.IsLogin()) return;
+    if (request.startedBy.empty()) request.startedBy = hearing;
+    if (!request.startedBy.empty()) ++reloads[request.startedBy].inFlight;
 
     RequestVo record{.data = RequestFrame{request.method, request.data}.ToBase64(),
                      .userId = std::max<int64_t>(uid, 0),
@@ -128,6 +135,11 @@ void ServerAPI::Post(Request request) {
 }
 
 void ServerAPI::OnTransferEnded(const Request& request, bool ok, const std::string& text) {
+    Answer(request, ok, text);
+    EndReload(request.startedBy);
+}
+
+void ServerAPI::Answer(const Request& request, bool ok, const std::string& text) {
     const int64_t duration = Tools::GetSystemTimeInSeconds() - request.sendTime;
     const std::optional<ResponseVo> answer = ok ? ResponseVo::FromJson(text) : std::nullopt;
     if (!answer) {
@@ -153,7 +165,7 @@ void ServerAPI::OnTransferEnded(const Request& request, bool ok, const std::stri
 void ServerAPI::Dispatch(const Request& request, const ResponseVo& answer) {
     if (answer.code == ServerCode::OK) {
         request.cb(answer);
-        return EmitServerEvents(answer.events);
+        return EmitServerEvents(answer.events, request.startedBy);
     }
     if (answer.code == ServerCode::NEED_LOGIN) {
         isOnline = false;
@@ -178,11 +190,38 @@ void ServerAPI::RenewSessionAndResend(Request request) {
     });
 }
 
-void ServerAPI::EmitServerEvents(const std::string& serialized) {
+void ServerAPI::EmitServerEvents(const std::string& serialized, const std::string& startedBy) {
     message::Tick::Down queue;
     if (!queue.ParseFromString(serialized)) return;
-    for (const message::MsgEvent& event : queue.events()) {
-        Log::Info("服务器事件=>{}", event.type());
-        Emit(event.type());
+    // Events carry nothing but the list to load again, so one of each kind says all that many do.
+    std::vector<std::string> kinds;
+    const int read = std::min(queue.events_size(), kMostServerEvents);
+    for (const message::MsgEvent& event : queue.events() | std::views::take(read))
+        if (std::ranges::find(kinds, event.type()) == kinds.end()) kinds.push_back(event.type());
+    if (queue.events_size() > read)
+        Log::Warn("An answer carried {} server events; the first {} are heard", queue.events_size(),
+                  read);
+    for (const std::string& kind : kinds) {
+        // The answer to a reload is the list that its event asked for, read after the event.
+        if (kind != startedBy) HearServerEvent(kind);
     }
+}
+
+void ServerAPI::HearServerEvent(const std::string& kind) {
+    if (const auto reload = reloads.find(kind); reload != reloads.end()) {
+        reload->second.isHeardAgain = true;
+        return;
+    }
+    Log::Info("服务器事件=>{}", kind);
+    const std::string outer = std::exchange(hearing, kind);
+    Emit(kind);
+    hearing = outer;
+}
+
+void ServerAPI::EndReload(const std::string& kind) {
+    const auto reload = reloads.find(kind);
+    if (reload == reloads.end() || --reload->second.inFlight > 0) return;
+    const bool isHeardAgain = reload->second.isHeardAgain;
+    reloads.erase(reload);
+    if (isHeardAgain) HearServerEvent(kind);
 }

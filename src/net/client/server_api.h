@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ public:
     static inline std::string ServerUrl;
     /// Seconds that a page waits for an answer.
     static inline int TimeOut = 10;
+    /// The server events that one answer may carry; an honest server sends a handful, and the
+    /// rest are dropped unheard.
+    static constexpr int kMostServerEvents = 100;
 
     // The session.
 
@@ -169,13 +173,26 @@ private:
 
     void Post(Request request);
     void OnTransferEnded(const Request& request, bool ok, const std::string& text);
+    void Answer(const Request& request, bool ok, const std::string& text);
     void Dispatch(const Request& request, const ResponseVo& answer);
     void RenewSessionAndResend(Request request);
-    void EmitServerEvents(const std::string& serialized);
+    void EmitServerEvents(const std::string& serialized, const std::string& startedBy = {});
+    void HearServerEvent(const std::string& kind);
+    void EndReload(const std::string& kind);
 
     int64_t uid = 0;
     std::string sessionId;
     int seqId = 1;
     bool isOnline = false;
     float tickLeftTime = TickTimeGap;
+    /// The requests that each server event's listeners sent and that are still on their way.
+    /// While there are any, the event heard again waits for them, and is then heard once, so that
+    /// a server that repeats itself costs one reload at a time, not one for each time it spoke.
+    struct Reload {
+        int inFlight = 0;
+        bool isHeardAgain = false;
+    };
+    std::map<std::string, Reload> reloads;
+    /// The server event whose listeners are running now.
+    std::string hearing;
 };
