@@ -21,6 +21,11 @@ struct RewardData {
     int FIELD(param);
     RewardState FIELD(state, RewardState::Unlocked);
 
+    /// The most that one reward may pay: the tables are checked to stay below 2^31 as the build
+    /// packs them, and a count of diamonds ends there, so a larger amount from elsewhere is no
+    /// reward but a forgery or a slip.
+    static constexpr double kMostAmount = 2147483647;
+
     RewardData() = default;
     RewardData(PropType type, double num, int param = 0)
         : propType(type), propNum(num), param(param) {}

@@ -168,6 +168,15 @@ TEST_F(Mail, TemplatesFillTheirTextsAndABadOneLeavesTheMailBlank) {
         {R"("type":3)", R"({"score":"many"})", "", false},
         {R"("type":3)", "{broken", "", false},
         {R"("type":4,"attachment":"1002:lots")", "", "", false},
+        // No reward of the tables comes near 2^31, which they are checked against as they are
+        // packed: beyond it an amount is a forgery, or a slip that pays for ever.
+        {R"("type":4,"attachment":"1002:1e300")", "", "", false},
+        {R"("type":4,"attachment":"1002:9223372036854775807")", "", "", false},
+        {R"("type":4,"attachment":"1001:1e300")", "", "", false},
+        {R"("type":4,"attachment":"1003:10000000;1003:1e18")", "", "", false},
+        {R"("type":4,"attachment":"1002:2147483648")", "", "", false},
+        {R"("type":4,"attachment":"1002:-1")", "", "", false},
+        {R"("type":4,"attachment":"1003:2147483647")", "", "{ver} {seasonId}", true},
         {R"("type":4},"2":{"templateId":1,"type":4,"attachment":"1002:1")", "", "{ver} {seasonId}",
          true},
     };

@@ -59,8 +59,14 @@ bool FillVersionUpdate(MailItemVo& mail, const MailConfig& config) {
 bool FillFromTemplate(MailItemVo& mail, const MailConfig& config, const MailLang& texts,
                       const std::string& pms) {
     const std::optional<RewardList> attachment = ParseRewards(config.attachment, ';', ':');
-    const auto isDebt = [](const RewardData& reward) { return reward.propNum < 0; };
-    if (!attachment || std::ranges::any_of(*attachment, isDebt)) return false;
+    if (!attachment) return false;
+    for (const RewardData& reward : *attachment) {
+        if (reward.propNum < 0 || reward.propNum > RewardData::kMostAmount) {
+            Log::Warn("Mail template {} pays {} of {}, which no reward can be", config.templateId,
+                      reward.propNum, static_cast<int>(reward.propType));
+            return false;
+        }
+    }
     mail.type = static_cast<MailType>(config.type);
     mail.title = texts.title;
     mail.content = texts.context;
