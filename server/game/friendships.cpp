@@ -19,7 +19,7 @@ constexpr size_t kMaxPendingRequests = 100;
 /// be invited earn nothing.
 constexpr int kStageOfAPlayer = 3;
 /// What one inviter can earn in a day; the invitations beyond count on the days after.
-constexpr int64_t kInvitationsPerDay = 5;
+constexpr int64_t kInvitationsPerDay = ConstDefine::InvitationsPerDay;
 
 }  // namespace
 

@@ -111,6 +111,9 @@ struct ConstDefine {
     static const RewardData friendSendGift;
     static const RewardData InvateReward;
     static const RewardData InvateRewardTop3;  ///< On top, for the first three friends invited.
+    /// Invitations that count for one inviter on a UTC day; the server counts the rest on the
+    /// days after, and the game pays no more than that whatever list it is shown.
+    static constexpr int InvitationsPerDay = 5;
 
     // The shop, the profile and events.
     static constexpr int PackEntryStageLimit = 6;

@@ -1,5 +1,6 @@
 #include "net/friends/friends_mgr.h"
 
+#include "app/user_vo.h"
 #include "net_fixture.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/reward_data.h"
@@ -129,6 +130,32 @@ TEST_F(Friends, EveryInvitationPaysOnceAndTheFirstThreePayMore) {
     Ping();
     EXPECT_EQ(InBag(ConstDefine::InvateRewardTop3), 60);
     EXPECT_EQ(InBag(ConstDefine::InvateReward), 7);
+}
+
+TEST_F(Friends, AServersListOfTenThousandInvitationsPaysNoMoreThanADaysWorth) {
+    message::FriendLoad::Down load;
+    for (int i = 0; i < 10'000; ++i) load.add_invitedfriends()->set_playerid(i + 1);
+    const std::string whole = ResponseVo{.data = load.SerializeAsString()}.ToJson();
+    load.mutable_invitedfriends()->DeleteSubrange(4, 9'996);
+    const std::string four = ResponseVo{.data = load.SerializeAsString()}.ToJson();
+    Game::user->SetInviteId(100'000'099);
+    Script({whole});
+    Unlock();
+    EXPECT_EQ(InBag(ConstDefine::InvateRewardTop3), 60);
+    EXPECT_EQ(InBag(ConstDefine::InvateReward), 6) << "one's own and five invitations";
+    EXPECT_EQ(Game::user->Data().friendVo.inviteCollectedCount, 5);
+
+    // A list that shrinks and grows again on the same day pays again only as the day allows.
+    Script({four, whole});
+    Model().LoadFriends(this, {});
+    Model().LoadFriends(this, {});
+    Http::Settle();
+    EXPECT_EQ(InBag(ConstDefine::InvateReward), 6);
+    Clock::Advance(Clock::kDay);
+    Model().LoadFriends(this, {});
+    Http::Settle();
+    EXPECT_EQ(InBag(ConstDefine::InvateReward), 11) << "the list is paid on over the days";
+    EXPECT_EQ(InBag(ConstDefine::InvateRewardTop3), 60);
 }
 
 /// A game that has not been started yet.

@@ -8,6 +8,7 @@
 #include "net/proto/gm.pb.h"
 #include "net/proto/mail.pb.h"
 #include "support/game_test.h"
+#include "support/scripted_server.h"
 #include "support/test_server.h"
 
 using testing::ElementsAre;
@@ -58,6 +59,29 @@ protected:
         return std::exchange(heard, {});
     }
 
+    /// From now on the game talks to a server that gives these answers in turn, the last for ever.
+    void Script(std::vector<std::string> answers) {
+        scripted.emplace(
+            [this, answers](const httplib::Request& request, httplib::Response& response) {
+                const std::scoped_lock lock(mutex);
+                response.set_content(answers[std::min(asked.size(), answers.size() - 1)],
+                                     "application/json");
+                asked.push_back(
+                    RequestFrame::FromBase64(RequestVo::FromJson(request.body)->data)->method);
+            });
+        asked.clear();
+        NetUtils::UseServer(scripted->url);
+    }
+    /// The operations that the scripted server was asked for.
+    std::vector<std::string> Asked() {
+        Http::Settle();
+        const std::scoped_lock lock(mutex);
+        return asked;
+    }
+
     TestServer host;
     std::vector<std::string> heard;
+    std::mutex mutex;
+    std::vector<std::string> asked;
+    std::optional<ScriptedServer> scripted;
 };

@@ -13,7 +13,6 @@
 #include "events/event_rank_vo.h"
 #include "net_fixture.h"
 #include "platform/platform.h"
-#include "support/scripted_server.h"
 #include "support/throwaway_certificate.h"
 #include "ui/tip_mgr.h"
 
@@ -23,25 +22,6 @@ using enum ServerCode;
 
 class Session : public NetFixture {
 protected:
-    /// From now on the game talks to a server that gives these answers in turn, the last for ever.
-    void Script(std::vector<std::string> answers) {
-        scripted.emplace(
-            [this, answers](const httplib::Request& request, httplib::Response& response) {
-                const std::scoped_lock lock(mutex);
-                response.set_content(answers[std::min(asked.size(), answers.size() - 1)],
-                                     "application/json");
-                asked.push_back(
-                    RequestFrame::FromBase64(RequestVo::FromJson(request.body)->data)->method);
-            });
-        asked.clear();
-        NetUtils::UseServer(scripted->url);
-    }
-    std::vector<std::string> Asked() {
-        Http::Settle();
-        const std::scoped_lock lock(mutex);
-        return asked;
-    }
-
     static std::string LoginAnswer() {
         message::Login::Down down;
         down.mutable_res()->set_userid(kMyId);
@@ -57,9 +37,6 @@ protected:
     }
 
     const std::string kNeedLogin = R"({"code":1006})";
-    std::mutex mutex;
-    std::vector<std::string> asked;
-    std::optional<ScriptedServer> scripted;
 };
 
 TEST_F(Session, SurvivesARestartOfTheServerUnnoticed) {

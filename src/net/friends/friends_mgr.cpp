@@ -1,10 +1,15 @@
 #include "net/friends/friends_mgr.h"
 
+#include <climits>
+
+#include "base/clock.h"
+
 #include "net/client/server_api.h"
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/reward_data.h"
 #include "shell/const_define.h"
 #include "shell/game.h"
+#include "shell/tools.h"
 #include "shell/user.h"
 #include "ui/tip_mgr.h"
 
@@ -129,9 +134,16 @@ void FriendsMgr::GrantInvitationRewards() {
     // Adding to the bag may save, so each reward is marked as paid before it is.
     if (Game::user->InviteId() > 0 && !std::exchange(data->beInviteCollected, true))
         PutInBag(ConstDefine::InvateReward);
-    const int invited = static_cast<int>(invitedFriends.size());
-    for (int position = std::exchange(data->inviteCollectedCount, invited); position < invited;
-         ++position) {
+    // The list is the server's word, and a list shorter than before is taken as it stands; but no
+    // list pays more in a day than the server can count in one, so the rest wait for the next.
+    const int invited = static_cast<int>(std::min<size_t>(invitedFriends.size(), INT_MAX));
+    data->inviteCollectedCount = std::min(data->inviteCollectedCount, invited);
+    const int64_t today = Clock::UtcDayNumber(Tools::GetSystemTimeInSeconds());
+    if (std::exchange(data->inviteRewardDay, today) != today) data->invitesRewardedToday = 0;
+    while (data->inviteCollectedCount < invited &&
+           data->invitesRewardedToday < ConstDefine::InvitationsPerDay) {
+        const int position = data->inviteCollectedCount++;
+        ++data->invitesRewardedToday;
         if (position < kTopInvitations) PutInBag(ConstDefine::InvateRewardTop3);
         PutInBag(ConstDefine::InvateReward);
     }
