@@ -26,11 +26,26 @@ struct Reckoning {
         return milliseconds + (Clock::SteadyMilliseconds() - steadyMilliseconds);
     }
 };
-/// The server's time at its latest login answer.
+/// The server's time at its latest login answer that the game believed.
 std::optional<Reckoning> server;
+/// A login answer at the start that the device's clock could not vouch for, until the record's
+/// stamp, the other thing that the game has seen, is there to judge it by.
+std::optional<Reckoning> unproven;
 /// Where a game bound to a distant server stands while that server is out of reach: its record's
 /// stamp, the last moment that the server's time, and the time played since, took it to.
 std::optional<Reckoning> stamp;
+
+/// How far a server's time may lie from the device's clock, or from the time that the game goes
+/// by. Behind it, a month: a device set ahead to hurry the days is what the server corrects.
+/// Ahead of it, a day, a zone set wrong: a time further on would pay every day between at once,
+/// and then hold the game still there once the server is out of reach.
+constexpr int64_t kMostBehindMilliseconds = int64_t{31} * Clock::kDay * 1000;
+constexpr int64_t kMostAheadMilliseconds = int64_t{Clock::kDay} * 1000;
+
+bool IsNear(int64_t milliseconds, int64_t anchor) {
+    return milliseconds >= anchor - kMostBehindMilliseconds &&
+           milliseconds <= anchor + kMostAheadMilliseconds;
+}
 
 int64_t SourceMilliseconds() {
     if (server) return server->Now();
@@ -49,6 +64,17 @@ int64_t TrustedTime::NowMilliseconds() {
 
 void TrustedTime::KeepFrom(int64_t seconds) {
     isKept = true;
+    if (const std::optional<Reckoning> answer = std::exchange(unproven, std::nullopt)) {
+        if (IsNear(answer->Now(), seconds * 1000)) {
+            Log::Info("The server's time is the record's, whatever the device's clock says");
+            server = answer;
+        } else {
+            Log::Warn(
+                "The server's time lies {} s from the record's stamp too; the game keeps "
+                "to the record's",
+                answer->Now() / 1000 - seconds);
+        }
+    }
     // The server has said what time it is, and the record's stamp may come from a clock that ran
     // ahead of it.
     if (server) return;
@@ -72,7 +98,17 @@ void TrustedTime::HearServer(int64_t serverSeconds) {
     // An answer before the record is kept sets the time, back too, and the record is brought back
     // to it as it loads. Once the record is in play, the managers go by its marks, so a later
     // answer only moves the time forward: the drift, or the absence that the stamp left unpaid.
-    server = Reckoning{serverSeconds * 1000, Clock::SteadyMilliseconds()};
+    const Reckoning answer{serverSeconds * 1000, Clock::SteadyMilliseconds()};
+    // A broken or hostile server is not believed beyond what the device's clock, or the time
+    // that the game already goes by, makes plausible; the game keeps to what it trusted before.
+    if (IsNear(answer.milliseconds, Clock::NowMilliseconds()) ||
+        (isKept && IsNear(answer.milliseconds, NowMilliseconds()))) {
+        server = answer;
+        return;
+    }
+    Log::Warn("The server's time lies {} s from the device's clock; the game keeps to its own",
+              serverSeconds - Clock::NowSeconds());
+    if (!isKept) unproven = answer;
 }
 
 bool TrustedTime::IsBoundToServer() {
@@ -88,5 +124,6 @@ void TrustedTime::Forget() {
     isKept = false;
     isServerDistant = false;
     server.reset();
+    unproven.reset();
     stamp.reset();
 }

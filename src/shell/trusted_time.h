@@ -8,7 +8,8 @@
 /// stamps into the record, and a clock set back stands still there until the device passes it
 /// again. A game server of our own that the game reached over the network knows better than the
 /// device: from its login answer at the start on, the server's time decides, also when it lies
-/// behind what the game has seen. While such a server is out of reach, the device's clock decides
+/// behind what the game has seen, as long as its time is plausible beside the device's clock or
+/// the game's own. While such a server is out of reach, the device's clock decides
 /// nothing either: the time runs on from the record's stamp by the steady clock, so that a clock
 /// set ahead pays no day that the server would not. The server inside the game's own process
 /// reads the device's clock, so its time decides nothing.

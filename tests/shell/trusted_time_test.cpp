@@ -74,6 +74,34 @@ TEST_F(TrustedTimeTest, AGameBoundToAServerOutOfReachRunsOnFromItsStampAlone) {
     EXPECT_EQ(TrustedTime::NowSeconds(), kMonday + 20 * kDay);
 }
 
+// A server's time is believed near the device's clock, a month behind it to a day ahead, or as near
+// to the record's stamp; otherwise the game goes by its stamp as if the server were out of reach.
+TEST_F(TrustedTimeTest, AServersTimeIsBelievedOnlyNearTheDevicesClockOrTheRecords) {
+    constexpr int64_t kLast32Bits = 2'147'483'647;
+    const struct {
+        const char* what;
+        int64_t device, stamp, server, expected;
+    } cases[] = {
+        {"the end of 32 bits", kMonday, kMonday - kDay, kLast32Bits, kMonday - kDay},
+        {"a device set ahead", kMonday, kMonday - kDay, kMonday - 20 * kDay, kMonday - 20 * kDay},
+        {"a server far behind", kMonday, kMonday - kDay, kMonday - 40 * kDay, kMonday - kDay},
+        {"two days ahead of both", kMonday, kMonday, kMonday + 2 * kDay, kMonday},
+        {"a device set far back", kMonday - 400 * kDay, kMonday, kMonday + 600, kMonday + 600},
+        {"past 2038, honestly", 2'150'000'000, 2'149'990'000, 2'150'000'030, 2'150'000'030},
+    };
+    for (const auto& [what, device, stamp, server, expected] : cases) {
+        TrustedTime::Forget();
+        Clock::UseVirtual(device);
+        TrustedTime::TakeServerTimes(true);
+        TrustedTime::HearServer(server);
+        TrustedTime::KeepFrom(stamp);
+        EXPECT_EQ(TrustedTime::NowSeconds(), expected) << what;
+        // Nor is a login in mid-play that the time the game goes by cannot vouch for.
+        TrustedTime::HearServer(kLast32Bits);
+        EXPECT_EQ(TrustedTime::NowSeconds(), expected) << what;
+    }
+}
+
 TEST_F(TrustedTimeTest, TheServerInsideTheGameReadsTheDevicesClockAndDecidesNothing) {
     TrustedTime::TakeServerTimes(false);
     TrustedTime::HearServer(kMonday - 10 * kDay);
@@ -115,6 +143,40 @@ TEST_F(GameTest, AGameOnADistantServerGoesByTheServersTimeFromItsNextMidnight) {
     EXPECT_EQ(Game::signInMgr->GetCanClaimDayNum(), 1);
     EXPECT_TRUE(Game::vipMgr->GetVip().ClaimReward());
     EXPECT_EQ(Game::user->Data().vip.vipEndTime, kDeviceWas + 30 * kDay);
+}
+
+// A server that says it is the last second of 32 bits neither pays the days up to it nor holds the
+// game there once it is out of reach, or once the game plays alone.
+TEST_F(GameTest, AServerAtTheEndOf32BitsMovesTheGamesTimeNowhere) {
+    TestServer server;
+    server.options.clock = [] { return int64_t{2'147'483'647}; };
+    server.Start();
+    options.offline = false;
+    options.serverUrl = server.url;
+    UserVo record;
+    record.stage = 5;
+    record.signInVo = {.curId = SignInMgr::defaultSignInId, .day = 3};
+    record.lastSavedTime = kMonday - kDay;
+    options.startRecord = record.ToText();
+    const auto now = [] { return Tools::GetSystemTimeInSeconds(); };
+    EarlierRun([&] {
+        Boot();
+        EXPECT_LT(now(), kMonday);
+        EXPECT_EQ(Game::signInMgr->GetCanClaimDayNum(), 0);
+        Play(60);
+    });
+    options.startRecord.clear();
+    server.Stop();
+    Clock::Advance(Clock::kHour);
+    EarlierRun([&] {
+        Boot();
+        EXPECT_LT(now(), kMonday) << "on from the record's stamp, out of the server's reach";
+    });
+    options.offline = true;
+    Clock::Advance(Clock::kHour);
+    Boot();
+    EXPECT_GE(now(), kMonday + 2 * Clock::kHour) << "by the device's clock, playing alone";
+    EXPECT_LT(now(), kMonday + 3 * Clock::kHour);
 }
 
 /// A daily gift, and how to take all of it that is due now.

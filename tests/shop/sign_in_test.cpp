@@ -1,3 +1,4 @@
+#include "app/user_vo.h"
 #include "base/clock.h"
 #include "config/shop_tables.h"
 #include "shop/sign_in/sign_in_mgr.h"
@@ -48,6 +49,13 @@ TEST_F(SignIn, MidnightCountsOnceWhetherItIsHitOrMissed) {
     Clock::Advance(-5.0 * Clock::kDay);
     Play(1.1);
     EXPECT_EQ(Calendar().GetCanClaimDayNum(), 3);
+}
+
+TEST_F(SignIn, YearsAwayCountNoMoreDaysThanTheCalendarHasLeft) {
+    BootAt(3, 0);
+    Away(4033.0 * Clock::kDay);
+    EXPECT_EQ(Game::user->Data().signInVo.canClaimDayNum, SignInMgr::MaxSignInDay - 2);
+    EXPECT_EQ(Calendar().GetCanClaimDayNum(), SignInMgr::MaxSignInDay - 2);
 }
 
 TEST_F(SignIn, AFinishedCalendarIsReplacedTheNextDay) {

@@ -94,7 +94,11 @@ void SignInMgr::LoadCalendar() {
 
 void SignInMgr::CalcSignInClaimDayNum(int64_t daysBegun) {
     User& user = *Game::user;
-    signInVo->canClaimDayNum += static_cast<int>(daysBegun);
+    // Days beyond the calendar's last could never be claimed, and a clock far ahead would count
+    // past what the number holds.
+    const int64_t daysLeft = std::max(0, MaxSignInDay - GetCurDay() + 1);
+    signInVo->canClaimDayNum =
+        static_cast<int>(std::min(signInVo->canClaimDayNum + daysBegun, daysLeft));
     user.SetLastLoginDateTime(Tools::GetSystemTimeInSeconds());
     user.SetTodayLoginCount(daysBegun > 0 ? 1 : user.TodayLoginCount() + 1);
     if (daysBegun > 0) Emit(Event::CanClaimDayNumChange, GetCanClaimDayNum());
