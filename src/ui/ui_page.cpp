@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "ui/guide/guide_mgr.h"
 #include "ui/ui_root.h"
@@ -11,6 +12,10 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
+/// What a page or dialog has just put under the pointer takes no tap for this long: the moment a
+/// player needs to see it. Without it, a second quick click on a dialog's Buy lands on the cell
+/// that the closing dialog uncovers, and a third on the next dialog's Buy, unseen.
+constexpr double kSeenSeconds = 0.25;
 constexpr std::initializer_list<const char*> kTypeNames = {"Fixed", "Normal", "PopUp", "None"};
 constexpr std::initializer_list<const char*> kModeNames = {"DoNothing", "HideOther", "NeedBack",
                                                            "NoNeedBack"};
@@ -160,6 +165,7 @@ void UIPage::Open() {
 
 void UIPage::Active() {
     Node* view = GetNode();
+    if (!isActived || !view->IsActiveSelf()) Input::HoldTaps(*view, kSeenSeconds);
     view->SetTouchable(true);
     view->SetActive(true);
     isActived = true;
@@ -173,6 +179,7 @@ void UIPage::Hide() {
     m_data.reset();
     isActived = false;
     Node* view = GetNode();
+    if (view->IsActiveInHierarchy()) HoldUncovered();
     if (Fades() && view->IsActiveSelf()) {
         view->SetTouchable(false);
         Tweens::Kill(view);
@@ -187,6 +194,12 @@ void UIPage::Hide() {
     // Taken first, since the callback may open the page again and leave a new one.
     if (const auto onClosed = std::exchange(OnPageClosed, {})) onClosed();
     GuideMgr::Instance().CheckExcuteGuide();
+}
+
+void UIPage::HoldUncovered() const {
+    for (const UIPage* page : AllPages()) {
+        if (page != this && page->isActived) Input::HoldTaps(*page->GetNode(), kSeenSeconds);
+    }
 }
 
 bool UIPage::CheckIfNeedBack() const {

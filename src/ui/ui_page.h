@@ -141,6 +141,8 @@ private:
     bool Fades() const { return type == UIType::PopUp && !skipUIAnimation; }
     void AnchorView();
     void Open();
+    /// What lay under the page takes no tap for a moment, as a page just opened does.
+    void HoldUncovered() const;
     void ReportWrongData(const std::type_info& wanted) const;
 
     std::string pageName;

@@ -8,6 +8,7 @@
 #include "drive/sight.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
+#include "engine/scene/time.h"
 #include "engine/window/window.h"
 #include "platform/http.h"
 #include "platform/platform.h"
@@ -89,7 +90,25 @@ void Player::Hold(Vec2 point, double seconds) {
     HoldWhile(point, [seconds] { Wait(seconds); });
 }
 
+void Player::LookAt(Vec2 point) {
+    WaitUntil([point] { return !Input::AreTapsHeldAt(point); }, kControlPatience);
+}
+
+void Player::Clicks(Vec2 point, int count, double apart) {
+    for (int click = 0; click < count; ++click) {
+        const double pressedAt = Time::UnscaledNow();
+        Input::PointerDown(Input::kMouseFinger, point);
+        Frame();
+        Input::PointerUp(Input::kMouseFinger, point);
+        Frame();
+        if (click + 1 < count)
+            WaitUntil([&] { return Time::UnscaledNow() - pressedAt >= apart; }, apart);
+    }
+    Frame();
+}
+
 void Player::HoldWhile(Vec2 point, const std::function<void()>& meanwhile) {
+    LookAt(point);
     Input::PointerDown(Input::kMouseFinger, point);
     Frame();
     meanwhile();
@@ -99,6 +118,7 @@ void Player::HoldWhile(Vec2 point, const std::function<void()>& meanwhile) {
 }
 
 void Player::Drag(Vec2 from, Vec2 to) {
+    LookAt(from);
     Input::PointerDown(Input::kMouseFinger, from);
     Frame();
     for (int frame = 1; frame <= kDragFrames; ++frame) {

@@ -29,7 +29,11 @@ public:
     /// Plays until the condition holds, and answers whether it did in time.
     static bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
+    /// Waits, as a player does, for what is under the point to take taps: a page just opened
+    /// takes none for a moment.
     static void Tap(Vec2 point);
+    /// Clicks on and on without looking, each press that long after the one before.
+    static void Clicks(Vec2 point, int count, double apart);
     /// Gives the control a moment to appear and come to rest. See `Sight::FindControl`.
     static void Tap(std::string_view selector);
     static Vec2 Reach(std::string_view selector);
@@ -44,6 +48,9 @@ public:
     static void Away(double seconds);
 
     static void Shot(const std::filesystem::path& file);
+    /// Plays until what lies under the point takes taps.
+    static void LookAt(Vec2 point);
+
     /// The whole save record.
     static Json Record();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/draw/draw_order.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -42,6 +43,30 @@ Node* DraggableFrom(Node* node, Vec2 direction) {
     return node;
 }
 
+/// A subtree that takes no press until a moment of real time.
+struct HeldTaps {
+    Handle<const Node> subtree;
+    double until = 0;
+    double seconds = 0;
+};
+
+std::vector<HeldTaps>& HeldSubtrees() {
+    static std::vector<HeldTaps> held;
+    std::erase_if(held, [](const HeldTaps& each) {
+        return !each.subtree || each.until <= Time::UnscaledNow();
+    });
+    return held;
+}
+
+/// The hold on the node, if a press on it would be lost now.
+HeldTaps* HoldOn(const Node* node) {
+    if (!node) return nullptr;
+    for (HeldTaps& each : HeldSubtrees()) {
+        if (node->IsInside(each.subtree.Get())) return &each;
+    }
+    return nullptr;
+}
+
 /// What one finger is doing to the interface.
 class Finger {
 public:
@@ -63,6 +88,10 @@ private:
     void Press() {
         touched = NodeOf(DrawOrder::Pick(touch.position));
         pressed = ControlFrom(touched.Get());
+        if (HeldTaps* hold = HoldOn(pressed.Get())) {
+            hold->until = std::max(hold->until, Time::UnscaledNow() + hold->seconds);
+            pressed = nullptr;
+        }
         if (Input::Focus() && Input::Focus()->GetNode() != pressed.Get()) Input::SetFocus(nullptr);
         Hover(pressed.Get());
         Send(pressed.Get(), &PointerHandler::OnPointerDown, touch);
@@ -306,6 +335,31 @@ std::vector<ReachableControl> Input::ReachableControls() {
         if (const auto reached = Reach(order, placed, control)) controls.push_back(*reached);
     }
     return controls;
+}
+
+void Input::HoldTaps(const Node& subtree, double seconds) {
+    const double until = Time::UnscaledNow() + seconds;
+    std::vector<HeldTaps>& held = HeldSubtrees();
+    const auto same =
+        std::ranges::find(held, &subtree, [](const HeldTaps& each) { return each.subtree.Get(); });
+    if (same == held.end()) {
+        held.push_back({&subtree, until, seconds});
+    } else {
+        same->until = std::max(same->until, until);
+        same->seconds = seconds;
+    }
+}
+
+bool Input::AreTapsHeld(const Node& node) {
+    return HoldOn(&node) != nullptr;
+}
+
+bool Input::AreTapsHeldAt(Vec2 position) {
+    return HoldOn(ControlAt(position)) != nullptr;
+}
+
+bool Input::AnyTapsHeld() {
+    return !HeldSubtrees().empty();
 }
 
 KeyboardHandler* Input::Focus() {

@@ -100,6 +100,15 @@ public:
     /// Back to front.
     static std::vector<ReachableControl> ReachableControls();
 
+    /// The subtree takes no press for that many seconds of real time: what has just come under
+    /// the pointer is not pressed before it could be seen. A press in that time is lost, and holds
+    /// the subtree as long again, since a player clicking on and on has not looked yet.
+    static void HoldTaps(const Node& subtree, double seconds);
+    /// Whether a press on the node would be lost now.
+    static bool AreTapsHeld(const Node& node);
+    static bool AreTapsHeldAt(Vec2 position);
+    static bool AnyTapsHeld();
+
     static KeyboardHandler* Focus();
     static void SetFocus(KeyboardHandler* handler);
     static bool IsTyping() { return Focus() != nullptr; }

@@ -153,6 +153,11 @@ void Script::Act(const std::string& command, Words& words) {
     } else if (command == "tap") {
         Player::Tap(words.NextIsNumber() ? words.Point()
                                          : Player::Reach(ReplaceAll(words.RawRest(), "\"", "")));
+    } else if (command == "clicks") {
+        // Without waiting for what comes under the pointer: a player who clicks on and on.
+        const Vec2 place = ReadPlace(words);
+        const int count = int(words.Number());
+        Player::Clicks(place, count, words.Duration());
     } else if (command == "repeat") {
         Repeat(words);
     } else if (command == "follow") {
@@ -172,7 +177,10 @@ void Script::Act(const std::string& command, Words& words) {
     } else if (command == "type") {
         Player::Type(words.Rest());
     } else if (command == "key") {
-        Input::Key(ReadKey(words));
+        const EditKey key = ReadKey(words);
+        // A player reads a page that has just opened before pressing a key on it.
+        Player::WaitUntil([] { return !Input::AnyTapsHeld(); }, kExpectPatience);
+        Input::Key(key);
         Player::Frame();
     } else if (command == "shake") {
         Input::Shake();

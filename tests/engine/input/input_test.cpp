@@ -118,3 +118,23 @@ TEST_F(InputTest, TheWheelScrollsListsAndPinchesElsewhere) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, AHeldSubtreeLosesPressesUntilTheyPauseForItsWhile) {
+    Show(R"(<Box size="fill"><Box name="page"><Box name="b" class="Button" size="200"/></Box>
+              <Box name="c" class="Button" size="100" x="400"/></Box>)");
+    Listen("b");
+    Input::HoldTaps(*Find<Button>("b").GetNode()->Parent(), 0.25);
+    EXPECT_TRUE(Input::AreTapsHeldAt(At("b")));
+    EXPECT_FALSE(Input::AreTapsHeldAt(At("c")));
+    // Clicking on and on keeps it held: each lost press holds it as long again.
+    for (int click = 0; click < 8; ++click) {
+        Tap("b");
+        Scene::Run(0.1f);
+    }
+    EXPECT_EQ(Heard(), "");
+    EXPECT_TRUE(Input::AnyTapsHeld());
+    Scene::Run(0.2f);
+    EXPECT_FALSE(Input::AnyTapsHeld());
+    Tap("b");
+    EXPECT_EQ(Heard(), "down up click exit ");
+}
