@@ -67,7 +67,8 @@ Game::BattleResult TakeScreenForBattle(Game::BattleResult result) {
 
     return [=](bool isWin) {
         camera->SetOrthographicSize(lastSize);
-        camera->SetCameraPosition(lastPos);
+        // The window may have been resized during the battle, and shows more or less of the sea.
+        camera->SetCameraPosition(camera->CheckBounds(lastPos, lastSize));
         camera->SetEnabled(true);
         UIPage::PopAllPage();
         // Before the caller hears of it, since it may go straight into the next battle.

@@ -183,6 +183,9 @@ void BuildingViewMgr::FrameBuildings() const {
     }
     if (hasPvpRankRock && pvpRankRock) extent = extent.Including(pvpRankRock->WorldPosition());
     Game::cameraController->SetViewRect(extent.min + kViewInset, extent.max - kViewInset);
+    std::vector<Vec2> islands;
+    for (const BuildingView* view : buildingViews) islands.push_back(view->Position());
+    Game::cameraController->SetIslands(std::move(islands));
 }
 
 std::vector<Rect> BuildingViewMgr::SignsInWorld() const {

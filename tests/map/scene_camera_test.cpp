@@ -100,6 +100,30 @@ TEST_F(SceneCameraTest, OnlyADisabledControllerLeavesTheBounds) {
     EXPECT_EQ(camera->CameraPosition().y, 50);
 }
 
+TEST_F(SceneCameraTest, TheCameraStopsWhereAnIsletStillShowsWithRoomAroundIt) {
+    // Two islets on a diagonal leave the corners of their bounds open sea.
+    camera->SetViewRect({0, 0}, {30, 30});
+    camera->SetIslands({{0, 0}, {30, 30}});
+    const Vec2 halfView =
+        Scene::ScreenSize() * (camera->OrthographicSize() / Scene::ScreenSize().y);
+    const auto shows = [&](Vec2 at, Vec2 islet) {
+        const Vec2 off = islet - at;
+        return std::abs(off.x) <= halfView.x - 2 + 1e-4f &&
+               std::abs(off.y) <= halfView.y - 2 + 1e-4f;
+    };
+    for (const Vec2 asked : {Vec2{30, -10}, Vec2{-40, 35}, Vec2{60, 60}, Vec2{15, 15}}) {
+        const Vec2 at = camera->CheckBounds(asked);
+        EXPECT_TRUE(shows(at, {0, 0}) || shows(at, {30, 30})) << asked.x << " " << asked.y;
+    }
+    // Where an islet shows already, the camera goes where it is asked.
+    EXPECT_EQ(camera->CheckBounds({3, -1}), Vec2(3, -1));
+    // Swiped far into the open corner, it ends beside the nearer islet.
+    for (int swipe = 0; swipe < 5; ++swipe) Swipe(kMiddle, {-1500, 800}, 10);
+    Scene::Run(2);
+    EXPECT_TRUE(shows(camera->CameraPosition(), {0, 0}) ||
+                shows(camera->CameraPosition(), {30, 30}));
+}
+
 /// A sign of one by a half world units, and a bar of 120 pixels across the screen's top.
 class KeepClearTest : public SceneCameraTest {
 protected:

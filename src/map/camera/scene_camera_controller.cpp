@@ -30,6 +30,9 @@ constexpr float kFollowShare = 0.1f;
 constexpr float kClearRoom = 16;
 /// Closer than this, in world units, a sign is where it should be.
 constexpr float kClearEnough = 0.01f;
+/// World units between an islet's middle and the screen's edge, at the least: enough of the islet
+/// shows for the player to see where the island is.
+constexpr float kIslandShown = 2;
 /// Places looked at on each side of the nearest rest, along each axis.
 constexpr int kRestSteps = 8;
 /// Screen pixels that a panel or a sign may move by, as a button pulses or a bubble pops up,
@@ -83,7 +86,27 @@ Vec2 SceneCameraController::CheckBounds(Vec2 pos, float orthoSize) const {
         if (high < low) std::tie(low, high) = std::pair(viewRect.min[axis], viewRect.max[axis]);
         pos[axis] = pos[axis] < low ? low : std::min(pos[axis], high);
     }
-    return pos;
+    return WithAnIslandInView(pos, halfView);
+}
+
+/// The view rectangle alone leaves its corners open: the islands make a diamond, and a corner of
+/// the rectangle around it is a whole screen of sea. So the camera also stays where an islet
+/// shows, and goes to the nearest such place from where it was asked to go.
+Vec2 SceneCameraController::WithAnIslandInView(Vec2 pos, Vec2 halfView) const {
+    if (islands.empty()) return pos;
+    const Vec2 reach{std::max(halfView.x - kIslandShown, 0.0f),
+                     std::max(halfView.y - kIslandShown, 0.0f)};
+    Vec2 nearest = pos;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const Vec2 island : islands) {
+        const Vec2 seen{std::clamp(pos.x, island.x - reach.x, island.x + reach.x),
+                        std::clamp(pos.y, island.y - reach.y, island.y + reach.y)};
+        const float distance = Distance(pos, seen);
+        if (distance >= nearestDistance) continue;
+        nearest = seen;
+        nearestDistance = distance;
+    }
+    return nearest;
 }
 
 // Moves made by the game
@@ -255,7 +278,8 @@ void SceneCameraController::StopGliding() {
 }
 
 void SceneCameraController::KeepInBounds() {
-    if (OrthographicSize() == lastCameraSize) return;
+    if (OrthographicSize() == lastCameraSize && Scene::ScreenSize() == lastScreenSize) return;
+    lastScreenSize = Scene::ScreenSize();
     lastCameraSize = std::clamp(OrthographicSize(), kSmallestSize, maxOthographicSize);
     SetOrthographicSize(lastCameraSize);
     SetCameraPosition(CheckBounds(CameraPosition()));

@@ -19,9 +19,12 @@ public:
     static constexpr float maxOthographicSize = 15;
 
     void SetViewRect(Vec2 leftbottom, Vec2 rightup) { viewRect = {leftbottom, rightup}; }
+    /// Where the islets lie. However the map is dragged or zoomed, one of them stays in view.
+    void SetIslands(std::vector<Vec2> places) { islands = std::move(places); }
     /// Leaves the point alone while the controller is disabled.
     Vec2 CheckBounds(Vec2 pos) const;
-    /// The camera may go half a view beyond the view rectangle.
+    /// The camera may go half a view beyond the view rectangle, but no further than keeps the
+    /// middle of an islet on the screen, with room around it.
     Vec2 CheckBounds(Vec2 pos, float orthoSize) const;
 
     /// With `isBlockControl` the controller is disabled until the camera is there.
@@ -97,12 +100,16 @@ private:
     void AutoMove();
     void StopGliding();
     void KeepInBounds();
+    Vec2 WithAnIslandInView(Vec2 pos, Vec2 halfView) const;
     void KeepFramedClear();
     double SecondsSincePinch() const;
 
     /// Two or three islets are in view.
     float defaultCameraSize = 7.5f;
     Rect viewRect;
+    std::vector<Vec2> islands;
+    /// The window's size when the bounds were last applied: a narrower one shows less of the sea.
+    Vec2 lastScreenSize;
     Animation move;
     Animation zoom;
     Handle<Node> followedTarget;

@@ -13,6 +13,7 @@
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "map/building_info_view.h"
+#include "map/building_view.h"
 #include "map/camera/camera_keep_clear.h"
 #include "modes/conquest/ui/conquest_scene.h"
 #include "shell/game.h"
@@ -93,6 +94,22 @@ std::vector<std::string> CoveredSigns() {
     return covered;
 }
 
+/// Where the middles of the islets of the buildings lie on the screen.
+std::vector<Vec2> IsletsOnScreen() {
+    std::vector<Vec2> places;
+    for (const BuildingView* view : Scene::World()->GetAllInChildren<BuildingView>()) {
+        if (view->GetNode()->IsActiveInHierarchy())
+            places.push_back(view->GetNode()->ScreenPosition());
+    }
+    return places;
+}
+
+bool IsAnIsletShown() {
+    const Rect screen{{}, Scene::ScreenSize()};
+    return std::ranges::any_of(IsletsOnScreen(),
+                               [&](Vec2 place) { return screen.Contains(place); });
+}
+
 }  // namespace
 
 std::optional<Condition> ReadLookCondition(const std::string& kind, Words& words) {
@@ -106,6 +123,16 @@ std::optional<Condition> ReadLookCondition(const std::string& kind, Words& words
         if (!words.Accept("clear")) throw Failure("write \"signs clear\"");
         return Condition{[] { return CoveredSigns().empty(); },
                          [] { return Join(CoveredSigns(), "; "); }};
+    }
+    if (kind == "island") {
+        if (!words.Accept("shown")) throw Failure("write \"island shown\"");
+        return Condition{IsAnIsletShown, [] {
+                             const Vec2 camera = Camera::Main()->GetNode()->WorldPosition();
+                             return fmt::format(
+                                 "no islet's middle is on the screen; the camera "
+                                 "stands at {} {}, its size {}",
+                                 camera.x, camera.y, Camera::Main()->OrthographicSize());
+                         }};
     }
     if (kind == "conquest") {
         const std::string what = words.Next();
