@@ -12,10 +12,6 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
-/// What a page or dialog has just put under the pointer takes no tap for this long: the moment a
-/// player needs to see it. Without it, a second quick click on a dialog's Buy lands on the cell
-/// that the closing dialog uncovers, and a third on the next dialog's Buy, unseen.
-constexpr double kSeenSeconds = 0.25;
 constexpr std::initializer_list<const char*> kTypeNames = {"Fixed", "Normal", "PopUp", "None"};
 constexpr std::initializer_list<const char*> kModeNames = {"DoNothing", "HideOther", "NeedBack",
                                                            "NoNeedBack"};

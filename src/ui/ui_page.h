@@ -121,6 +121,11 @@ public:
 
     void Configure(LayoutAttributes& attributes) final;
 
+    /// What a page or dialog has just put under the pointer takes no tap for this long: the moment
+    /// a player needs to see it. Without it, a second quick click on a dialog's Buy lands on the
+    /// cell that the closing dialog uncovers, and a third on the next dialog's Buy, unseen.
+    static constexpr double kSeenSeconds = 0.25;
+
     int id = -1;
     UIType type = UIType::Normal;
     UIMode mode = UIMode::DoNothing;

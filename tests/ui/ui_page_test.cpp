@@ -129,6 +129,7 @@ TEST_F(PageTest, APromptOpenedByAnAnswerKeepsItsCallbacks) {
             "Second?", [] { history += "yes"; }, [] { history += "no"; });
     });
     EXPECT_FALSE(Find("objBtnCancel").IsActiveSelf());
+    Scene::Run(0.3f);
     Tap("objBtnConfirm");
     Scene::Run(0.3f);
     EXPECT_TRUE(Find("objBtnCancel").IsActiveSelf());

@@ -1,7 +1,9 @@
 #include "ui/dialogs/confirm_dialog.h"
 
+#include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "ui/overlay.h"
+#include "ui/ui_page.h"
 
 REGISTER_COMPONENT(ConfirmDialog);
 
@@ -15,6 +17,8 @@ void ConfirmDialog::Show(const std::string& tipText, Answer actionCb) {
     dialog.actionCb = std::move(actionCb);
     dialog.cancelBtn->SetActive(true);
     dialog.SetActive(true);
+    // As a page does, the question takes no tap before it could be read.
+    Input::HoldTaps(*dialog.GetNode(), UIPage::kSeenSeconds);
 }
 
 void ConfirmDialog::ShowOnlyOkBtn(const std::string& tipText, Answer actionCb) {
