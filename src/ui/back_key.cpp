@@ -1,4 +1,4 @@
-// Escape goes back, as a phone's back key does.
+// Escape goes back, as a phone's back key does, and Enter says yes.
 
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
@@ -48,8 +48,33 @@ public:
 
 REGISTER_COMPONENT(BackKey);
 
+/// Marks a dialog's confirming button, which Enter presses: `<Button class="PressedByEnter"/>`.
+class PressedByEnter : public Component {};
+
+REGISTER_COMPONENT(PressedByEnter);
+
+/// Enter presses the confirming button of whatever lies on top, as Escape presses its red one:
+/// the uppermost marked button that a finger could reach now. Nothing else answers the key, so a
+/// page of many Buy buttons buys nothing by it.
+class ConfirmKey : public Component {
+public:
+    void Update() override {
+        if (!Input::ConfirmPressed()) return;
+        const std::vector<ReachableControl> controls = Input::ReachableControls();
+        for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+            if (!control->node->Get<PressedByEnter>()) continue;
+            Input::PointerDown(kBackFinger, control->point);
+            Input::PointerUp(kBackFinger, control->point);
+            return;
+        }
+    }
+};
+
+REGISTER_COMPONENT(ConfirmKey);
+
 }  // namespace
 
 void UIRoot::ListenForBackKey() {
     if (!root->Get<BackKey>()) root->Add<BackKey>();
+    if (!root->Get<ConfirmKey>()) root->Add<ConfirmKey>();
 }

@@ -153,6 +153,7 @@ public:
     float wheel = 0;
     bool isShaken = false;
     bool isBackPressed = false;
+    bool isConfirmPressed = false;
 
     std::vector<Finger> fingers;
     std::vector<Touch> touches;
@@ -218,11 +219,12 @@ private:
     }
 
     void Type() {
-        isBackPressed = false;
+        isBackPressed = isConfirmPressed = false;
         for (const auto& keystroke : std::exchange(keystrokes, {})) {
             // Escape with no field to leave means going back, as a phone's back key does.
             const auto* key = std::get_if<EditKey>(&keystroke);
             if (!focus && key && *key == EditKey::Escape) isBackPressed = true;
+            if (!focus && key && *key == EditKey::Enter) isConfirmPressed = true;
             if (!focus) continue;
             if (const auto* text = std::get_if<std::string>(&keystroke))
                 focus->OnTextTyped(*text);
@@ -294,6 +296,10 @@ void Input::Key(EditKey key) {
 
 bool Input::BackPressed() {
     return InputState::Instance().isBackPressed;
+}
+
+bool Input::ConfirmPressed() {
+    return InputState::Instance().isConfirmPressed;
 }
 
 void Input::Shake() {

@@ -85,6 +85,9 @@ public:
     /// Whether Escape was pressed in this frame with no field taking the keys: the player wants
     /// to go back.
     static bool BackPressed();
+    /// Whether Enter was pressed in this frame with no field taking the keys: the player says yes
+    /// to what lies on top.
+    static bool ConfirmPressed();
 
     static const std::vector<Touch>& Touches();
     static Vec2 PointerPosition();
