@@ -31,8 +31,6 @@ constexpr float kReelStartStep = 0.15f;
 /// Of a reel's turn: when its faces blur, and when they are sharp again as it slows.
 constexpr float kBlurFrom = 0.1f;
 constexpr float kBlurTo = 0.8f;
-/// How far apart the reels stand, for prizes that fly from them.
-constexpr float kReelSpacing = 300;
 constexpr float kTipDelay = 1;
 constexpr float kTipFade = 0.1f;
 constexpr float kTipStays = 3;
@@ -262,8 +260,11 @@ void Slot::ReelStopped(int reel, const SlotSpin& spin, const std::function<void(
 
 void Slot::FlyPayouts(const SlotSpin& spin) {
     const Vec2 middle = RewardFlyMgr::PlaceOf(*reels);
+    // Where the reel stands on this screen: a fixed spacing in pixels put the first reel's prizes
+    // beyond the left edge of a small window.
     const auto reelPlace = [&](int reel) {
-        return middle + Vec2{kReelSpacing * static_cast<float>(reel - 1), 0};
+        return reel < std::ssize(slotGroups) ? RewardFlyMgr::PlaceOf(*slotGroups[reel]->GetNode())
+                                             : middle;
     };
     std::vector<std::pair<const RewardData*, Vec2>> flights;
     for (const SlotSpin::Payout& payout : spin.payouts) {
