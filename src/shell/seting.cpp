@@ -1,5 +1,6 @@
 #include "shell/seting.h"
 
+#include "engine/window/window.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -11,6 +12,9 @@ const std::array<std::pair<const char*, bool*>, 3> kSwitches{{
     {"IsOpenMusic", &Seting::IsOpenMusic},
     {"IsOpenVibrate", &Seting::IsOpenVibrate},
 }};
+
+/// Off until the player asks for it: a window opened over the whole desktop unasked is rude.
+constexpr const char* kFullScreenKey = "IsFullScreen";
 
 }  // namespace
 
@@ -28,6 +32,7 @@ bool Seting::IsLanguage(const std::string& code) {
 
 void Seting::Load() {
     for (const auto& [key, isOn] : kSwitches) *isOn = Platform::PlainStore().GetInt(key, 1) == 1;
+    Window::SetFullScreen(Platform::PlainStore().GetInt(kFullScreenKey, 0) == 1);
     Language =
         Platform::PlainStore().GetString(kLanguageKey, LanguageOf(Platform::GetDevice().Locale()));
     if (!IsLanguage(Language)) Language = "en";
@@ -35,5 +40,6 @@ void Seting::Load() {
 
 void Seting::Save() {
     for (const auto& [key, isOn] : kSwitches) Platform::PlainStore().SetInt(key, *isOn ? 1 : 0);
+    Platform::PlainStore().SetInt(kFullScreenKey, Window::IsFullScreen() ? 1 : 0);
     Platform::PlainStore().SetString(kLanguageKey, Language);
 }

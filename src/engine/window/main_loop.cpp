@@ -40,7 +40,17 @@ Seconds SinceBoot() {
     return Seconds(double(time.tv_sec) + double(time.tv_nsec) * 1e-9);
 }
 
+/// F11, or Alt with Enter, as in most desktop games and players.
+bool TogglesFullScreen(const SDL_Keysym& key) {
+    const bool isEnter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (isEnter && (key.mod & KMOD_ALT));
+}
+
 void FeedKey(const SDL_KeyboardEvent& event) {
+    if (TogglesFullScreen(event.keysym)) {
+        if (!event.repeat) Window::ToggleFullScreen();
+        return;
+    }
     const SDL_Keycode key = event.keysym.sym;
     for (const auto& [code, editKey] : kEditKeys) {
         if (key == code) Input::Key(editKey);

@@ -29,6 +29,8 @@ Window::Window(const std::string& title, Vec2 size)
     : Window(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
     SDL_SetWindowMinimumSize(handle, int(kSmallestSize.x), int(kSmallestSize.y));
     SDL_GL_SetSwapInterval(1);
+    shown = this;
+    ShowFullScreen();
     Scene::SetScreenSize(PixelSize());
 }
 
@@ -55,9 +57,20 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags) {
 }
 
 Window::~Window() {
+    if (shown == this) shown = nullptr;
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(handle);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    isFullScreen = fullScreen;
+    if (shown) shown->ShowFullScreen();
+}
+
+void Window::ShowFullScreen() const {
+    // The desktop's own mode: no change of resolution, and a quick way back to the window.
+    SDL_SetWindowFullscreen(handle, isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 Vec2 Window::ParseSize(std::string_view text) {

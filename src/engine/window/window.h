@@ -21,6 +21,12 @@ public:
     /// Lets a process without a display draw into render textures, from now until it ends.
     static void OpenUnseen();
 
+    /// Whether the game fills the screen: the player's wish, kept while no window shows it, and
+    /// granted to the window that opens.
+    static bool IsFullScreen() { return isFullScreen; }
+    static void SetFullScreen(bool fullScreen);
+    static void ToggleFullScreen() { SetFullScreen(!isFullScreen); }
+
     Vec2 PixelSize() const;
     /// From the system's window coordinates to screen pixels with y up.
     Vec2 ToScreen(Vec2 point) const;
@@ -28,6 +34,12 @@ public:
 
 private:
     Window(const std::string& title, Vec2 size, unsigned flags);
+
+    void ShowFullScreen() const;
+
+    static inline bool isFullScreen = false;
+    /// The window that the player sees, if one is open.
+    static inline Window* shown = nullptr;
 
     SDL_Window* handle = nullptr;
     void* context = nullptr;

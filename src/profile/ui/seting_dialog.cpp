@@ -1,5 +1,6 @@
 #include "profile/ui/seting_dialog.h"
 
+#include "engine/window/window.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -27,7 +28,7 @@ void SetingDialog::Refresh() {
     textToken->SetText("Token:" + Tools::GetToken(Game::user->Uid()));
     musicGo->SetIsOnWithoutNotify(Seting::IsOpenMusic);
     soundGo->SetIsOnWithoutNotify(Seting::IsOpenSound);
-    vibrateGo->SetIsOnWithoutNotify(Seting::IsOpenVibrate);
+    fullScreenGo->SetIsOnWithoutNotify(Window::IsFullScreen());
     textLanguage->SetText(ChangeLanguageDialog::dictName.Get(Seting::Language));
 }
 
@@ -44,8 +45,8 @@ void SetingDialog::OnSoundClicked(bool isOn) {
     Seting::IsOpenSound = isOn;
 }
 
-void SetingDialog::OnVirateClicked(bool isOn) {
-    Seting::IsOpenVibrate = isOn;
+void SetingDialog::OnFullScreenClicked(bool isOn) {
+    Window::SetFullScreen(isOn);
 }
 
 void SetingDialog::OnLanguageClicked() {

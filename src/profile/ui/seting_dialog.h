@@ -10,7 +10,7 @@ public:
 private:
     HANDLER(OnMusicClicked, bool);
     HANDLER(OnSoundClicked, bool);
-    HANDLER(OnVirateClicked, bool);
+    HANDLER(OnFullScreenClicked, bool);
     HANDLER(OnLanguageClicked);
     HANDLER(OnIdClicked);
     HANDLER(OnTokenClicked);
@@ -19,7 +19,8 @@ private:
 
     Bound<Toggle> musicGo{this, "musicGo"};
     Bound<Toggle> soundGo{this, "soundGo"};
-    Bound<Toggle> vibrateGo{this, "vibrateGo"};
+    /// A desktop has nothing to vibrate, but a window to fill.
+    Bound<Toggle> fullScreenGo{this, "fullScreenGo"};
     Bound<Text> textLanguage{this, "textLanguage"};
     Bound<Text> idText{this, "idText"};
     Bound<Text> textToken{this, "textToken"};
