@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Starts the game server, makes it hold large answers and has a crowd read them a byte at a time,
-while a newcomer logs in: prints the newcomer's login times and the server's memory.
+or has a crowd post it large bodies, while a newcomer logs in: prints the newcomer's login times
+and the server's memory.
 
     bench/slow_readers.py [SERVER] [--answer ranks|history|save|friends] [--seconds 30]
+                          [--honest-reader RATE] [--honest-reads 3]
+    bench/slow_readers.py [SERVER] --bodies spaces|array|badsign [--tls] [--seconds 20]
 
 Accounts come from 127.0.0.1 to 127.0.0.8, twenty from each at most, as one address may make in
 an hour; the newcomer comes from 127.0.0.9. Every connection goes to the server on loopback.
@@ -13,6 +16,19 @@ an hour; the newcomer comes from 127.0.0.9. Every connection goes to the server 
 - `save`: players with the largest save, and all of it.
 - `friends`: a player whom 100 players with the largest teams have asked to be friends, and
   every list of the friends' page at once.
+
+With `--honest-reader`, a player from 127.0.0.10 reads that answer of its own at RATE bytes a
+second, now and then while the crowd reads, and says whether it came whole.
+
+With `--bodies`, no answer is made ready: 32 connections from each address post bodies of 4 MiB
+as fast as the server takes them, and start again once answered or dropped, while the newcomer
+logs in every 4 s. No account is needed for them.
+
+- `spaces`: a ping padded out with spaces.
+- `array`: a JSON array of two million zeros.
+- `badsign`: a request whose data is 4 MiB of Base64 with a wrong signature.
+
+`--tls` has the server speak HTTPS, with a certificate made for the run, and everyone with it.
 """
 
 import argparse
@@ -21,6 +37,8 @@ import hashlib
 import json
 import os
 import socket
+import ssl
+import statistics
 import subprocess
 import tempfile
 import threading
@@ -31,6 +49,7 @@ from pathlib import Path
 GAME_ID = 10
 ADDRESSES = [f"127.0.0.{i}" for i in range(1, 9)]
 NEWCOMER = "127.0.0.9"
+HONEST = "127.0.0.10"
 ACCOUNTS_PER_ADDRESS = 20
 TEAM_BYTES = 64 << 10
 REPORT_BYTES = 64 << 10
@@ -40,6 +59,17 @@ READERS_PER_ADDRESS = 32
 READ_EVERY = 0.5
 # A small window, so that the server soon has to wait for the reader.
 RECEIVE_BUFFER = 4096
+HONEST_WINDOW = 64 << 10
+BODY_BYTES = 4 << 20
+LOGIN_EVERY = 4.0
+# How the sockets of a run speak: None for plain HTTP, or a client's TLS context.
+TLS = None
+
+
+def connect(port, address, timeout):
+    sock = socket.create_connection(("127.0.0.1", port), timeout=timeout,
+                                    source_address=(address, 0))
+    return TLS.wrap_socket(sock, server_hostname="127.0.0.1") if TLS else sock
 
 
 # --- protobuf, as much as these requests need ---------------------------------------------------
@@ -135,8 +165,7 @@ def post_bytes(body, host="harbour"):
 
 def call(port, account, method, message=b"", timeout=60):
     """The answer's code and its data, over a connection of its own from the account's address."""
-    with socket.create_connection(("127.0.0.1", port), timeout=timeout,
-                                  source_address=(account.address, 0)) as sock:
+    with connect(port, account.address, timeout) as sock:
         sock.sendall(post_bytes(account.body(method, message)))
         answer = bytearray()
         while chunk := sock.recv(1 << 16):
@@ -323,6 +352,128 @@ class SlowReaders:
             sock.close()
 
 
+# --- a crowd of large bodies -----------------------------------------------------------------
+
+def flood_body(kind):
+    """A body of 4 MiB at most, of one of the kinds that the server is to refuse cheaply."""
+    if kind == "spaces":
+        body = Account("nobody", NEWCOMER).body("Tick")
+        return body + b" " * (BODY_BYTES - len(body))
+    if kind == "array":
+        return b"[" + b",".join([b"0"] * 2_000_000) + b"]"
+    data = base64.b64encode(os.urandom(BODY_BYTES // 4 * 3 - 300)).decode()
+    return json.dumps({"data": data, "userId": 0, "method": None, "sessionId": None,
+                       "sign": "0" * 32, "sid": 1, "gameId": GAME_ID}).encode()
+
+
+class BodyFlood:
+    """Connections from each address that post a large body as fast as the server takes it,
+    read whatever it answers and post again."""
+
+    def __init__(self, port, body):
+        self.port, self.request = port, post_bytes(body)
+        self.stop = threading.Event()
+        self.posted = self.answered = self.failed = 0
+        self.threads = [threading.Thread(target=self.run, args=(address,), daemon=True)
+                        for address in ADDRESSES for _ in range(READERS_PER_ADDRESS)]
+
+    def run(self, address):
+        while not self.stop.is_set():
+            try:
+                with connect(self.port, address, 10) as sock:
+                    sock.sendall(self.request)
+                    self.posted += 1
+                    while sock.recv(1 << 16):
+                        pass
+                    self.answered += 1
+            except OSError:
+                self.failed += 1
+                time.sleep(0.01)
+
+
+def play_bodies(port, process, arguments):
+    body = flood_body(arguments.bodies)
+    print(f"{arguments.bodies}: bodies of {len(body):,} bytes"
+          f"{', over HTTPS' if TLS else ''}")
+    flood = BodyFlood(port, body)
+    for thread in flood.threads:
+        thread.start()
+    peak = memory_of(process.pid)
+    logins = []
+    start = time.monotonic()
+    end = start + arguments.seconds
+    next_login = start + 1
+    while time.monotonic() < end and process.poll() is None:
+        now = memory_of(process.pid)
+        peak = max(peak, now)
+        if time.monotonic() >= next_login:
+            next_login += LOGIN_EVERY
+            newcomer = Account(f"newcomer-{len(logins)}", NEWCOMER)
+            began = time.monotonic()
+            tries, code = 0, None
+            # As a game would, it tries again when its connection is dropped.
+            while code != 0 and time.monotonic() - began < 30:
+                tries += 1
+                try:
+                    code = log_in(port, newcomer, timeout=30)
+                except (OSError, ValueError):
+                    code = None
+            logins.append(time.monotonic() - began)
+            print(f"login {len(logins)}: {logins[-1]:.2f} s, {tries} tries; server {now[0]} MB,"
+                  f" {now[2]} threads")
+        time.sleep(0.05)
+    alive = process.poll() is None
+    flood.stop.set()
+    for thread in flood.threads:
+        thread.join(15)
+    print(f"bodies posted: {flood.posted}, answered: {flood.answered}, failed: {flood.failed}")
+    print(f"newcomer's logins: slowest {max(logins):.2f} s, median"
+          f" {statistics.median(logins):.2f} s")
+    if alive:
+        print(f"server memory: {memory_of(process.pid)[1]} MB at its highest")
+    else:
+        print(f"the server died, with {process.returncode}, at {peak[0]} MB last seen")
+
+
+class HonestReader:
+    """A player who reads an answer of their own at a steady pace, and tells whether it came
+    whole."""
+
+    def __init__(self, port, account, method, message, rate):
+        self.port, self.account, self.method, self.message = port, account, method, message
+        self.rate = rate
+
+    def read(self):
+        """The bytes of the answer's body that came, and how many it said that it had."""
+        sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        # A window that the system does not widen, as on a slow link, so that the server waits
+        # for the reader, who takes what it has been sent at its own pace.
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, HONEST_WINDOW)
+        sock.bind((HONEST, 0))
+        sock.settimeout(10)
+        sock.connect(("127.0.0.1", self.port))
+        with sock:
+            sock.sendall(post_bytes(self.account.body(self.method, self.message)))
+            answer = bytearray()
+            started = time.monotonic()
+            try:
+                while chunk := sock.recv(16 << 10):
+                    answer += chunk
+                    ahead = len(answer) / self.rate - (time.monotonic() - started)
+                    if ahead > 0:
+                        time.sleep(ahead)
+            except OSError:
+                pass
+        head_end = answer.find(b"\r\n\r\n")
+        if head_end < 0:
+            return 0, None
+        length = None
+        for line in answer[:head_end].decode(errors="replace").split("\r\n"):
+            if line.lower().startswith("content-length:"):
+                length = int(line.split(":", 1)[1])
+        return len(answer) - head_end - 4, length
+
+
 def memory_of(pid):
     status = Path(f"/proc/{pid}/status").read_text()
     values = dict(line.split(":", 1) for line in status.splitlines() if ":" in line)
@@ -349,21 +500,32 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("server", nargs="?", default="build/release/saltwind-server")
     parser.add_argument("--answer", choices=sorted(PREPARE), default="ranks")
-    parser.add_argument("--seconds", type=float, default=30)
+    parser.add_argument("--seconds", type=float)
     parser.add_argument("--logins", type=int, default=8, help="the newcomer's logins, spread out")
+    parser.add_argument("--honest-reader", type=float, metavar="RATE",
+                        help="bytes a second at which a player reads their own answer")
+    parser.add_argument("--honest-reads", type=int, default=3)
+    parser.add_argument("--bodies", choices=["spaces", "array", "badsign"])
+    parser.add_argument("--tls", action="store_true", help="speak HTTPS")
     arguments = parser.parse_args()
+    if arguments.seconds is None:
+        arguments.seconds = 20 if arguments.bodies else 30
 
     server = Path(arguments.server)
     with tempfile.TemporaryDirectory() as data, socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
         port = probe.getsockname()[1]
         probe.close()
-        process = subprocess.Popen([str(server), "--port", str(port), "--data-dir", data],
-                                   stdout=subprocess.PIPE, text=True)
+        command = [str(server), "--port", str(port), "--data-dir", data]
+        if arguments.tls:
+            command += make_certificate(Path(data))
+        process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
         try:
             if not process.stdout.readline().startswith("Listening"):
                 raise SystemExit("the server did not start")
-            urllib.request.urlopen(f"http://127.0.0.1:{port}/content/version.json", timeout=10)
+            if arguments.bodies:
+                play_bodies(port, process, arguments)
+                return
             before = memory_of(process.pid)
             started = time.monotonic()
             accounts, method, message = PREPARE[arguments.answer](port)
@@ -376,6 +538,17 @@ def main():
             readers = SlowReaders(port, accounts, method, message)
             readers.thread.start()
             time.sleep(2)
+            if arguments.honest_reader:
+                honest = HonestReader(port, accounts[-1], method, message, arguments.honest_reader)
+                whole = 0
+                for i in range(arguments.honest_reads):
+                    began = time.monotonic()
+                    got, said = honest.read()
+                    whole += got == said
+                    print(f"honest read {i + 1}: {got:,} of {said} bytes in"
+                          f" {time.monotonic() - began:.2f} s")
+                print(f"the honest reader at {arguments.honest_reader:,.0f} B/s had {whole} of"
+                      f" {arguments.honest_reads} whole")
             logins, peak = [], ready
             end = time.monotonic() + arguments.seconds
             gap = arguments.seconds / arguments.logins
@@ -408,6 +581,18 @@ def main():
         finally:
             process.terminate()
             process.wait(10)
+
+
+def make_certificate(folder):
+    """A certificate for 127.0.0.1 signed by itself, which every socket of the run trusts."""
+    global TLS
+    key, certificate = folder / "harbour.key", folder / "harbour.pem"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                    "ec_paramgen_curve:P-256", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                    "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", str(key), "-out",
+                    str(certificate)], check=True, capture_output=True)
+    TLS = ssl.create_default_context(cafile=str(certificate))
+    return ["--tls-cert", str(certificate), "--tls-key", str(key)]
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #include "server/guarded_http.h"
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <deque>
@@ -22,6 +24,26 @@ constexpr milliseconds kStopCheck{100};
 /// A thread that has served a connection waits this long for the next before it ends.
 constexpr milliseconds kLinger{2000};
 constexpr size_t kReadChunk = 4096;
+/// Of the connections that wait for a thread, so many of the longest waiting at most are looked
+/// at for one from an address that has none in hand.
+constexpr size_t kNewcomersLookedAt = 256;
+/// How often a body that waits for room looks again.
+constexpr milliseconds kRoomCheck{10};
+
+/// What the reader of a socket has taken of what was written to it: the rest is still on its way.
+size_t TakenOf(int sock, size_t written) {
+    int onItsWay = 0;
+    if (ioctl(sock, SIOCOUTQ, &onItsWay) != 0) return written;
+    return written - std::min(written, static_cast<size_t>(onItsWay));
+}
+
+/// How far a reader is behind `pace`, bytes a second, since `began`: below zero while it keeps
+/// ahead of it.
+double BehindPace(size_t taken, SteadyClock::time_point began, SteadyClock::time_point now,
+                  size_t pace) {
+    const double seconds = std::chrono::duration<double>(now - began).count();
+    return seconds * static_cast<double>(pace) - static_cast<double>(taken);
+}
 
 }  // namespace
 
@@ -38,7 +60,7 @@ public:
 
     void Add(std::string address, std::function<void()> task) {
         const std::scoped_lock lock(state->mutex);
-        state->waiting.push_back({std::move(address), std::move(task)});
+        state->waiting.push_back({std::move(address), std::move(task), SteadyClock::now()});
         if (state->waiting.size() <= state->idle)
             state->wake.notify_one();
         else if (state->live < state->most)
@@ -59,10 +81,26 @@ public:
         return !state->waiting.empty() || (state->live == state->most && state->idle == 0);
     }
 
+    /// True once a connection from an address that has none in hand has waited this long for a
+    /// thread: the crowd's own connections wait their turns among themselves.
+    bool HasNewcomerWaited(milliseconds wait) const {
+        const std::scoped_lock lock(state->mutex);
+        const auto now = SteadyClock::now();
+        // Connections are taken up out of turn, but those that came first are still the
+        // longest waiting. A few hundred of them are enough to tell.
+        size_t looked = 0;
+        for (const Waiting& waiting : state->waiting) {
+            if (now - waiting.since < wait || ++looked > kNewcomersLookedAt) return false;
+            if (!state->inHand.contains(waiting.address)) return true;
+        }
+        return false;
+    }
+
 private:
     struct Waiting {
         std::string address;
         std::function<void()> task;
+        SteadyClock::time_point since;
     };
 
     struct State {
@@ -150,26 +188,50 @@ private:
     std::unordered_map<std::string, size_t> counts;
 };
 
-/// The answers that connections hold for their readers, oldest first, and what they take.
+/// The answers that connections hold for their readers, and what they take. When they take too
+/// much, those whose readers are furthest behind a pace go first: by what each has taken for its
+/// time, not by age, so that a reader who keeps up keeps its answer however many dawdlers come
+/// after it.
 class AnswersInHand {
 public:
     struct Held {
         size_t bytes = 0;
+        int sock = -1;
+        SteadyClock::time_point began;
+        /// What the connection has written of it.
+        std::atomic<size_t> written = 0;
         std::atomic<bool> isDropped = false;
     };
 
-    /// Holds an answer, and has the oldest ones dropped while all of them take more than `most`.
-    std::shared_ptr<Held> Hold(size_t bytes, size_t most) {
+    /// Holds an answer that is to be written to `sock`, and has others dropped while all of them
+    /// take more than `most`.
+    std::shared_ptr<Held> Hold(size_t bytes, int sock, size_t most, size_t pace) {
         auto held = std::make_shared<Held>();
         held->bytes = bytes;
+        held->sock = sock;
+        held->began = SteadyClock::now();
         const std::scoped_lock lock(mutex);
         answers.push_back(held);
         total += bytes;
-        while (total > most && answers.front() != held) {
-            answers.front()->isDropped = true;
-            total -= answers.front()->bytes;
-            answers.pop_front();
+        if (total <= most) return held;
+        // Each socket stays open while its answer is held, so its queue can be asked about.
+        const auto now = SteadyClock::now();
+        std::vector<std::pair<double, size_t>> behind;
+        for (size_t i = 0; i + 1 < answers.size(); ++i) {
+            const Held& other = *answers[i];
+            behind.emplace_back(
+                BehindPace(TakenOf(other.sock, other.written), other.began, now, pace), i);
         }
+        // The furthest behind first, and of those as far behind, the oldest.
+        std::ranges::stable_sort(behind, std::greater{}, &std::pair<double, size_t>::first);
+        std::vector<bool> isDropped(answers.size());
+        for (const auto& [distance, i] : behind) {
+            if (total <= most) break;
+            answers[i]->isDropped = true;
+            total -= answers[i]->bytes;
+            isDropped[i] = true;
+        }
+        std::erase_if(answers, [&, i = size_t(0)](const auto&) mutable { return isDropped[i++]; });
         return held;
     }
 
@@ -183,7 +245,38 @@ public:
 
 private:
     std::mutex mutex;
-    std::deque<std::shared_ptr<Held>> answers;
+    std::vector<std::shared_ptr<Held>> answers;
+    size_t total = 0;
+};
+
+/// What the bodies of the requests coming in take, all told.
+class BodiesInHand {
+public:
+    bool TryTake(size_t bytes, size_t most) {
+        const std::scoped_lock lock(mutex);
+        if (total + bytes > most) return false;
+        total += bytes;
+        return true;
+    }
+
+    void Give(size_t bytes) {
+        if (bytes == 0) return;
+        {
+            const std::scoped_lock lock(mutex);
+            total -= bytes;
+        }
+        freed.notify_all();
+    }
+
+    /// Returns once some room has been given back, or after `wait`.
+    void WaitForRoom(milliseconds wait) {
+        std::unique_lock lock(mutex);
+        freed.wait_for(lock, wait);
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable freed;
     size_t total = 0;
 };
 
@@ -222,13 +315,14 @@ bool NameOf(int (*name)(int, sockaddr*, socklen_t*), int sock, std::string& ip, 
 class GuardedStream : public httplib::Stream {
 public:
     GuardedStream(int socket, SSL* tls, const ConnectionLimits& limits,
-                  const ConnectionThreads& threads, AnswersInHand& answers,
+                  const ConnectionThreads& threads, AnswersInHand& answers, BodiesInHand& bodies,
                   const std::atomic<bool>& abandoned)
         : sock(socket),
           tls(tls),
           limits(limits),
           threads(threads),
           answers(answers),
+          bodies(bodies),
           abandoned(abandoned),
           takenUp(SteadyClock::now()),
           lastHeard(takenUp),
@@ -236,14 +330,36 @@ public:
           answerEnd(requestEnd + limits.answerDeadline) {}
     ~GuardedStream() override {
         if (answer) answers.Release(answer);
+        ReleaseBody();
     }
     GuardedStream(const GuardedStream&) = delete;
     GuardedStream& operator=(const GuardedStream&) = delete;
 
     void HoldAnswer(size_t bytes) {
         if (answer) answers.Release(answer);
-        answer = answers.Hold(bytes, limits.answersInHand);
+        answer = answers.Hold(bytes, sock, limits.answersInHand, limits.paceWhenCrowded);
+        answer->written = written;
     }
+
+    bool HoldBody(size_t bytes) {
+        const size_t counted = bytes - std::min(bytes, limits.bodyWithoutRoom);
+        while (counted > bodyHeld) {
+            if (bodies.TryTake(counted - bodyHeld, limits.bodiesInHand)) {
+                bodyHeld = counted;
+                break;
+            }
+            // Bodies that hold some room and wait for more could wait on one another for ever,
+            // were they not dropped in the end.
+            if (IsPast(std::min(requestEnd, takenUp + limits.slowWhenCrowded))) {
+                isCut = true;
+                return false;
+            }
+            bodies.WaitForRoom(kRoomCheck);
+        }
+        return true;
+    }
+
+    void ReleaseBody() { bodies.Give(std::exchange(bodyHeld, 0)); }
 
     bool Handshake() {
         for (;;) {
@@ -254,7 +370,13 @@ public:
     }
 
     bool is_readable() const override { return next < filled || WaitToRead(); }
-    bool is_writable() const override { return WaitToWrite(); }
+    /// The library asks before each piece of the answer, and gives up on the answer when told
+    /// no, so the answer is cut short here too.
+    bool is_writable() const override {
+        if (WaitToWrite()) return true;
+        isCut = true;
+        return false;
+    }
 
     ssize_t read(char* bytes, size_t size) override {
         if (next == filled && !Fill()) return -1;
@@ -266,9 +388,9 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        const ssize_t written = Write(bytes, size);
-        if (written < 0) isCut = true;
-        return written;
+        const ssize_t count = isCut ? -1 : Write(bytes, size);
+        if (count < 0) isCut = true;
+        return count;
     }
 
     /// True once the answer has been cut short.
@@ -370,29 +492,41 @@ private:
     }
 
     /// Waits until more of the answer can be written, until its deadline or, while every thread
-    /// is in hand, until the client has taken nothing for too long or has been too long about
-    /// its request and its answer: a slow reader holds its thread, and its answer, as long as a
-    /// slow sender would.
+    /// is in hand, until the reader is to make room: a slow reader holds its thread, and its
+    /// answer, as long as a slow sender would.
     bool WaitToWrite() const {
-        if (!isAnswering) {
-            isAnswering = true;
-            lastTaken = SteadyClock::now();
-        }
+        if (!isAnswering) BeginAnswer();
         for (;;) {
             if (answer && answer->isDropped) return false;
             const auto now = SteadyClock::now();
-            if (threads.IsCrowded() && (now - lastTaken >= limits.idleWhenCrowded ||
-                                        now - takenUp >= limits.slowWhenCrowded))
-                return false;
+            if (threads.IsCrowded() && IsToMakeRoom(now)) return false;
             if (Wait(POLLOUT, std::min(answerEnd, now + kStopCheck))) return true;
             if (IsPast(answerEnd)) return false;
         }
     }
 
+    /// True for a reader who has taken nothing for too long, or who has been in hand a while
+    /// and falls behind the pace, or keeps a newcomer waiting.
+    bool IsToMakeRoom(SteadyClock::time_point now) const {
+        if (now - lastTaken >= limits.idleWhenCrowded) return true;
+        if (now - takenUp < limits.slowWhenCrowded) return false;
+        return BehindPace(TakenOf(sock, written), answerBegan, now, limits.paceWhenCrowded) > 0 ||
+               threads.HasNewcomerWaited(limits.slowWhenCrowded);
+    }
+
     ssize_t Taken(ssize_t count) {
-        isAnswering = true;
-        if (count > 0) lastTaken = SteadyClock::now();
+        if (!isAnswering) BeginAnswer();
+        if (count > 0) {
+            lastTaken = SteadyClock::now();
+            written += static_cast<size_t>(count);
+            if (answer) answer->written = written;
+        }
         return count;
+    }
+
+    void BeginAnswer() const {
+        isAnswering = true;
+        lastTaken = answerBegan = SteadyClock::now();
     }
 
     /// Waits as TLS asks to while the request comes in, the handshake too.
@@ -426,14 +560,19 @@ private:
     const ConnectionThreads& threads;
     AnswersInHand& answers;
     std::shared_ptr<AnswersInHand::Held> answer;
+    BodiesInHand& bodies;
+    /// What the body holds of the bodies in hand.
+    size_t bodyHeld = 0;
     const std::atomic<bool>& abandoned;
     const SteadyClock::time_point takenUp;
     SteadyClock::time_point lastHeard;
     const SteadyClock::time_point requestEnd, answerEnd;
     /// When the client last took some of the answer, or when the answer began.
-    mutable SteadyClock::time_point lastTaken;
+    mutable SteadyClock::time_point lastTaken, answerBegan;
     mutable bool isAnswering = false;
-    bool isCut = false;
+    /// What has been written of the answer.
+    size_t written = 0;
+    mutable bool isCut = false;
 
     char buffer[kReadChunk];
     size_t next = 0, filled = 0;
@@ -451,7 +590,8 @@ GuardedHttpServer::GuardedHttpServer(const ConnectionLimits& limits, SSL_CTX* co
       tls(context, &SSL_CTX_free),
       threads(std::make_unique<ConnectionThreads>(limits.maxConnections)),
       perAddress(std::make_unique<AddressCounts>()),
-      answers(std::make_unique<AnswersInHand>()) {
+      answers(std::make_unique<AnswersInHand>()),
+      bodies(std::make_unique<BodiesInHand>()) {
     new_task_queue = [this] { return new OnTheListener(*threads); };
 }
 
@@ -464,6 +604,14 @@ void GuardedHttpServer::WidenBacklog() {
 
 void GuardedHttpServer::HoldAnswer(size_t bytes) {
     if (servedHere) servedHere->HoldAnswer(bytes);
+}
+
+bool GuardedHttpServer::HoldBody(size_t bytes) {
+    return !servedHere || servedHere->HoldBody(bytes);
+}
+
+void GuardedHttpServer::ReleaseBody() {
+    if (servedHere) servedHere->ReleaseBody();
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
@@ -492,7 +640,7 @@ void GuardedHttpServer::Serve(socket_t sock) {
     }
     bool isCut = false;
     {
-        GuardedStream stream(sock, connection, limits, *threads, *answers, abandoned);
+        GuardedStream stream(sock, connection, limits, *threads, *answers, *bodies, abandoned);
         if (!connection || stream.Handshake()) {
             bool closed = false;
             servedHere = &stream;

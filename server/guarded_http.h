@@ -13,6 +13,7 @@ namespace server {
 
 class AddressCounts;
 class AnswersInHand;
+class BodiesInHand;
 class ConnectionThreads;
 
 /// An HTTP server that a slow or endless client cannot hold up: each connection gets a thread of
@@ -35,8 +36,15 @@ public:
     void Abandon() { abandoned = true; }
 
     /// Counts the answer that a handler has made, of `bytes`, as held for its reader until the
-    /// connection ends, or until the answers in hand take too much and it is the oldest.
+    /// connection ends, or until the answers in hand take too much and it is furthest behind.
     void HoldAnswer(size_t bytes);
+
+    /// Has the body of the request in hand hold `bytes` from now on, as it comes in, and waits
+    /// for room for them among the bodies in hand. False once it has waited too long: the
+    /// connection is then dropped.
+    bool HoldBody(size_t bytes);
+    /// Lets go of what the body of the request in hand held.
+    void ReleaseBody();
 
 private:
     /// Runs on the listening thread: takes the connection on, or closes it at once.
@@ -48,6 +56,7 @@ private:
     std::unique_ptr<ConnectionThreads> threads;
     std::unique_ptr<AddressCounts> perAddress;
     std::unique_ptr<AnswersInHand> answers;
+    std::unique_ptr<BodiesInHand> bodies;
     std::atomic<bool> abandoned = false;
 };
 

@@ -85,13 +85,25 @@ struct ConnectionLimits {
     /// request at once. A connection from an address with fewer in hand waits for one such turn
     /// at most, so this is half of the second in which it is to be answered.
     std::chrono::milliseconds slowWhenCrowded{500};
+    /// While every thread is in hand, a reader that has been in hand `slowWhenCrowded` and has
+    /// taken less of its answer than this many bytes a second since it began is dropped too,
+    /// and one that keeps this pace is dropped only once a connection from an address with none
+    /// in hand has waited `slowWhenCrowded` for a thread. So a crowd of dawdlers makes way for
+    /// one another, and not for a player who reads steadily.
+    size_t paceWhenCrowded = 256 << 10;
     /// The answers that the server holds for their readers take this much at most all told:
-    /// beyond it, those longest in hand are dropped, so that slow readers cannot fill the
-    /// server's memory with answers. The largest answer takes about 2 MB.
+    /// beyond it, those furthest behind the pace above are dropped, so that slow readers cannot
+    /// fill the server's memory with answers. The largest answer takes about 2 MB.
     size_t answersInHand = 64 << 20;
     /// The system holds this much of an answer on its way at most, for each connection; the
     /// server holds the rest, under the bound above.
     int sendBuffer = 128 << 10;
+    /// The bodies of the requests that are coming in take this much at most all told, beyond
+    /// the first `bodyWithoutRoom` of each, which is always taken: a request of the game is a
+    /// few KB, the largest a save of about 1.4 MB. A body that finds no room waits for it until
+    /// `slowWhenCrowded` after its connection was taken up, and is then dropped.
+    size_t bodiesInHand = 32 << 20;
+    size_t bodyWithoutRoom = 64 << 10;
 };
 
 struct ServerOptions {

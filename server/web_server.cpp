@@ -15,6 +15,7 @@ using httplib::Response;
 
 constexpr const char* kGamePath = "/game/handle";
 constexpr size_t kMaxBodyBytes = 4 << 20;
+constexpr size_t kFirstBodyBytes = 64 << 10;
 /// An answer is written in pieces of this size at most.
 constexpr size_t kPieceBytes = 16 << 10;
 
@@ -32,14 +33,40 @@ httplib::Server::HandlerResponse RefuseStrayRequests(const Request& request, Res
 /// Errors travel with status 200 too: the game would not read the message of any other.
 void ServeGame(GameServer& game, GuardedHttpServer& http, const Request& request,
                Response& response, const httplib::ContentReader& read) {
+    // The body grows as it comes, doubling up to the length that it says, and holds room among
+    // the bodies in hand for what it holds.
+    const size_t said = request.has_header("Content-Length")
+                            ? request.get_header_value<uint64_t>("Content-Length")
+                            : kMaxBodyBytes;
+    const size_t most = std::min(said, kMaxBodyBytes);
     std::string body;
+    bool hasRoom = true;
     const bool isWhole = read([&](const char* bytes, size_t count) {
+        const size_t size = body.size() + count;
+        if (size > kMaxBodyBytes) return false;
+        if (size > body.capacity()) {
+            const size_t doubled = std::max(kFirstBodyBytes, 2 * body.capacity());
+            const size_t capacity = std::max(size, std::min(doubled, most));
+            hasRoom = http.HoldBody(capacity);
+            if (!hasRoom) return false;
+            // Reserved afresh: a string that grows may take twice what it is asked for.
+            std::string grown;
+            grown.reserve(capacity);
+            body = std::move(grown.append(body));
+        }
         body.append(bytes, count);
-        return body.size() <= kMaxBodyBytes;
+        return true;
     });
+    // Dropped, as a slow sender is.
+    if (!hasRoom) return;
+    std::optional<RequestVo> envelope = isWhole ? RequestVo::FromJson(body) : std::nullopt;
+    std::string().swap(body);
     ResponseVo answer =
-        isWhole ? game.Answer(body, request.remote_addr)
-                : ResponseVo::Failure(ServerCode::PARAMETER_ERROR, "The request is too large.");
+        !isWhole ? ResponseVo::Failure(ServerCode::PARAMETER_ERROR, "The request is too large.")
+        : envelope
+            ? game.Answer(std::move(*envelope), request.remote_addr)
+            : ResponseVo::Failure(ServerCode::PARAMETER_ERROR, "The request could not be read.");
+    http.ReleaseBody();
     response.status = 200;
     // The answer is held as its bytes until it has been read, however slowly, and its text is
     // made a piece at a time: a text made whole, and copied on its way, took several times the

@@ -66,9 +66,26 @@ void GameServer::LoadRules() {
 }
 
 ResponseVo GameServer::Answer(std::string_view body, const std::string& address) {
-    const std::optional<RequestVo> request = RequestVo::FromJson(body);
+    std::optional<RequestVo> request = RequestVo::FromJson(body);
     if (!request)
         return ResponseVo::Failure(ServerCode::PARAMETER_ERROR, "The request could not be read.");
+    return Answer(std::move(*request), address);
+}
+
+ResponseVo GameServer::Answer(RequestVo request, const std::string& address) {
+    // Decoding and hashing a request of a few MiB takes a while, and needs nothing of the game:
+    // done before the lock, a crowd of such requests keeps nobody else waiting.
+    const auto refuse = [&](ServerCode code, const char* message) {
+        ResponseVo answer = ResponseVo::Failure(code, message);
+        answer.sid = request.sid;
+        return answer;
+    };
+    const std::optional<RequestFrame> frame = RequestFrame::FromBase64(request.data);
+    if (!frame || request.gameId != ConstDefine::GameId)
+        return refuse(ServerCode::PARAMETER_ERROR, "The request could not be read.");
+    if (request.sign != request.Signature())
+        return refuse(ServerCode::SIGN_ERROR, "The request was damaged on its way.");
+    std::string().swap(request.data);
 
     const std::scoped_lock lock(mutex);
     world.now = world.options.clock();
@@ -76,34 +93,29 @@ ResponseVo GameServer::Answer(std::string_view body, const std::string& address)
     try {
         if (!hasRules) LoadRules();
         try {
-            world.db.Atomically([&] { answer = Serve(*request, address); });
+            world.db.Atomically([&] { answer = Serve(request, *frame, address); });
         } catch (const Refusal& refusal) {
             answer = ResponseVo::Failure(refusal.code, refusal.message);
-            if (refusal.event) players.Notify(request->userId, refusal.event);
+            if (refusal.event) players.Notify(request.userId, refusal.event);
         }
     } catch (const std::exception& error) {
         Log::Error("The game server failed: {}", error.what());
         answer = ResponseVo::Failure(ServerCode::INTERNAL_SERVER_ERROR,
                                      "The server is in trouble. Please try again later.");
     }
-    answer.sid = request->sid;
+    answer.sid = request.sid;
     return answer;
 }
 
-ResponseVo GameServer::Serve(const RequestVo& request, const std::string& address) {
-    const std::optional<RequestFrame> frame = RequestFrame::FromBase64(request.data);
-    Require(frame && request.gameId == ConstDefine::GameId, ServerCode::PARAMETER_ERROR,
-            "The request could not be read.");
-    Require(request.sign == request.Signature(), ServerCode::SIGN_ERROR,
-            "The request was damaged on its way.");
-
+ResponseVo GameServer::Serve(const RequestVo& request, const RequestFrame& frame,
+                             const std::string& address) {
     ResponseVo answer;
     PlayerId caller = request.userId;
-    if (frame->method == "Login") {
+    if (frame.method == "Login") {
         // A login carries the values of whichever session the game had last; they do not matter.
-        caller = LogIn(frame->message, address, answer);
+        caller = LogIn(frame.message, address, answer);
     } else {
-        const Operations::Handler& handler = operations.Find(frame->method);
+        const Operations::Handler& handler = operations.Find(frame.method);
         // Every request of a game has a number of its own, a resend too, so a number that comes
         // again is someone posting a request that they caught on its way.
         const ServerCode session = sessions.Use(caller, request.sessionId, request.sid, world.now);
@@ -111,7 +123,7 @@ ResponseVo GameServer::Serve(const RequestVo& request, const std::string& addres
         Require(session != ServerCode::REPEATED_MESSAGE, ServerCode::REPEATED_MESSAGE,
                 "This request has been answered already.");
         Admit(caller);
-        answer.data = handler(caller, frame->message);
+        answer.data = handler(caller, frame.message);
     }
     answer.events = players.TakeEvents(caller).SerializeAsString();
     return answer;

@@ -20,10 +20,13 @@ public:
 
     /// May be called from any thread. `address` is the sender's, as the connection gives it.
     ResponseVo Answer(std::string_view body, const std::string& address = "");
+    /// The same for a body read already.
+    ResponseVo Answer(RequestVo request, const std::string& address = "");
 
 private:
     void LoadRules();
-    ResponseVo Serve(const RequestVo& request, const std::string& address);
+    ResponseVo Serve(const RequestVo& request, const RequestFrame& frame,
+                     const std::string& address);
     PlayerId LogIn(const std::string& request, const std::string& address, ResponseVo& answer);
     void Admit(PlayerId player);
 

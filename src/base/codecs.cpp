@@ -138,6 +138,17 @@ std::string Md5Hex(std::string_view bytes) {
     return ToHex(digest);
 }
 
+std::string Md5Hex(std::initializer_list<std::string_view> pieces) {
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(),
+                                                                     &EVP_MD_CTX_free);
+    std::string digest(16, '\0');
+    EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+    for (const std::string_view piece : pieces)
+        EVP_DigestUpdate(context.get(), piece.data(), piece.size());
+    EVP_DigestFinal_ex(context.get(), WritableBytes(digest), nullptr);
+    return ToHex(digest);
+}
+
 std::string ToHex(std::string_view bytes) {
     return fmt::format("{:02X}", fmt::join(Bytes(bytes), Bytes(bytes) + bytes.size(), ""));
 }

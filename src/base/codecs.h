@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ std::optional<std::string> DecodeBase64(std::string_view text);
 
 /// In upper-case hexadecimal.
 std::string Md5Hex(std::string_view bytes);
+/// Of the pieces one after the other, without joining them.
+std::string Md5Hex(std::initializer_list<std::string_view> pieces);
 std::string ToHex(std::string_view bytes);
 /// Unguessable bytes from the system, for keys and identities. No seed repeats them.
 std::string SecureRandomBytes(size_t count);

@@ -11,8 +11,8 @@ namespace {
 
 constexpr size_t kMaxDepth = 64;
 
-/// Builds a Json from the parser's events.
-class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
+/// The parser's events for plain values, each as a Json handed to `Add`.
+class ValueEvents : public nlohmann::json_sax<nlohmann::json> {
 public:
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
@@ -23,6 +23,17 @@ public:
     bool number_float(double value, const std::string&) override { return Add(value); }
     bool string(std::string& value) override { return Add(std::move(value)); }
     bool binary(binary_t&) override { return false; }
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override {
+        return false;
+    }
+
+protected:
+    virtual bool Add(Json value) = 0;
+};
+
+/// Builds a Json from the parser's events.
+class JsonBuilder final : public ValueEvents {
+public:
     bool key(std::string& name) override {
         open.back().members.emplace_back(std::move(name), nullptr);
         return true;
@@ -31,9 +42,6 @@ public:
     bool start_array(size_t) override { return Open(false); }
     bool end_object() override { return Close(std::move(open.back().members)); }
     bool end_array() override { return Close(std::move(open.back().items)); }
-    bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override {
-        return false;
-    }
 
     Json result;
 
@@ -54,7 +62,7 @@ private:
         return Add(std::move(container));
     }
 
-    bool Add(Json value) {
+    bool Add(Json value) override {
         if (open.empty()) {
             result = std::move(value);
         } else if (open.back().isObject) {
@@ -66,6 +74,36 @@ private:
     }
 
     std::vector<Container> open;
+};
+
+/// Hands an object's members over as they come, and keeps none of what lies inside them.
+class MemberReader final : public ValueEvents {
+public:
+    explicit MemberReader(const std::function<bool(std::string&, Json)>& take) : take(take) {}
+
+    bool key(std::string& name) override {
+        if (depth == 1) member = std::move(name);
+        return true;
+    }
+    bool start_object(size_t) override { return Open(Json::Object()); }
+    bool start_array(size_t) override { return depth > 0 && Open(Json::Array()); }
+    bool end_object() override { return --depth, true; }
+    bool end_array() override { return --depth, true; }
+
+private:
+    /// The text itself must be an object; within it, only its own members are handed over.
+    bool Add(Json value) override {
+        return depth == 1 ? take(member, std::move(value)) : depth > 1;
+    }
+
+    bool Open(Json empty) {
+        if (depth == 1 && !take(member, std::move(empty))) return false;
+        return ++depth <= kMaxDepth;
+    }
+
+    const std::function<bool(std::string&, Json)>& take;
+    size_t depth = 0;
+    std::string member;
 };
 
 /// Malformed UTF-8 is replaced, because a save that the parser refuses would be a lost save.
@@ -104,6 +142,12 @@ std::optional<Json> Json::Parse(std::string_view text) {
     JsonBuilder builder;
     if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
     return std::move(builder.result);
+}
+
+bool Json::ReadMembers(std::string_view text,
+                       const std::function<bool(std::string& name, Json value)>& take) {
+    MemberReader reader(take);
+    return nlohmann::json::sax_parse(text, &reader);
 }
 
 std::string Json::Dump() const {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,14 @@ public:
 
     /// None when the text is malformed or nested absurdly deep.
     static std::optional<Json> Parse(std::string_view text);
+    /// Reads an object's members one at a time without building it, for a text that may be
+    /// large and hostile: `take` is given each member's name and value, where an object or an
+    /// array comes as an empty one of its kind, its contents read through and dropped. So the
+    /// text builds nothing larger than its longest name or text, whatever it holds. False, as
+    /// soon as it is seen, when the text is malformed, nested absurdly deep or not an object,
+    /// and when `take` returns false.
+    static bool ReadMembers(std::string_view text,
+                            const std::function<bool(std::string& name, Json value)>& take);
     /// One line, without blanks.
     std::string Dump() const;
     /// Appends what `Dump` returns.

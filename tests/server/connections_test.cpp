@@ -22,8 +22,11 @@ constexpr const char* kCrowdAddress = "127.0.0.2";
 /// A raw connection to the server on loopback, for requests that no well-behaved client sends.
 class RawClient {
 public:
-    explicit RawClient(int port, const char* from = kHonestAddress)
+    /// `window` bounds what the system takes in for it before it is read; 0 leaves it to the
+    /// system, which widens it for a reader who keeps up.
+    explicit RawClient(int port, const char* from = kHonestAddress, int window = 0)
         : sock(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (window > 0) setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
         sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
         inet_pton(AF_INET, from, &source.sin_addr);
         EXPECT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
@@ -67,10 +70,27 @@ public:
         recv(sock, bytes.data(), most, MSG_DONTWAIT);
     }
 
+    /// Adds what has come, `most` bytes at most, without waiting. False once the server has hung
+    /// up.
+    bool TakeInto(std::string& answer, size_t most) {
+        std::string bytes(most, '\0');
+        const ssize_t count = recv(sock, bytes.data(), most, MSG_DONTWAIT);
+        if (count > 0) answer.append(bytes, 0, count);
+        return count > 0 || (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
+
     /// True once something has come, within `patience`.
     bool HasAnswered(std::chrono::milliseconds patience) {
         pollfd ready{.fd = sock, .events = POLLIN, .revents = 0};
         return poll(&ready, 1, static_cast<int>(patience.count())) == 1;
+    }
+
+    /// True once the server has reset the connection, whatever is left to read.
+    bool IsReset() {
+        int error = 0;
+        socklen_t size = sizeof error;
+        getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &size);
+        return error != 0;
     }
 
     /// True once the server has hung up. Whatever it said before is passed over.
@@ -90,16 +110,45 @@ private:
 
 constexpr std::string_view kStartOfPost = "POST /game/handle HTTP/1.1\r\nHost: harbour\r\n";
 
+/// Reads an answer on a thread of its own, 64 KiB every 50 ms: about 1.3 MB a second. The system
+/// takes in little for it, so that the server has to wait for it to read on.
+class SteadyReader {
+public:
+    SteadyReader(int port, const char* from, std::string_view request)
+        : client(port, from, 64 << 10) {
+        client.Send(request);
+        reader = std::thread([this] {
+            const auto end = SteadyClock::now() + 10s;
+            while (client.TakeInto(answer, 64 << 10) && SteadyClock::now() < end)
+                std::this_thread::sleep_for(50ms);
+        });
+    }
+    ~SteadyReader() { Wait(); }
+
+    /// The answer, once it has ended.
+    const std::string& Wait() {
+        if (reader.joinable()) reader.join();
+        return answer;
+    }
+
+private:
+    RawClient client;
+    std::string answer;
+    std::thread reader;
+};
+
 std::string PingOf(const WirePlayer& player, std::string_view extraHead = "") {
     const std::string body = player.Sign({"Tick", ""}).ToJson();
     return fmt::format("{}{}Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
                        kStartOfPost, extraHead, body.size(), body);
 }
 
-/// What each connection of a crowd sends: its opening at once, then a byte every half second.
+/// What each connection of a crowd sends: its opening at once, then a byte every half second. One
+/// that dawdles reads none of its answer, and sees only that it was dropped.
 struct Manner {
     std::string_view opening;
     std::string_view trickle;
+    bool dawdles = false;
 };
 constexpr Manner kSilent{};
 constexpr Manner kSlowHead{kStartOfPost, "X"};
@@ -120,7 +169,7 @@ public:
                 const bool trickles = !manner.trickle.empty() && SteadyClock::now() >= nextTrickle;
                 if (trickles) nextTrickle += 500ms;
                 for (auto& [from, client] : sockets)
-                    if (client.IsClosed())
+                    if (manner.dawdles ? client.IsReset() : client.IsClosed())
                         Open(from, client);
                     else if (trickles)
                         client.Send(manner.trickle);
@@ -174,12 +223,12 @@ class Connections : public ServerFixture {
 protected:
     /// Starts the server with a file under "/content/" larger than what the system holds on its
     /// way on loopback, so that the server waits for its reader to take the rest. Its request.
-    std::string ServeLargeFile() {
+    std::string ServeLargeFile(size_t size = kLargeFileSize) {
         const std::filesystem::path content = folder.Path() / "content";
         std::filesystem::copy(options.contentDir, content,
                               std::filesystem::copy_options::recursive);
         options.contentDir = content;
-        WriteFileAtomically(options.contentDir / "large.bin", std::string(kLargeFileSize, 'x'));
+        WriteFileAtomically(options.contentDir / "large.bin", std::string(size, 'x'));
         Start();
         return "GET /content/large.bin HTTP/1.1\r\nHost: harbour\r\n\r\n";
     }
@@ -399,6 +448,92 @@ TEST_F(Connections, TheAnswersLongestInHandAreDroppedOnceTheAnswersTakeTooMuch) 
     EXPECT_LT(sizes[1], 1 << 20);
     EXPECT_GT(sizes[2], (4 << 20) / 3) << "the text of the whole save";
     EXPECT_EQ(sizes[3], sizes[2]);
+}
+
+TEST_F(Connections, TheBodiesComingInHoldTheirBytesAllToldAndEachHasItsFirstFewAtOnce) {
+    // Bodies of unequal sizes, which the room fits by their bytes: none is of the room's size.
+    options.limits.bodiesInHand = 1 << 20;
+    options.limits.bodyWithoutRoom = 64 << 10;
+    Start();
+    WirePlayer ann = Join("ann");
+    // A ping padded with blanks out to `bytes`, of which only `sent` are sent at once.
+    const auto post = [&](const char* from, size_t bytes, size_t sent) {
+        std::string body = ann.Sign({"Tick", ""}).ToJson();
+        body.resize(bytes, ' ');
+        RawClient client(options.port, from);
+        client.Send(fmt::format("{}Content-Length: {}\r\n\r\n", kStartOfPost, bytes));
+        client.Send(std::string_view(body).substr(0, sent));
+        return std::pair(std::move(client), body.substr(sent));
+    };
+    const auto isServed = [&](const char* from, size_t bytes) {
+        auto [client, rest] = post(from, bytes, bytes);
+        return client.Answer().starts_with("HTTP/1.1 200");
+    };
+    // Holds 700 KiB, of which 636 count, and waits for the rest of its body.
+    auto [waiting, rest] = post("127.0.0.2", 700 << 10, 650 << 10);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(isServed("127.0.0.3", 300 << 10)) << "236 KiB more fit";
+    EXPECT_FALSE(isServed("127.0.0.4", 600 << 10)) << "536 KiB more do not";
+    EXPECT_EQ(ann.Try<Tick>(), OK) << "a small request needs no room";
+    waiting.Send(rest);
+    EXPECT_TRUE(waiting.Answer().starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(isServed("127.0.0.4", 600 << 10)) << "once the room is given back";
+}
+
+TEST_F(Connections, TheAnswersInHandAreBoundedByTheirBytesAllTold) {
+    // Two answers of about 0.6 MB and then one of 1.4 MB, with room for 1.5 MiB: the large one
+    // takes the room of both small ones.
+    options.limits.answersInHand = 3 << 19;
+    options.limits.sendBuffer = 64 << 10;
+    Start();
+    WirePlayer ann = Join("ann"), bob = Join("bob");
+    const size_t small = SaveOf(ann, 450 << 10), large = SaveOf(bob, 1 << 20);
+    std::vector<RawClient> readers;
+    for (const auto& [from, player] : {std::pair{"127.0.0.2", &ann}, std::pair{"127.0.0.3", &ann},
+                                       std::pair{"127.0.0.4", &bob}}) {
+        readers.emplace_back(options.port, from).Send(SaveRequest(*player));
+        std::this_thread::sleep_for(200ms);
+    }
+    std::vector<size_t> sizes;
+    for (RawClient& reader : readers) sizes.push_back(reader.Answer().size());
+    EXPECT_LT(sizes[0], small);
+    EXPECT_LT(sizes[1], small);
+    EXPECT_GT(sizes[2], large);
+}
+
+TEST_F(Connections, AReaderWhoKeepsUpKeepsItsAnswerWhileThoseWhoDawdleLoseTheirs) {
+    // Room for two answers of about 1.4 MB.
+    options.limits.answersInHand = 3 << 20;
+    options.limits.sendBuffer = 64 << 10;
+    Start();
+    WirePlayer ann = Join("ann");
+    const size_t save = SaveOf(ann, 1 << 20);
+    // The first to come reads steadily; each of three after it takes nothing for a while.
+    SteadyReader steady(options.port, "127.0.0.2", SaveRequest(ann));
+    std::vector<RawClient> dawdlers;
+    for (const std::string& from : Addresses(3, 3)) {
+        std::this_thread::sleep_for(200ms);
+        dawdlers.emplace_back(options.port, from.c_str()).Send(SaveRequest(ann));
+    }
+    EXPECT_GT(steady.Wait().size(), save);
+    std::vector<size_t> sizes;
+    for (RawClient& dawdler : dawdlers) sizes.push_back(dawdler.Answer().size());
+    EXPECT_LT(sizes[0], save) << "the furthest behind";
+    EXPECT_GT(sizes[2], save);
+}
+
+TEST_F(Connections, WhileEveryThreadIsTakenAReaderWhoKeepsUpKeepsItsTurn) {
+    options.limits.maxConnections = 4;
+    constexpr size_t kSize = 2 << 20;
+    const std::string request = ServeLargeFile(kSize);
+    WirePlayer ann = Join("ann");
+    // Readers who take nothing, opened again whenever they are dropped, beside one who takes
+    // the file in about a second and a half, three times the time that a dawdler keeps its turn.
+    const Crowd crowd(options.port, Addresses(3, 2), 4, Manner{request, {}, true});
+    std::this_thread::sleep_for(300ms);
+    SteadyReader steady(options.port, "127.0.0.2", request);
+    ExpectQuickPings(ann, 1500ms);
+    EXPECT_GT(steady.Wait().size(), kSize);
 }
 
 /// What the heap holds for every thread, in its arenas and in blocks of their own.

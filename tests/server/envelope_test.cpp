@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/json.h"
+
 namespace {
 
 TEST(Envelope, ARequestIsWrittenExactlyAsServersExpectIt) {
@@ -22,6 +24,51 @@ TEST(Envelope, AnAnswerIsReadLenientlyButMustBeOne) {
     EXPECT_EQ(ResponseVo::FromJson(R"({"Code":1006})")->code, ServerCode::NEED_LOGIN);
     for (const char* text : {"", "<html>", "[]", "null", R"({"code":[]})", R"({"data":"*"})"})
         EXPECT_FALSE(ResponseVo::FromJson(text)) << text;
+}
+
+TEST(Envelope, ARequestIsReadFromItsOwnMembersAndAnythingElseIsNoRequest) {
+    RequestVo ping{.data = RequestFrame{"Tick", ""}.ToBase64(), .sid = 1, .gameId = 10};
+    ping.sign = ping.Signature();
+    // Members of any other name, whatever they hold, are passed over; names go in any case, and
+    // the last of a name counts.
+    std::string text = ping.ToJson();
+    text.insert(1, R"("pad":[[0,{"data":"x"}],{}],)");
+    text.insert(text.size() - 1, R"(,"Sid":2)");
+    const std::optional<RequestVo> read = RequestVo::FromJson(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->data, ping.data);
+    EXPECT_EQ(read->sid, 2);
+    EXPECT_EQ(read->sign, ping.sign);
+
+    std::string zeros = "[0";
+    for (int i = 0; i < 1000; ++i) zeros += ",0";
+    zeros += "]";
+    for (const std::string& bad : {zeros, std::string("\"data\""), std::string(R"({"sid":[]})"),
+                                   std::string(R"({"data":{"data":"x"}})"), std::string("{")})
+        EXPECT_FALSE(RequestVo::FromJson(bad)) << bad.substr(0, 20);
+}
+
+TEST(Envelope, AMemberHoldingObjectsOrArraysIsHandedOverEmptied) {
+    std::vector<std::string> seen;
+    EXPECT_TRUE(Json::ReadMembers(R"({"a":[1,[2],{"b":3}],"c":{"d":[4]},"e":5})",
+                                  [&](std::string& name, Json value) {
+                                      seen.push_back(name + "=" + value.Dump());
+                                      return true;
+                                  }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=[]", "c={}", "e=5"}));
+    // Refused at the first sign: the array is never read, nor the rest after it.
+    seen.clear();
+    const auto take = [&](std::string& name, Json) {
+        seen.push_back(name);
+        return true;
+    };
+    EXPECT_FALSE(Json::ReadMembers("[0,0,0", take));
+    EXPECT_FALSE(Json::ReadMembers(std::string(100, '[') + std::string(100, ']'), take));
+    EXPECT_FALSE(
+        Json::ReadMembers(R"({"a":)" + std::string(100, '[') + std::string(100, ']') + "}", take))
+        << "nested absurdly deep";
+    EXPECT_FALSE(Json::ReadMembers(R"({"a":1,"b":2})",
+                                   [&](std::string& name, Json) { return name != "a"; }));
 }
 
 TEST(Envelope, AnAnswerWrittenInPiecesIsItsWholeText) {

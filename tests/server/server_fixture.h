@@ -27,6 +27,24 @@ protected:
     }
     static constexpr int64_t kPingEvery = Clock::kDay / 2;
 
+    /// Gives a player a save of `bytes`, and returns the size of its text in an answer.
+    static size_t SaveOf(WirePlayer& player, size_t bytes) {
+        player.Call<DataSet>(
+            fmt::format("data {{key: 'big' value: '{}'}}", std::string(bytes, 'x')));
+        EXPECT_EQ(player.code, ServerCode::OK);
+        return bytes / 3 * 4;
+    }
+
+    /// A player's request for that save, as its reader posts it.
+    static std::string SaveRequest(const WirePlayer& player) {
+        DataGet::Up up;
+        up.add_module("big");
+        const std::string body = player.Sign({"DataGet", up.SerializeAsString()}).ToJson();
+        return fmt::format(
+            "POST /game/handle HTTP/1.1\r\nHost: harbour\r\nContent-Length: {}\r\n\r\n{}",
+            body.size(), body);
+    }
+
     template <class Profiles>
     static std::vector<int64_t> IdsOf(const Profiles& profiles) {
         std::vector<int64_t> ids;

@@ -89,18 +89,27 @@ public:
         while (SteadyClock::now() < end) {
             char bytes[16 << 10];
             const int count = SSL_read(tls, bytes, sizeof bytes);
-            if (count > 0)
+            if (count > 0) {
                 answer.append(bytes, count);
-            else if (SSL_get_error(tls, count) != SSL_ERROR_WANT_READ)
-                break;
+                continue;
+            }
+            const int error = SSL_get_error(tls, count);
+            if (error == SSL_ERROR_WANT_READ) continue;
+            isReset = error == SSL_ERROR_SYSCALL && errno == ECONNRESET;
+            break;
         }
         return answer;
     }
+
+    /// True if the last answer ended with the connection reset, rather than closed as a whole
+    /// answer is.
+    bool WasReset() const { return isReset; }
 
     const int sock;
 
 private:
     SSL* const tls;
+    bool isReset = false;
 };
 
 /// The servers over HTTPS only, with a certificate of either kind.
@@ -310,10 +319,26 @@ TEST_P(OverTls, AnAnswerThatIsNotTakenInTimeIsCutOff) {
         EXPECT_TRUE(client.Handshake());
         client.Send("GET /content/large.bin HTTP/1.1\r\nHost: harbour\r\n\r\n");
         std::this_thread::sleep_for(wait);
-        return client.Answer(5s).size();
+        const size_t size = client.Answer(5s).size();
+        return std::pair(size, client.WasReset());
     };
-    EXPECT_GT(answerAfter(0ms), kSize) << "the whole answer, read at once";
-    EXPECT_LT(answerAfter(2000ms), kSize) << "two seconds after its connection was taken up";
+    const auto [whole, isWholeReset] = answerAfter(0ms);
+    EXPECT_GT(whole, kSize) << "the whole answer, read at once";
+    EXPECT_FALSE(isWholeReset);
+    // Cut short, it does not end as a whole one does, which a reader might take for all of it.
+    const auto [cut, isCutReset] = answerAfter(2000ms);
+    EXPECT_LT(cut, kSize) << "two seconds after its connection was taken up";
+    EXPECT_TRUE(isCutReset);
+
+    // Nor does an answer of the game's, which is written a piece at a time.
+    WirePlayer ann = Join("ann");
+    const size_t save = SaveOf(ann, 1 << 20);
+    TlsClient reader(context.get(), options.port);
+    ASSERT_TRUE(reader.Handshake());
+    reader.Send(SaveRequest(ann));
+    std::this_thread::sleep_for(2000ms);
+    EXPECT_LT(reader.Answer(5s).size(), save);
+    EXPECT_TRUE(reader.WasReset());
 }
 
 TEST_P(OverTls, AnAddressHoldsItsCapOfConnectionsAndHasEachBackWhenItEnds) {

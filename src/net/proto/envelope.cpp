@@ -13,19 +13,31 @@ std::string Inverted(std::string bytes) {
     return bytes;
 }
 
-/// Reads the members of an envelope, and remembers whether all of them had a usable value.
+/// Reads the members of an envelope, and remembers whether all of them had a usable value. Only
+/// the members that it is told of are kept, and what lies inside any other is read through and
+/// dropped: a body of a few MiB that is no envelope builds nothing, and is turned down at the
+/// first sign.
 class EnvelopeReader {
 public:
-    explicit EnvelopeReader(std::string_view text)
-        : json(Json::Parse(text).value_or(Json())), sound(json.IsObject()) {}
+    EnvelopeReader(std::string_view text, std::initializer_list<std::string_view> names) {
+        size_t longest = 0;
+        for (const std::string_view name : names) longest = std::max(longest, name.size());
+        sound = Json::ReadMembers(text, [&](std::string& name, Json value) {
+            if (name.size() > longest) return true;
+            const std::string lower = ToLower(name);
+            for (const std::string_view wanted : names)
+                if (lower == ToLower(wanted)) members.Set(lower, std::move(value));
+            return true;
+        });
+    }
 
     bool IsSound() const { return sound; }
 
     template <class T>
     T Get(std::string_view name) {
         T value{};
-        for (const auto& [key, member] : json.Members())
-            if (ToLower(key) == ToLower(name) && !FromJson(member, value)) sound = false;
+        if (const Json* member = members.Find(ToLower(name)); member && !FromJson(*member, value))
+            sound = false;
         return value;
     }
 
@@ -36,8 +48,9 @@ public:
     }
 
 private:
-    Json json;
-    bool sound;
+    /// By their names in lower case; a name that comes again replaces the value before.
+    Json members = Json::Object();
+    bool sound = false;
 };
 
 }  // namespace
@@ -49,17 +62,21 @@ std::string RequestFrame::ToBase64() const {
 }
 
 std::optional<RequestFrame> RequestFrame::FromBase64(std::string_view text) {
-    const std::optional<std::string> bytes = DecodeBase64(text);
+    std::optional<std::string> bytes = DecodeBase64(text);
     if (!bytes || bytes->size() < kNameLengthBytes) return std::nullopt;
     const size_t length =
         static_cast<uint8_t>((*bytes)[0]) << 8 | static_cast<uint8_t>((*bytes)[1]);
     if (bytes->size() < kNameLengthBytes + length) return std::nullopt;
-    return RequestFrame{Inverted(bytes->substr(kNameLengthBytes, length)),
-                        bytes->substr(kNameLengthBytes + length)};
+    RequestFrame frame{.method = Inverted(bytes->substr(kNameLengthBytes, length))};
+    // The message is the most of a large request: it keeps the decoded bytes, not a copy.
+    bytes->erase(0, kNameLengthBytes + length);
+    frame.message = std::move(*bytes);
+    return frame;
 }
 
 std::string RequestVo::Signature() const {
-    return Md5Hex(fmt::format("{}{}{}{}{}", data, gameId, sessionId, sid, userId));
+    // Hashed in pieces: the data may be a few MiB, and is not copied for it.
+    return Md5Hex({data, fmt::format("{}{}{}{}", gameId, sessionId, sid, userId)});
 }
 
 std::string RequestVo::ToJson() const {
@@ -74,7 +91,7 @@ std::string RequestVo::ToJson() const {
 }
 
 std::optional<RequestVo> RequestVo::FromJson(std::string_view text) {
-    EnvelopeReader reader(text);
+    EnvelopeReader reader(text, {"data", "userId", "sessionId", "sign", "sid", "gameId"});
     RequestVo request{.data = reader.Get<std::string>("data"),
                       .userId = reader.Get<int64_t>("userId"),
                       .sessionId = reader.Get<std::string>("sessionId"),
@@ -124,7 +141,7 @@ std::string_view ResponseJson::Piece(size_t offset, size_t most) {
 }
 
 std::optional<ResponseVo> ResponseVo::FromJson(std::string_view text) {
-    EnvelopeReader reader(text);
+    EnvelopeReader reader(text, {"code", "msg", "events", "data", "sid"});
     ResponseVo response{.code = reader.Get<ServerCode>("code"),
                         .msg = reader.Get<std::string>("msg"),
                         .events = reader.GetBytes("events"),
