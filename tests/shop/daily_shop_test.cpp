@@ -4,6 +4,7 @@
 #include "shop/daily/shop_daily_diamond_mgr.h"
 #include "shop/vip/vip_mgr.h"
 #include "support/game_test.h"
+#include "support/odds.h"
 
 namespace {
 
@@ -39,6 +40,26 @@ TEST_F(DailyOffers, AppearWithTheirStageAndShowWhatIsInABox) {
         }
     }
     EXPECT_GT(boxes, 0);
+}
+
+TEST_F(DailyOffers, EachDayDrawsAShelfsOffersAsOftenAsTheirWeightsAmongThoseOfTheStage) {
+    constexpr int kStage = 12;
+    BootWith(kStage, 0);
+    std::map<int, double> weights;
+    for (const DailyShopCfg& row : DailyShopCfgMgr::Instance().Dict()) {
+        if (row.group != 1) continue;
+        weights[row.ID] = row.minStage <= kStage && kStage <= row.maxStage ? row.weight : 0;
+    }
+    ASSERT_GT(std::ranges::count(weights | std::views::values, 0), 0) << "a row beyond the stage";
+    const auto firstShelf = [] {
+        Clock::Advance(Clock::kDay);
+        Shop().TickPerSecond();
+        for (const auto& offer : Shop().GetDailyShops()) {
+            if (offer->GetDataCfg().group == 1) return offer->GetDataCfg().ID;
+        }
+        return 0;
+    };
+    ExpectOdds(firstShelf, weights, 3000);
 }
 
 TEST_F(DailyOffers, RerollsAreRationedAndASuperVipsFirstIsFree) {
