@@ -18,11 +18,18 @@
 
 namespace {
 
-/// In pixels: a rounded corner may hang this far over the edge of the screen.
+/// In the layout's units: a rounded corner may hang this far over the edge of the screen.
 constexpr float kEdgeTolerance = 4;
 
-/// In pixels: how far a glyph may reach past a clipping edge, as antialiasing does, unseen.
+/// In the layout's units: how far a glyph may reach past a clipping edge, as antialiasing does,
+/// unseen.
 constexpr float kClipTolerance = 2;
+
+/// The layout's units are drawn larger on a larger window, and so is what they forgive: in screen
+/// pixels, a tolerance that held at 1920x1080 flagged at 3840x2160 what it let pass there.
+float OnScreen(float layoutUnits) {
+    return layoutUnits * Scene::Canvas()->Scale().y;
+}
 
 /// A word such as "shop_title", or a key that was never translated.
 bool LooksLikeKey(const std::string& word) {
@@ -77,7 +84,7 @@ const ScrollView* ScrollingList(const Node& clipper, const Node& node) {
 /// words cut, for then they have left it. What does not scroll, such as a list's empty state or a
 /// masked label, must never be cut at all.
 bool IsCutBy(const Node& clipper, const Node& node, const Rect& ink) {
-    const Rect window = clipper.ScreenRect().Grown(kClipTolerance);
+    const Rect window = clipper.ScreenRect().Grown(OnScreen(kClipTolerance));
     if (window.Contains(ink)) return false;
     const ScrollView* list = ScrollingList(clipper, node);
     if (!list) return true;
@@ -124,12 +131,12 @@ bool IsClipped(const Node& node) {
 }
 
 void FindControlsOffScreen(std::vector<std::string>& flaws) {
-    const Rect screen = Rect{{}, Scene::ScreenSize()}.Grown(kEdgeTolerance);
+    const Rect screen = Rect{{}, Scene::ScreenSize()}.Grown(OnScreen(kEdgeTolerance));
     for (const Control* control : Scene::Canvas()->GetAllInChildren<Control>()) {
         const Node& node = *control->GetNode();
         if (!control->IsActiveAndEnabled() || IsClipped(node)) continue;
         const Rect rect = node.ScreenRect();
-        const bool isBackdrop = rect.Grown(2 * kEdgeTolerance).Contains(screen);
+        const bool isBackdrop = rect.Grown(2 * OnScreen(kEdgeTolerance)).Contains(screen);
         if (!screen.Contains(rect) && !isBackdrop)
             flaws.push_back(node.Path() + " is off the screen");
     }
