@@ -122,6 +122,22 @@ std::optional<UserVo> ReadLocalCopy(const std::string& saveKey) {
     return copy;
 }
 
+/// A copy from a server whose time the game did not believe is not believed beyond it either: a
+/// stamp far ahead of the device's clock and of this game's own copy would pay the days up to it,
+/// and then hold the game still there.
+void BringBackAnImplausibleCopy(UserVo& copy, const std::optional<UserVo>& local) {
+    if (!TrustedTime::IsBoundToServer() || TrustedTime::IsServers()) return;
+    // It is brought back to where this game stood, which the device's clock cannot move.
+    const int64_t ownStamp = local ? local->lastSavedTime : Clock::NowSeconds();
+    const int64_t ahead = copy.lastSavedTime - std::max(Clock::NowSeconds(), ownStamp);
+    if (ahead <= TrustedTime::kMostAheadSeconds) return;
+    Log::Warn(
+        "The server's copy is stamped {} s ahead of the device's clock and of this game's "
+        "own; it is brought back",
+        ahead);
+    TimeAhead::BringBack(copy, ownStamp);
+}
+
 bool IsDayAfter(int dayOfYear, const CivilTime& today) {
     const int64_t midnight = Clock::FromUtcDate(today.year, today.month, today.day);
     return Clock::Utc(midnight - 1).dayOfYear == dayOfYear;
@@ -179,6 +195,7 @@ void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
         // That is another game, not an older state of this one, and may be all there is of it.
         if (local && local->uid != server->uid) Platform::SecureStore().SetAside(saveKey);
         if (IsSaveLost(saveKey, isSaveThere)) TellPlayer("save_from_server");
+        BringBackAnImplausibleCopy(*server, local);
         *data = std::move(*server);
     } else if (auto backup = ReadBackup(saveKey)) {
         Log::Warn("Use Backup Data");

@@ -28,23 +28,17 @@ struct Reckoning {
 };
 /// The server's time at its latest login answer that the game believed.
 std::optional<Reckoning> server;
-/// A login answer at the start that the device's clock could not vouch for, until the record's
-/// stamp, the other thing that the game has seen, is there to judge it by.
-std::optional<Reckoning> unproven;
 /// Where a game bound to a distant server stands while that server is out of reach: its record's
 /// stamp, the last moment that the server's time, and the time played since, took it to.
 std::optional<Reckoning> stamp;
 
-/// How far a server's time may lie from the device's clock, or from the time that the game goes
-/// by. Behind it, a month: a device set ahead to hurry the days is what the server corrects.
-/// Ahead of it, a day, a zone set wrong: a time further on would pay every day between at once,
-/// and then hold the game still there once the server is out of reach.
-constexpr int64_t kMostBehindMilliseconds = int64_t{31} * Clock::kDay * 1000;
-constexpr int64_t kMostAheadMilliseconds = int64_t{Clock::kDay} * 1000;
-
+/// Whether a server's time is plausible beside that of the device's clock, or in mid-play the time
+/// that the game goes by. At the start the record's stamp vouches for nothing, being maybe the
+/// server's own copy. Beyond, a time further on would pay every day between at once and then hold
+/// the game still there whenever the server is out of reach.
 bool IsNear(int64_t milliseconds, int64_t anchor) {
-    return milliseconds >= anchor - kMostBehindMilliseconds &&
-           milliseconds <= anchor + kMostAheadMilliseconds;
+    return milliseconds >= anchor - TrustedTime::kMostBehindSeconds * 1000 &&
+           milliseconds <= anchor + TrustedTime::kMostAheadSeconds * 1000;
 }
 
 int64_t SourceMilliseconds() {
@@ -64,17 +58,6 @@ int64_t TrustedTime::NowMilliseconds() {
 
 void TrustedTime::KeepFrom(int64_t seconds) {
     isKept = true;
-    if (const std::optional<Reckoning> answer = std::exchange(unproven, std::nullopt)) {
-        if (IsNear(answer->Now(), seconds * 1000)) {
-            Log::Info("The server's time is the record's, whatever the device's clock says");
-            server = answer;
-        } else {
-            Log::Warn(
-                "The server's time lies {} s from the record's stamp too; the game keeps "
-                "to the record's",
-                answer->Now() / 1000 - seconds);
-        }
-    }
     // The server has said what time it is, and the record's stamp may come from a clock that ran
     // ahead of it.
     if (server) return;
@@ -108,7 +91,6 @@ void TrustedTime::HearServer(int64_t serverSeconds) {
     }
     Log::Warn("The server's time lies {} s from the device's clock; the game keeps to its own",
               serverSeconds - Clock::NowSeconds());
-    if (!isKept) unproven = answer;
 }
 
 bool TrustedTime::IsBoundToServer() {
@@ -124,6 +106,5 @@ void TrustedTime::Forget() {
     isKept = false;
     isServerDistant = false;
     server.reset();
-    unproven.reset();
     stamp.reset();
 }

@@ -15,6 +15,12 @@
 /// reads the device's clock, so its time decides nothing.
 class TrustedTime {
 public:
+    /// How far ahead of the device's clock, or of the time that the game goes by, a server's time
+    /// is believed: a zone set wrong. Further on, it would pay every day between at once.
+    static constexpr int64_t kMostAheadSeconds = 24 * 60 * 60;
+    /// How far behind: a device set ahead to hurry the days is what the server is there to correct.
+    static constexpr int64_t kMostBehindSeconds = 31 * kMostAheadSeconds;
+
     static int64_t NowSeconds() { return NowMilliseconds() / 1000; }
     static int64_t NowMilliseconds();
 

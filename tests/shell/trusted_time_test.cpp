@@ -16,6 +16,7 @@
 #include "shop/vip/vip_mgr.h"
 #include "support/game_test.h"
 #include "support/test_server.h"
+#include "support/wire_player.h"
 
 namespace {
 
@@ -74,8 +75,9 @@ TEST_F(TrustedTimeTest, AGameBoundToAServerOutOfReachRunsOnFromItsStampAlone) {
     EXPECT_EQ(TrustedTime::NowSeconds(), kMonday + 20 * kDay);
 }
 
-// A server's time is believed near the device's clock, a month behind it to a day ahead, or as near
-// to the record's stamp; otherwise the game goes by its stamp as if the server were out of reach.
+// A server's time is believed near the device's clock, a month behind it to a day ahead, and in
+// mid-play as near to the game's time; otherwise the game goes by its stamp as if the server were
+// out of reach.
 TEST_F(TrustedTimeTest, AServersTimeIsBelievedOnlyNearTheDevicesClockOrTheRecords) {
     constexpr int64_t kLast32Bits = 2'147'483'647;
     const struct {
@@ -86,7 +88,8 @@ TEST_F(TrustedTimeTest, AServersTimeIsBelievedOnlyNearTheDevicesClockOrTheRecord
         {"a device set ahead", kMonday, kMonday - kDay, kMonday - 20 * kDay, kMonday - 20 * kDay},
         {"a server far behind", kMonday, kMonday - kDay, kMonday - 40 * kDay, kMonday - kDay},
         {"two days ahead of both", kMonday, kMonday, kMonday + 2 * kDay, kMonday},
-        {"a device set far back", kMonday - 400 * kDay, kMonday, kMonday + 600, kMonday + 600},
+        // Nothing vouches for the server here, as the record may be its own copy.
+        {"a device set far back", kMonday - 400 * kDay, kMonday, kMonday + 600, kMonday},
         {"past 2038, honestly", 2'150'000'000, 2'149'990'000, 2'150'000'030, 2'150'000'030},
     };
     for (const auto& [what, device, stamp, server, expected] : cases) {
@@ -145,11 +148,13 @@ TEST_F(GameTest, AGameOnADistantServerGoesByTheServersTimeFromItsNextMidnight) {
     EXPECT_EQ(Game::user->Data().vip.vipEndTime, kDeviceWas + 30 * kDay);
 }
 
-// A server that says it is the last second of 32 bits neither pays the days up to it nor holds the
-// game there once it is out of reach, or once the game plays alone.
+// A server that says it is the last second of 32 bits, and stamps its copy of the save so, neither
+// pays the days up to it nor holds the game there once it is out of reach, or once the game plays
+// alone.
 TEST_F(GameTest, AServerAtTheEndOf32BitsMovesTheGamesTimeNowhere) {
+    constexpr int64_t kLast32Bits = 2'147'483'647;
     TestServer server;
-    server.options.clock = [] { return int64_t{2'147'483'647}; };
+    server.options.clock = [] { return kLast32Bits; };
     server.Start();
     options.offline = false;
     options.serverUrl = server.url;
@@ -164,8 +169,18 @@ TEST_F(GameTest, AServerAtTheEndOf32BitsMovesTheGamesTimeNowhere) {
         EXPECT_LT(now(), kMonday);
         EXPECT_EQ(Game::signInMgr->GetCanClaimDayNum(), 0);
         Play(60);
+        WriteFileAtomically(folder.Path() / "identifier", Game::user->GetId());
     });
     options.startRecord.clear();
+    WirePlayer forger(server.url, ReadFile(folder.Path() / "identifier").value());
+    forger.LogIn();
+    forger.Call<message::DataSet>(
+        fmt::format("data {{key: 'lastSavedTime' value: '{}'}}", kLast32Bits));
+    EarlierRun([&] {
+        Boot();
+        EXPECT_LT(now(), kMonday) << "the server's copy, brought back";
+        EXPECT_EQ(Game::signInMgr->GetCanClaimDayNum(), 0);
+    });
     server.Stop();
     Clock::Advance(Clock::kHour);
     EarlierRun([&] {
