@@ -5,6 +5,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <deque>
@@ -27,6 +28,8 @@ constexpr size_t kReadChunk = 4096;
 /// Of the connections that wait for a thread, so many of the longest waiting at most are looked
 /// at for one from an address that has none in hand.
 constexpr size_t kNewcomersLookedAt = 256;
+/// The niceness of a thread that serves a large request.
+constexpr int kLoweredPriority = 10;
 /// How often a body that waits for room looks again.
 constexpr milliseconds kRoomCheck{10};
 
@@ -47,6 +50,9 @@ double BehindPace(size_t taken, SteadyClock::time_point began, SteadyClock::time
 
 }  // namespace
 
+/// Whether this thread has lowered its priority, for the large request that it serves.
+thread_local bool isThreadLowered = false;
+
 /// A thread for each connection in hand, up to a bound, so that a connection that dawdles holds
 /// up nobody else's. Threads end when there is nothing to do, so an idle server has none. A
 /// thread that comes free takes up the connection of the address that has the fewest in hand,
@@ -64,7 +70,7 @@ public:
         if (state->waiting.size() <= state->idle)
             state->wake.notify_one();
         else if (state->live < state->most)
-            Spawn();
+            Spawn(state);
     }
 
     /// Runs what is waiting, and returns once every thread has ended.
@@ -137,8 +143,8 @@ private:
     };
 
     /// Each thread holds the state, which may outlive the pool by the moment that the last
-    /// thread takes to leave it.
-    void Spawn() {
+    /// thread takes to leave it. Called with the state's lock held.
+    static void Spawn(const std::shared_ptr<State>& state) {
         ++state->live;
         std::thread([state = state] {
             std::unique_lock lock(state->mutex);
@@ -157,6 +163,12 @@ private:
                 next.task();
                 lock.lock();
                 state->Done(next.address);
+                // A thread cannot raise its priority again once it has lowered it: it makes way
+                // for a new one.
+                if (isThreadLowered) {
+                    if (!state->waiting.empty()) Spawn(state);
+                    break;
+                }
             }
             if (--state->live == 0) state->done.notify_all();
         }).detach();
@@ -343,6 +355,12 @@ public:
 
     bool HoldBody(size_t bytes) {
         const size_t counted = bytes - std::min(bytes, limits.bodyWithoutRoom);
+        // Reading, decrypting and checking a large body takes a while: while a crowd of them
+        // keeps every core busy, the small requests of players go first.
+        if (counted > 0 && !isThreadLowered) {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoweredPriority);
+            isThreadLowered = true;
+        }
         while (counted > bodyHeld) {
             if (bodies.TryTake(counted - bodyHeld, limits.bodiesInHand)) {
                 bodyHeld = counted;

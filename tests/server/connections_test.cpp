@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "server_fixture.h"
@@ -534,6 +536,43 @@ TEST_F(Connections, WhileEveryThreadIsTakenAReaderWhoKeepsUpKeepsItsTurn) {
     SteadyReader steady(options.port, "127.0.0.2", request);
     ExpectQuickPings(ann, 1500ms);
     EXPECT_GT(steady.Wait().size(), kSize);
+}
+
+/// How many of this process's threads have lowered their priority.
+size_t LoweredThreads() {
+    size_t lowered = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream file(task.path() / "stat");
+        std::string stat;
+        std::getline(file, stat);
+        // The niceness is the 17th field after the thread's name, which may hold blanks.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        int nice = 0;
+        std::string field;
+        for (int i = 0; i < 16; ++i) fields >> field;
+        fields >> nice;
+        lowered += nice > 0;
+    }
+    return lowered;
+}
+
+TEST_F(Connections, ALargeBodyIsReadAtALowerPriorityThanThePlayersRequests) {
+    WirePlayer ann = Join("ann");
+    ASSERT_EQ(LoweredThreads(), 0u);
+    {
+        RawClient large(options.port, kCrowdAddress);
+        large.Send(fmt::format("{}Content-Length: {}\r\n\r\n{}", kStartOfPost, 1 << 20,
+                               std::string(200 << 10, ' ')));
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(ann.Try<Tick>(), OK);
+        EXPECT_EQ(LoweredThreads(), 1u);
+    }
+    // Its thread, which could not raise it again, has ended with its connection, rather than
+    // waiting for more work as other threads do.
+    const auto end = SteadyClock::now() + 1s;
+    while (LoweredThreads() > 0 && SteadyClock::now() < end) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(LoweredThreads(), 0u);
+    EXPECT_EQ(ann.Try<Tick>(), OK);
 }
 
 /// What the heap holds for every thread, in its arenas and in blocks of their own.
