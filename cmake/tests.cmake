@@ -28,4 +28,5 @@ foreach(suite ${suites})
     endif()
     gtest_discover_tests(${suite}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
-target_link_libraries(platform_tests PRIVATE PkgConfig::HttpLib)
+# The HTTP client is tried against small servers of its own, over TLS too.
+target_link_libraries(platform_tests PRIVATE PkgConfig::HttpLib PkgConfig::Tls)
