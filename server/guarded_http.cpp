@@ -30,6 +30,8 @@ constexpr size_t kReadChunk = 4096;
 constexpr size_t kNewcomersLookedAt = 256;
 /// The niceness of a thread that serves a large request.
 constexpr int kLoweredPriority = 10;
+/// Whether this thread has lowered its priority, for the large request that it serves.
+thread_local bool isThreadLowered = false;
 /// How often a body that waits for room looks again.
 constexpr milliseconds kRoomCheck{10};
 
@@ -49,9 +51,6 @@ double BehindPace(size_t taken, SteadyClock::time_point began, SteadyClock::time
 }
 
 }  // namespace
-
-/// Whether this thread has lowered its priority, for the large request that it serves.
-thread_local bool isThreadLowered = false;
 
 /// A thread for each connection in hand, up to a bound, so that a connection that dawdles holds
 /// up nobody else's. Threads end when there is nothing to do, so an idle server has none. A
