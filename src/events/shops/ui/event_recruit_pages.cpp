@@ -9,6 +9,7 @@
 #include "rewards/bag/bag_mgr.h"
 #include "rewards/bag/bag_prop.h"
 #include "rewards/recruit/recruit_mgr.h"
+#include "rewards/recruit/ui/pool_look.h"
 #include "rewards/ui/prop_look.h"
 #include "shell/game.h"
 #include "shell/tools.h"
@@ -175,7 +176,7 @@ void EventShopRecruitItem::InitTypeShop() {
     const RecruitCfg& cfg = data->GetDataCfg();
     const double tickets = bagProp ? bagProp->Count() : 0;
     ShowIcon(*imgExpendIconProp, PropType{tickets > 0 ? cfg.tokenId : cfg.propId});
-    textExpend->SetText(tickets > 0 ? GeneralText(tickets) + "/1"
+    textExpend->SetText(tickets > 0 ? PoolLook::KeyPrice(static_cast<int64_t>(tickets))
                                     : Tools::ToDisplayUnit(static_cast<int64_t>(cfg.amount)));
 }
 

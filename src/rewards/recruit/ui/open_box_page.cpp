@@ -2,6 +2,8 @@
 
 #include "cards/card.h"
 #include "engine/animation/particles.h"
+#include "rewards/bag/bag_mgr.h"
+#include "rewards/bag/bag_prop.h"
 #include "rewards/recruit/recruit_accum_mgr.h"
 #include "rewards/recruit/ui/captain_summary.h"
 #include "rewards/recruit/ui/open_box_card_item.h"
@@ -72,10 +74,10 @@ void OpenBoxPage::Refresh() {
     showTitleGo->SetActive(false);
     summary->SetActive(false);
     skipBtnGo->SetActive(ItemCount() > 1 && !Game::IsEventStage());
-    const PropType key = Game::IsEventStage() ? PropType::None : PoolLook::Key(recruitType);
+    key = Game::IsEventStage() ? PropType::None : PoolLook::Key(recruitType);
     keyIconProp->SetSprite(key == PropType::None ? Theme::FindSprite("cards")
                                                  : PoolLook::PriceIcon(key));
-    keyCountText->SetText(std::to_string(ItemCount()));
+    ShowCount(ItemCount());
 
     cardsGroup->SetLocalPosition({});
     cardsGroup->SetScale(1);
@@ -98,6 +100,15 @@ void OpenBoxPage::Hide() {
 void OpenBoxPage::SetCanClick(bool canClick) {
     isCanClick = canClick;
     continueGo->SetActive(canClick);
+}
+
+// Beside a key, the count is of the keys: the draw has spent its own by now, so a player who
+// sees it knows whether the chest can be opened again. A pool without keys counts the cards still
+// in the chest.
+void OpenBoxPage::ShowCount(int cardsLeft) {
+    const double count =
+        key == PropType::None ? cardsLeft : Game::bagMgr->GetSinglePropByType(key)->Count();
+    keyCountText->SetText(fmt::format("{}", std::int64_t(count)));
 }
 
 void OpenBoxPage::SetLidOpen(bool isOpen) {
@@ -135,7 +146,7 @@ void OpenBoxPage::ShowItem(int index) {
     AudioMgr::PlaySound("ui_boxOpen");
     if (index > 0) cardItems[index - 1]->SetActive(false);
     SetLidOpen(false);
-    keyCountText->SetText(std::to_string(ItemCount() - 1 - index));
+    ShowCount(ItemCount() - 1 - index);
     Tweens::NewSequence(this)
         .Append(Tweens::Scale(boxGroupTf, {1.2f, 0.8f}, 0.2f))
         .Join(Tweens::Scale(boxShadowTf, 1.2f, 0.2f))
@@ -216,7 +227,7 @@ void OpenBoxPage::ShowAll() {
     SetCanClick(true);
     skipBtnGo->SetActive(false);
     showTitleGo->SetActive(true);
-    keyCountText->SetText("0");
+    ShowCount(0);
 
     const OverviewGrid grid(ItemCount());
     cardsGroup->SetLocalPosition(kOverviewCenter);

@@ -29,6 +29,7 @@ private:
     void Leave();
     void SetLidOpen(bool isOpen);
     void SetCanClick(bool canClick);
+    void ShowCount(int cardsLeft);
     int ItemCount() const { return static_cast<int>(rewards.size()); }
 
     Bound<Node> boxSpot{this, "boxSpot"};
@@ -45,6 +46,7 @@ private:
     Bound<CaptainSummary> summary{this, "summary"};
 
     RecruitType recruitType = RecruitType::Free;
+    PropType key = PropType::None;
     RewardList rewards;
     std::vector<OpenBoxCardItem*> cardItems;
     int curItemIndex = 0;

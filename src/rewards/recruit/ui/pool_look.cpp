@@ -1,5 +1,6 @@
 #include "rewards/recruit/ui/pool_look.h"
 
+#include "config/localization.h"
 #include "engine/layout/layout.h"
 #include "rewards/ui/prop_look.h"
 
@@ -43,4 +44,8 @@ PropType PoolLook::Key(RecruitType type) {
 
 const Sprite* PoolLook::PriceIcon(PropType type) {
     return PropLook::Of(type, 0).icon;
+}
+
+std::string PoolLook::KeyPrice(std::int64_t held) {
+    return Localization::Format("RecruitItem_keyPrice", 1, held);
 }

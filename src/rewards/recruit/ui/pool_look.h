@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "rewards/prop_type.h"
 #include "rewards/recruit/recruit_type.h"
 
@@ -14,5 +17,8 @@ const Sprite* Panel(RecruitType type);
 PropType Key(RecruitType type);
 /// The bare picture of a key or a currency.
 const Sprite* PriceIcon(PropType type);
+/// The one key that a draw takes, with the keys held beside it: "1 (have 12)". Held over needed,
+/// "12/1", reads as a fraction.
+std::string KeyPrice(std::int64_t held);
 
 }  // namespace PoolLook

@@ -104,7 +104,7 @@ void RecruitItem::SetRecruitTicketCount() {
     const int keys = recruit->KeysHeld();
     textCount->SetText(DrawButton::Caption(1));
     imgExpendIconProp->SetSprite(PoolLook::PriceIcon(order.propType));
-    textExpend->SetText(keys > 0 ? fmt::format("{}/1", keys)
+    textExpend->SetText(keys > 0 ? PoolLook::KeyPrice(keys)
                                  : Tools::ToDisplayUnit(order.expendCount));
     timerGo->SetActive(recruit->IsStipulateRecruit());
     if (!recruit->IsStipulateRecruit()) return;
