@@ -16,8 +16,10 @@ void GoNextIslandDialog::Refresh() {
     const int stage = Game::user->Stage();
     const IslandCfg* here = IslandCfgMgr::Instance().GetDataByID(stage);
     const IslandCfg* next = IslandCfgMgr::Instance().GetDataByID(stage + 1);
-    textIsland->SetText(
-        fmt::format("{} x{}", Localization::Get("GoNextIslandDialog_islands"), stage + 1));
+    // The island's number is a plain count, which an "x" before it would make a multiplier like the
+    // income's below; and past the last island there is none to name.
+    textIsland->SetText(next ? Localization::Format("GoNextIslandDialog_islands", stage + 1)
+                             : Localization::Get("GoNextIslandDialog_last"));
     reward->Show(here ? Game::rewardMgr->ParseReward(here->rewardId) : RewardList{});
     // Beyond the last island there is neither a name nor an income to promise.
     objIncome->SetActive(next != nullptr);
