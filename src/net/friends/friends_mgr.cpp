@@ -194,7 +194,11 @@ RewardData FriendsMgr::Gifts(size_t count) {
 }
 
 void FriendsMgr::AddFriend(Owner* owner, int64_t playerId, Action cb) {
-    Game::serverAPI->AddFriend(this, playerId, BehindOverlay(ForCaller(owner, cb)));
+    const auto onSent = [this, playerId, done = ForCaller(owner, cb)] {
+        Emit(Event::RequestSent, playerId);
+        done();
+    };
+    Game::serverAPI->AddFriend(this, playerId, BehindOverlay(onSent));
 }
 
 void FriendsMgr::DelFriend(Owner* owner, int64_t playerId, Action cb) {

@@ -21,6 +21,8 @@ public:
         static constexpr EventKey ApplyUpdated = "ApplyUpdated";
         static constexpr EventKey BlockUpdated = "BlockUpdated";
         static constexpr EventKey GiftUpdated = "GiftUpdated";  ///< Gifts were sent or collected.
+        /// A friend request went out, with the player's id.
+        static constexpr EventKey RequestSent = "RequestSent";
     };
 
     using Action = std::function<void()>;

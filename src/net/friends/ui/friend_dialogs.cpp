@@ -33,11 +33,36 @@ void FillRows(const Node& rows, const FriendsMgr::Players& players, int first, b
 
 void FriendsAddDialog::Active() {
     UIPage::Active();
-    countText->SetText(
-        CounterText(std::ssize(Game::friendsMgr->GetFriends()), ConstDefine::MaxFriendCount));
+    requested.clear();
+    // A request may be taken at once, and a profile opened over the dialog may send one: the
+    // count and the rows follow, as the friends page behind does.
+    Game::friendsMgr->On(FriendsMgr::Event::FriendsUpdated, this,
+                         &FriendsAddDialog::ShowFriendCount);
+    Game::friendsMgr->On(FriendsMgr::Event::RequestSent, this, &FriendsAddDialog::EventRequestSent);
+    ShowFriendCount();
     OnCloseSearchClicked();
     FillRows(*items, {}, 0, false);
     LoadPlayers(false);
+}
+
+void FriendsAddDialog::Hide() {
+    UIPage::Hide();
+    Game::friendsMgr->OffOwner(this);
+}
+
+void FriendsAddDialog::ShowFriendCount() {
+    countText->SetText(
+        CounterText(std::ssize(Game::friendsMgr->GetFriends()), ConstDefine::MaxFriendCount));
+}
+
+void FriendsAddDialog::EventRequestSent(int64_t playerId) {
+    requested.push_back(playerId);
+    MarkRequested();
+}
+
+void FriendsAddDialog::MarkRequested() {
+    for (FriendAddApplyItem* row : items->GetAllInChildren<FriendAddApplyItem>())
+        row->MarkRequested(requested);
 }
 
 void FriendsAddDialog::LoadPlayers(bool hasAnimation) {
@@ -52,6 +77,7 @@ void FriendsAddDialog::LoadPlayers(bool hasAnimation) {
 
 void FriendsAddDialog::ShowPlayers(const FriendsMgr::Players& players, bool hasAnimation) {
     FillRows(*items, players, 0, false);
+    MarkRequested();
     emptyGo->SetActive(players.empty());
     scrollRect->ScrollToStart();
     if (!hasAnimation) return;

@@ -9,8 +9,12 @@ class InputField;
 class FriendsAddDialog : public UIPage {
 public:
     void Active() override;
+    void Hide() override;
 
 private:
+    void ShowFriendCount();
+    void EventRequestSent(int64_t playerId);
+    void MarkRequested();
     /// Searches for the text in the field, or asks for recommendations when there is none.
     void LoadPlayers(bool hasAnimation);
     void ShowPlayers(const FriendsMgr::Players& players, bool hasAnimation);
@@ -26,6 +30,9 @@ private:
     Bound<Text> countText{this, "countText"};
     Bound<InputField> input{this, "input"};
     Bound<Node> searchCloseGo{this, "searchCloseGo"};
+
+    /// The players asked while the dialog is open, from a row or from a profile opened over it.
+    std::vector<int64_t> requested;
 };
 
 /// The friend requests that wait, a page at a time. Its data is a pointer to their list. A request

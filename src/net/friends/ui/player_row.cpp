@@ -92,6 +92,10 @@ void FriendAddApplyItem::UpdateItem(const PlayerProfileVo& shown, bool isApply) 
         button->SetInteractableWithGray(true);
 }
 
+void FriendAddApplyItem::MarkRequested(const std::vector<int64_t>& playerIds) {
+    if (std::ranges::count(playerIds, player.playerId) > 0) addBtn->SetInteractableWithGray(false);
+}
+
 void FriendAddApplyItem::SlideThrough(float delay) {
     Tweens::Kill(body.Get());
     Tweens::MoveX(body, kSlideDistance, kSlideSeconds).OnComplete([this, delay] {

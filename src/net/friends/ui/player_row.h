@@ -52,6 +52,8 @@ private:
 class FriendAddApplyItem : public PlayerRow {
 public:
     void UpdateItem(const PlayerProfileVo& shown, bool isApply);
+    /// Greys the Add of a player among those already asked.
+    void MarkRequested(const std::vector<int64_t>& playerIds);
     /// Leaves to the right, and comes back from the left after the delay.
     void SlideThrough(float delay);
 
