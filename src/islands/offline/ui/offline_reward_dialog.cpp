@@ -64,13 +64,16 @@ void OfflineRewardDialog::ShowEarnings() {
 void OfflineRewardDialog::ShowAbsence(float offlineTime) {
     const Island& island = *Game::islandMgr->GetIsland();
     const auto limit = static_cast<float>(std::max<int64_t>(1, island.GetOfflineMaxTime()));
-    const auto showUpTo = [this, limit,
-                           hours = GeneralText(island.GetOfflineMaxHour())](float seconds) {
-        imgProgress->SetFillAmount(seconds / limit);
-        objArrow->SetAnchor({seconds / limit, 1});
-        textOfflineTimeMax->SetText(
-            fmt::format("{}/{}h", Tools::FormatTimeDayMinuteSecDesc(ToLong(seconds)), hours));
-    };
+    // The absence and the most that is paid for are written in one form, "1d 2h/1d 2h": beside
+    // "26.5h" the days and hours would have to be worked out to be compared.
+    const auto showUpTo =
+        [this, limit,
+         most = Tools::FormatTimeDayMinuteSecDesc(island.GetOfflineMaxTime())](float seconds) {
+            imgProgress->SetFillAmount(seconds / limit);
+            objArrow->SetAnchor({seconds / limit, 1});
+            textOfflineTimeMax->SetText(
+                fmt::format("{}/{}", Tools::FormatTimeDayMinuteSecDesc(ToLong(seconds)), most));
+        };
     textOfflineTime->SetText(Tools::FormatTimeDayMinuteSecDesc(ToLong(offlineTime)));
     showUpTo(0);
     Tweens::Kill(imgProgress);
