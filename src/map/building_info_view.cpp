@@ -1,6 +1,7 @@
 #include "map/building_info_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cards/card.h"
 #include "cards/cards_mgr.h"
@@ -15,6 +16,7 @@
 #include "islands/island_mgr.h"
 #include "islands/ui/event_sprite.h"
 #include "map/building_view.h"
+#include "map/camera/camera_keep_clear.h"
 #include "map/camera/scene_camera_controller.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/audio_mgr.h"
@@ -39,6 +41,8 @@ constexpr float kCoinEffectZoom = 6;
 constexpr double kRumShownInFlight = 15;
 constexpr float kLevelFadeSeconds = 0.3f;
 constexpr float kUnderPanelFadeSeconds = 0.15f;
+/// A sign slides out from under the panels by at most this share of its size.
+constexpr float kMostSlid = 0.75f;
 
 std::vector<Handle<BuildingInfoView>> viewPool;
 
@@ -81,6 +85,7 @@ void BuildingInfoView::InitBuildingInfoView(std::shared_ptr<Building> shown) {
     objInfoRoot->SetAlpha(1);
     objInfoRoot->SetTouchable(true);
     isUnderPanel = false;
+    SlideSign({});
 
     ManagerChange(building->GetManagerId());
     IncomeCoinChange(building->IncomeCoin());
@@ -137,7 +142,10 @@ Rect BuildingInfoView::SignInWorld() const {
         return node.LocalToWorld().Apply(node.LocalRect());
     };
     const Rect sign = inWorld(*Sign());
-    return objBtnIncomeCoin->IsActiveInHierarchy() ? sign.Union(inWorld(*objBtnIncomeCoin)) : sign;
+    const Rect drawn =
+        objBtnIncomeCoin->IsActiveInHierarchy() ? sign.Union(inWorld(*objBtnIncomeCoin)) : sign;
+    // The camera frames the building by where its sign belongs, not by where it slid to.
+    return drawn.Moved(-slidInWorld);
 }
 
 Rect BuildingInfoView::SignOnScreen() const {
@@ -150,9 +158,11 @@ void BuildingInfoView::FadeUnder(const std::vector<Rect>& panels) {
     // Seen between a panel's buttons, a plate's name reads as part of a button's label ("Sign-in
     // Prison"), and its buttons may be pressed through the gaps. What is drawn of the sign counts,
     // within the box that the camera keeps clear: a corner of the box may reach under a panel where
-    // nothing of it shows, and the upgrade arrow that bobs beside it is no part of it.
+    // nothing of it shows, and the upgrade arrow that bobs beside it is no part of it. All is
+    // judged where the sign belongs, as the camera and the panels move.
+    const Vec2 home = -slidInWorld / WorldPerPixel();
     bool isUnder = false;
-    const Rect box = IsSignShown() ? SignOnScreen() : Rect{};
+    const Rect box = IsSignShown() ? SignOnScreen().Moved(home) : Rect{};
     const auto meetsAPanel = [&panels](const Rect& rect) {
         return std::ranges::any_of(panels, [&](const Rect& panel) { return rect.Overlaps(panel); });
     };
@@ -160,16 +170,48 @@ void BuildingInfoView::FadeUnder(const std::vector<Rect>& panels) {
     if (!box.IsEmpty() && meetsAPanel(box)) {
         for (const Graphic* part : Sign()->GetAllInChildren<Graphic>()) {
             if (!part->GetNode()->IsActiveInHierarchy()) continue;
-            const Rect drawn = part->GetNode()->ScreenRect().Intersection(box);
+            const Rect drawn = part->GetNode()->ScreenRect().Moved(home).Intersection(box);
             isUnder = !drawn.IsEmpty() && meetsAPanel(drawn);
             if (isUnder) break;
         }
     }
+    // A sign that is partly seen comes out from under the panels, so that a building on the screen
+    // keeps its buttons where a finger finds them; one that is mostly covered stays there, as its
+    // building is then hidden too. One that the camera is framing is brought out by the camera.
+    Vec2 step;
+    if (isUnder && !Game::cameraController->IsKeepingClear(Sign())) {
+        const Vec2 out = CameraKeepClear::StepOut(panels, box);
+        const Vec2 size = box.Size();
+        const Rect screen{{}, Scene::ScreenSize()};
+        const Rect slid = box.Moved(out);
+        const bool isMostlySeen =
+            std::abs(out.x) <= kMostSlid * size.x && std::abs(out.y) <= kMostSlid * size.y;
+        if (isMostlySeen && !meetsAPanel(slid) && screen.Contains(slid)) {
+            step = out;
+            isUnder = false;
+        }
+    }
+    SlideSign(step);
     if (isUnder == isUnderPanel) return;
     isUnderPanel = isUnder;
     objInfoRoot->SetTouchable(!isUnder);
     Tweens::Kill(objInfoRoot);
     Tweens::Fade(objInfoRoot.Get(), isUnder ? 0 : 1, kUnderPanelFadeSeconds);
+}
+
+float BuildingInfoView::WorldPerPixel() {
+    return 2 * Game::cameraController->OrthographicSize() / Scene::ScreenSize().y;
+}
+
+void BuildingInfoView::SlideSign(Vec2 onScreen) {
+    if (!rootHome) rootHome = objInfoRoot->LocalPosition();
+    const Vec2 slid = onScreen * WorldPerPixel();
+    // Most signs stand still, and are left alone.
+    if (slid == slidInWorld && objInfoRoot->LocalPosition() == *rootHome + slidLocally) return;
+    slidInWorld = slid;
+    objInfoRoot->SetLocalPosition(*rootHome);
+    if (slid != Vec2{}) objInfoRoot->SetWorldPosition(objInfoRoot->WorldPosition() + slid);
+    slidLocally = objInfoRoot->LocalPosition() - *rootHome;
 }
 
 int BuildingInfoView::GetBuildingIndex() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/big_double.h"
@@ -45,12 +46,13 @@ public:
     /// Whether the sign stands on the map now: not while the building goes up, nor for a locked
     /// building that is not the next in line.
     bool IsSignShown() const;
-    /// The sign's place in the world and on the screen, with the coin bubble that stands out of
-    /// its box while coins wait.
+    /// The sign's place in the world where it belongs over the building, and where it is drawn on
+    /// the screen, with the coin bubble that stands out of its box while coins wait.
     Rect SignInWorld() const;
     Rect SignOnScreen() const;
-    /// Fades the sign out while any of the fixed panels over the map covers what is drawn of it,
-    /// even in part, and back in once it is clear.
+    /// Slides the sign out from under the fixed panels over the map while part of it is seen, so
+    /// that its buttons stay in reach; fades it out while any of them covers what is drawn of it
+    /// otherwise, even in part, and back in once it is clear.
     void FadeUnder(const std::vector<Rect>& panels);
     /// Fades the level label in or out.
     void SetIsShowLevelInfo(bool isShow);
@@ -69,6 +71,8 @@ private:
     void SetUnlockRedPointShow();
     void ShowManagerBadge();
     void ShowPortrait();
+    void SlideSign(Vec2 onScreen);
+    static float WorldPerPixel();
 
     void ManagerChange(int managerId);
     void ManagerStatusChange();
@@ -125,4 +129,8 @@ private:
     bool isCanShow = false;
     bool showLevelInfoTag = false;
     bool isUnderPanel = false;
+    /// Where the overlay stands over its building, and how far it has been slid in the world.
+    std::optional<Vec2> rootHome;
+    Vec2 slidInWorld;
+    Vec2 slidLocally;
 };

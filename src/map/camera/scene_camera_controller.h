@@ -46,6 +46,8 @@ public:
         restAsked.reset();
         restFrom.reset();
     }
+    /// Whether the camera is keeping this node clear now.
+    bool IsKeepingClear(const Node* framed) const { return framed && keptClear.Get() == framed; }
     /// The rectangles in the world of all the signs on the map. While the camera keeps a framed
     /// sign clear, it also rests where as few of the others as may be lie under a panel.
     void SetSigns(std::function<std::vector<Rect>()> signs) { allSigns = std::move(signs); }
