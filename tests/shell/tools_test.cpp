@@ -35,7 +35,10 @@ TEST(Tools, NumbersShowFourDigitsAndAUnit) {
                                                        {HUGE_VAL, "Infinity"},
                                                        {-HUGE_VAL, "-Infinity"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Tools::ToDisplayUnit(number), text);
-    const std::pair<double, const char*> doubles[] = {{999.95, "1.000K"}, {999999, "1.000M"}};
+    // Below ten, a third decimal would read as thousands.
+    const std::pair<double, const char*> doubles[] = {
+        {999.95, "1.000K"}, {999999, "1.000M"}, {95.26, "95.26"},  {2.011, "2.01"},
+        {-2.011, "-2.01"},  {9.996, "10"},      {0.1234, "0.1234"}};
     for (const auto& [number, text] : doubles) EXPECT_EQ(Tools::ToDisplayUnit(number), text);
     EXPECT_EQ(Tools::ToDisplayUnit(2.5f), "2.50");
     EXPECT_EQ(Tools::ToDisplayUnit(999.99f), "999.99");

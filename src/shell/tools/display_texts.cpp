@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "base/strings.h"
@@ -67,7 +69,10 @@ std::string Tools::ToDisplayUnit(const BigDouble& target) {
 
 std::string Tools::ToDisplayUnit(double target) {
     if (target >= kFirstWithUnit) return FormatUnit(target);
-    std::string shown = GeneralText(target, kShownDigits);
+    // Three digits after the point read as a group of thousands to many players: a price of
+    // 2.011 coins would be two thousand. Between 1 and 10 a number keeps two decimals, "2.01".
+    const bool isInOnes = std::abs(target) >= 1 && std::abs(target) < 10;
+    std::string shown = GeneralText(target, isInOnes ? kShownDigits - 1 : kShownDigits);
     return ReadsAsThousands(shown) ? FormatUnit(target) : shown;
 }
 
