@@ -9,6 +9,7 @@
 #include "engine/draw/graphic.h"
 #include "engine/draw/image.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "events/ui/event_theme.h"
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
@@ -178,12 +179,18 @@ void BuildingInfoView::FadeUnder(const std::vector<Rect>& panels) {
     // A sign that is partly seen comes out from under the panels, so that a building on the screen
     // keeps its buttons where a finger finds them; one that is mostly covered stays there, as its
     // building is then hidden too. One that the camera is framing is brought out by the camera.
+    // Its words count whole, as a name may reach out of the box.
     Vec2 step;
     if (isUnder && !Game::cameraController->IsKeepingClear(Sign())) {
-        const Vec2 out = CameraKeepClear::StepOut(panels, box);
-        const Vec2 size = box.Size();
+        Rect extent = box;
+        for (const Text* words : Sign()->GetAllInChildren<Text>()) {
+            if (words->GetNode()->IsActiveInHierarchy())
+                extent = extent.Union(words->GetNode()->ScreenRect().Moved(home));
+        }
+        const Vec2 out = CameraKeepClear::StepOut(panels, extent);
+        const Vec2 size = extent.Size();
         const Rect screen{{}, Scene::ScreenSize()};
-        const Rect slid = box.Moved(out);
+        const Rect slid = extent.Moved(out);
         const bool isMostlySeen =
             std::abs(out.x) <= kMostSlid * size.x && std::abs(out.y) <= kMostSlid * size.y;
         if (isMostlySeen && !meetsAPanel(slid) && screen.Contains(slid)) {
