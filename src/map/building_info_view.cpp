@@ -161,7 +161,7 @@ void BuildingInfoView::FadeUnder(const std::vector<Rect>& panels) {
     // within the box that the camera keeps clear: a corner of the box may reach under a panel where
     // nothing of it shows, and the upgrade arrow that bobs beside it is no part of it. All is
     // judged where the sign belongs, as the camera and the panels move.
-    const Vec2 home = -slidInWorld / WorldPerPixel();
+    const Vec2 home = slidInWorld == Vec2{} ? Vec2{} : -slidInWorld / WorldPerPixel();
     bool isUnder = false;
     const Rect box = IsSignShown() ? SignOnScreen().Moved(home) : Rect{};
     const auto meetsAPanel = [&panels](const Rect& rect) {
@@ -212,7 +212,10 @@ float BuildingInfoView::WorldPerPixel() {
 
 void BuildingInfoView::SlideSign(Vec2 onScreen) {
     if (!rootHome) rootHome = objInfoRoot->LocalPosition();
-    const Vec2 slid = onScreen * WorldPerPixel();
+    // Before the screen has a size there is nothing to slide by.
+    const float worldPerPixel = WorldPerPixel();
+    const bool canSlide = onScreen != Vec2{} && std::isfinite(worldPerPixel);
+    const Vec2 slid = canSlide ? onScreen * worldPerPixel : Vec2{};
     // Most signs stand still, and are left alone.
     if (slid == slidInWorld && objInfoRoot->LocalPosition() == *rootHome + slidLocally) return;
     slidInWorld = slid;
