@@ -11,7 +11,7 @@ enum class ArrowSide { above, below, left, right };
 struct GuideArrowInfo {
     std::string guideKey;
     Handle<Node> target;
-    /// In screen pixels.
+    /// In the page's units, as the layout's own, so that every size of window sees the same.
     Vec2 offset;
     ArrowSide side = ArrowSide::above;
 };

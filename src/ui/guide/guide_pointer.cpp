@@ -88,8 +88,9 @@ void GuidePointer::LateUpdate() {
 
 void GuidePointer::Place() {
     const Rect rect = Target()->ScreenRect();
-    const Vec2 middle = rect.Center() + aim.offset;
-    const float room = kArrowRoom * Scene::Canvas()->Scale().y;
+    const Vec2 scale = Scene::Canvas()->Scale();
+    const Vec2 middle = rect.Center() + Vec2{aim.offset.x * scale.x, aim.offset.y * scale.y};
+    const float room = kArrowRoom * scale.y;
     const Vec2 screen = Scene::ScreenSize();
     const float halfWidth = rect.Size().x / 2;
     const ArrowSide side = [&] {
@@ -105,7 +106,7 @@ void GuidePointer::Place() {
     marks->SetWorldPosition(middle);
     if (side == ArrowSide::above || side == ArrowSide::below) {
         const bool isFromBelow = side == ArrowSide::below;
-        const float distance = std::min(rect.Size().y / 2, kTipDistance);
+        const float distance = std::min(rect.Size().y / 2 / scale.y, kTipDistance);
         arm->SetLocalPosition({0, isFromBelow ? -distance : distance});
         arm->SetScale({1, isFromBelow ? -1.0f : 1.0f});
         arm->SetRotation(0);
@@ -114,7 +115,7 @@ void GuidePointer::Place() {
     // From a side the tip bobs up to the target's edge and no further: a wide button has its words
     // in the middle, and a caption's own words reach its edges. The arm is placed in page units.
     const bool isFromLeft = side == ArrowSide::left;
-    const float reach = halfWidth / Scene::Canvas()->Scale().x + kTipReach;
+    const float reach = halfWidth / scale.x + kTipReach;
     arm->SetLocalPosition({isFromLeft ? -reach : reach, 0});
     arm->SetScale(1);
     arm->SetRotation(isFromLeft ? 90.0f : -90.0f);
