@@ -32,7 +32,10 @@ void BattleListPage::Refresh() {
 }
 
 void BattleListPage::ShowGuideArrow(const std::string& guideType) {
-    Tweens::Delay(this, kArrowDelay, [=, this] { guideArrow->ShowGuide(guideType); });
+    Tweens::Delay(this, kArrowDelay, [=, this] {
+        guideArrow->ShowGuide(guideType);
+        arenaArrow->ShowGuide(guideType);
+    });
 }
 
 void BattleListPage::OnTeamClicked() {

@@ -17,6 +17,7 @@ private:
 
     Bound<Node> pvpGroup{this, "pvpGroup"};
     Bound<GuideArrow> guideArrow{this, "guideArrow"};
+    Bound<GuideArrow> arenaArrow{this, "arenaArrow"};
 };
 
 /// The entry of the island battles or, with `isArena`, of the arena, which counts down its season
