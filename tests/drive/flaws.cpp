@@ -4,6 +4,7 @@
 #include "drive/tutorial.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/image.h"
+#include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -189,6 +190,18 @@ void FindPlatesUnderButtons(std::vector<std::string>& flaws) {
     }
 }
 
+/// Whether a tap somewhere in `area` would reach the control: a panel over part of it takes the
+/// taps there.
+bool IsReachedWithin(const SeenControl& control, const Rect& area) {
+    if (area.IsEmpty()) return false;
+    for (const float y : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            if (Input::ControlAt(area.At({x, y})) == control.node) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> Sight::Flaws() {
@@ -197,15 +210,16 @@ std::vector<std::string> Sight::Flaws() {
     FindClippedTexts(flaws);
     FindBlankPictures(flaws);
     FindControlsOffScreen(flaws);
-    std::ranges::move(TextsUnderTheArrow(), std::back_inserter(flaws));
+    std::ranges::move(UnderTheArrow(), std::back_inserter(flaws));
     FindPlatesUnderButtons(flaws);
     return flaws;
 }
 
 /// The guide's arrow may lie over the caption of what it points at, the words across its middle,
 /// but over no others: a player reads what stands around a button before tapping it, and a card's
-/// power or name is no less worth reading for being the card's own.
-std::vector<std::string> Sight::TextsUnderTheArrow() {
+/// power or name is no less worth reading for being the card's own. Nor may it lie over another
+/// control that a tap would reach, for a newcomer follows it to whatever it touches.
+std::vector<std::string> Sight::UnderTheArrow() {
     std::vector<std::string> flaws;
     const Node* target = Tutorial::ArrowTarget();
     const Node* arm = target ? FindNode("guideArrowGo") : nullptr;
@@ -226,15 +240,31 @@ std::vector<std::string> Sight::TextsUnderTheArrow() {
     }
     const std::vector<int> veilDepth =
         veil && veil->IsActiveInHierarchy() ? DrawOrder::DepthOf(*veil) : std::vector<int>{};
+    const auto isBeneathTheVeil = [&](const Node& node) {
+        return !veilDepth.empty() && (node.IsInside(veil) || DrawOrder::DepthOf(node) < veilDepth);
+    };
     for (const auto& [source, text, rect] : Texts()) {
         const Node& node = *source->GetNode();
         const Rect ink = node.LocalToScreen().Apply(source->InkRect());
         if (node.IsInside(target) && ink.Contains(middle)) continue;
-        if (!veilDepth.empty() && DrawOrder::DepthOf(node) < veilDepth) continue;
+        if (isBeneathTheVeil(node)) continue;
         if (!ink.Intersection(covered).IsEmpty()) {
             flaws.push_back(
                 fmt::format("{}: \"{}\" lies under the guide's arrow, which points at {}",
                             node.Path(), text, target->Path()));
+        }
+    }
+    // The pages' controls: the target's own parts, and the list or button that holds it, are the
+    // target to a finger. The map's are left out, for they pass under the bars as it moves, and a
+    // collider's rectangle reaches past its islet into the sea, where nothing is seen to tap.
+    for (const SeenControl& control : Controls()) {
+        const Node& node = *control.node;
+        if (node.IsInside(Scene::World()) || node.IsInside(target) || target->IsInside(&node))
+            continue;
+        if (isBeneathTheVeil(node)) continue;
+        if (IsReachedWithin(control, control.rect.Intersection(covered))) {
+            flaws.push_back(fmt::format("{} lies under the guide's arrow, which points at {}",
+                                        node.Path(), target->Path()));
         }
     }
     return flaws;

@@ -51,9 +51,10 @@ public:
     /// The pages and controls in a line, for failure messages.
     static std::string Summary();
     /// What no screen should have: raw keys, missing pictures and glyphs, texts that leave their
-    /// boxes or are cut by a list's or a mask's edge, controls off the screen, words under the
-    /// guide's arrow, and buildings' plates under the buttons of the bars over the map.
+    /// boxes or are cut by a list's or a mask's edge, controls off the screen, words and controls
+    /// under the guide's arrow, and buildings' plates under the buttons of the bars over the map.
     static std::vector<std::string> Flaws();
-    /// The words that the guide's arrow covers and that are not the caption of what it points at.
-    static std::vector<std::string> TextsUnderTheArrow();
+    /// The words that the guide's arrow covers and that are not the caption of what it points at,
+    /// and the controls that it covers other than that one.
+    static std::vector<std::string> UnderTheArrow();
 };

@@ -53,7 +53,7 @@ void Tutorial::ReadAround(std::string_view selector) {
     settle();
     for (int look = 0; look <= kBobLooks; ++look) {
         const std::vector<std::string> flaws =
-            PointsAt(selector) ? Sight::TextsUnderTheArrow() : std::vector<std::string>{};
+            PointsAt(selector) ? Sight::UnderTheArrow() : std::vector<std::string>{};
         if (!flaws.empty()) throw Failure("{}", Join(flaws, "; "));
         if (look < kBobLooks) Player::Wait(kBobSeconds / kBobLooks);
     }

@@ -12,8 +12,8 @@ public:
     /// Whether that is the selected node, or a part of it.
     static bool PointsAt(std::string_view selector);
 
-    /// Waits for the arrow to point at the selected node and come to rest, and reads the words
-    /// around it all through its bob.
+    /// Waits for the arrow to point at the selected node and come to rest, and reads the words and
+    /// the controls around it all through its bob.
     static void ReadAround(std::string_view selector);
     /// Reads around the arrow at the selected node, and taps where it points.
     static void Follow(std::string_view selector);

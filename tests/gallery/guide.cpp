@@ -10,6 +10,8 @@
 #include "islands/building/building_type.h"
 #include "map/building_view.h"
 #include "rewards/recruit/recruit_mgr.h"
+#include "shell/func_type.h"
+#include "shell/user.h"
 #include "ui/guide/guide_dialog.h"
 #include "ui/guide/guide_mgr.h"
 
@@ -130,6 +132,19 @@ GALLERY_SCENE(GuideArrow_BattleListPage) {
     PointInTurn({{"GuideClickRumBattle", {}, "nextLevelBtn"}});
     Player::Tap("nextLevelBtn");
     PointInTurn({{"GuideClickBtn", {}, "fightBtn"}});
+}
+
+// The first visit after the arena opens announces it, and the arrow then points at the way in.
+GALLERY_SCENE(GuideArrow_BattleListPage_Arena) {
+    Game::user->RecordStatus(EnumName(FuncType::BattlePvP), 0);
+    UIPage::ShowPage("BattleListPage");
+    if (!Player::WaitUntil([] { return UIPage::IsOpen("NewFuncPromptDialog"); }, 5))
+        throw Failure("the arena is not announced; {}", Sight::Summary());
+    while (UIPage::IsOpen("NewFuncPromptDialog")) {
+        Player::Tap("backdrop");
+        Player::Wait(0.5);
+    }
+    Tutorial::ReadAround("pvpGroup");
 }
 
 GALLERY_SCENE(GuideArrow_BattleInfoDialog) {
