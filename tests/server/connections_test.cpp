@@ -501,6 +501,10 @@ TEST_F(Connections, TheAnswersInHandAreBoundedByTheirBytesAllTold) {
     EXPECT_LT(sizes[0], small);
     EXPECT_LT(sizes[1], small);
     EXPECT_GT(sizes[2], large);
+    // Those dropped do not end as a whole answer does.
+    EXPECT_TRUE(readers[0].WasReset());
+    EXPECT_TRUE(readers[1].WasReset());
+    EXPECT_FALSE(readers[2].WasReset());
 }
 
 TEST_F(Connections, AReaderWhoKeepsUpKeepsItsAnswerWhileThoseWhoDawdleLoseTheirs) {
