@@ -34,7 +34,7 @@ void OfferDiamonds() {
     ShowPageOrComingSoon("BuyDiamondPropDialog");
 }
 
-/// The end of each frame saves the diamonds that it changed (see `User::SetAdCounter`), once in
+/// The end of each frame saves what asked for it (see `User::SaveByFrameEnd`), once in
 /// the process for whichever game is being played. The engine's end of the frame, not the
 /// managers' frame beat, which comes before the frame's routines, tweens and late updates: an
 /// operation that ends in any of them is saved whole all the same.
@@ -42,7 +42,7 @@ void HookFrameEnds() {
     static bool isHooked = false;
     if (std::exchange(isHooked, true)) return;
     Scene::AddHook(FramePhase::EndOfFrame, [] {
-        if (Game::user) Game::user->SaveChangedDiamonds();
+        if (Game::user) Game::user->SaveIfDueByFrameEnd();
     });
 }
 
@@ -107,13 +107,13 @@ void User::SetAdCounter(int value) {
     // operation takes the price before it grants the goods, and a save between the two would keep
     // the payment without what it paid for, which the operation may only mark. At the frame's end
     // the whole operation goes to disk together.
-    if (value != data->diamond) isDiamondChangeUnsaved = true;
+    if (value != data->diamond) SaveByFrameEnd();
     data->diamond = value;
     Tools::DelayTime(this, kDiamondEventDelay, [this, value] { Emit(Event::DiamonChange, value); });
 }
 
-void User::SaveChangedDiamonds() {
-    if (isDiamondChangeUnsaved) Save();
+void User::SaveIfDueByFrameEnd() {
+    if (isSaveDueByFrameEnd) Save();
 }
 
 void User::AddDiamond(int diamond, const std::string& from) {

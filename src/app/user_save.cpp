@@ -251,7 +251,7 @@ std::vector<std::string> User::GetAllSaveKeys() const {
 
 void User::Save() {
     if (!isLoaded || !enableSave) return;
-    isDiamondChangeUnsaved = false;
+    isSaveDueByFrameEnd = false;
     Game::signInMgr->CalcIfNewDay();
     isMarked = false;
     beatsMarked = 0;

@@ -157,9 +157,14 @@ public:
     static constexpr Beats<User> beats{.second = &User::SaveMarkedRecord};
     /// A kill loses no change older than this, in seconds of play.
     static constexpr int kMostSecondsUnsaved = 5;
-    /// Writes the record if its diamonds have changed since the last save. The end of every frame
+    /// For what must not be lost but is made of more than one change, such as a payment and what it
+    /// bought, or an arena fight that the server counts as soon as it is sent: writes the record at
+    /// the end of this frame, when the whole operation is done. Any `Save()` before then answers
+    /// it.
+    void SaveByFrameEnd() { isSaveDueByFrameEnd = true; }
+    /// Writes the record if a change since the last save asked for it. The end of every frame
     /// calls it.
-    void SaveChangedDiamonds();
+    void SaveIfDueByFrameEnd();
 
     // For developers. The last two end the run.
     void CopyDataToClipboard();
@@ -294,7 +299,7 @@ private:
 
     bool isSyncing = false;
     int64_t lastSyncTime = 0;
-    ServerFields lastServerData;  ///< What the server holds, so that only changes are sent.
-    int profileUploadSerial = 0;  ///< Tells a delayed upload whether a later one replaced it.
-    bool isDiamondChangeUnsaved = false;  ///< see `SetAdCounter`
+    ServerFields lastServerData;       ///< What the server holds, so that only changes are sent.
+    int profileUploadSerial = 0;       ///< Tells a delayed upload whether a later one replaced it.
+    bool isSaveDueByFrameEnd = false;  ///< see `SaveByFrameEnd`
 };

@@ -214,6 +214,29 @@ TEST_F(ModeActions, TheDaysFreeTreasureDrawsComeBackWithItsRunAtMidnightAndNotAS
     });
 }
 
+// The server counts an arena fight as soon as it is sent, so a kill in the first second of its
+// playback must find the challenge spent, the pass's point and the placement's win kept.
+TEST_F(ModeActions, AnArenaFightIsKeptByTheEndOfTheFrameThatSendsIt) {
+    ExpectEachKeptByItsFrame({
+        {.what = "an arena fight won in placement",
+         .record = ArenaActions::InArena,
+         .act =
+             [] {
+                 PlayerProfileVo robot;
+                 robot.playerId = -1;
+                 Game::pvpMgr->UploadBattleRecord(robot, true, 7);
+                 return true;
+             },
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::pvpMgr->GetLeftChallengeCount(),
+                           PvPVo::DailyFreeChallengeCount - 1);
+                 EXPECT_EQ(Game::pvpMgr->TokenScore(), 1);
+                 EXPECT_EQ(Game::user->Data().newPvpVo.determineCount, 1);
+             }},
+    });
+}
+
 /// Enough for every reward of the arena's score.
 constexpr int kHighScore = 100'000;
 
@@ -326,21 +349,6 @@ TEST_F(ModeActions, EveryPlayersActionInAModeOutlastsAKillSecondsLater) {
          .expectKept =
              [] {
                  EXPECT_TRUE(Game::occupyBattleMgr->IsLevelRewardDoubled(DoubledConquestLevel()));
-             }},
-        {.what = "an arena fight, which takes a challenge",
-         .record = ArenaActions::InArena,
-         .act =
-             [] {
-                 PlayerProfileVo robot;
-                 robot.playerId = -1;
-                 Game::pvpMgr->UploadBattleRecord(robot, true, 7);
-                 return true;
-             },
-         .expectKept =
-             [] {
-                 EXPECT_EQ(Game::pvpMgr->GetLeftChallengeCount(),
-                           PvPVo::DailyFreeChallengeCount - 1);
-                 EXPECT_EQ(Game::pvpMgr->TokenScore(), 1);
              }},
         {.what = "the arena's rewards for its score",
          .record = ArenaActions::InArena,

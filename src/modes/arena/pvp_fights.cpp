@@ -88,6 +88,8 @@ void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randS
         SetTokenScore(TokenScore() + 1);
         if (IsDetermine()) ++data->determineCount;
     }
-    // The challenge is spent once the fight is sent: a kill during its playback gives none back.
-    Game::user->MarkDataDirty();
+    // The server counts the fight as soon as it hears of it, so the spent challenge, the pass's
+    // point and the placement win go to disk with the frame that sends it: a kill during the
+    // playback gives no challenge back for a fight that has counted.
+    Game::user->SaveByFrameEnd();
 }
