@@ -54,7 +54,10 @@ public:
     /// Ends the battle as a win, and grants its rewards.
     void CollectVictory();
     /// After an island fight: the player's captains keep their wounds, and after a defeat the
-    /// enemies keep theirs for the next attempt. A challenge leaves both as they were.
+    /// enemies keep theirs for the next attempt. A challenge leaves both as they were. A win counts
+    /// here, with its rewards, before its treasures are offered: the stage is passed (or the
+    /// challenge met) and marked, so that a treasure taken later is kept with the stage that it
+    /// was won on, and a kill before the result's Collect neither undoes the win nor pays it twice.
     void SettleIslandFight();
     /// The advert's heal after an island fight: every living captain of the player's side.
     void HealMyUnits(float share, const std::string& effectRes, const std::string& effectClip);
@@ -121,6 +124,8 @@ private:
     void OnPlaybackFinished();
     /// After a won island fight: its treasures, then perhaps the advert's offer.
     void OfferIslandTreasures();
+    /// A won fight's rewards, twice for a super-VIP of an island battle.
+    static void PayVictory(const BattleData& won);
     void RestoreFinalHp();
     void SaveCardHp();
     void SaveEnermyCardHp();
@@ -135,6 +140,10 @@ private:
     MapThemeType mapThemeType{};
     bool isShowScene = false;
     bool isWin = false;
+    /// A won island fight, settled: its rewards are paid, and the advert's treasures are offered
+    /// after its own when this is set.
+    bool isIslandWinPaid = false;
+    bool offersIslandRecover = false;
     double myMaxHp = 0;
     double oppositeMaxHp = 0;
     std::vector<FinalHp> finalHps;

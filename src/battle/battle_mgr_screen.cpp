@@ -85,6 +85,8 @@ void BattleMgr::PlayBattle(float moveTime) {
     if (IsPvPBattle()) {
         Game::pvpMgr->UploadBattleRecord(GetRightPlayer(), isWin, fight.log.Info().RandSeed);
     }
+    // An island run's team is edited in place on the battle page, and is the run's own.
+    if (IsIslandBattle()) Game::user->MarkDataDirty();
     teamEdits.Clear();
     IsFighting = true;
     battleSceneView->StartBattle();
@@ -104,24 +106,42 @@ void BattleMgr::OnPlaybackFinished() {
 }
 
 void BattleMgr::SettleIslandFight() {
+    isIslandWinPaid = offersIslandRecover = false;
+    if (!IsIslandBattle()) return;
+    BattleIsland& run = *Game::battleIsland;
+    const bool isChallenge = run.IsChallenge(battleData);
     // A challenge is fought for its prize alone: wounds neither side keeps.
-    if (!IsIslandBattle() || Game::battleIsland->IsChallenge(battleData)) return;
-    SaveCardHp();
-    if (!isWin) SaveEnermyCardHp();
+    if (!isChallenge) {
+        SaveCardHp();
+        if (!isWin) SaveEnermyCardHp();
+    }
+    if (isWin) {
+        // Drawn before the stage moves on, whose next row would decide it otherwise. The advert's
+        // offer is made only on the screen.
+        offersIslandRecover = isShowScene && !isChallenge &&
+                              !battleData->rewardTreasureIds.empty() && run.CheckAndShowRecover();
+        if (isChallenge) {
+            run.ClearChallenge();
+        } else {
+            run.PassStage();
+        }
+        PayVictory(*battleData);
+        isIslandWinPaid = true;
+    }
+    // The wounds and the team chosen for the fight, whether it was won or not.
+    Game::user->MarkDataDirty();
 }
 
 void BattleMgr::OfferIslandTreasures() {
     using Mode = TreasureSelectDialog::Mode;
-    const bool isChallenge = Game::battleIsland->IsChallenge(battleData);
-    TreasureSelectDialog::Open(Mode::StageReward, battleData->rewardTreasureIds,
-                               [this, isChallenge] {
-                                   if (isChallenge || !Game::battleIsland->CheckAndShowRecover())
-                                       return ShowResult();
-                                   TreasureSelectDialog::Open(Mode::AdReward, {}, [this] {
-                                       SaveCardHp();
-                                       ShowResult();
-                                   });
-                               });
+    TreasureSelectDialog::Open(Mode::StageReward, battleData->rewardTreasureIds, [this] {
+        if (!offersIslandRecover) return ShowResult();
+        TreasureSelectDialog::Open(Mode::AdReward, {}, [this] {
+            SaveCardHp();
+            Game::user->MarkDataDirty();
+            ShowResult();
+        });
+    });
 }
 
 void BattleMgr::HealMyUnits(float share, const std::string& effectRes,
@@ -154,11 +174,18 @@ void BattleMgr::EndBattle(bool won) {
 
 void BattleMgr::CollectVictory() {
     // Whoever hears of the win may set the next battle up at once.
-    const RewardList rewards = battleData->rewards;
-    // A super-VIP is shown an island battle's rewards twice, and so is paid them twice.
-    const int copies = IsIslandBattle() && Game::user->IsSVip() ? 2 : 1;
+    const std::shared_ptr<BattleData> won = battleData;
+    const bool isPaid = std::exchange(isIslandWinPaid, false);
     EndBattle(true);
-    for (int copy = 0; copy < copies; ++copy) Game::rewardMgr->ApplyReward(rewards, kRewardSource);
+    if (!isPaid) PayVictory(*won);
+}
+
+void BattleMgr::PayVictory(const BattleData& won) {
+    // A super-VIP is shown an island battle's rewards twice, and so is paid them twice.
+    const bool isIsland = won.battleFunctionType == BattleFunctionType::IslandBattle;
+    const int copies = isIsland && Game::user->IsSVip() ? 2 : 1;
+    for (int copy = 0; copy < copies; ++copy)
+        Game::rewardMgr->ApplyReward(won.rewards, kRewardSource);
 }
 
 void BattleMgr::RetryBattle() {

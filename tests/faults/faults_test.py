@@ -190,6 +190,43 @@ class FaultsTest(unittest.TestCase):
                   "wait until no page AdvertPage\n", kill=True)
         self.play(f"expect record midasVo.endTime > {START + 7000}\n")
 
+    def test_an_island_battle_won_is_kept_with_its_treasure_and_team_across_a_kill(self):
+        # The first stage of a run won with a team of five, then killed five seconds after its
+        # treasure is taken, or half a minute into a choice left open.
+        into_the_choice = ("given midgame\n"
+                           "given stage = 10\n"
+                           "tap BattleGo\n"
+                           "tap islandGroup/enterBtn\n"
+                           "tap fightBtn\n"
+                           "tap startBtn\n"
+                           "wait until page BattlePage\n"
+                           "tap cardTile\n"
+                           "tap cardTile#2\n"
+                           "tap cardTile#3\n"
+                           "tap cardTile#4\n"
+                           "tap cardTile#5\n"
+                           "tap battleBtnGo\n"
+                           "wait until page TreasureSelectDialog\n")
+        for then, treasures in [("tap treasure1/takeGo\nwait 5\n", 1), ("wait 30\n", 0)]:
+            with self.subTest(then):
+                shutil.rmtree(self.folder, ignore_errors=True)
+                game = Game(self.folder, "--offline")
+                script = into_the_choice + then
+                answers = game.ask(script + "record\n")
+                self.assertEqual(answers[:-1], ["ok\n"] * len(script.splitlines()))
+                game.kill()
+                self.assertEqual(game.end(), (-signal.SIGKILL, ""))
+                at_the_kill = json.loads(answers[-1])["battleIslandVo"]
+
+                game = Game(self.folder, "--offline")
+                kept = json.loads(game.ask("record\n")[0])["battleIslandVo"]
+                self.assertEqual(game.end(), (0, ""))
+                self.assertEqual(kept["curStage"], 2)
+                self.assertEqual(len(kept["treasures"]), treasures)
+                self.assertNotEqual(kept["battleTeam"], [0] * 5)
+                for field in ("curStage", "treasures", "battleTeam"):
+                    self.assertEqual(kept[field], at_the_kill[field], field)
+
     def test_the_casinos_shop_grants_each_purchase_once_across_a_kill_straight_afterwards(self):
         casino = "eventMgrVo.eventVoDict.values[0]"
         stars = f"{casino}.bagPropVos[type=4001].count"

@@ -42,11 +42,12 @@ int ChooseTreasure(const std::vector<int>& offer) {
     return offer.empty() ? 0 : offer.front();
 }
 
-/// A fight without the screen: the wounds stay, and a win takes a treasure and its rewards.
-bool FightUnseen(const std::shared_ptr<BattleData>& battle, std::function<void(bool)> onResult) {
+/// A fight without the screen: the wounds stay, and a win, settled as on the screen with its stage
+/// and rewards, takes a treasure.
+bool FightUnseen(const std::shared_ptr<BattleData>& battle) {
     if (!battle || !PickLivingTeam()) return false;
     BattleMgr& battles = *Game::battleMgr;
-    battles.Init(TheRun().GetTeam(), battle, std::move(onResult));
+    battles.Init(TheRun().GetTeam(), battle);
     const bool isWin = battles.StartBattle();
     battles.SettleIslandFight();
     if (!isWin) {
@@ -66,17 +67,13 @@ bool IslandBattleChores::FightStage() {
     BattleIsland& island = TheRun();
     island.Enter(BattleIsland::DifficultyOfTab(kFirstTab));
     if (island.HasChanlengeBattle()) {
-        const bool won = FightUnseen(island.GetChallengeBattleData(), [](bool isWin) {
-            if (isWin) TheRun().ClearChallenge();
-        });
+        const bool won = FightUnseen(island.GetChallengeBattleData());
         // A challenge lost is left for another day.
         if (!won) island.ClearChallenge();
         return true;
     }
     if (island.CurStage() > BattleIsland::StageCount || !island.GetBattleData()) return false;
-    const bool won = FightUnseen(island.GetBattleData(), [](bool isWin) {
-        if (isWin) TheRun().PassStage();
-    });
+    const bool won = FightUnseen(island.GetBattleData());
     if (!won) ++stageDefeats;
     return true;
 }

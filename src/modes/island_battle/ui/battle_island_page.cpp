@@ -216,8 +216,8 @@ void BattleIsLandPage::FightCurrentStage() {
 }
 
 void BattleIsLandPage::OnStageWon() {
-    const int won = TheRun().CurStage();
-    TheRun().PassStage();
+    // The win passed the stage as soon as it was won.
+    const int won = TheRun().CurStage() - 1;
     ShowChallenge();
     ShowOwnedTreasures();
     PassStages({won}, {});
@@ -248,9 +248,7 @@ void BattleIsLandPage::OnChallengeClicked() {
     const auto challenge = TheRun().GetChallengeBattleData();
     if (!challenge) return ShowChallenge();
     OfferFight(challenge, [this](bool isWin) {
-        if (!isWin) return;
-        TheRun().ClearChallenge();
-        ShowChallenge();
+        if (isWin) ShowChallenge();
     });
 }
 
