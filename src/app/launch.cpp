@@ -58,6 +58,13 @@ void Launch::Start(const LaunchOptions& asked) {
     if (options.debug) Log::SetConsoleLevel(Log::Level::Info);
     RememberLanguageOnDevice(options.language);
     if (DevScenes::StartWithoutGame(options)) return;
+    // Without the save's key the game is not started over it. Offline no server can offer its
+    // copy instead, so the start is refused at once; online the loading asks the server first.
+    if (options.offline && Platform::SaveKeyFrom() != Platform::SaveKeyState::Opens) {
+        const PlatformError refusal = Platform::SaveKeyRefusal();
+        Platform::Close();
+        throw refusal;
+    }
     ConnectToServers(options);
     Scene::AddHook(FramePhase::Input, Http::Pump);
 
@@ -86,6 +93,10 @@ bool Launch::IsReady() {
 
 bool Launch::IsHalted() {
     return loading && loading->GetState() == Loading::State::Halted;
+}
+
+bool Launch::IsAsking() {
+    return loading && loading->GetState() == Loading::State::Asking;
 }
 
 void Launch::Quit() {

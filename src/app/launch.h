@@ -20,8 +20,11 @@ public:
     static std::string RefusalLanguage(const LaunchOptions& options, const std::string& locale);
     /// Loading is over and its cover has lifted.
     static bool IsReady();
-    /// Loading has stopped for good, behind a message: the game is too old, or damaged.
+    /// Loading has stopped for good, behind a message: the game is too old or damaged, or the
+    /// save's key is missing or wrong.
     static bool IsHalted();
+    /// The start waits on the player's answer to a question before the game can be entered.
+    static bool IsAsking();
     /// As closing the window does: saves, lets the last upload finish, and frees the data folder.
     static void Quit();
 };

@@ -47,18 +47,6 @@ const unsigned char* Raw(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-std::string LoadOrMakeSecret(const std::filesystem::path& keyFile) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(keyFile, ignored)) {
-        WriteFileAtomically(keyFile, SecureRandomBytes(kSecretBytes));
-    }
-    const std::string secret = ReadFile(keyFile).value_or("");
-    if (secret.size() != kSecretBytes || sodium_init() < 0) {
-        throw PlatformError("refusal_save_key", {keyFile.string()});
-    }
-    return secret;
-}
-
 }  // namespace
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& file, Flush flush)
@@ -113,11 +101,13 @@ std::optional<std::string> KeyValueStore::Peek(const std::filesystem::path& file
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
+    if (isLocked) return false;
     const Outcome found = Run(database.get(), "SELECT 1 FROM entries WHERE key = ?", {key});
     return found.firstValue || !found.succeeded;
 }
 
 std::optional<std::string> KeyValueStore::Find(std::string_view key) const {
+    if (isLocked) return std::nullopt;
     Outcome found = Run(database.get(), "SELECT value FROM entries WHERE key = ?", {key});
     return found.firstValue ? Unseal(key, std::move(*found.firstValue)) : std::nullopt;
 }
@@ -131,6 +121,7 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    if (isLocked) return false;
     return Run(database.get(), "REPLACE INTO entries VALUES(?, ?)", {key, Seal(key, value)})
         .succeeded;
 }
@@ -152,12 +143,29 @@ std::vector<std::string> KeyValueStore::Keys() const {
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
+    if (isLocked) return false;
     return Run(database.get(), "DELETE FROM entries WHERE key = ?", {key}).succeeded;
 }
 
 bool KeyValueStore::SetAside(std::string_view key) {
+    if (isLocked) return false;
     constexpr char kCopy[] = "REPLACE INTO set_aside SELECT key, value FROM entries WHERE key = ?";
     return Run(database.get(), kCopy, {key}).succeeded && DeleteKey(key);
+}
+
+bool KeyValueStore::OpensAnEntry() const {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database.get(), "SELECT key, value FROM entries", -1, &statement, nullptr);
+    bool opens = false;
+    while (!opens && statement && sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* key = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        const auto* value = static_cast<const char*>(sqlite3_column_blob(statement, 1));
+        opens = Unseal(std::string_view(key, sqlite3_column_bytes(statement, 0)),
+                       std::string(value, value + sqlite3_column_bytes(statement, 1)))
+                    .has_value();
+    }
+    sqlite3_finalize(statement);
+    return opens;
 }
 
 std::string KeyValueStore::Seal(std::string_view, std::string_view value) const {
@@ -170,7 +178,44 @@ std::optional<std::string> KeyValueStore::Unseal(std::string_view, std::string s
 
 EncryptedStore::EncryptedStore(const std::filesystem::path& file,
                                const std::filesystem::path& keyFile, Flush flush)
-    : KeyValueStore(file, flush), secret(LoadOrMakeSecret(keyFile)) {}
+    : EncryptedStore(file, KeptOrNewKey(keyFile), flush) {}
+
+EncryptedStore::EncryptedStore(const std::filesystem::path& file, Secret secret, Flush flush)
+    : KeyValueStore(file, flush), secret(std::move(secret.bytes)) {}
+
+std::unique_ptr<EncryptedStore> EncryptedStore::WithSecret(const std::filesystem::path& file,
+                                                           std::string secret, Flush flush) {
+    return std::unique_ptr<EncryptedStore>(
+        new EncryptedStore(file, Secret{std::move(secret)}, flush));
+}
+
+EncryptedStore::Secret EncryptedStore::KeptOrNewKey(const std::filesystem::path& keyFile) {
+    if (std::optional<std::string> kept = ReadKey(keyFile)) return {std::move(*kept)};
+    Secret made{MakeKey()};
+    KeepKey(keyFile, made.bytes);
+    return made;
+}
+
+std::optional<std::string> EncryptedStore::ReadKey(const std::filesystem::path& keyFile) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(keyFile, ignored)) return std::nullopt;
+    const std::string secret = ReadFile(keyFile).value_or("");
+    if (secret.size() != kSecretBytes || sodium_init() < 0) {
+        throw PlatformError("refusal_save_key", {keyFile.string()});
+    }
+    return secret;
+}
+
+std::string EncryptedStore::MakeKey() {
+    if (sodium_init() < 0) throw PlatformError("refusal_save_key", {"save.key"});
+    return SecureRandomBytes(kSecretBytes);
+}
+
+void EncryptedStore::KeepKey(const std::filesystem::path& keyFile, const std::string& secret) {
+    if (!WriteFileAtomically(keyFile, secret)) {
+        throw PlatformError("refusal_save_key", {keyFile.string()});
+    }
+}
 
 std::string EncryptedStore::Seal(std::string_view key, std::string_view value) const {
     std::string sealed = SecureRandomBytes(kNonceBytes);

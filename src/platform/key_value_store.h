@@ -43,22 +43,46 @@ public:
     bool DeleteKey(std::string_view key);
     /// Moves an entry, untouched, to where no later write can replace it.
     bool SetAside(std::string_view key);
+    /// Whether at least one entry can be read: false for an empty store, and for an encrypted one
+    /// whose every entry was sealed with another key.
+    bool OpensAnEntry() const;
+    /// Leaves the file as it is from now on: nothing is found in it, and every write is refused.
+    /// For a store whose entries cannot be read, so that nothing new is sealed over them.
+    void Lock() { isLocked = true; }
 
 private:
     virtual std::string Seal(std::string_view key, std::string_view value) const;
     virtual std::optional<std::string> Unseal(std::string_view key, std::string stored) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    bool isLocked = false;
 };
 
 /// A store whose values are encrypted with a key made at the first run, which only the user can
 /// read. A value that was altered, or moved to another name, reads as unreadable.
 class EncryptedStore final : public KeyValueStore {
 public:
+    /// Sealed with the key in `keyFile`, which is made when there is none.
     EncryptedStore(const std::filesystem::path& file, const std::filesystem::path& keyFile,
                    Flush flush);
+    /// Sealed with `secret`, as `ReadKey` or `MakeKey` gives it.
+    static std::unique_ptr<EncryptedStore> WithSecret(const std::filesystem::path& file,
+                                                      std::string secret, Flush flush);
+    /// The key kept in its file; none when there is no such file. Throws a PlatformError when the
+    /// file is there but cannot be read, or holds no key.
+    static std::optional<std::string> ReadKey(const std::filesystem::path& keyFile);
+    static std::string MakeKey();
+    /// Writes a new key to its file, which only the user can read; throws a PlatformError when it
+    /// cannot be written.
+    static void KeepKey(const std::filesystem::path& keyFile, const std::string& secret);
 
 private:
+    struct Secret {
+        std::string bytes;
+    };
+    EncryptedStore(const std::filesystem::path& file, Secret secret, Flush flush);
+    static Secret KeptOrNewKey(const std::filesystem::path& keyFile);
+
     std::string Seal(std::string_view key, std::string_view value) const override;
     std::optional<std::string> Unseal(std::string_view key, std::string stored) const override;
 

@@ -110,6 +110,11 @@ std::unique_ptr<KeyValueStore> OpenOrSetAside(const fs::path& file, Open open, b
     return open();
 }
 
+/// The key file's name, and the suffix of what a start moved aside because that key did not open
+/// it.
+constexpr const char* kKeyFile = "save.key";
+constexpr const char* kLockedSuffix = ".locked";
+
 struct Services {
     Platform::Options options;
     const fs::path& folder = options.dataFolder;
@@ -117,6 +122,9 @@ struct Services {
         options.headless ? KeyValueStore::Flush::Never : KeyValueStore::Flush::Always;
 
     FolderLock lock{folder};
+    /// A key is made only for stores that hold nothing yet, and written once they are known to.
+    std::optional<std::string> keptKey = EncryptedStore::ReadKey(folder / kKeyFile);
+    std::string secret = keptKey ? *keptKey : EncryptedStore::MakeKey();
     bool wereSettingsReset = false;
     std::unique_ptr<KeyValueStore> plain = OpenOrSetAside(
         folder / kSettingsFile,
@@ -127,6 +135,7 @@ struct Services {
         folder / "backup.db", [this] { return OpenEncrypted("backup.db"); }, wasBackupSetAside);
     bool wasSaveSetAside = false;
     std::unique_ptr<KeyValueStore> secure = OpenSave();
+    Platform::SaveKeyState saveKeyState = CheckKey();
     Platform::DeviceIdOrigin deviceIdOrigin = Platform::DeviceIdOrigin::File;
     std::string deviceId =
         LoadOrMakeDeviceId(folder / "device.id", *secure, *backup, deviceIdOrigin);
@@ -135,7 +144,56 @@ struct Services {
     std::unique_ptr<NotificationService> notifications = MakeNotificationSchedule(*plain);
 
     std::unique_ptr<KeyValueStore> OpenEncrypted(const char* name) const {
-        return std::make_unique<EncryptedStore>(folder / name, folder / "save.key", flush);
+        return EncryptedStore::WithSecret(folder / name, secret, flush);
+    }
+
+    /// The save and its backup are sealed with the same key, so without it neither can be read,
+    /// and a new game sealed over them would throw the old one away. Stores that the key does not
+    /// open are locked, left as they are for the key to be put back.
+    Platform::SaveKeyState CheckKey() {
+        const bool holdsAny = !secure->Keys().empty() || !backup->Keys().empty();
+        Platform::SaveKeyState state = Platform::SaveKeyState::Opens;
+        if (!keptKey && !holdsAny) {
+            EncryptedStore::KeepKey(folder / kKeyFile, secret);
+        } else if (!keptKey) {
+            state = Platform::SaveKeyState::Missing;
+        } else if (holdsAny && !secure->OpensAnEntry() && !backup->OpensAnEntry()) {
+            state = Platform::SaveKeyState::Wrong;
+        }
+        if (state != Platform::SaveKeyState::Opens) {
+            Log::Warn("{} does not open the save; it is left as it is", kKeyFile);
+            secure->Lock();
+            backup->Lock();
+        }
+        return state;
+    }
+
+    /// Moves the stores that the key does not open, with that key, out of the way, under names
+    /// that no earlier move took, and begins both afresh under a new key.
+    fs::path SetLockedSaveAside() {
+        secure.reset();
+        backup.reset();
+        std::string suffix = kLockedSuffix;
+        std::error_code missing;
+        for (int tries = 2; fs::exists(folder / ("save.db" + suffix), missing) ||
+                            fs::exists(folder / ("backup.db" + suffix), missing);
+             ++tries) {
+            suffix = std::string(kLockedSuffix) + "." + std::to_string(tries);
+        }
+        for (const char* name : {"save.db", "backup.db"}) {
+            for (const char* part : {"", "-wal", "-shm"}) {
+                const fs::path from = folder / (std::string(name) + part);
+                fs::rename(from, from.string() + suffix, missing);
+            }
+        }
+        fs::rename(folder / kKeyFile, (folder / kKeyFile).string() + suffix, missing);
+        secret = EncryptedStore::MakeKey();
+        EncryptedStore::KeepKey(folder / kKeyFile, secret);
+        keptKey = secret;
+        backup = OpenEncrypted("backup.db");
+        secure = OpenEncrypted("save.db");
+        saveKeyState = Platform::SaveKeyState::Opens;
+        return folder / ("save.db" + suffix);
     }
 
     /// The save holds the game, so a damaged one is set aside only when a backup can stand in
@@ -207,6 +265,18 @@ KeyValueStore& Platform::SecureStore() {
 }
 bool Platform::WasSaveSetAside() {
     return Opened().wasSaveSetAside;
+}
+Platform::SaveKeyState Platform::SaveKeyFrom() {
+    return Opened().saveKeyState;
+}
+PlatformError Platform::SaveKeyRefusal() {
+    const Services& opened = Opened();
+    return PlatformError(opened.saveKeyState == SaveKeyState::Missing ? "refusal_save_key_missing"
+                                                                      : "refusal_save_key_wrong",
+                         {(opened.folder / kKeyFile).string(), opened.folder.string()});
+}
+fs::path Platform::SetLockedSaveAside() {
+    return Opened().SetLockedSaveAside();
 }
 Device& Platform::GetDevice() {
     return *Opened().device;

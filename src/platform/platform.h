@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class PlatformError;
+
 class AnalyticsSink;
 class Device;
 class KeyValueStore;
@@ -55,6 +57,17 @@ public:
     /// Whether "save.db" was found damaged at the opening and set aside as "save.db.damaged",
     /// which happens only when "backup.db" holds a game to go on from.
     static bool WasSaveSetAside();
+    /// Whether "save.key" opens the save and its backup, which are both sealed with it. A key that
+    /// is missing where they hold entries, or that opens none of them, leaves both locked and as
+    /// they are: nothing is read from them or written over them, and no new key is made.
+    enum class SaveKeyState { Opens, Missing, Wrong };
+    static SaveKeyState SaveKeyFrom();
+    /// Why a start without the save's key is refused, and what to do.
+    static PlatformError SaveKeyRefusal();
+    /// Moves the locked save and backup aside, with the key that did not open them, under names
+    /// ending in ".locked" (".locked.2" and on beside earlier ones), and begins both afresh under
+    /// a new key. Answers where the save went.
+    static std::filesystem::path SetLockedSaveAside();
     /// The last good record, in "backup.db" beside the other, so that no single damaged file
     /// takes both. A damaged backup is set aside, and the game starts without one.
     static KeyValueStore& BackupStore();

@@ -38,8 +38,11 @@ void Player::Enter(const PlayerSetup& setup) {
     } catch (const PlatformError& refusal) {
         throw Failure("{}", Launch::Explain(refusal));
     }
-    WaitUntil([] { return Launch::IsReady() || Launch::IsHalted(); }, kLoadingPatience);
-    if (!Launch::IsReady()) throw Failure("the game was not entered; {}", Sight::Summary());
+    WaitUntil([] { return Launch::IsReady() || Launch::IsHalted() || Launch::IsAsking(); },
+              kLoadingPatience);
+    // A question of the start is the script's to answer; the game is entered once it has been.
+    if (!Launch::IsReady() && !Launch::IsAsking())
+        throw Failure("the game was not entered; {}", Sight::Summary());
 }
 
 void Player::Quit() {

@@ -451,12 +451,72 @@ class FaultsTest(unittest.TestCase):
                                           "expect record diamond == 321\n"), ["ok\n"] * 2)
                 self.assertEqual(game.end(), (0, ""))
 
-    def test_a_save_that_cannot_be_read_is_told_to_the_player(self):
-        self.save_a_game()
-        (self.folder / "save.key").write_bytes(bytes(32))
-        game = Game(self.folder, "--offline")
-        self.assertEqual(game.ask("expect text @save_unreadable\n"), ["ok\n"])
+    def files(self):
+        return {path.name: path.read_bytes() for path in self.folder.iterdir()
+                if path.is_file() and path.name != "lock"}
+
+    def lose_the_key(self, loss):
+        key_file = self.folder / "save.key"
+        key = key_file.read_bytes()
+        if loss == "deleted":
+            key_file.unlink()
+        elif loss == "zeroed":
+            key_file.write_bytes(bytes(len(key)))
+        else:
+            key_file.write_bytes(key[:7] + bytes([key[7] ^ 1]) + key[8:])
+        return key
+
+    def test_a_save_without_its_key_is_refused_and_left_whole_for_the_key_to_come_back(self):
+        for loss in ["deleted", "zeroed", "one byte flipped"]:
+            with self.subTest(loss):
+                shutil.rmtree(self.folder, ignore_errors=True)
+                self.save_a_game()
+                self.assert_the_game_is_whole()  # which makes the backup too
+                key = self.lose_the_key(loss)
+                before = self.files()
+                for _ in range(2):
+                    status, complaints = Game(self.folder, "--offline").end()
+                    self.assertEqual(status, 1)
+                    self.assertIn("save.key", complaints)
+                    self.assertIn("left as it is", complaints)
+                    self.assertEqual(self.files(), before)
+                (self.folder / "save.key").write_bytes(key)
+                self.assert_the_game_is_whole()
+
+    def test_a_save_without_its_key_offers_the_servers_copy_and_otherwise_stays_as_it_is(self):
+        # On the server inside the game, to which the first save of a run is sent.
+        game = Game(self.folder)
+        self.assertEqual(game.ask("given diamond = 321\nwait 1\n"), ["ok\n"] * 2)
+        self.assertEqual(game.end(), (0, ""))
+        key = self.lose_the_key("deleted")
+        before = self.files()
+
+        game = Game(self.folder)
+        self.assertEqual(game.ask("expect text @save_key_server_copy\n"
+                                  "tap cancelBtn\n"
+                                  "expect text save.key\n"), ["ok\n"] * 3)
+        game.kill()
         game.end()
+        for name in ["save.db", "backup.db"]:
+            self.assertEqual(self.files()[name], before[name], name)
+        self.assertNotIn("save.key", self.files())
+
+        game = Game(self.folder)
+        self.assertEqual(game.ask("expect text @save_key_server_copy\n"
+                                  "tap okBtn\n"
+                                  "expect record diamond == 321\n"
+                                  "wait until page HomeTopPage\n"
+                                  "wait 5\n"), ["ok\n"] * 5)
+        status, warnings = game.end()
+        self.assertEqual(status, 0)
+        self.assertIn("save.db.locked", warnings)
+        # The save that the key did not open is kept whole beside the new one, for its own key.
+        self.assertEqual((self.folder / "save.db.locked").read_bytes(), before["save.db"])
+        self.assertFalse((self.folder / "save.key.locked").exists())
+        # And the game goes on in a save of its own, which it reads without the server.
+        game = Game(self.folder, "--offline")
+        self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
+        self.assertEqual(game.end(), (0, ""))
 
 
 if __name__ == "__main__":

@@ -50,15 +50,71 @@ TEST_F(Stores, ValuesAndTheDeviceIdOutlastTheRun) {
     EXPECT_EQ(Platform::SecureStore().Find("player"), "buried treasure");
 }
 
-TEST_F(Stores, ASaveWithoutItsKeyIsUnreadableRatherThanMissing) {
-    Open();
-    Platform::SecureStore().SetString("player", "buried treasure");
-    fs::remove(folder.Path() / "save.key");
-    Reopen();
-    EXPECT_TRUE(Platform::SecureStore().HasKey("player"));
-    EXPECT_FALSE(Platform::SecureStore().Find("player"));
-    EXPECT_TRUE(Platform::SecureStore().SetAside("player"));
-    EXPECT_FALSE(Platform::SecureStore().HasKey("player"));
+// The save and its backup are sealed with the one key: without it, a new game sealed over them
+// would throw the old one away, and the key put back later would open nothing.
+TEST_F(Stores, ASaveWithoutItsKeyIsLockedAndLeftAsItIsUntilTheKeyComesBack) {
+    const fs::path keyFile = folder.Path() / "save.key";
+    const std::vector<std::pair<const char*, std::function<void()>>> losses = {
+        {"deleted", [&] { fs::remove(keyFile); }},
+        {"zeroed", [&] { WriteFileAtomically(keyFile, std::string(32, '\0')); }},
+        {"one byte flipped",
+         [&] {
+             std::string key = *ReadFile(keyFile);
+             key[7] = static_cast<char>(key[7] ^ 1);
+             WriteFileAtomically(keyFile, key);
+         }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        Platform::Close();
+        fs::remove_all(folder.Path());
+        Open();
+        ASSERT_TRUE(Platform::SecureStore().SetString("player", "buried treasure"));
+        ASSERT_TRUE(Platform::BackupStore().SetString("player", "older treasure"));
+        Platform::Close();
+        const std::string key = *ReadFile(keyFile);
+        lose();
+        const std::optional<std::string> lostKey = ReadFile(keyFile);
+
+        for (int start = 0; start < 2; ++start) {
+            Open();
+            EXPECT_NE(Platform::SaveKeyFrom(), Platform::SaveKeyState::Opens);
+            EXPECT_FALSE(Platform::SecureStore().Find("player"));
+            EXPECT_FALSE(Platform::SecureStore().SetString("player", "a new game"));
+            EXPECT_FALSE(Platform::BackupStore().SetString("player", "a new game"));
+            EXPECT_FALSE(Platform::SecureStore().SetAside("player"));
+            Platform::Close();
+            EXPECT_EQ(ReadFile(keyFile), lostKey) << "no key is made in its place";
+        }
+
+        WriteFileAtomically(keyFile, key);
+        Open();
+        EXPECT_EQ(Platform::SaveKeyFrom(), Platform::SaveKeyState::Opens);
+        EXPECT_EQ(Platform::SecureStore().Find("player"), "buried treasure");
+        EXPECT_EQ(Platform::BackupStore().Find("player"), "older treasure");
+    }
+}
+
+TEST_F(Stores, ALockedSaveSetAsideMakesWayForAFreshOneAndIsNeverOverwritten) {
+    const fs::path keyFile = folder.Path() / "save.key";
+    for (const char* first : {"first", "second"}) {
+        Open();
+        ASSERT_TRUE(Platform::SecureStore().SetString("player", first));
+        Platform::Close();
+        const std::string key = *ReadFile(keyFile);
+        fs::remove(keyFile);
+        Open();
+        ASSERT_EQ(Platform::SaveKeyFrom(), Platform::SaveKeyState::Missing);
+        const fs::path keptAs = Platform::SetLockedSaveAside();
+        EXPECT_TRUE(Platform::SecureStore().SetString("player", "from the server"));
+        EXPECT_EQ(Platform::SecureStore().Find("player"), "from the server");
+        Platform::Close();
+        // The one set aside opens with its own key, wherever it went.
+        const auto kept = EncryptedStore::WithSecret(keptAs, key, KeyValueStore::Flush::Never);
+        EXPECT_EQ(kept->Find("player"), first);
+    }
+    EXPECT_TRUE(fs::exists(folder.Path() / "save.db.locked"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "save.db.locked.2"));
 }
 
 TEST_F(Stores, ASecondGameAndADamagedStoreAreRefused) {

@@ -3,6 +3,7 @@
 #include "app/startup/answer_in_time.h"
 #include "app/startup/loading_screen.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "battle/ladder/battle_stage.h"
 #include "cards/cards_mgr.h"
 #include "config/localization.h"
@@ -12,6 +13,7 @@
 #include "islands/island_mgr.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "platform/platform_error.h"
 #include "shell/analytics.h"
 #include "shell/audio_mgr.h"
 #include "shell/const_define.h"
@@ -127,6 +129,7 @@ Routine Loading::Start() {
     co_await Wait::NextFrame();
 
     co_await LoadPlayer();
+    if (state == State::Halted) co_return;
     if (Platform::WereSettingsReset())
         ConfirmDialog::ShowOnlyOkBtn(Localization::Get("settings_reset"), {});
     if (Platform::DeviceIdFrom() == Platform::DeviceIdOrigin::NewBesideOthers)
@@ -194,6 +197,12 @@ Routine Loading::LoadPlayer() {
         }
     }
 
+    if (Platform::SaveKeyFrom() != Platform::SaveKeyState::Opens) {
+        const std::string* savedAt = serverCopy.Find("lastSavedTime");
+        co_await GoOnWithoutTheKey(uid > 0 && savedAt ? ParseLong(*savedAt) : std::nullopt);
+        if (state == State::Halted) co_return;
+    }
+
     const std::string userId = Game::user->GetId();
     if (!options.startRecord.empty()) {
         Platform::SecureStore().SetString(userId, options.startRecord);
@@ -246,9 +255,28 @@ void Loading::EnterGame() {
 }
 
 void Loading::Halt(const char* textKey, void (*onAnswer)()) {
+    Halt(Localization::Get(textKey), onAnswer);
+}
+
+void Loading::Halt(const std::string& text, void (*onAnswer)()) {
     state = State::Halted;
-    ConfirmDialog::ShowOnlyOkBtn(Localization::Get(textKey), [=, this](bool) {
+    ConfirmDialog::ShowOnlyOkBtn(text, [=, this](bool) {
         onAnswer();
-        Halt(textKey, onAnswer);
+        Halt(text, onAnswer);
     });
+}
+
+Routine Loading::GoOnWithoutTheKey(std::optional<int64_t> serverCopySavedAt) {
+    const std::string refusal = Launch::Explain(Platform::SaveKeyRefusal());
+    if (!serverCopySavedAt) co_return Halt(refusal, Tools::Quit);
+    std::optional<bool> isTaken;
+    ConfirmDialog::Show(Localization::Format("save_key_server_copy",
+                                             Tools::FormatDateTimeYMDHMS(*serverCopySavedAt)),
+                        [&isTaken](bool yes) { isTaken = yes; });
+    state = State::Asking;
+    co_await Wait::Until([&isTaken] { return isTaken.has_value(); });
+    state = State::Running;
+    if (!*isTaken) co_return Halt(refusal, Tools::Quit);
+    const std::filesystem::path keptAs = Platform::SetLockedSaveAside();
+    Log::Warn("The save that its key did not open is kept as {}", keptAs.string());
 }

@@ -11,7 +11,8 @@ class LoadingScreen;
 /// the player's record, the managers, the first pages, and at last the home screen.
 class Loading : public Component {
 public:
-    enum class State { Running, Halted, Finished };
+    /// `Asking` waits on the player's answer to a question before it can go on.
+    enum class State { Running, Asking, Halted, Finished };
 
     explicit Loading(LaunchOptions options) : options(std::move(options)) {}
 
@@ -32,6 +33,10 @@ private:
     bool IsCodeOutdated() const;
     /// Stops behind a message that comes back however often it is answered.
     void Halt(const char* textKey, void (*onAnswer)());
+    void Halt(const std::string& text, void (*onAnswer)());
+    /// Where the save's key is missing or wrong: offers the server's copy, of that time, if it
+    /// holds one, and otherwise, or when the player declines it, halts the start.
+    Routine GoOnWithoutTheKey(std::optional<int64_t> serverCopySavedAt);
 
     LaunchOptions options;
     ConfigUpdate config;

@@ -179,7 +179,9 @@ class Online(OnServer):
         played = game.record()
         game.quit()
 
-        for store in [*game.folder.glob("save.*"), *game.folder.glob("settings.*")]:
+        # Every local store, the backup and the key that seals it with the save among them.
+        for store in [*game.folder.glob("save.*"), *game.folder.glob("backup.*"),
+                      *game.folder.glob("settings.*")]:
             store.unlink()
         game = self.start("Anne")
         restored = game.record()
