@@ -100,6 +100,19 @@ ArenaLoad::Down Arena::Load(PlayerId caller, const ArenaLoad::Up&) {
     down.set_initscore(kInitialScore);
     down.set_seasonid(CurrentSeason()->id);
     down.set_endtime(static_cast<int>(CurrentSeason()->endTime));
+    // What the game keeps of its fights as well, for a game that lost some of them with its save.
+    down.set_placementwins(static_cast<int>(std::min<int64_t>(
+        db.Number("SELECT won FROM placements WHERE player = ?", caller).value_or(0),
+        kPlacementWins)));
+    const int64_t dayStart = world.Today() * Clock::kDay;
+    down.set_fightstoday(static_cast<int>(
+        db.Number("SELECT count(*) FROM fights WHERE attacker = ? AND time >= ?", caller, dayStart)
+            .value_or(0)));
+    down.set_winstoday(
+        static_cast<int>(db.Number("SELECT count(*) FROM fights WHERE attacker = ? AND time >= ?"
+                                   " AND attacker_change > 0",
+                                   caller, dayStart)
+                             .value_or(0)));
     return down;
 }
 

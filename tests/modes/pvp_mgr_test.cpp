@@ -209,7 +209,8 @@ TEST_F(Arena, AnUploadedFightComesBackAsARecordToReplay) {
     options.offline = false;
     PvPMgr& arena = Enter();
     bool isEnrolled = false;
-    Game::serverAPI->LoadArena(&arena, [&](ServerCode, int, int, int, int) { isEnrolled = true; });
+    Game::serverAPI->LoadArena(
+        &arena, [&](ServerCode, int, int, int, int, ArenaCounts) { isEnrolled = true; });
     ASSERT_TRUE(PlayUntil([&] { return isEnrolled; }));
 
     arena.UploadBattleRecord({.playerId = -1, .areanScore = 1000}, false, 4242);
@@ -223,6 +224,38 @@ TEST_F(Arena, AnUploadedFightComesBackAsARecordToReplay) {
     ASSERT_TRUE(PlayUntil([&] { return !records.empty(); }));
     EXPECT_FALSE(records[0].isDenfend);
     EXPECT_EQ(records[0].ToBattleDate()->randSeed, 4242);
+}
+
+// The server counts a fight as soon as it hears of it. A record that lost one, as an older
+// version's did when killed during the playback, takes the server's counts at the next entry, and
+// counts nothing twice.
+TEST_F(Arena, AFightThatTheServerCountedButTheRecordLostIsCountedAtTheNextEntry) {
+    options.offline = false;
+    const auto enterArena = [] {
+        bool isEntered = false;
+        Game::pvpMgr->EnterArena([&] { isEntered = true; });
+        ASSERT_TRUE(PlayUntil([&] { return isEntered; }));
+    };
+    EarlierRun([&] {
+        PvPMgr& arena = Enter();
+        enterArena();
+        Game::user->Save();
+        // A placement win sent behind the record's back, which keeps nothing of it.
+        bool isCounted = false;
+        Game::serverAPI->UploadBattleRecord(&arena, true, -1, arena.SessionId(), "", 1000, true,
+                                            "{}", [&](int, int) { isCounted = true; });
+        ASSERT_TRUE(PlayUntil([&] { return isCounted; }));
+        KillNow();
+    });
+    Boot();
+    PvPMgr& arena = *Game::pvpMgr;
+    ASSERT_EQ(arena.GetLeftChallengeCount(), PvPVo::DailyFreeChallengeCount);
+    for (int entry = 0; entry < 2; ++entry) {
+        enterArena();
+        EXPECT_EQ(arena.GetLeftChallengeCount(), PvPVo::DailyFreeChallengeCount - 1);
+        EXPECT_EQ(arena.TokenScore(), 1);
+        EXPECT_EQ(Game::user->PvPVo().determineCount, 1);
+    }
 }
 
 TEST_F(Arena, TheHallOfFameStandsWithItsLeaderAndItsLikeComesBackADayLater) {

@@ -67,7 +67,8 @@ TEST_F(ClientOperations, AProfileShowsTheTeamThatWasAskedFor) {
 TEST_F(ClientOperations, AnArenaSeasonFromEntryToRevenge) {
     ServerCode code{};
     int score = 0, initScore = 0, season = 0, endTime = 0, change = 0, myRank = 0;
-    Api().LoadArena(this, Into(code, score, initScore, season, endTime));
+    ArenaCounts counted;
+    Api().LoadArena(this, Into(code, score, initScore, season, endTime, counted));
     Http::Settle();
     EXPECT_EQ(std::tuple(score, initScore, season, endTime),
               std::tuple(1000, 1000, 1, TestServer::kStart + TestServer::kSeasonLength));
@@ -107,8 +108,13 @@ TEST_F(ClientOperations, AnArenaSeasonFromEntryToRevenge) {
     EXPECT_FALSE(records.at(1).canRevenge);
     EXPECT_TRUE(ranks.at(0).rank == 2 && ranks[0].score == 987 && ranks[0].IsSelf());
 
+    Api().LoadArena(this, Into(code, score, initScore, season, endTime, counted));
+    Http::Settle();
+    EXPECT_EQ(std::tuple(counted.fightsToday, counted.winsToday), std::tuple(1, 1))
+        << "the revenge, and none of bob's";
+
     host.Stop();
-    Api().LoadArena(this, Into(code, score, initScore, season, endTime));
+    Api().LoadArena(this, Into(code, score, initScore, season, endTime, counted));
     Http::Settle();
     EXPECT_EQ(std::tuple(code, score), std::tuple(ServerCode::RequestFail, 0));
 }

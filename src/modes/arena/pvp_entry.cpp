@@ -40,27 +40,28 @@ void PvPMgr::EnterArena(std::function<void()> onEntered, std::function<void()> o
                                                 EnterArena(onEntered, onFailed);
                                             });
     }
-    Game::serverAPI->LoadArena(
-        this, [=, this](ServerCode code, int score, int initScore, int seasonId, int endTime) {
-            if (code != ServerCode::OK) return fail("PvpPage_serverError");
-            SetScore(score);
-            ServerSessionId = seasonId;
-            InitScore = initScore;
-            data->endTime = endTime;
-            data->sessionId = seasonId;
-            data->collectedRewardScore = std::max(data->collectedRewardScore, initScore);
-            Game::serverAPI->GetRankList(
-                this, 1, kRanksLoadedOnEntry,
-                [=, this](std::vector<PvpRankVo>, int rank) {
-                    SetMyRank(rank);
-                    TipMgr::HideLoading();
-                    if (onEntered) onEntered();
-                },
-                [onFailed] {
-                    TipMgr::HideLoading();
-                    if (onFailed) onFailed();
-                });
-        });
+    Game::serverAPI->LoadArena(this, [=, this](ServerCode code, int score, int initScore,
+                                               int seasonId, int endTime, ArenaCounts counted) {
+        if (code != ServerCode::OK) return fail("PvpPage_serverError");
+        SetScore(score);
+        TakeServerCounts(counted);
+        ServerSessionId = seasonId;
+        InitScore = initScore;
+        data->endTime = endTime;
+        data->sessionId = seasonId;
+        data->collectedRewardScore = std::max(data->collectedRewardScore, initScore);
+        Game::serverAPI->GetRankList(
+            this, 1, kRanksLoadedOnEntry,
+            [=, this](std::vector<PvpRankVo>, int rank) {
+                SetMyRank(rank);
+                TipMgr::HideLoading();
+                if (onEntered) onEntered();
+            },
+            [onFailed] {
+                TipMgr::HideLoading();
+                if (onFailed) onFailed();
+            });
+    });
 }
 
 int PvPMgr::NextChallengesPrice() const {

@@ -88,8 +88,25 @@ void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randS
         SetTokenScore(TokenScore() + 1);
         if (IsDetermine()) ++data->determineCount;
     }
+    if (data->todayFightCount >= 0) ++data->todayFightCount;
+    if (isWin && data->todayWinCount >= 0) ++data->todayWinCount;
     // The server counts the fight as soon as it hears of it, so the spent challenge, the pass's
     // point and the placement win go to disk with the frame that sends it: a kill during the
     // playback gives no challenge back for a fight that has counted.
+    Game::user->SaveByFrameEnd();
+}
+
+void PvPMgr::TakeServerCounts(const ArenaCounts& counted) {
+    const int placed = std::min(counted.placementWins, DetermineCount);
+    // A record from before the day's fights were counted takes the server's counts as they stand.
+    const bool isCounted = data->todayFightCount >= 0 && data->todayWinCount >= 0;
+    const int missedFights = isCounted ? counted.fightsToday - data->todayFightCount : 0;
+    const int missedWins = isCounted ? counted.winsToday - data->todayWinCount : 0;
+    if (isCounted && placed <= data->determineCount && missedFights <= 0 && missedWins <= 0) return;
+    data->determineCount = std::max(data->determineCount, placed);
+    for (int fight = 0; fight < missedFights; ++fight) SubOneChallengeCount();
+    if (missedWins > 0) SetTokenScore(TokenScore() + missedWins);
+    data->todayFightCount = std::max(data->todayFightCount, counted.fightsToday);
+    data->todayWinCount = std::max(data->todayWinCount, counted.winsToday);
     Game::user->SaveByFrameEnd();
 }

@@ -204,6 +204,7 @@ void PvPMgr::DailyReset() {
     data->leftChallengeCount = PvPVo::DailyFreeChallengeCount;
     data->leftTokenChallengeCount = IsTokenActive() ? DailyTokenChallengeCount : 0;
     data->todayBuyChallengeCount = 0;
+    data->todayFightCount = data->todayWinCount = 0;
     SetIsShowRed(true);
     Emit(Event::ChanllengeCountChanged, GetLeftChallengeCount());
 }

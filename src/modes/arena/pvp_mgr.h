@@ -7,6 +7,7 @@
 #include "shell/beats.h"
 #include "shell/model_base.h"
 
+struct ArenaCounts;
 struct BattleData;
 struct PvPRankCfg;
 struct PvPRobotsCfg;
@@ -112,6 +113,10 @@ public:
     std::shared_ptr<BattleData> GetBattleData(const PlayerProfileVo& vo) const;
     /// Uses up a challenge and tells the server, whose answer brings the new score.
     void UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randSeed);
+    /// The server counts each fight as it hears of it, so a fight that it counted but this record
+    /// lost (with a save that failed, or by an older version killed after sending it) is counted
+    /// here too: its challenge spent, its pass point and its placement win taken.
+    void TakeServerCounts(const ArenaCounts& counted);
     int GetLastBattleScore() const { return lastScore; }
     int GetLastBattleScoreChanged() const { return lastChallengeScoreChanged; }
 

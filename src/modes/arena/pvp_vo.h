@@ -30,6 +30,10 @@ struct PvPVo {
     int FIELD(leftBuyedChallengeCount);  ///< Bought challenges never expire.
     int FIELD(todayBuyChallengeCount);
     std::vector<int> FIELD(defendeTeam, EmptyTeam());
+    /// Fights sent since the day's challenges came back, and those won: -1 until counted, as in
+    /// records from before these were kept.
+    int FIELD(todayFightCount, -1);
+    int FIELD(todayWinCount, -1);
 };
 
 /// One level of the season pass: its free reward, and the one that needs the pass.

@@ -52,14 +52,15 @@ PvpRecordVo ReadFightRecord(const message::MsgFightInfoItem& fight, const Report
 
 }  // namespace
 
-void ServerAPI::LoadArena(Owner* owner, Callback<ServerCode, int, int, int, int> cb) {
+void ServerAPI::LoadArena(Owner* owner, Callback<ServerCode, int, int, int, int, ArenaCounts> cb) {
     Operation<message::ArenaLoad>().Send(
         *this, owner, Patience::UntilTimeOut,
         [cb](message::ArenaLoad::Down& down) {
             CallIfSet(cb, ServerCode::OK, down.score(), down.initscore(), down.seasonid(),
-                      down.endtime());
+                      down.endtime(),
+                      ArenaCounts{down.placementwins(), down.fightstoday(), down.winstoday()});
         },
-        [cb](ServerCode code) { CallIfSet(cb, code, 0, 0, 0, 0); });
+        [cb](ServerCode code) { CallIfSet(cb, code, 0, 0, 0, 0, ArenaCounts{}); });
 }
 
 void ServerAPI::GetChallengeList(Owner* owner, OnPlayers cb, Action failCb) {

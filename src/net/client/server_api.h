@@ -44,6 +44,13 @@ struct FriendsInfo {
     std::string inviteLink;
 };
 
+/// What the server counted of the player's arena fights.
+struct ArenaCounts {
+    int placementWins = 0;
+    int fightsToday = 0;  ///< since the UTC day began
+    int winsToday = 0;
+};
+
 /// The client of the game server: it keeps the session alive, offers one method per operation, and
 /// emits the events that ride on the server's answers.
 ///
@@ -122,9 +129,9 @@ public:
 
     // The arena.
 
-    /// `cb` gets the result, the score, the starting score, the season and its end; on a failure
-    /// the four numbers are 0.
-    void LoadArena(Owner* owner, Callback<ServerCode, int, int, int, int> cb);
+    /// `cb` gets the result, the score, the starting score, the season and its end, and the fights
+    /// counted; on a failure the numbers are 0.
+    void LoadArena(Owner* owner, Callback<ServerCode, int, int, int, int, ArenaCounts> cb);
     void GetChallengeList(Owner* owner, OnPlayers cb, Action failCb);
     /// `sessionId` is the season. `cb` gets the new score and the change.
     void UploadBattleRecord(Owner* owner, bool IsDetermine, int64_t enermyId, int sessionId,
