@@ -97,13 +97,14 @@ def along_ratio(points, x):
     return math.exp(along({key: math.log(y) for key, y in points.items()}, x))
 
 
-# Schedules hold 32-bit UTC seconds, which run out in January 2038.
+# Schedules hold 64-bit UTC seconds. They are written out to the end of 2101, so that a game started
+# at any time up to 2100 has a year of windows ahead of it.
 FIRST_MONDAY = int(datetime(2020, 1, 6, tzinfo=timezone.utc).timestamp())
-LAST_SECOND = 2**31 - 1
+LAST_SECOND = int(datetime(2102, 1, 1, tzinfo=timezone.utc).timestamp()) - 1
 
 
 def windows(every_days, open_days=None):
-    """Numbered time windows from 2020 to the end of the 32-bit clock."""
+    """Numbered time windows from 2020 to the end of the schedules."""
     for number, start in enumerate(range(FIRST_MONDAY, LAST_SECOND, every_days * DAY), 1):
         end = min(start + (open_days or every_days) * DAY, LAST_SECOND)
         yield number, {"startTime": start, "endTime": end}

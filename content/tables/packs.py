@@ -1,7 +1,7 @@
 """The offer packs that are sold for money: the new-player ladder and its special line, and the
 packs of the day, the week and the month."""
 
-from common import Prop, Reward, big, tidy
+from common import LAST_SECOND, Prop, Reward, big, tidy
 
 # What a store would charge, in US dollars.
 PRICES = [0.99, 1.99, 2.99, 4.99, 9.99, 19.99, 49.99, 99.99]
@@ -155,10 +155,10 @@ def write_limited(out):
 
 
 # The offers that open in windows of time come back every fortnight, each window open for so many
-# days, from the first Monday of 2026 until the tables' times run out in January 2038.
+# days, from the first Monday of 2026 until the schedules end.
 DAY = 24 * HOUR
 FIRST_WINDOW = 1_767_571_200  # Monday, 5 January 2026, 00:00 UTC
-LAST_TIME = 2_145_916_800  # 1 January 2038
+LAST_TIME = LAST_SECOND
 WINDOW_EVERY = 14 * DAY
 
 

@@ -8,8 +8,8 @@ struct ActivityCfg {
     std::string FIELD(id);
     std::string FIELD(type);
     int FIELD(unlockStage);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     int FIELD(durationDay);
     int FIELD(afterDay);
     std::string FIELD(group);
@@ -42,8 +42,8 @@ struct ActivityCardMasterCfg {
     int FIELD(diamond1);
     int FIELD(diamond10);
     int FIELD(limit);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     std::string FIELD(cards);
 };
 using ActivityCardMasterCfgMgr = ConfigTable<&ActivityCardMasterCfg::id>;
@@ -65,8 +65,8 @@ using ActivityCardMasterRewardCfgMgr = ConfigTable<&ActivityCardMasterRewardCfg:
 struct ActivityDungeonCfg {
     RECORD(ActivityDungeonCfg);
     int FIELD(ID);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     int FIELD(levelGroup);
 };
 using ActivityDungeonCfgMgr = ConfigTable<&ActivityDungeonCfg::ID>;
@@ -101,8 +101,8 @@ using ActivityDungeonStageCfgMgr = ConfigTable<&ActivityDungeonStageCfg::id>;
 struct ActivityEndlessTreasureCfg {
     RECORD(ActivityEndlessTreasureCfg);
     int FIELD(ID);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     int FIELD(rewardGroup);
 };
 using ActivityEndlessTreasureCfgMgr = ConfigTable<&ActivityEndlessTreasureCfg::ID>;
@@ -127,8 +127,8 @@ struct ActivityExchangeCfg {
     RECORD(ActivityExchangeCfg);
     std::string FIELD(id);
     int FIELD(unlockStage);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     int FIELD(durationDay);
     int FIELD(afterDay);
     std::string FIELD(group);
@@ -156,8 +156,8 @@ using ActivityExchangeShopCfgMgr = ConfigTable<&ActivityExchangeShopCfg::ID>;
 struct ActivityJigsawCfg {
     RECORD(ActivityJigsawCfg);
     std::string FIELD(id);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     std::string FIELD(dailyGroup);
     std::string FIELD(picGroup);
     std::string FIELD(milestoneGroup);
@@ -215,8 +215,8 @@ using ActivityJigsawTaskCfgMgr = ConfigTable<&ActivityJigsawTaskCfg::id>;
 struct ActivityOcupyStageCfg {
     RECORD(ActivityOcupyStageCfg);
     int FIELD(ID);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
 };
 using ActivityOcupyStageCfgMgr = ConfigTable<&ActivityOcupyStageCfg::ID>;
 
@@ -228,8 +228,8 @@ struct ActivityPrizeWheelCfg {
     int FIELD(diamond1);
     int FIELD(diamond10);
     int FIELD(limit);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     std::string FIELD(cards);
 };
 using ActivityPrizeWheelCfgMgr = ConfigTable<&ActivityPrizeWheelCfg::id>;
@@ -250,8 +250,8 @@ using ActivityPrizeWheelRewardCfgMgr = ConfigTable<&ActivityPrizeWheelRewardCfg:
 struct ActivitySevenLoginCfg {
     RECORD(ActivitySevenLoginCfg);
     int FIELD(ID);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
 };
 using ActivitySevenLoginCfgMgr = ConfigTable<&ActivitySevenLoginCfg::ID>;
 
@@ -318,8 +318,8 @@ using ActivityStageCompetitionTimeCfgMgr = ConfigTable<&ActivityStageCompetition
 struct ActivityTreasureCfg {
     RECORD(ActivityTreasureCfg);
     std::string FIELD(id);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     int FIELD(levelGroup);
     int FIELD(missionGroup);
     float FIELD(price);

@@ -54,8 +54,8 @@ using PvPScoreRewardCfgMgr = ConfigTable<&PvPScoreRewardCfg::ID>;
 struct PvPSessionsCfg {
     RECORD(PvPSessionsCfg);
     int FIELD(ID);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     int FIELD(battlePassRewardGroup);
 };
 using PvPSessionsCfgMgr = ConfigTable<&PvPSessionsCfg::ID>;

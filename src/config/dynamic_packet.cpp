@@ -57,6 +57,16 @@ int32_t DynamicPacket::PackReadInt32() {
     return static_cast<int32_t>(value);
 }
 
+int64_t DynamicPacket::PackReadInt64() {
+    uint64_t value = 0;
+    int shift = 0;
+    for (const unsigned char byte : Take(sizeof value)) {
+        value |= uint64_t{byte} << shift;
+        shift += 8;
+    }
+    return static_cast<int64_t>(value);
+}
+
 float DynamicPacket::PackReadFloat() {
     return std::bit_cast<float>(PackReadInt32());
 }

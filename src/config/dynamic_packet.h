@@ -18,6 +18,8 @@ public:
     explicit DynamicPacket(Source source) : source(std::move(source)) {}
 
     int32_t PackReadInt32();
+    /// A moment in time, which outgrows 32 bits in 2038.
+    int64_t PackReadInt64();
     float PackReadFloat();
     bool PackReadBoolean();
     /// Malformed UTF-8 becomes U+FFFD.

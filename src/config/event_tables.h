@@ -7,8 +7,8 @@ struct EventCfg {
     RECORD(EventCfg);
     std::string FIELD(ID);
     std::string FIELD(type);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
 };
 using EventCfgMgr = ConfigTable<&EventCfg::ID>;
 

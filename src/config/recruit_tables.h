@@ -16,8 +16,8 @@ struct RecruitCfg {
     int FIELD(cardBagId10);
     int FIELD(cardBagId_luck);
     int FIELD(luckDraw);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     std::string FIELD(eventType);  // empty unless an event's shop sells it
     std::string FIELD(name);
     std::string FIELD(desc);
@@ -66,8 +66,8 @@ using SpecialRecruitCfgMgr = ConfigTable<&SpecialRecruitCfg::ID>;
 struct RecruitActivityCfg {
     RECORD(RecruitActivityCfg);
     int FIELD(ID);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     std::vector<int> FIELD(unlockPoint);
     std::vector<int> FIELD(propId);
     std::vector<std::string> FIELD(num);

@@ -23,8 +23,8 @@ struct SignInCfg {
     RECORD(SignInCfg);
     int FIELD(ID);
     bool FIELD(callBack);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     int FIELD(rewardGroup);
 };
 using SignInCfgMgr = ConfigTable<&SignInCfg::ID>;
@@ -48,8 +48,8 @@ struct PackDiamondVoucherCfg {
     float FIELD(diamondOffer);
     int FIELD(startStage);
     int FIELD(endStage);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     int FIELD(overSec);
 };
 using PackDiamondVoucherCfgMgr = ConfigTable<&PackDiamondVoucherCfg::id>;
@@ -64,8 +64,8 @@ struct PackDiyCfg {
     std::string FIELD(productID);
     int FIELD(startStage);
     int FIELD(endStage);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     std::vector<int> FIELD(rewardInfo);
     int FIELD(limitCount);
 };
@@ -92,8 +92,8 @@ struct PackGrowUpCfg {
     std::vector<int> FIELD(packIds);
     int FIELD(startStage);
     int FIELD(endStage);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
 };
 using PackGrowUpCfgMgr = ConfigTable<&PackGrowUpCfg::id>;
 
@@ -148,8 +148,8 @@ struct PackLoginCfg {
     std::string FIELD(productId);
     int FIELD(startStage);
     int FIELD(endStage);
-    int FIELD(startTime);
-    int FIELD(endTime);
+    int64_t FIELD(startTime);
+    int64_t FIELD(endTime);
     std::vector<int> FIELD(propId);
     std::vector<std::string> FIELD(num);
     std::vector<int> FIELD(param);

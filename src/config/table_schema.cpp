@@ -35,6 +35,7 @@ struct Cell;
     }
 
 CELL(int, Int, packet.PackReadInt32());
+CELL(int64_t, Long, packet.PackReadInt64());
 CELL(float, Float, packet.PackReadFloat());
 CELL(bool, Bool, packet.PackReadBoolean());
 CELL(std::string, Text, packet.PackReadString());
@@ -62,6 +63,15 @@ struct ColumnLister {
     std::vector<TableSchema::Column>& columns;
 };
 
+/// Whether the row opens a window of time so late that it is left out.
+template <class Row>
+bool OpensTooLate(const Row& row) {
+    if constexpr (requires { row.startTime; }) {
+        return TableSchema::latestWindowStart && row.startTime > *TableSchema::latestWindowStart;
+    }
+    return false;
+}
+
 template <class Table>
 TableSchema SchemaOf(int blocks = 1) {
     using Row = typename Table::Row;
@@ -71,7 +81,7 @@ TableSchema SchemaOf(int blocks = 1) {
     schema.readRow = [](DynamicPacket& packet) {
         Row row;
         ForEachField(row, CellReader{packet});
-        Table::Instance().Add(std::move(row));
+        if (!OpensTooLate(row)) Table::Instance().Add(std::move(row));
     };
     schema.clear = [] { Table::Instance().Clear(); };
     schema.keys = [] {

@@ -7,10 +7,12 @@
 #include "base/strings.h"
 #include "config/card_tables.h"
 #include "config/dynamic_packet.h"
+#include "config/event_tables.h"
 #include "config/island_tables.h"
 #include "config/profile_tables.h"
 #include "config/reward_tables.h"
 #include "config/sheet_gen_common_func.h"
+#include "config/shop_tables.h"
 #include "config/table_schema.h"
 #include "config/world_tables.h"
 
@@ -210,6 +212,30 @@ TEST_F(ConfigFile, AFileWithoutTheFirstIslandOrAnyOtherEssentialTableIsUnplayabl
         schema->clear();
         EXPECT_THAT(ConfigManager::MissingEssentials(), Optional(std::string(what))) << table;
     }
+}
+
+TEST_F(ConfigFile, WindowsRunPast2038AndThoseThatOpenTooLateAreLeftOut) {
+    const std::string packaged = AssetsFolder().concat(ConfigManager::kPackagedFile).string();
+    const auto latestStart = [] {
+        int64_t latest = 0;
+        for (const EventCfg& row : EventCfgMgr::Instance().Dict())
+            latest = std::max(latest, row.startTime);
+        return latest;
+    };
+    ConfigManager::LoadConfig(packaged);
+    EXPECT_GT(latestStart(), 4'102'444'800) << "the fairs go on until 2100";
+    const int everyWindow = EventCfgMgr::Instance().GetDataCount();
+
+    ConfigManager::Clear();
+    constexpr int64_t kJanuary2037 = 2'114'380'800;
+    TableSchema::latestWindowStart = kJanuary2037;
+    ConfigManager::LoadConfig(packaged);
+    TableSchema::latestWindowStart.reset();
+    EXPECT_LE(latestStart(), kJanuary2037);
+    EXPECT_GT(latestStart(), kJanuary2037 - 30 * 86'400);
+    EXPECT_LT(EventCfgMgr::Instance().GetDataCount(), everyWindow / 3);
+    // A row without a window, or whose window opened long ago, stays.
+    EXPECT_EQ(SignInCfgMgr::Instance().GetDataCount(), 2);
 }
 
 TEST(ConfigFormat, KeepsItsShape) {

@@ -81,6 +81,8 @@ REWARD_TABLES = ["RewardCfg", "BoxPropRewardCfg", "DailyShopCfg", "SignInRewardC
                  "PackLimitTimeCfg", "ActivitySevenLoginRewardCfg", "ActivityTreasureRewardCfg"]
 SCHEDULES = ["PvPSessionsCfg", "RecruitActivityCfg", "PackDiamondVoucherCfg", "EventCfg",
              "ActivityDungeonCfg", "ActivityEndlessTreasureCfg", "ActivityCardMasterCfg"]
+# The last window of every schedule ends no earlier than the start of 2101.
+SCHEDULES_REACH = 4_133_980_800
 FIRST_PURCHASE_CARDS = [50, 51, 52]
 SPECIAL_PACKS = 10
 PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg", "PackLimitTimeCfg", "PackLoginCfg",
@@ -88,7 +90,6 @@ PACK_TABLES = ["PackNewPlayerCfg", "PackPeriodCfg", "PackLimitTimeCfg", "PackLog
 # Packs that may also be free, with their product column: a free one sells nothing.
 FREE_PACK_TABLES = {"PackGrowUpPackCfg": "productID", "PackDiyCfg": "productID"}
 GROW_UP_QUALITY = 4
-LAST_TIME = 2_145_916_800
 # The periodic packs: three of each period, the day's first, and the richer variants in the same order.
 PERIOD_GROUPS = [1, 1, 1, 2, 2, 2, 3, 3, 3]
 # A player's look travels as one number, with two decimal digits for each of these four parts.
@@ -274,6 +275,11 @@ def check_schedules(content):
         for earlier, later in pairwise(rows):
             content.expect(earlier.int("startTime") < earlier.int("endTime") <= later.int("startTime"),
                            later, "overlaps the window before it")
+    # Times are 64-bit throughout, so a schedule has no reason to stop at 2038.
+    for table in content.tables:
+        ends = [row.int("endTime") for row in content.rows(table) if row.get("endTime")]
+        content.expect(not ends or max(ends) >= SCHEDULES_REACH, table,
+                       f"the schedule has to run until {SCHEDULES_REACH} at least")
     for table in ("PvPRankCfg", "PvPRobotsCfg", "PvPScoreRewardCfg"):
         content.expect(ascending([row.int("score") for row in content.rows(table)]), table,
                        "the scores have to ascend")
@@ -312,8 +318,8 @@ def check_packs(content):
                        "the last reward comes the day after the daily ones")
     for table in ("PackLoginCfg", "PackGrowUpCfg", "PackDiyCfg"):
         for row in content.rows(table):
-            content.expect(row.int("startTime") < row.int("endTime") <= LAST_TIME, row,
-                           "a window opens before it closes, and before 2038")
+            content.expect(row.int("startTime") < row.int("endTime"), row,
+                           "a window that opens before it closes")
     for row in content.rows("PackDiyCfg"):
         content.expect(row.list("rewardInfo"), row, "a pack to build has a slot")
         for slot in row.list("rewardInfo"):
@@ -351,8 +357,7 @@ ENDLESS_COLLECT_TYPES = {"free", "ad", "buy"}
 def check_endless_treasure(content):
     products = {row["productId"] for table in PACK_TABLES for row in content.rows(table)}
     for window in content.rows("ActivityEndlessTreasureCfg"):
-        content.expect(window.int("startTime") < window.int("endTime") < 2**31, window,
-                       "a window in 32 bits")
+        content.expect(window.int("startTime") < window.int("endTime"), window, "a window that opens before it closes")
         content.expect(content.rows("ActivityEndlessTreasureRewardCfg", group=window["rewardGroup"]),
                        window, "a window without boxes")
     for box in content.rows("ActivityEndlessTreasureRewardCfg"):
@@ -380,8 +385,7 @@ CARD_MASTER_SPECIAL_DEFAULT = 55
 def check_card_master(content):
     content.need("CardCfg", CARD_MASTER_SPECIAL_DEFAULT, "ActivityCardMasterCfg")
     for window in content.rows("ActivityCardMasterCfg"):
-        content.expect(window.int("startTime") < window.int("endTime") < 2**31, window,
-                       "a window in 32 bits")
+        content.expect(window.int("startTime") < window.int("endTime"), window, "a window that opens before it closes")
         featured = [int(card) for card in window["cards"].split(";") if card]
         content.expect(len(featured) == CARD_MASTER_FEATURED, window,
                        f"{CARD_MASTER_FEATURED} featured captains")
@@ -403,7 +407,7 @@ def check_exchange(content):
     content.expect(content.rows("ActivityExchangeCfg"), "ActivityExchangeCfg", "no window")
     for window in content.rows("ActivityExchangeCfg"):
         start, end = window.int("startTime"), window.int("endTime")
-        content.expect(start < end < 2**31, window, "a window in 32 bits")
+        content.expect(start < end, window, "a window that opens before it closes")
         content.expect(end <= start + window.int("durationDay") * 86400, window,
                        "a player joins only while the tasks last")
         content.expect(window.int("afterDay") > 0, window, "the shop stays open after the tasks")
@@ -525,14 +529,14 @@ def check_activities(content):
     for row in content.rows("ActivityCfg", type="beginner"):
         # Before the fourth island none opens, and a line of order 8 never does.
         content.expect(row.int("maxStage") >= 4, row, "a beginner activity must reach island 4")
-        content.expect(row.int("startTime") < row.int("endTime") < 2**31, row, "a window in 32 bits")
+        content.expect(row.int("startTime") < row.int("endTime"), row, "a window that opens before it closes")
         steps = content.rows("ActivityTaskCfg", group=row["group"])
         content.expect(steps, row, "an activity without task lines")
         for step in steps:
             content.expect(step.int("order") != 8, step, "lines of order 8 never open")
             content.expect(step.int("task_reward") > 0, step, "every step pays something")
     for row in content.rows("ActivityJigsawCfg"):
-        content.expect(row.int("startTime") < row.int("endTime") < 2**31, row, "a window in 32 bits")
+        content.expect(row.int("startTime") < row.int("endTime"), row, "a window that opens before it closes")
         pieces = sorted(piece.int("index") for piece in content.rows("ActivityJigsawPictureCfg",
                                                                        group=row["picGroup"]))
         content.expect(pieces == list(range(1, 7)), row, "a picture has pieces 1 to 6")
@@ -556,10 +560,10 @@ def check_activities(content):
 
 def check_seven_login(content):
     """Two groups of seven days, each day one free gift and at most two in the chest, none a box
-    (a day shows what it pays); a window in 32 bits; and the chest's product."""
+    (a day shows what it pays); a window that opens before it closes; and the chest's product."""
     content.expect(content.rows("ActivitySevenLoginCfg"), "ActivitySevenLoginCfg", "no window")
     for row in content.rows("ActivitySevenLoginCfg"):
-        content.expect(row.int("startTime") < row.int("endTime") < 2**31, row, "a window in 32 bits")
+        content.expect(row.int("startTime") < row.int("endTime"), row, "a window that opens before it closes")
     for group in (1, 2):
         head = content.rows("ActivitySevenLoginGroupCfg", group=str(group))
         content.expect(len(head) == 1, "ActivitySevenLoginGroupCfg", f"group {group} needs one row")
@@ -593,7 +597,7 @@ def check_treasure_pass(content):
                        "starts before the pass before it ends")
     for row in passes:
         content.expect(row["id"].isdigit(), row, "a pass's id is a whole number")
-        content.expect(row.int("startTime") < row.int("endTime") < 2**31, row, "a window in 32 bits")
+        content.expect(row.int("startTime") < row.int("endTime"), row, "a window that opens before it closes")
         content.expect(row["productId"] == "activity_treasure_999", row, "the advanced track's product")
         levels = content.rows("ActivityTreasureRewardCfg", group=row["levelGroup"])
         content.expect([level.int("level") for level in levels] == list(range(1, len(levels) + 1)),
@@ -619,12 +623,11 @@ def check_treasure_pass(content):
 
 def check_prize_wheel(content):
     """Twelve slots a group, the grand prize first and a captain, chances adding up to one; three
-    captains to choose among; windows in 32 bits that do not overlap."""
+    captains to choose among; windows that do not overlap."""
     wheels = content.rows("ActivityPrizeWheelCfg")
     content.expect(wheels, "ActivityPrizeWheelCfg", "no wheel")
     for wheel in wheels:
-        content.expect(wheel.int("startTime") < wheel.int("endTime") < 2**31, wheel,
-                       "a window in 32 bits")
+        content.expect(wheel.int("startTime") < wheel.int("endTime"), wheel, "a window that opens before it closes")
         content.expect(wheel.int("diamond1") > 0 and wheel.int("diamond10") > 0, wheel,
                        "spins have prices")
         content.expect(wheel.int("limit") >= 10, wheel, "room for a grand prize")
@@ -682,8 +685,6 @@ def check_arena(content):
     for earlier, later in pairwise(seasons):
         content.expect(earlier.int("endTime") == later.int("startTime"), later,
                        "a season has to start as the one before it ends")
-    content.expect(all(row.int("endTime") < 2**31 for row in seasons), "PvPSessionsCfg",
-                   "a season has to end within the 32-bit clock")
     ranks = content.rows("PvPRankCfg")
     content.expect([row.int("ID") for row in ranks] == list(range(1, len(ranks) + 1)), "PvPRankCfg",
                    "ranks have to be numbered from 1 without a gap")

@@ -23,6 +23,10 @@ void AppendInt(std::string& bytes, int32_t value) {
     for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(value >> shift);
 }
 
+void AppendLong(std::string& bytes, int64_t value) {
+    for (int shift = 0; shift < 64; shift += 8) bytes += static_cast<char>(value >> shift);
+}
+
 void AppendText(std::string& bytes, std::string_view text) {
     AppendInt(bytes, static_cast<int32_t>(text.size()));
     bytes += text;
@@ -39,6 +43,7 @@ void AppendCell(std::string& bytes, CellType type, const std::string& cell) {
     const std::string number = cell.empty() ? "0" : cell;
     switch (type) {
         case CellType::Int: return AppendInt(bytes, Require(ParseInt(number), cell));
+        case CellType::Long: return AppendLong(bytes, Require(ParseLong(number), cell));
         case CellType::Float:
             return AppendInt(bytes, std::bit_cast<int32_t>(Require(ParseFloat(number), cell)));
         case CellType::Bool:

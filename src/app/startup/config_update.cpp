@@ -1,10 +1,12 @@
 #include "app/startup/config_update.h"
 
 #include "app/startup/answer_in_time.h"
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "config/config_manager.h"
+#include "config/table_schema.h"
 #include "net/client/net_utils.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -79,6 +81,7 @@ ConfigManager::Contents PackagedContents() {
 /// Leaves the tables full and the version noted, or else empty.
 bool TryLoad(const std::optional<std::string>& file, int version) {
     if (!file) return false;
+    TableSchema::ReadWindowsNear(Clock::NowSeconds());
     try {
         const ConfigManager::Contents expected =
             version == ConstDefine::CfgVersion ? ConfigManager::Contents() : PackagedContents();

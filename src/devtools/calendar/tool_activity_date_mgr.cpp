@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "config/config_error.h"
 #include "config/config_manager.h"
+#include "config/table_schema.h"
 #include "ui/ui_page.h"
 
 namespace {
@@ -24,6 +25,8 @@ void ToolActivityDateMgr::OnStart() {
 
 bool ToolActivityDateMgr::LoadDatas() {
     try {
+        // The calendar lists the years around its clock, as a game would have them.
+        TableSchema::ReadWindowsNear(Clock::NowSeconds());
         ConfigManager::LoadConfig(AssetsFolder().concat(ConfigManager::kPackagedFile).string());
         return true;
     } catch (const ConfigError& error) {
