@@ -58,7 +58,12 @@ TEST_F(SignIn, YearsAwayCountNoMoreDaysThanTheCalendarHasLeft) {
     EXPECT_EQ(Calendar().GetCanClaimDayNum(), SignInMgr::MaxSignInDay - 2);
 }
 
-TEST_F(SignIn, AFinishedCalendarIsReplacedTheNextDay) {
+/// Past 2038 too, and once the tables' windows have all closed, when the calendar whose window
+/// closed last goes on: the first calendar is a newcomer's and never comes again.
+class SignInAt : public SignIn, public testing::WithParamInterface<int64_t> {};
+
+TEST_P(SignInAt, AFinishedCalendarIsReplacedTheNextDay) {
+    Clock::UseVirtual(GetParam());
     BootAt(27, 9);
     int weeksFinished = 0;
     Calendar().On(SignInMgr::Event::WeekClaimFinished, Owner::Process(), [&] { ++weeksFinished; });
@@ -76,7 +81,16 @@ TEST_F(SignIn, AFinishedCalendarIsReplacedTheNextDay) {
     EXPECT_EQ(Calendar().GetCurDay(), 1);
     EXPECT_EQ(Calendar().GetCanClaimDayNum(), 1);
     EXPECT_NE(Game::user->SignInVo().curId, SignInMgr::defaultSignInId);
+    EXPECT_TRUE(SignInCfgMgr::Instance().GetDataByID(Game::user->SignInVo().curId));
 }
+
+// Noon of 4 January 2027, a moment past 32 bits, and 2120, after the last window.
+INSTANTIATE_TEST_SUITE_P(Moments, SignInAt,
+                         testing::Values(int64_t{1'799'064'000}, int64_t{2'150'000'000},
+                                         int64_t{4'733'510'400}),
+                         [](const auto& info) {
+                             return fmt::format("Year{}", Clock::Utc(info.param).year);
+                         });
 
 TEST_F(SignIn, ACalendarThatTheTablesLackIsKeptWithItsDaysUntilItsRowReturns) {
     constexpr int kWithdrawn = 9999;

@@ -16,14 +16,22 @@ int64_t Today() {
     return Clock::UtcDayNumber(Tools::GetSystemTimeInSeconds());
 }
 
-/// Where windows overlap, the later row wins.
+/// Where windows overlap, the later row wins. Once every window has closed, the calendar whose
+/// window closed last goes on: a calendar without a window is the newcomer's, never given twice.
 int CalendarOnOffer(int fallback) {
     const int64_t now = Tools::GetSystemTimeInSeconds();
-    int id = fallback;
+    const SignInCfg* open = nullptr;
+    const SignInCfg* closed = nullptr;
     for (const SignInCfg& row : SignInCfgMgr::Instance().Dict()) {
-        if (row.startTime <= now && now <= row.endTime) id = row.ID;
+        if (row.endTime <= 0 || row.startTime > now) continue;
+        if (now <= row.endTime) {
+            open = &row;
+        } else if (!closed || row.endTime >= closed->endTime) {
+            closed = &row;
+        }
     }
-    return id;
+    if (open) return open->ID;
+    return closed ? closed->ID : fallback;
 }
 
 }  // namespace
