@@ -99,7 +99,7 @@ ArenaLoad::Down Arena::Load(PlayerId caller, const ArenaLoad::Up&) {
     down.set_score(ScoreOf(caller));
     down.set_initscore(kInitialScore);
     down.set_seasonid(CurrentSeason()->id);
-    down.set_endtime(static_cast<int>(CurrentSeason()->endTime));
+    down.set_endtime(CurrentSeason()->endTime);
     // What the game keeps of its fights as well, for a game that lost some of them with its save.
     down.set_placementwins(static_cast<int>(std::min<int64_t>(
         db.Number("SELECT won FROM placements WHERE player = ?", caller).value_or(0),
@@ -288,7 +288,7 @@ ArenaLoadFightHistory::Down Arena::History(PlayerId caller, const ArenaLoadFight
     while (row.Next()) {
         MsgFightInfoItem& fight = *down.add_list();
         fight.set_fightid(row.Text(0));
-        fight.set_time(row.Int(1));
+        fight.set_time(row.Long(1));
         fight.set_seasonid(row.Int(2));
         fight.set_fightreport(row.Text(3));
         fight.set_playerid(row.Long(4));

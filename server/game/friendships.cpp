@@ -182,7 +182,7 @@ FriendLoad::Down Friendships::Load(PlayerId caller, const FriendLoad::Up&) {
         down.add_receivedplayerids(gift.Long(0));
         if (gift.Int(2)) down.add_collectedplayerids(gift.Long(0));
     }
-    down.set_lastresettime(static_cast<int>(world.Today() * Clock::kDay));
+    down.set_lastresettime(world.Today() * Clock::kDay);
     return down;
 }
 

@@ -155,7 +155,7 @@ PlayerId GameServer::LogIn(const std::string& request, const std::string& addres
     down.mutable_res()->set_userid(player);
     down.mutable_res()->set_sessionid(sessions.Open(player, world.now));
     down.mutable_res()->set_channel(up.channel());
-    down.mutable_res()->set_timestamp(static_cast<int>(world.now));
+    down.mutable_res()->set_timestamp(world.now);
     answer.data = down.SerializeAsString();
     return player;
 }

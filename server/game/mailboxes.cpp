@@ -93,8 +93,8 @@ MailLoad::Down Mailboxes::Load(PlayerId caller, const MailLoad::Up&) {
         MsgMailItem& mail = *down.add_mails();
         mail.set_id(row.Long(0));
         mail.set_tplid(row.Int(1));
-        mail.set_time(row.Int(2));
-        mail.set_expiredts(row.Int(3));
+        mail.set_time(row.Long(2));
+        mail.set_expiredts(row.Long(3));
         mail.set_status(row.Int(4));
         mail.set_pms(row.Text(5));
     }

@@ -85,8 +85,7 @@ MsgPlayerProfile Players::Profile(PlayerId player, std::optional<Team> team) {
     profile.set_arenascore(row.Int(6));
     const int64_t seen =
         Residents::Is(player) ? Residents::LastSeen(player, world.now) : row.Long(7);
-    profile.set_lastactivetime(world.now - seen <= kOnlineSeconds ? kOnlineNow
-                                                                  : static_cast<int>(seen));
+    profile.set_lastactivetime(world.now - seen <= kOnlineSeconds ? kOnlineNow : seen);
     return profile;
 }
 

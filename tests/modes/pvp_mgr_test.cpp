@@ -210,7 +210,7 @@ TEST_F(Arena, AnUploadedFightComesBackAsARecordToReplay) {
     PvPMgr& arena = Enter();
     bool isEnrolled = false;
     Game::serverAPI->LoadArena(
-        &arena, [&](ServerCode, int, int, int, int, ArenaCounts) { isEnrolled = true; });
+        &arena, [&](ServerCode, int, int, int, int64_t, ArenaCounts) { isEnrolled = true; });
     ASSERT_TRUE(PlayUntil([&] { return isEnrolled; }));
 
     arena.UploadBattleRecord({.playerId = -1, .areanScore = 1000}, false, 4242);

@@ -66,7 +66,8 @@ TEST_F(ClientOperations, AProfileShowsTheTeamThatWasAskedFor) {
 
 TEST_F(ClientOperations, AnArenaSeasonFromEntryToRevenge) {
     ServerCode code{};
-    int score = 0, initScore = 0, season = 0, endTime = 0, change = 0, myRank = 0;
+    int score = 0, initScore = 0, season = 0, change = 0, myRank = 0;
+    int64_t endTime = 0;
     ArenaCounts counted;
     Api().LoadArena(this, Into(code, score, initScore, season, endTime, counted));
     Http::Settle();

@@ -29,14 +29,14 @@ enum class PlayerTeamType { PvP = 0, Normal = 1 };
 
 /// A player as others see and fight them.
 struct PlayerProfileVo {
-    static constexpr int kOnlineNow = std::numeric_limits<int>::max();
+    static constexpr int64_t kOnlineNow = std::numeric_limits<int64_t>::max();
 
     RECORD(PlayerProfileVo);
     std::string FIELD(name);
     std::string FIELD(bangName);
     int FIELD(stage);
-    int FIELD(onlineTime);    ///< When last seen, or `kOnlineNow`.
-    int64_t FIELD(playerId);  ///< Negative for a robot.
+    int64_t FIELD(onlineTime);  ///< When last seen, or `kOnlineNow`.
+    int64_t FIELD(playerId);    ///< Negative for a robot.
     double FIELD(power);
     std::vector<std::shared_ptr<CardVo>> FIELD(cards);  ///< Per slot, null for an empty one.
     int FIELD(areanScore);

@@ -41,7 +41,7 @@ void PvPMgr::EnterArena(std::function<void()> onEntered, std::function<void()> o
                                             });
     }
     Game::serverAPI->LoadArena(this, [=, this](ServerCode code, int score, int initScore,
-                                               int seasonId, int endTime, ArenaCounts counted) {
+                                               int seasonId, int64_t endTime, ArenaCounts counted) {
         if (code != ServerCode::OK) return fail("PvpPage_serverError");
         SetScore(score);
         TakeServerCounts(counted);

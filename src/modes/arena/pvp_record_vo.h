@@ -47,7 +47,7 @@ struct PvpRecordVo {
     RECORD(PvpRecordVo);
     std::string FIELD(FightReport);  ///< `reportVo` as it was received.
     std::string FIELD(fightId);
-    int FIELD(time);
+    int64_t FIELD(time);
     bool FIELD(canRevenge);
     int FIELD(seasonId);
     ReportVo FIELD(reportVo);

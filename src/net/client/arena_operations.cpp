@@ -52,7 +52,8 @@ PvpRecordVo ReadFightRecord(const message::MsgFightInfoItem& fight, const Report
 
 }  // namespace
 
-void ServerAPI::LoadArena(Owner* owner, Callback<ServerCode, int, int, int, int, ArenaCounts> cb) {
+void ServerAPI::LoadArena(Owner* owner,
+                          Callback<ServerCode, int, int, int, int64_t, ArenaCounts> cb) {
     Operation<message::ArenaLoad>().Send(
         *this, owner, Patience::UntilTimeOut,
         [cb](message::ArenaLoad::Down& down) {

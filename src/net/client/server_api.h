@@ -131,7 +131,7 @@ public:
 
     /// `cb` gets the result, the score, the starting score, the season and its end, and the fights
     /// counted; on a failure the numbers are 0.
-    void LoadArena(Owner* owner, Callback<ServerCode, int, int, int, int, ArenaCounts> cb);
+    void LoadArena(Owner* owner, Callback<ServerCode, int, int, int, int64_t, ArenaCounts> cb);
     void GetChallengeList(Owner* owner, OnPlayers cb, Action failCb);
     /// `sessionId` is the season. `cb` gets the new score and the change.
     void UploadBattleRecord(Owner* owner, bool IsDetermine, int64_t enermyId, int sessionId,

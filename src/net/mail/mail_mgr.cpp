@@ -189,7 +189,7 @@ void MailMgr::AddLocalMail(std::string titile, std::string content, std::vector<
     mail->title = std::move(titile);
     mail->content = std::move(content);
     mail->rewards = std::move(rewards);
-    mail->time = static_cast<int>(Tools::GetSystemTimeInSeconds());
+    mail->time = Tools::GetSystemTimeInSeconds();
     mail->expiredTs = mail->time + expireDuration;
     mail->hasRewardToCollect = true;
     mail->canCollectReward = true;

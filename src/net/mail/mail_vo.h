@@ -12,8 +12,8 @@
 struct MailItemVo {
     RECORD(MailItemVo);
     int64_t FIELD(id);  ///< 0 for every local mail.
-    int FIELD(time);
-    int FIELD(expiredTs);
+    int64_t FIELD(time);
+    int64_t FIELD(expiredTs);
     int FIELD(tplId);
     MailType FIELD(type);
     MailState FIELD(state);
