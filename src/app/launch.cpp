@@ -62,6 +62,9 @@ void Launch::Start(const LaunchOptions& asked) {
     // copy instead, so the start is refused at once; online the loading asks the server first.
     if (options.offline && Platform::SaveKeyFrom() != Platform::SaveKeyState::Opens) {
         const PlatformError refusal = Platform::SaveKeyRefusal();
+        // The refusal is written in the language kept on the device, which is read without the
+        // platform once it is closed.
+        Localization::memory = {};
         Platform::Close();
         throw refusal;
     }

@@ -477,8 +477,9 @@ class FaultsTest(unittest.TestCase):
                 for _ in range(2):
                     status, complaints = Game(self.folder, "--offline").end()
                     self.assertEqual(status, 1)
-                    self.assertIn("save.key", complaints)
-                    self.assertIn("left as it is", complaints)
+                    # Told to the player in words of the game's own, not only in the log.
+                    self.assertIn("Your game is sealed with a key", complaints)
+                    self.assertIn("Put back the save.key", complaints)
                     self.assertEqual(self.files(), before)
                 (self.folder / "save.key").write_bytes(key)
                 self.assert_the_game_is_whole()
