@@ -387,8 +387,8 @@ public:
     }
 
     bool is_readable() const override { return next < filled || WaitToRead(); }
-    /// The library asks before each piece of the answer, and gives up on the answer when told
-    /// no, so the answer is cut short here too.
+    /// Asked before each piece of the game's answers, which are given up on when told no, so
+    /// the answer is cut short here too.
     bool is_writable() const override {
         if (WaitToWrite()) return true;
         isCut = true;

@@ -75,6 +75,11 @@ void ServeGame(GameServer& game, GuardedHttpServer& http, const Request& request
     http.HoldAnswer(text->Size());
     response.set_content_provider(
         text->Size(), "application/json", [text](size_t offset, size_t, httplib::DataSink& sink) {
+            // The library hands each piece over without asking whether the answer is still
+            // wanted. Asked here, an answer that was dropped, or whose reader is to make room, is
+            // given up on at its next piece, even while its reader keeps up, rather than only once
+            // the system holds all of it that it can.
+            if (!sink.is_writable()) return false;
             const std::string_view piece = text->Piece(offset, kPieceBytes);
             return sink.write(piece.data(), piece.size());
         });

@@ -73,11 +73,12 @@ public:
     }
 
     /// Adds what has come, `most` bytes at most, without waiting. False once the server has hung
-    /// up.
+    /// up, or reset the connection.
     bool TakeInto(std::string& answer, size_t most) {
         std::string bytes(most, '\0');
         const ssize_t count = recv(sock, bytes.data(), most, MSG_DONTWAIT);
         if (count > 0) answer.append(bytes, 0, count);
+        if (count < 0) isReset = errno == ECONNRESET;
         return count > 0 || (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
     }
 
@@ -131,6 +132,12 @@ public:
     const std::string& Wait() {
         if (reader.joinable()) reader.join();
         return answer;
+    }
+
+    /// True if the answer ended with the connection reset, once it has ended.
+    bool WasReset() {
+        Wait();
+        return client.WasReset();
     }
 
 private:
@@ -526,6 +533,24 @@ TEST_F(Connections, AReaderWhoKeepsUpKeepsItsAnswerWhileThoseWhoDawdleLoseTheirs
     for (RawClient& dawdler : dawdlers) sizes.push_back(dawdler.Answer().size());
     EXPECT_LT(sizes[0], save) << "the furthest behind";
     EXPECT_GT(sizes[2], save);
+}
+
+TEST_F(Connections, AnAnswerDroppedWhileItsReaderKeepsUpIsCutBetweenItsPiecesAndReset) {
+    // Room for one answer of about 1.4 MB: the second takes the first one's.
+    options.limits.answersInHand = 2 << 20;
+    options.limits.sendBuffer = 64 << 10;
+    Start();
+    WirePlayer ann = Join("ann");
+    const size_t save = SaveOf(ann, 1 << 20);
+    // Its reader makes room more often than the server looks up from a wait for it, so the server
+    // learns of the drop as it asks before its next piece, not while it waits.
+    SteadyReader steady(options.port, "127.0.0.2", SaveRequest(ann));
+    std::this_thread::sleep_for(300ms);
+    RawClient later(options.port, "127.0.0.3");
+    later.Send(SaveRequest(ann));
+    EXPECT_GT(later.Answer().size(), save);
+    EXPECT_LT(steady.Wait().size(), save);
+    EXPECT_TRUE(steady.WasReset()) << "ended as a whole answer does";
 }
 
 TEST_F(Connections, WhileEveryThreadIsTakenAReaderWhoKeepsUpKeepsItsTurn) {
