@@ -155,7 +155,9 @@ Rect BuildingInfoView::SignOnScreen() const {
                                                    : sign;
 }
 
-void BuildingInfoView::FadeUnder(const std::vector<Rect>& panels) {
+void BuildingInfoView::FadeUnder(const std::vector<Rect>& bars, const Rect& arrow) {
+    std::vector<Rect> panels = bars;
+    if (!arrow.IsEmpty()) panels.push_back(arrow);
     // Seen between a panel's buttons, a plate's name reads as part of a button's label ("Sign-in
     // Prison"), and its buttons may be pressed through the gaps. What is drawn of the sign counts,
     // within the box that the camera keeps clear: a corner of the box may reach under a panel where
@@ -178,10 +180,15 @@ void BuildingInfoView::FadeUnder(const std::vector<Rect>& panels) {
     }
     // A sign that is partly seen comes out from under the panels, so that a building on the screen
     // keeps its buttons where a finger finds them; one that is mostly covered stays there, as its
-    // building is then hidden too. One that the camera is framing is brought out by the camera.
-    // Its words count whole, as a name may reach out of the box.
+    // building is then hidden too. One that the camera is framing is brought out from under the
+    // bars by the camera, which knows nothing of the guide's arrow. Its words count whole, as a
+    // name may reach out of the box.
+    const auto meetsABar = [&bars](const Rect& rect) {
+        return std::ranges::any_of(bars, [&](const Rect& bar) { return rect.Overlaps(bar); });
+    };
+    const bool waitsForTheCamera = Game::cameraController->IsKeepingClear(Sign()) && meetsABar(box);
     Vec2 step;
-    if (isUnder && !Game::cameraController->IsKeepingClear(Sign())) {
+    if (isUnder && !waitsForTheCamera) {
         Rect extent = box;
         for (const Text* words : Sign()->GetAllInChildren<Text>()) {
             if (words->GetNode()->IsActiveInHierarchy())

@@ -52,8 +52,9 @@ public:
     Rect SignOnScreen() const;
     /// Slides the sign out from under the fixed panels over the map while part of it is seen, so
     /// that its buttons stay in reach; fades it out while any of them covers what is drawn of it
-    /// otherwise, even in part, and back in once it is clear.
-    void FadeUnder(const std::vector<Rect>& panels);
+    /// otherwise, even in part, and back in once it is clear. The guide's arrow, where it points at
+    /// a button of the pages, is kept clear of as a panel is.
+    void FadeUnder(const std::vector<Rect>& panels, const Rect& arrow = {});
     /// Fades the level label in or out.
     void SetIsShowLevelInfo(bool isShow);
     /// Replaces the coin on the button; null brings it back.

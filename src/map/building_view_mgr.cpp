@@ -25,6 +25,7 @@
 #include "map/walkers/ai_world_mgr.h"
 #include "shell/game.h"
 #include "shell/res_mgr.h"
+#include "ui/guide/guide_pointer.h"
 #include "world/surprise/carriers.h"
 
 namespace {
@@ -103,9 +104,12 @@ Routine BuildingViewMgr::PrepareViewsOneAFrame(int islandId) {
 
 void BuildingViewMgr::Tick(float dt) {
     const std::vector<Rect> panels = CameraKeepClear::ShownPanels();
+    // A newcomer follows the guide's arrow to whatever it lies on, so while it points at a button
+    // of the pages a plate keeps clear of it as it does of the bars, or takes no taps.
+    const Rect arrow = GuidePointer::SweepOverPages();
     for (BuildingView* view : buildingViews) {
         view->Tick(dt);
-        if (BuildingInfoView* info = view->InfoView()) info->FadeUnder(panels);
+        if (BuildingInfoView* info = view->InfoView()) info->FadeUnder(panels, arrow);
     }
     if (scenery) scenery->Tick(dt);
 }

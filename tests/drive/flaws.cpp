@@ -254,13 +254,21 @@ std::vector<std::string> Sight::UnderTheArrow() {
                             node.Path(), text, target->Path()));
         }
     }
-    // The pages' controls: the target's own parts, and the list or button that holds it, are the
-    // target to a finger. The map's are left out, for they pass under the bars as it moves, and a
-    // collider's rectangle reaches past its islet into the sea, where nothing is seen to tap.
+    // The controls: the target's own parts, and the list or button that holds it, are the target
+    // to a finger. Of the map only the buildings' plates and their buttons count, for a plot's
+    // collider reaches past its islet into the sea, where nothing is seen to tap.
+    std::vector<const Node*> plates;
+    for (const BuildingInfoView* view : Scene::World()->GetAllInChildren<BuildingInfoView>()) {
+        if (view->GetNode()->IsActiveInHierarchy() && view->IsSignShown())
+            plates.push_back(view->GetNode());
+    }
+    const auto isOnAPlate = [&plates](const Node& node) {
+        return std::ranges::any_of(plates, [&](const Node* plate) { return node.IsInside(plate); });
+    };
     for (const SeenControl& control : Controls()) {
         const Node& node = *control.node;
-        if (node.IsInside(Scene::World()) || node.IsInside(target) || target->IsInside(&node))
-            continue;
+        if (node.IsInside(Scene::World()) && !isOnAPlate(node)) continue;
+        if (node.IsInside(target) || target->IsInside(&node)) continue;
         if (isBeneathTheVeil(node)) continue;
         if (IsReachedWithin(control, control.rect.Intersection(covered))) {
             flaws.push_back(fmt::format("{} lies under the guide's arrow, which points at {}",

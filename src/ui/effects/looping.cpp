@@ -82,7 +82,8 @@ void BhvMovePingPong::Configure(LayoutAttributes& attributes) {
 
 Tween BhvMovePingPong::MakeTween() {
     // In steps, so that it sways about wherever its row or the window's size has put it.
-    const auto sway = [this, reached = 0.0f](float share) mutable {
+    reached = 0;
+    const auto sway = [this](float share) {
         Node& node = *GetNode();
         node.SetAnchoredPosition(node.AnchoredPosition() +
                                  offset * (share - std::exchange(reached, share)));

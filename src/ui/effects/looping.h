@@ -89,11 +89,15 @@ private:
 class BhvMovePingPong : public LoopingBehaviour {
 public:
     void Configure(LayoutAttributes& attributes) override;
+    /// How far it has swayed from where it started, towards `offset`.
+    Vec2 Swayed() const { return offset * reached; }
 
     Vec2 offset;
 
 private:
     Tween MakeTween() override;
+
+    float reached = 0;
 };
 
 class BhvRotation : public LoopingBehaviour {

@@ -2,8 +2,10 @@
 
 #include "engine/animation/tween.h"
 #include "engine/draw/draw_order.h"
+#include "engine/draw/image.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
+#include "ui/effects/looping.h"
 #include "ui/overlay.h"
 #include "ui/ui_page.h"
 
@@ -119,6 +121,25 @@ void GuidePointer::Place() {
     arm->SetLocalPosition({isFromLeft ? -reach : reach, 0});
     arm->SetScale(1);
     arm->SetRotation(isFromLeft ? 90.0f : -90.0f);
+}
+
+Rect GuidePointer::SweepOverPages() {
+    if (!shown || !shown->Target() || shown->Target()->IsInside(Scene::World())) return {};
+    const Node& dropped = *shown->arrow;
+    // While it drops in, the arrow is ten times its size and on its way.
+    if (!dropped.IsActiveInHierarchy() || dropped.Scale() != Vec2{1, 1} ||
+        dropped.LocalPosition() != Vec2{})
+        return {};
+    const Image* picture = dropped.GetInChildren<Image>();
+    if (!picture) return {};
+    const Node& node = *picture->GetNode();
+    // The picture's corners are air around the arrow's shape.
+    const Rect box = node.LocalRect();
+    const Rect shape = box.Shrunk(Insets::All(std::min(box.Size().x, box.Size().y) / 6));
+    const BhvMovePingPong* bob = node.Get<BhvMovePingPong>();
+    const Vec2 swayed = bob ? bob->Swayed() : Vec2{};
+    const Vec2 reach = bob ? bob->offset : Vec2{};
+    return node.LocalToScreen().Apply(shape.Moved(-swayed).Union(shape.Moved(reach - swayed)));
 }
 
 // A target scrolled off the screen is out of sight too: nothing covers it there, but an arrow at

@@ -21,6 +21,9 @@ public:
     void ShowAction();
     void ShowBreath() { breathLightGo->SetActive(true); }
     Node* Target() const { return aim.target.Get(); }
+    /// On the screen, what the arrow's shape covers through its whole bob while it waits at a
+    /// control of the pages; nothing while it points into the map, drops in, or is hidden.
+    static Rect SweepOverPages();
 
     void OnCreate() override { shown = this; }
     void LateUpdate() override;
