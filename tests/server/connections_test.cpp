@@ -483,6 +483,8 @@ TEST_F(Connections, TheBodiesComingInHoldTheirBytesAllToldAndEachHasItsFirstFewA
     std::this_thread::sleep_for(200ms);
     EXPECT_TRUE(isServed("127.0.0.3", 300 << 10)) << "236 KiB more fit";
     EXPECT_FALSE(isServed("127.0.0.4", 600 << 10)) << "536 KiB more do not";
+    // Its room grows by steps, 192 KiB of it before the last, which alone crosses the bound.
+    EXPECT_FALSE(isServed("127.0.0.5", 500 << 10)) << "436 KiB more do not either";
     EXPECT_EQ(ann.Try<Tick>(), OK) << "a small request needs no room";
     waiting.Send(rest);
     EXPECT_TRUE(waiting.Answer().starts_with("HTTP/1.1 200"));
