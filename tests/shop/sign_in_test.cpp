@@ -92,6 +92,61 @@ INSTANTIATE_TEST_SUITE_P(Moments, SignInAt,
                              return fmt::format("Year{}", Clock::Utc(info.param).year);
                          });
 
+/// A moment, and the calendar that follows a finished one then.
+struct Follower {
+    const char* name;
+    int year, month, day;
+    int calendar;
+
+    friend void PrintTo(const Follower& follower, std::ostream* out) { *out << follower.name; }
+};
+
+/// Calendars of a later download, after the tables' own, whose windows close out of row order:
+/// the one that closes last stands between one that closed before it and one inside its window.
+class SignInAmong : public SignIn, public testing::WithParamInterface<Follower> {
+protected:
+    static constexpr int kClosesFirst = 901, kClosesLast = 902, kInsideIt = 903;
+
+    static void AddCalendars() {
+        FillTablesEarly();
+        const auto add = [](int id, int64_t start, int64_t end) {
+            SignInCfg row = *SignInCfgMgr::Instance().GetDataByID(SignInMgr::defaultSignInId);
+            row.ID = id;
+            row.startTime = start;
+            row.endTime = end - 1;
+            SignInCfgMgr::Instance().Add(row);
+        };
+        add(kClosesFirst, Clock::FromUtcDate(2110, 1, 1), Clock::FromUtcDate(2111, 1, 1));
+        add(kClosesLast, Clock::FromUtcDate(2111, 1, 1), Clock::FromUtcDate(2114, 1, 1));
+        add(kInsideIt, Clock::FromUtcDate(2112, 6, 1), Clock::FromUtcDate(2113, 1, 1));
+    }
+};
+
+TEST_P(SignInAmong, AFinishedCalendarIsFollowedByTheOneOnOffer) {
+    const Follower& follower = GetParam();
+    const int64_t noon =
+        Clock::FromUtcDate(follower.year, follower.month, follower.day) + 12 * Clock::kHour;
+    Clock::UseVirtual(noon);
+    AddCalendars();
+    UserVo record;
+    record.stage = 5;
+    record.signInVo.curId = SignInMgr::defaultSignInId;
+    record.signInVo.day = SignInMgr::MaxSignInDay + 1;
+    record.signInVo.lastSignInTime = noon - Clock::kDay;
+    Boot(record);
+    EXPECT_EQ(Game::user->SignInVo().curId, follower.calendar);
+    EXPECT_EQ(Calendar().GetCurDay(), 1);
+}
+
+// Where windows overlap the later row wins, an open window wins over any that has closed, and
+// once all have closed the one that closed last goes on, whatever its row.
+INSTANTIATE_TEST_SUITE_P(Windows, SignInAmong,
+                         testing::Values(Follower{"OneOpenAfterOneClosed", 2111, 6, 15, 902},
+                                         Follower{"TwoOpen", 2112, 9, 15, 903},
+                                         Follower{"OneOpenAfterALaterRowClosed", 2113, 6, 15, 902},
+                                         Follower{"AllClosed", 2120, 6, 15, 902}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SignIn, ACalendarThatTheTablesLackIsKeptWithItsDaysUntilItsRowReturns) {
     constexpr int kWithdrawn = 9999;
     EarlierRun([this] {
