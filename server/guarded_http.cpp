@@ -28,8 +28,9 @@ constexpr size_t kReadChunk = 4096;
 /// Of the connections that wait for a thread, so many of the longest waiting at most are looked
 /// at for one from an address that has none in hand.
 constexpr size_t kNewcomersLookedAt = 256;
-/// The niceness of a thread that serves a large request.
-constexpr int kLoweredPriority = 10;
+/// How much nicer than the server a thread that serves a large request is, up to the nicest of all.
+constexpr int kLoweredBy = 10;
+constexpr int kNicest = 19;
 /// Whether this thread has lowered its priority, for the large request that it serves.
 thread_local bool isThreadLowered = false;
 /// How often a body that waits for room looks again.
@@ -40,6 +41,16 @@ size_t TakenOf(int sock, size_t written) {
     int onItsWay = 0;
     if (ioctl(sock, SIOCOUTQ, &onItsWay) != 0) return written;
     return written - std::min(written, static_cast<size_t>(onItsWay));
+}
+
+/// Lowers this thread's priority below the server's own, which may be lowered already, as when
+/// the server runs under `nice`: what counts is that the players' requests go first.
+void LowerThisThread() {
+    const auto thread = static_cast<id_t>(gettid());
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) setpriority(PRIO_PROCESS, thread, std::min(own + kLoweredBy, kNicest));
+    isThreadLowered = true;
 }
 
 /// How far a reader is behind `pace`, bytes a second, since `began`: below zero while it keeps
@@ -53,15 +64,27 @@ double BehindPace(size_t taken, SteadyClock::time_point began, SteadyClock::time
 }  // namespace
 
 /// A thread for each connection in hand, up to a bound, so that a connection that dawdles holds
-/// up nobody else's. Threads end when there is nothing to do, so an idle server has none. A
-/// thread that comes free takes up the connection of the address that has the fewest in hand,
-/// the longest waiting of them, so that a crowd from a few addresses does not keep everyone
-/// else's behind its own.
+/// up nobody else's. Threads end when there is nothing to do, so an idle server has none but the
+/// one that starts threads in place of those that lowered their priority. A thread that comes
+/// free takes up the connection of the address that has the fewest in hand, the longest waiting
+/// of them, so that a crowd from a few addresses does not keep everyone else's behind its own.
 class ConnectionThreads {
 public:
+    /// Made on a thread of the server's own priority, which every thread that it starts takes on.
     explicit ConnectionThreads(size_t most) : state(std::make_shared<State>()) {
         state->most = most;
+        starter = std::thread([state = state] { StartInPlaceOfLowered(state); });
     }
+    ~ConnectionThreads() {
+        {
+            const std::scoped_lock lock(state->mutex);
+            state->isClosed = true;
+        }
+        state->handedOn.notify_all();
+        starter.join();
+    }
+    ConnectionThreads(const ConnectionThreads&) = delete;
+    ConnectionThreads& operator=(const ConnectionThreads&) = delete;
 
     void Add(std::string address, std::function<void()> task) {
         const std::scoped_lock lock(state->mutex);
@@ -110,12 +133,15 @@ private:
 
     struct State {
         std::mutex mutex;
-        std::condition_variable wake, done;
+        std::condition_variable wake, done, handedOn;
         std::deque<Waiting> waiting;
         /// By address, of those that have any.
         std::unordered_map<std::string, size_t> inHand;
         size_t most = 0, live = 0, idle = 0;
-        bool stopping = false;
+        /// Threads that lowered their priority and ended with connections waiting, whose places
+        /// in `live` are kept for the threads to be started in their stead.
+        size_t toStart = 0;
+        bool stopping = false, isClosed = false;
 
         /// Takes the next connection up; there must be one waiting.
         Waiting TakeNext() {
@@ -145,6 +171,25 @@ private:
     /// thread takes to leave it. Called with the state's lock held.
     static void Spawn(const std::shared_ptr<State>& state) {
         ++state->live;
+        Launch(state);
+    }
+
+    /// A new thread takes on the priority of the one that starts it, and one that has lowered
+    /// its priority cannot raise it again: the threads that take over from those are started
+    /// here, at the server's own, or they would serve the players' requests at the crowd's.
+    static void StartInPlaceOfLowered(const std::shared_ptr<State>& state) {
+        std::unique_lock lock(state->mutex);
+        for (;;) {
+            state->handedOn.wait(lock, [&] { return state->toStart > 0 || state->isClosed; });
+            if (state->toStart == 0) return;
+            --state->toStart;
+            Launch(state);
+        }
+    }
+
+    /// Starts a thread whose place in `live` is counted already. Called with the state's lock
+    /// held.
+    static void Launch(const std::shared_ptr<State>& state) {
         std::thread([state = state] {
             std::unique_lock lock(state->mutex);
             for (;;) {
@@ -163,10 +208,12 @@ private:
                 lock.lock();
                 state->Done(next.address);
                 // A thread cannot raise its priority again once it has lowered it: it makes way
-                // for a new one.
+                // for a new one, which keeps its place.
                 if (isThreadLowered) {
-                    if (!state->waiting.empty()) Spawn(state);
-                    break;
+                    if (state->waiting.empty()) break;
+                    ++state->toStart;
+                    state->handedOn.notify_one();
+                    return;
                 }
             }
             if (--state->live == 0) state->done.notify_all();
@@ -174,6 +221,7 @@ private:
     }
 
     std::shared_ptr<State> state;
+    std::thread starter;
 };
 
 /// How many connections each address has in hand or waiting, so that one address cannot take
@@ -356,10 +404,7 @@ public:
         const size_t counted = bytes - std::min(bytes, limits.bodyWithoutRoom);
         // Reading, decrypting and checking a large body takes a while: while a crowd of them
         // keeps every core busy, the small requests of players go first.
-        if (counted > 0 && !isThreadLowered) {
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoweredPriority);
-            isThreadLowered = true;
-        }
+        if (counted > 0 && !isThreadLowered) LowerThisThread();
         while (counted > bodyHeld) {
             if (bodies.TryTake(counted - bodyHeld, limits.bodiesInHand)) {
                 bodyHeld = counted;

@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -569,8 +570,12 @@ TEST_F(Connections, WhileEveryThreadIsTakenAReaderWhoKeepsUpKeepsItsTurn) {
     EXPECT_GT(steady.Wait().size(), kSize);
 }
 
-/// How many of this process's threads have lowered their priority.
+/// How many of this process's threads have lowered their priority below the process's own, which
+/// a run under `nice` has raised for every thread alike.
 size_t LoweredThreads() {
+    // On Linux this is the niceness of the calling thread, the test's first, which the server
+    // never lowers.
+    const int own = getpriority(PRIO_PROCESS, 0);
     size_t lowered = 0;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::ifstream file(task.path() / "stat");
@@ -582,12 +587,13 @@ size_t LoweredThreads() {
         std::string field;
         for (int i = 0; i < 16; ++i) fields >> field;
         fields >> nice;
-        lowered += nice > 0;
+        lowered += nice > own;
     }
     return lowered;
 }
 
 TEST_F(Connections, ALargeBodyIsReadAtALowerPriorityThanThePlayersRequests) {
+    if (getpriority(PRIO_PROCESS, 0) >= 19) GTEST_SKIP() << "no thread can be nicer than this";
     WirePlayer ann = Join("ann");
     ASSERT_EQ(LoweredThreads(), 0u);
     {
@@ -604,6 +610,22 @@ TEST_F(Connections, ALargeBodyIsReadAtALowerPriorityThanThePlayersRequests) {
     while (LoweredThreads() > 0 && SteadyClock::now() < end) std::this_thread::sleep_for(20ms);
     EXPECT_EQ(LoweredThreads(), 0u);
     EXPECT_EQ(ann.Try<Tick>(), OK);
+}
+
+TEST_F(Connections, TheThreadThatTakesOverFromOneThatReadALargeBodyServesAtTheServersPriority) {
+    if (getpriority(PRIO_PROCESS, 0) >= 19) GTEST_SKIP() << "no thread can be nicer than this";
+    options.limits.maxConnections = 1;
+    Start();
+    WirePlayer ann = Join("ann");
+    RawClient large(options.port, kCrowdAddress);
+    large.Send(fmt::format("{}Content-Length: {}\r\n\r\n{}", kStartOfPost, 1 << 20,
+                           std::string(200 << 10, ' ')));
+    std::this_thread::sleep_for(200ms);
+    ASSERT_EQ(LoweredThreads(), 1u);
+    // The ping waits for the one thread, which drops the large body for it and then ends; the
+    // thread that takes over serves the ping, and stays a while for more.
+    EXPECT_EQ(ann.Try<Tick>(), OK);
+    EXPECT_EQ(LoweredThreads(), 0u);
 }
 
 /// What the heap holds for every thread, in its arenas and in blocks of their own.
