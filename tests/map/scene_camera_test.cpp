@@ -18,7 +18,10 @@ protected:
         camera = Scene::World()->AddChild("camera")->Add<SceneCameraController>();
         camera->SetViewRect({-100, -100}, {100, 100});
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override {
+        Scene::Clear();
+        Scene::SetScreenSize(Scene::kDesignSize);
+    }
 
     /// Lifts the finger in the frame after its last move.
     static void Swipe(Vec2 from, Vec2 travel, int frames) {
@@ -122,6 +125,23 @@ TEST_F(SceneCameraTest, TheCameraStopsWhereAnIsletStillShowsWithRoomAroundIt) {
     Scene::Run(2);
     EXPECT_TRUE(shows(camera->CameraPosition(), {0, 0}) ||
                 shows(camera->CameraPosition(), {30, 30}));
+}
+
+TEST_F(SceneCameraTest, ANarrowerWindowAtTheSameZoomMovesTheCameraBackToAnIslet) {
+    // A window of the same height keeps the zoom, but shows less on either side: an islet that was
+    // in view at the edge of a wide window would be off a narrow one.
+    camera->SetViewRect({0, 0}, {30, 30});
+    camera->SetIslands({{0, 0}, {30, 30}});
+    Scene::SetScreenSize({2520, 1080});
+    Scene::Step();
+    camera->MoveToPosition({15, 0}, 0);
+    ASSERT_EQ(camera->CameraPosition(), Vec2(15, 0)) << "in view of the islet at the origin";
+
+    Scene::SetScreenSize({1440, 1080});
+    Scene::Step();
+    const float reach = 1440.0f / 1080 * camera->OrthographicSize() - 2;
+    EXPECT_NEAR(camera->CameraPosition().x, reach, 1e-4f) << "as far as that islet still shows";
+    EXPECT_EQ(camera->CameraPosition().y, 0);
 }
 
 /// A sign of one by a half world units, and a bar of 120 pixels across the screen's top.
