@@ -1,5 +1,6 @@
 #include "engine/scene/time.h"
 #include "engine/text/text.h"
+#include "engine/widgets/input_field.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/prompt_dialog.h"
@@ -37,6 +38,24 @@ REGISTER_COMPONENT(Helm);
 REGISTER_COMPONENT(Chart);
 REGISTER_COMPONENT(Wheel);
 
+/// Says which of its buttons was pressed.
+class Berth : public TracedPage {
+public:
+    HANDLER(OnSail);
+    HANDLER(OnAnchor);
+};
+void Berth::OnSail() {
+    history += "sail ";
+}
+void Berth::OnAnchor() {
+    history += "anchor ";
+}
+class Bow : public Berth {};
+class Stern : public Berth {};
+REGISTER_COMPONENT(Berth);
+REGISTER_COMPONENT(Bow);
+REGISTER_COMPONENT(Stern);
+
 class PageTest : public ScreenTest {
 protected:
     PageTest() {
@@ -50,6 +69,15 @@ protected:
             <CloseButton class="DialogCloseButton" anchor="top-left" x="60" y="-60"/></Hud>)");
         Define("Test/Wheel", R"(<Hud class="Wheel" layer="Normal">
             <CloseButton class="DialogCloseButton" anchor="top-right" x="-60" y="-60"/></Hud>)");
+        // A dialog that asks for a name, and says yes to it.
+        Define("Test/Berth", R"(<Dialog class="Berth"><InputField name="field"/>
+            <Button name="sailBtn" class="PressedByEnter" text="Sail" click="OnSail"/></Dialog>)");
+        // Two panels without a veil, each with a confirming button, the upper one's lying over a
+        // part of the lower one's.
+        Define("Test/Bow", R"(<Hud class="Bow" layer="Normal">
+            <Button name="sailBtn" class="PressedByEnter" text="Sail" click="OnSail"/></Hud>)");
+        Define("Test/Stern", R"(<Hud class="Stern" layer="Normal">
+            <Button class="PressedByEnter" x="100" y="40" text="Anchor" click="OnAnchor"/></Hud>)");
     }
     static std::string History() { return std::exchange(history, {}); }
 };
@@ -174,6 +202,40 @@ TEST_F(PageTest, TheConfirmBoxAnswersAbovePagesWhileTimeStandsStill) {
     Scene::Run(0.3f);
     Tap("cancelBtn");
     EXPECT_EQ(History(), "+Note0 no");
+}
+
+TEST_F(PageTest, EnterInAFieldEndsTheTypingAndOnlyTheNextSaysYes) {
+    UIPage::ShowPage<Berth>();
+    Scene::Run(0.3f);
+    std::string typed;
+    Find<InputField>("field").onEndEdit.Set(Scene::Canvas(),
+                                            [&](const std::string& text) { typed = text; });
+    Tap("field");
+    Input::TypeText("Kestrel");
+    Input::Key(EditKey::Enter);
+    Scene::Run(0.1f);
+    EXPECT_FALSE(Input::IsTyping());
+    EXPECT_EQ(typed, "Kestrel");
+    EXPECT_EQ(History(), "+Berth0 ");
+
+    Input::Key(EditKey::Enter);
+    Scene::Run(0.1f);
+    EXPECT_EQ(History(), "sail ");
+}
+
+TEST_F(PageTest, EnterPressesTheUppermostOfTheConfirmingButtonsInReach) {
+    UIPage::OnGetPageOlder = [](const std::string& name) { return name == "Stern" ? 5 : 1; };
+    UIPage::ShowPage<Bow>();
+    UIPage::ShowPage<Stern>();
+    Scene::Run(0.3f);
+    const auto reached = Input::ReachableControls();
+    ASSERT_TRUE(std::ranges::any_of(reached, [](const ReachableControl& control) {
+        return control.node->Name() == "sailBtn";
+    })) << "the lower button can be tapped too";
+    History();
+    Input::Key(EditKey::Enter);
+    Scene::Run(0.1f);
+    EXPECT_EQ(History(), "anchor ");
 }
 
 TEST_F(PageTest, ToastsStackFadeAndAreReused) {
