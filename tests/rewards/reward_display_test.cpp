@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "rewards/recruit/ui/open_box_page.h"
 #include "rewards/ui/reward_fly.h"
 #include "rewards/ui/reward_fly_mgr.h"
@@ -71,6 +74,23 @@ TEST_F(RewardDisplay, AnEmptyChestGivesThePagesStraightBack) {
     OpenBoxPage::Reveal(RecruitType::Normal, {});
     EXPECT_FALSE(UIPage::IsOpen("OpenBoxPage"));
     EXPECT_TRUE(UIPage::FindPage("HomeTopPage")->IsActiveAndEnabled());
+}
+
+// A chest that takes no key counts what is still in it, on the drop and as each draw comes out.
+TEST_F(RewardDisplay, AKeylessChestCountsDownTheDrawsLeftInIt) {
+    const RewardList draws(3, {PropType::SCardShard, 6.0});
+    OpenBoxPage::Reveal(RecruitType::Myth, draws);
+    OpenBoxPage& box = *UIPage::GetPage<OpenBoxPage>();
+    Node& page = *box.GetNode();
+    const Text& count = *page.Find("keyCountText")->Get<Text>();
+    const auto canTap = [&] { return page.Find("tapHint")->IsActiveSelf(); };
+    std::vector<std::string> counts{count.GetText()};
+    for (const RewardData& draw [[maybe_unused]] : draws) {
+        ASSERT_TRUE(PlayUntil(canTap, 5));
+        counts.push_back(count.GetText());
+        (*Handler::Find(box, "OnClicked"))({});
+    }
+    EXPECT_THAT(counts, testing::ElementsAre("3", "2", "1", "0"));
 }
 
 TEST_F(RewardDisplay, WhatLandsOnTheHomeScreensTopPulsesTheIconItReachedAndNoOther) {
