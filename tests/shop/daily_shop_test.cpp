@@ -62,6 +62,34 @@ TEST_F(DailyOffers, EachDayDrawsAShelfsOffersAsOftenAsTheirWeightsAmongThoseOfTh
     ExpectOdds(firstShelf, weights, 3000);
 }
 
+TEST_F(DailyOffers, AnOfferIsOnItsShelfFromTheFirstToTheLastIslandOfItsRangeAndNoFurther) {
+    // On a shelf of its own it is the only pick wherever its range holds. The table's own rows run
+    // on to the last island, so their upper end is never met.
+    constexpr int kOffer = 9998;
+    constexpr int kFirst = 7;
+    constexpr int kLast = 9;
+    FillTablesEarly();
+    DailyShopCfg row = *DailyShopCfgMgr::Instance().GetDataByID(1);
+    row.ID = kOffer;
+    row.group = 99;
+    row.minStage = kFirst;
+    row.maxStage = kLast;
+    DailyShopCfgMgr::Instance().Add(row);
+    BootWith(kFirst - 1, 0);
+
+    const std::pair<int, bool> cases[] = {
+        {kFirst - 1, false}, {kFirst, true}, {kLast, true}, {kLast + 1, false}};
+    for (const auto& [stage, isOffered] : cases) {
+        Game::user->SetStage(stage);
+        Clock::Advance(Clock::kDay);
+        Shop().TickPerSecond();
+        const bool isOnShelf = std::ranges::any_of(Shop().GetDailyShops(), [](const auto& offer) {
+            return offer->GetDataCfg().ID == kOffer;
+        });
+        EXPECT_EQ(isOnShelf, isOffered) << "on island " << stage;
+    }
+}
+
 TEST_F(DailyOffers, RerollsAreRationedAndASuperVipsFirstIsFree) {
     BootWith(5, 9);
     EXPECT_FALSE(Shop().BuyRefresh());
