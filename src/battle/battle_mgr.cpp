@@ -160,6 +160,7 @@ bool BattleMgr::StartBattle(float moveTime) {
     const int fixedSeed = battleData->randSeed;
     const int seed = fixedSeed == -1 ? Random::Range(kLeastSeed, kSeedLimit) : fixedSeed;
     isWin = fight.StartFight(seed, battleData->isLeftFirstAttack);
+    isVictoryPaid = false;
     for (FinalHp& end : finalHps) end = {end.unit, end.unit->GetHp(), end.unit->GetMaxHp()};
 
     if (isShowScene) PlayBattle(moveTime);

@@ -51,7 +51,7 @@ public:
     void ShowResult();
     void RetryBattle();
     void EndBattle(bool isWin);
-    /// Ends the battle as a win, and grants its rewards.
+    /// Ends the battle as a win, and grants its rewards unless they have been paid.
     void CollectVictory();
     /// After an island fight: the player's captains keep their wounds, and after a defeat the
     /// enemies keep theirs for the next attempt. A challenge leaves both as they were. A win counts
@@ -140,9 +140,10 @@ private:
     MapThemeType mapThemeType{};
     bool isShowScene = false;
     bool isWin = false;
-    /// A won island fight, settled: its rewards are paid, and the advert's treasures are offered
-    /// after its own when this is set.
-    bool isIslandWinPaid = false;
+    /// The fight's win has been paid: an island fight's as it was settled, any other's by its
+    /// Collect.
+    bool isVictoryPaid = false;
+    /// The advert's treasures are offered after a won island fight's own.
     bool offersIslandRecover = false;
     double myMaxHp = 0;
     double oppositeMaxHp = 0;

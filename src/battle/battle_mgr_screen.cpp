@@ -106,7 +106,7 @@ void BattleMgr::OnPlaybackFinished() {
 }
 
 void BattleMgr::SettleIslandFight() {
-    isIslandWinPaid = offersIslandRecover = false;
+    offersIslandRecover = false;
     if (!IsIslandBattle()) return;
     BattleIsland& run = *Game::battleIsland;
     const bool isChallenge = run.IsChallenge(battleData);
@@ -125,8 +125,11 @@ void BattleMgr::SettleIslandFight() {
         } else {
             run.PassStage();
         }
+        // The win owes its treasure, whether or not the game lasts until it is chosen.
+        if (!battleData->rewardTreasureIds.empty())
+            run.KeepTreasureChoice(battleData->rewardTreasureIds);
         PayVictory(*battleData);
-        isIslandWinPaid = true;
+        isVictoryPaid = true;
     }
     // The wounds and the team chosen for the fight, whether it was won or not.
     Game::user->MarkDataDirty();
@@ -175,9 +178,11 @@ void BattleMgr::EndBattle(bool won) {
 void BattleMgr::CollectVictory() {
     // Whoever hears of the win may set the next battle up at once.
     const std::shared_ptr<BattleData> won = battleData;
-    const bool isPaid = std::exchange(isIslandWinPaid, false);
+    // Once a fight: an island fight's win was paid as it was settled, and a second Collect, as a
+    // second tap on the button would be, only ends the battle. A fight not won pays nothing.
+    const bool isOwed = isWin && !std::exchange(isVictoryPaid, true);
     EndBattle(true);
-    if (!isPaid) PayVictory(*won);
+    if (isOwed && won) PayVictory(*won);
 }
 
 void BattleMgr::PayVictory(const BattleData& won) {

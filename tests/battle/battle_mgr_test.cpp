@@ -108,6 +108,9 @@ TEST_F(Battles, ASuperVipIsPaidAnIslandBattlesRewardsTwiceAsTheyAreShown) {
             Game::battleMgr->CollectVictory();
             const bool isDoubled = isSVip && purpose == BattleFunctionType::IslandBattle;
             EXPECT_EQ(Game::user->AdCounter(), before + (isDoubled ? 10 : 5)) << isSVip;
+            Game::battleMgr->CollectVictory();
+            EXPECT_EQ(Game::user->AdCounter(), before + (isDoubled ? 10 : 5))
+                << "a second Collect pays nothing";
         }
     }
 }

@@ -224,7 +224,9 @@ class FaultsTest(unittest.TestCase):
                 self.assertEqual(kept["curStage"], 2)
                 self.assertEqual(len(kept["treasures"]), treasures)
                 self.assertNotEqual(kept["battleTeam"], [0] * 5)
-                for field in ("curStage", "treasures", "battleTeam"):
+                # A choice left open is still owed; one that a treasure was taken from is over.
+                self.assertEqual(bool(kept["openTreasureIds"]), treasures == 0)
+                for field in ("curStage", "treasures", "battleTeam", "openTreasureIds"):
                     self.assertEqual(kept[field], at_the_kill[field], field)
 
     def test_the_casinos_shop_grants_each_purchase_once_across_a_kill_straight_afterwards(self):

@@ -1,5 +1,6 @@
 #include "modes/island_battle/battle_island.h"
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/record_json.h"
 #include "battle/battle_data.h"
@@ -15,6 +16,8 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "islands/building/building_type.h"
+#include "modes/island_battle/ui/treasure_dialogs.h"
+#include "rewards/bag/bag_mgr.h"
 #include "shell/const_define.h"
 #include "shell/tools.h"
 #include "support/game_test.h"
@@ -46,6 +49,37 @@ struct IslandBattles : GameTest {
     static IsLandBattleCfg& Stage(int stage = 1) {
         return const_cast<IsLandBattleCfg&>(
             *IsLandBattleCfgMgr::Instance().GetDataByID(1000 + stage));
+    }
+
+    /// Fights the current stage on the screen with the strongest crew, up to the treasures its
+    /// win offers.
+    static void WinTheStage() {
+        BattleIsland& island = Island();
+        const CardList crew = Game::cardsMgr()->OwnedCards();
+        for (size_t slot = 0; slot < island.GetTeam().size(); ++slot)
+            island.GetTeam()[slot] = crew[slot]->GetId();
+        Game::ShowBattleScene(island.GetBattleData(), {}, BuildingType::None);
+        Play(1);
+        ASSERT_TRUE(Game::battleMgr->StartBattle(0));
+        ASSERT_TRUE(PlayUntil([] { return UIPage::IsOpen("TreasureSelectDialog"); }, 180));
+    }
+
+    /// The treasures that the open choice shows, slot by slot.
+    static std::vector<int> ShownChoice() {
+        std::vector<int> shown;
+        const UIPage* choice = UIPage::FindPage("TreasureSelectDialog");
+        if (!choice || !choice->isActive()) return shown;
+        for (const TreasureItem* item : choice->GetNode()->GetAllInChildren<TreasureItem>()) {
+            if (item->GetNode()->IsActiveInHierarchy() && item->Treasure())
+                shown.push_back(item->Treasure()->GetId());
+        }
+        return shown;
+    }
+
+    /// Opens the run's page, as its entry does, and lets it settle.
+    static void OpenTheRun() {
+        UIPage::ShowPage("BattleIsLandPage", 1);
+        Play(1);
     }
 };
 
@@ -168,6 +202,86 @@ TEST_F(IslandBattles, TheAdvertsHealAfterAWinShowsOnTheCrewAtOnce) {
         if (!unit || !unit->IsAlive()) continue;
         EXPECT_EQ(field->ViewOf(*unit).GetNode()->Find("hpText")->Get<Text>()->GetText(),
                   Tools::ToDisplayUnit(unit->GetHp()));
+    }
+}
+
+// The win owes its treasure: a game killed while the choice is open finds the stage passed and
+// the same choice offered on the run's page, and once a treasure is taken it is owned once and
+// the choice is gone, whatever kills come after.
+TEST_F(IslandBattles, AChoiceLeftOpenByAKillIsOfferedAgainUntilATreasureIsTaken) {
+    const std::filesystem::path seen = folder.Path() / "offered.json";
+    EarlierRun([&] {
+        Enter().Enter(1);
+        WinTheStage();
+        ASSERT_FALSE(ShownChoice().empty());
+        ASSERT_TRUE(WriteFileAtomically(seen, ToJsonText(ShownChoice())));
+        Play(User::kMostSecondsUnsaved + 1);
+        KillNow();
+    });
+    const auto offered = FromJsonText<std::vector<int>>(ReadFile(seen).value_or("")).value();
+    EarlierRun([&] {
+        Boot();
+        EXPECT_EQ(Island().CurStage(), 2);
+        EXPECT_TRUE(Island().OwnedTeasures().empty());
+        OpenTheRun();
+        ASSERT_EQ(ShownChoice(), offered);
+        UIPage::GetPage<TreasureSelectDialog>()->OnItemClicked(int(offered.size()) - 1);
+        Play(User::kMostSecondsUnsaved + 1);
+        KillNow();
+    });
+    Boot();
+    OpenTheRun();
+    EXPECT_TRUE(ShownChoice().empty());
+    EXPECT_EQ(Record().treasures, std::vector<int>{offered.back()});
+    EXPECT_EQ(Island().CurStage(), 2);
+}
+
+// A choice declined with the close button takes nothing and is over; a new run lets go of one
+// that the last run left open.
+TEST_F(IslandBattles, AChoiceDeclinedOrLeftToAnEndedRunIsNotOfferedAgain) {
+    BattleIsland& island = Enter();
+    island.Enter(1);
+    WinTheStage();
+    UIPage::GetPage<TreasureSelectDialog>()->CloseSelectPage();
+    ASSERT_TRUE(PlayUntil([] { return UIPage::IsOpen("BattleSuccessDialog"); }, 10));
+    Game::battleMgr->CollectVictory();
+    OpenTheRun();
+    EXPECT_TRUE(ShownChoice().empty());
+    EXPECT_TRUE(island.OwnedTeasures().empty());
+
+    island.KeepTreasureChoice({3001, 3002});
+    Away(island.LeftResetTimeInSeconds() + 1);
+    Play(0.1);
+    UIPage::CloseAllUnfixedPages();
+    OpenTheRun();
+    EXPECT_EQ(island.CurStage(), 1) << "a new run";
+    EXPECT_TRUE(ShownChoice().empty());
+}
+
+// A won fight is paid when it is settled, before its treasures, and its Collect only ends it: a
+// super-VIP is paid twice, as shown, and no one a third time.
+TEST_F(IslandBattles, AWinIsPaidOnceAsItIsSettledAndItsCollectPaysNothingMore) {
+    for (const bool isSVip : {false, true}) {
+        SCOPED_TRACE(isSVip ? "super-VIP" : "plain");
+        EarlierRun([&] {
+            BattleIsland& island = Enter();
+            Game::user->Data().sVip.isGmOpen = isSVip;
+            island.Enter(1);
+            const RewardList rewards = island.GetBattleData()->rewards;
+            ASSERT_EQ(rewards.front().propType, PropType::IsLandCoin);
+            const auto coins = [] {
+                return Game::bagMgr->GetSinglePropByType(PropType::IsLandCoin)->Count();
+            };
+            const double paid = (isSVip ? 2 : 1) * rewards.front().propNum;
+            WinTheStage();
+            EXPECT_EQ(coins(), paid) << "paid with the win";
+            UIPage::GetPage<TreasureSelectDialog>()->OnItemClicked(0);
+            ASSERT_TRUE(PlayUntil([] { return UIPage::IsOpen("BattleSuccessDialog"); }, 10));
+            Game::battleMgr->CollectVictory();
+            EXPECT_EQ(coins(), paid) << "and not again by the Collect";
+            Game::battleMgr->CollectVictory();
+            EXPECT_EQ(coins(), paid);
+        });
     }
 }
 

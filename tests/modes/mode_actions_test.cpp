@@ -187,7 +187,12 @@ TEST_F(ModeActions, IslandRunRevivalsAndTreasureDrawsOutlastAKillStraightAfter) 
                  Game::battleIsland->SetLeftTreasureCount(2);
              },
          .act = [] { return Game::battleIsland->UseTreasureDraw().has_value(); },
-         .expectKept = [] { EXPECT_EQ(Game::battleIsland->LeftTreasureCount(), 1); }},
+         .expectKept =
+             [] {
+                 EXPECT_EQ(Game::battleIsland->LeftTreasureCount(), 1);
+                 EXPECT_EQ(Game::battleIsland->OpenTreasureChoice().size(), 3u)
+                     << "the draw spent still owes its choice";
+             }},
     });
 }
 

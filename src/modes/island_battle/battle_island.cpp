@@ -192,6 +192,8 @@ void BattleIsland::Refresh(int newDifficulty) {
     ownedBattleTreasures.clear();
     ResetRates();
     data->challengeBattleData = nullptr;
+    // A choice left open belongs to the run that ends, whose treasures go with it.
+    data->openTreasureIds.clear();
     for (const auto& card : Game::cardsMgr()->OwnedCards()) card->ResetHp();
     GenerateNextBattle();
 }
@@ -218,8 +220,11 @@ void BattleIsland::SetLeftTreasureCount(int count) {
 std::optional<std::vector<int>> BattleIsland::UseTreasureDraw() {
     if (LeftTreasureCount() < 1) return std::nullopt;
     SetLeftTreasureCount(LeftTreasureCount() - 1);
+    // The draw is spent and its choice owed in the same save.
+    std::vector<int> offered = GetRandomTreasureRewards();
+    KeepTreasureChoice(offered);
     Game::user->Save();
-    return GetRandomTreasureRewards();
+    return offered;
 }
 
 int BattleIsland::DifficultyOfTab(int tab) {
@@ -403,6 +408,31 @@ void BattleIsland::AddTreasure(int id) {
     data->treasures.push_back(id);
     ownedBattleTreasures.push_back(treasure);
     AddTreasureEffect(ownedBattleTreasures.back());
+    Game::user->MarkDataDirty();
+}
+
+void BattleIsland::KeepTreasureChoice(std::vector<int> offered) {
+    data->openTreasureIds = std::move(offered);
+    Game::user->MarkDataDirty();
+}
+
+std::vector<int> BattleIsland::OpenTreasureChoice() const {
+    std::vector<int> offered = data->openTreasureIds;
+    // A treasure that the tables lack cannot be shown; the rest of its choice still can.
+    std::erase_if(offered,
+                  [](int id) { return !IsLandTreasureCfgMgr::Instance().GetDataByID(id); });
+    return offered;
+}
+
+void BattleIsland::TakeTreasure(int id) {
+    const auto& open = data->openTreasureIds;
+    if (std::ranges::find(open, id) != open.end()) data->openTreasureIds.clear();
+    AddTreasure(id);
+}
+
+void BattleIsland::CloseTreasureChoice() {
+    if (data->openTreasureIds.empty()) return;
+    data->openTreasureIds.clear();
     Game::user->MarkDataDirty();
 }
 

@@ -111,6 +111,16 @@ public:
     // Treasures.
     const std::vector<BattleTreasure>& OwnedTeasures() const { return ownedBattleTreasures; }
     void AddTreasure(int id);
+    /// The choice that a win or a free draw owes, kept with the run from the moment it is
+    /// offered: a game that ends while it is open offers it again, and one taken is kept with
+    /// the choice closed, so that it is neither lost nor taken twice.
+    void KeepTreasureChoice(std::vector<int> offered);
+    /// The open choice's treasures that the tables know; empty when no choice is open.
+    std::vector<int> OpenTreasureChoice() const;
+    /// Takes a treasure, and closes the open choice that offered it.
+    void TakeTreasure(int id);
+    /// The open choice is declined: it takes no treasure, and is not offered again.
+    void CloseTreasureChoice();
     void AddTreasureEffect(const BattleTreasure& treasure);
     /// The in-fight treasures, in the order taken, repeats included.
     std::vector<BattleTreasure> GetAllBattleTreasure() const;

@@ -24,4 +24,7 @@ struct BattleIslandVo {
     MouthTimeCounterVo FIELD(mouthTimeCounter);
     int FIELD(mouthIndex, -1);  ///< Position in the shop's monthly rotation of cards.
     std::vector<int> FIELD(battleTeam, EmptyTeam());
+    /// The treasures of a choice still open, a win's or a free draw's: owed until one is taken
+    /// or the choice is declined, and offered again when the player comes back to the run.
+    std::vector<int> FIELD(openTreasureIds);
 };

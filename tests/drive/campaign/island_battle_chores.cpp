@@ -54,8 +54,11 @@ bool FightUnseen(const std::shared_ptr<BattleData>& battle) {
         battles.EndBattle(false);
         return false;
     }
-    if (const int treasure = ChooseTreasure(battle->rewardTreasureIds))
-        TheRun().AddTreasure(treasure);
+    if (const int treasure = ChooseTreasure(battle->rewardTreasureIds)) {
+        TheRun().TakeTreasure(treasure);
+    } else {
+        TheRun().CloseTreasureChoice();
+    }
     battles.CollectVictory();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "islands/building/building_type.h"
 #include "modes/island_battle/battle_island.h"
+#include "modes/island_battle/ui/treasure_dialogs.h"
 #include "rewards/ui/reward_fly_mgr.h"
 #include "shell/audio_mgr.h"
 #include "shell/const_define.h"
@@ -134,7 +135,17 @@ void BattleIsLandPage::Refresh() {
     skipBtnGo->SetActive(Game::user->Stage() >= ConstDefine::UnlockEscapeSkipStage);
     TickPerSecond();
     const int current = std::min<int>(island.CurStage(), int(items.size())) - 1;
-    Tweens::Delay(this, 0, [this, current] { scrollRect->CenterOn(*items[current]->GetNode()); });
+    Tweens::Delay(this, 0, [this, current] {
+        scrollRect->CenterOn(*items[current]->GetNode());
+        OfferOpenTreasureChoice();
+    });
+}
+
+void BattleIsLandPage::OfferOpenTreasureChoice() {
+    // A choice that the game ended on: a win's or a free draw's, still owed.
+    const std::vector<int> offered = TheRun().OpenTreasureChoice();
+    if (offered.empty() || !isActive() || UIPage::IsOpen("TreasureSelectDialog")) return;
+    TreasureSelectDialog::Open(TreasureSelectDialog::Mode::StageReward, offered, {});
 }
 
 void BattleIsLandPage::Hide() {

@@ -70,6 +70,8 @@ private:
     void ShowChallenge();
     void ShowTabMask();
     void ShowOwnedTreasures();
+    /// Offers again the treasures of a choice that the game ended on.
+    void OfferOpenTreasureChoice();
 
     Bound<Text> timerText{this, "timerText"};
     Bound<Text> treasureCountProp{this, "treasureCountProp"};

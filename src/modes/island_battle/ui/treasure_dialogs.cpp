@@ -136,7 +136,7 @@ void TreasureSelectDialog::OnItemClicked(int index) {
     if (isTaken || index < 0 || index >= int(ids.size())) return;
     isTaken = true;
     const int id = ids[index];
-    TheRun().AddTreasure(id);
+    TheRun().TakeTreasure(id);
     AudioMgr::PlaySound(SoundDefine::TreasureTaken);
     RewardFlyMgr::FlyReward(RewardData(PropType::Treasure, 1.0, id),
                             treasureItems[index]->GetIconPosition());
@@ -146,6 +146,9 @@ void TreasureSelectDialog::OnItemClicked(int index) {
 }
 
 void TreasureSelectDialog::CloseSelectPage() {
+    // However a choice of treasures ends, it is over: closed before the page below comes back,
+    // which would otherwise offer it again.
+    if (showMode == Mode::StageReward) TheRun().CloseTreasureChoice();
     Close();
     RunClosedCallbackAfter(kAfterClosing);
 }
