@@ -105,3 +105,8 @@ add_test(NAME Monkey COMMAND saltwind-drive monkey --steps 3000)
 
 add_test(NAME Faults COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/faults/faults_test.py
                              $<TARGET_FILE:saltwind-drive> 10)
+
+# The real game in windows under Xvfb, with a window manager and without one, pressing F11.
+add_test(NAME Window.full_screen
+         COMMAND Python3::Interpreter -B ${CMAKE_SOURCE_DIR}/tests/engine/window/full_screen_test.py
+                 $<TARGET_FILE:saltwind> $<TARGET_FILE:saltwind-drive>)

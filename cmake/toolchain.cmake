@@ -33,6 +33,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Base REQUIRED IMPORTED_TARGET fmt spdlog zlib libcrypto)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer glesv2)
+# The window asks the X display itself what size it has, where SDL's own count can be wrong.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # The mixer's own dependencies ask for feature macros that would void the precompiled header.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)

@@ -151,6 +151,7 @@ void MainLoop::Run(Window& window, const App& app) {
         }
         if (minimised || wasMinimised) continue;
 
+        window.Settle(frame.seconds);
         Scene::SetScreenSize(window.PixelSize());
         Scene::Step(frame.seconds);
         FollowKeyboardFocus();

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "engine/scene/scene.h"
+#include "engine/window/shown_size.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ Window::Window(const std::string& title, Vec2 size)
     SDL_SetWindowMinimumSize(handle, int(kSmallestSize.x), int(kSmallestSize.y));
     SDL_GL_SetSwapInterval(1);
     shown = this;
-    ShowFullScreen();
+    fullScreen.Open(*this);
     Scene::SetScreenSize(PixelSize());
 }
 
@@ -63,14 +64,31 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::SetFullScreen(bool fullScreen) {
-    isFullScreen = fullScreen;
-    if (shown) shown->ShowFullScreen();
+void Window::SetFullScreen(bool on) {
+    fullScreen.Set(on, shown);
 }
 
-void Window::ShowFullScreen() const {
+void Window::Settle(float seconds) {
+    if (shown == this) fullScreen.Settle(seconds, *this);
+}
+
+void Window::AskToFill(bool fill) {
     // The desktop's own mode: no change of resolution, and a quick way back to the window.
-    SDL_SetWindowFullscreen(handle, isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(handle, fill ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+Vec2 Window::BelievedSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(handle, &width, &height);
+    return {float(width), float(height)};
+}
+
+std::optional<Vec2> Window::ShownSize() const {
+    return ShownSizeOf(handle);
+}
+
+void Window::Resize(Vec2 size) {
+    SDL_SetWindowSize(handle, int(size.x), int(size.y));
 }
 
 Vec2 Window::ParseSize(std::string_view text) {
@@ -91,15 +109,18 @@ void Window::OpenUnseen() {
 }
 
 Vec2 Window::PixelSize() const {
+    // Until the desktop has answered, SDL may count a size that the window does not have.
+    if (const auto size = fullScreen.ShownWhileWaiting(); size && shown == this) return *size;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(handle, &width, &height);
     return {float(width), float(height)};
 }
 
 Vec2 Window::ToScreen(Vec2 point) const {
-    int width = 1, height = 1;
-    SDL_GetWindowSize(handle, &width, &height);
-    return Vec2{point.x / width, 1 - point.y / height} * PixelSize();
+    const Vec2 size =
+        shown == this ? fullScreen.ShownWhileWaiting().value_or(BelievedSize()) : BelievedSize();
+    return Vec2{point.x / std::max(size.x, 1.0f), 1 - point.y / std::max(size.y, 1.0f)} *
+           PixelSize();
 }
 
 void Window::Present() {

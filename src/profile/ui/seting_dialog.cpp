@@ -32,6 +32,13 @@ void SetingDialog::Refresh() {
     textLanguage->SetText(ChangeLanguageDialog::dictName.Get(Seting::Language));
 }
 
+void SetingDialog::Update() {
+    // F11 pressed while the panel is open, or a full screen that the desktop did not grant.
+    if (fullScreenGo->IsOn() != Window::IsFullScreen()) {
+        fullScreenGo->SetIsOnWithoutNotify(Window::IsFullScreen());
+    }
+}
+
 void SetingDialog::OnMusicClicked(bool isOn) {
     Seting::IsOpenMusic = isOn;
     if (isOn) {

@@ -6,6 +6,7 @@
 class SetingDialog : public Component {
 public:
     void Refresh();
+    void Update() override;
 
 private:
     HANDLER(OnMusicClicked, bool);
