@@ -37,6 +37,10 @@ foreach(language cn hk)
              COMMAND saltwind-drive --lang ${language}
                      run ${CMAKE_SOURCE_DIR}/tests/journeys/guide/newcomer.drive)
 endforeach()
+# And in a small window, where the arrows lie on other buildings than in a large one.
+add_test(NAME Journey.guide/newcomer.small
+         COMMAND saltwind-drive --size 1280x720
+                 run ${CMAKE_SOURCE_DIR}/tests/journeys/guide/newcomer.drive)
 
 # The journeys against a server in a process of its own, with two games where they need it.
 add_test(NAME Journey.online

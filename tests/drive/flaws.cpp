@@ -6,6 +6,8 @@
 #include "engine/draw/image.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -14,6 +16,7 @@
 #include "islands/building/building_mgr.h"
 #include "map/building_info_view.h"
 #include "map/camera/camera_keep_clear.h"
+#include "map/input/platform_click.h"
 #include "shell/game.h"
 #include "ui/ui_page.h"
 
@@ -190,16 +193,18 @@ void FindPlatesUnderButtons(std::vector<std::string>& flaws) {
     }
 }
 
-/// Whether a tap somewhere in `area` would reach the control: a panel over part of it takes the
-/// taps there.
-bool IsReachedWithin(const SeenControl& control, const Rect& area) {
-    if (area.IsEmpty()) return false;
-    for (const float y : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
-        for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
-            if (Input::ControlAt(area.At({x, y})) == control.node) return true;
-        }
+/// What a tap at the point would reach: a control of the pages or the map, or else the first
+/// plot or other thing of the world that answers taps there.
+const Node* ReachedBy(Vec2 point) {
+    const Vec2 pressed = Input::PressedPoint(point);
+    if (Input::IsOverUI(pressed)) return Input::ControlAt(pressed);
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    for (const Collider* hit : Collider::At(camera->ScreenToWorld(pressed))) {
+        const auto* clickable = hit->GetNode()->Get<PlatformClick>();
+        if (clickable && clickable->Interactable) return hit->GetNode();
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -254,25 +259,21 @@ std::vector<std::string> Sight::UnderTheArrow() {
                             node.Path(), text, target->Path()));
         }
     }
-    // The controls: the target's own parts, and the list or button that holds it, are the target
-    // to a finger. Of the map only the buildings' plates and their buttons count, for a plot's
-    // collider reaches past its islet into the sea, where nothing is seen to tap.
-    std::vector<const Node*> plates;
-    for (const BuildingInfoView* view : Scene::World()->GetAllInChildren<BuildingInfoView>()) {
-        if (view->GetNode()->IsActiveInHierarchy() && view->IsSignShown())
-            plates.push_back(view->GetNode());
-    }
-    const auto isOnAPlate = [&plates](const Node& node) {
-        return std::ranges::any_of(plates, [&](const Node* plate) { return node.IsInside(plate); });
-    };
-    for (const SeenControl& control : Controls()) {
-        const Node& node = *control.node;
-        if (node.IsInside(Scene::World()) && !isOnAPlate(node)) continue;
-        if (node.IsInside(target) || target->IsInside(&node)) continue;
-        if (isBeneathTheVeil(node)) continue;
-        if (IsReachedWithin(control, control.rect.Intersection(covered))) {
+    // Whatever a tap on the arrow would reach, through the very way that taps take: a button of
+    // the pages or of a plate, or a plot, whose collider reaches past its islet into the sea. The
+    // target's own parts, the list or button that holds it, and what a tap at its middle reaches
+    // are the target to a finger.
+    const Node* aimed = ReachedBy(middle);
+    std::vector<const Node*> reported;
+    for (const float y : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            const Node* reached = ReachedBy(covered.At({x, y}));
+            if (!reached || reached == aimed || std::ranges::count(reported, reached)) continue;
+            if (reached->IsInside(target) || target->IsInside(reached)) continue;
+            if (isBeneathTheVeil(*reached)) continue;
+            reported.push_back(reached);
             flaws.push_back(fmt::format("{} lies under the guide's arrow, which points at {}",
-                                        node.Path(), target->Path()));
+                                        reached->Path(), target->Path()));
         }
     }
     return flaws;

@@ -70,8 +70,10 @@ std::optional<SeenControl> Reach(Collider& collider, const Camera& camera,
     for (float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
         for (float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
             const Vec2 point = rect.At({x, y});
-            if (DrawOrder::Pick(order, point)) continue;
-            const auto hits = Collider::At(camera.ScreenToWorld(point));
+            // A press on the guide's arrow is taken to what it points at.
+            const Vec2 pressed = Input::PressedPoint(point);
+            if (DrawOrder::Pick(order, pressed)) continue;
+            const auto hits = Collider::At(camera.ScreenToWorld(pressed));
             if (!hits.empty() && hits.front() == &collider) {
                 return SeenControl{collider.GetNode(), "", rect, point};
             }

@@ -4,6 +4,7 @@
 #include "drive/failure.h"
 #include "drive/player.h"
 #include "drive/sight.h"
+#include "engine/draw/image.h"
 #include "engine/text/text.h"
 #include "ui/guide/guide_pointer.h"
 
@@ -68,6 +69,14 @@ void Tutorial::ReadAround(std::string_view selector) {
 void Tutorial::Follow(std::string_view selector) {
     ReadAround(selector);
     Player::Tap(ArrowTarget()->ScreenRect().Center());
+}
+
+void Tutorial::FollowOnTheArrow(std::string_view selector) {
+    ReadAround(selector);
+    const Node* arm = Sight::FindNode("guideArrowGo");
+    const Image* picture = arm ? arm->GetInChildren<Image>() : nullptr;
+    if (!picture) throw Failure("the arrow at {} has no picture to tap", selector);
+    Player::Tap(picture->GetNode()->ScreenRect().Center());
 }
 
 void Tutorial::Hear(std::string_view words) {

@@ -17,6 +17,8 @@ public:
     static void ReadAround(std::string_view selector);
     /// Reads around the arrow at the selected node, and taps where it points.
     static void Follow(std::string_view selector);
+    /// The same, but taps the middle of the arrow's own picture, as a newcomer often does.
+    static void FollowOnTheArrow(std::string_view selector);
     /// Waits for a line that holds the words, and taps it away.
     static void Hear(std::string_view words);
 };

@@ -6,9 +6,14 @@
 #include "drive/player.h"
 #include "drive/sight.h"
 #include "drive/tutorial.h"
+#include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/building/building_type.h"
+#include "islands/island.h"
+#include "islands/island_mgr.h"
+#include "islands/task/task.h"
 #include "map/building_view.h"
+#include "map/building_view_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "shell/func_type.h"
 #include "shell/user.h"
@@ -53,6 +58,26 @@ void ShowPanel(int index) {
     BuildingView::ShowUpgradeDialog(Game::buildingMgr->GetBuildingByIndex(index));
 }
 
+/// A newcomer's island, with its first buildings standing and nobody managing them.
+void Arrive(int islandId, int built) {
+    Game::buildingMgr->Clear();
+    Game::islandMgr->taskManager->Clear();
+    Game::buildingViewMgr->Clear();
+    Game::user->SetStage(islandId);
+    Game::islandMgr->InitIsland(islandId, StageType::Normal);
+    UIPage::ShowPage("TaskPage");
+    for (const auto& building : Game::buildingMgr->Buildings()) {
+        if (building->Index() <= built) building->TakeOver();
+    }
+    Player::Wait(1);
+}
+
+void FinishFirstTask() {
+    const auto task = Game::islandMgr->taskManager->GetTask(0);
+    task->DataVo()->progress = task->GetTarget();
+    task->Emit(Task::Event::TaskDataChanged);
+}
+
 /// A building that nobody manages, as every building of the first hour is until the guide says.
 constexpr int kVacant = 5;
 
@@ -72,6 +97,21 @@ GALLERY_SCENE(GuideArrow_Home) {
     PointInTurn({{"GuideClickRumBattle", {}, "BattleGo"},
                  {"GuideClickCardCombination", {}, "CaptainRoomGo"},
                  {"GuideClickBuilding", AtBuilding(1), "building1"}});
+}
+
+// On the first islands the arrows at the next building's unlock button and at the task's Claim come
+// from below, over the buildings already standing, which a tap on the arrow must not open.
+GALLERY_SCENE(GuideArrow_TaskPage) {
+    Arrive(1, 1);
+    PointInTurn({{"GuideClickUnLockBuilding", AtBuilding(2), "building2/unlock"}});
+    Game::buildingMgr->GetBuildingByIndex(2)->TakeOver();
+    FinishFirstTask();
+    PointInTurn({{"GuideClickTaskItem", {}, "task1"}});
+}
+
+GALLERY_SCENE(GuideArrow_TaskPage_Island2) {
+    Arrive(2, 1);
+    PointInTurn({{"GuideClickUnLockBuilding", {2, 0, 2}, "building2/unlock"}});
 }
 
 GALLERY_SCENE(GuideArrow_TaskInfoDialog) {

@@ -1,5 +1,6 @@
 #include "base/log.h"
 #include "engine/draw/image.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -168,6 +169,34 @@ TEST_F(GuideTest, AnArrowKeepsItsPlaceAgainstHiddenTargetsAndStandsBackWhenCover
     EXPECT_EQ(shop.GetMaterial(), Material::FlowLight);
     home->HideGuide();
     EXPECT_EQ(shop.GetMaterial(), Material::Default);
+}
+
+// A newcomer taps the arrow as often as its target; what it happens to lie on is not asked for.
+TEST_F(GuideTest, APressOnTheRestingArrowIsTakenToItsTarget) {
+    BootAt(1);
+    auto* home = Find("HomeBottomPage").GetInChildren<GuideArrow>();
+    const auto picture = [] { return Find("guideArrowGo").GetInChildren<Image>()->GetNode(); };
+    const Vec2 shop = Find("shopGo").ScreenRect().Center();
+    const auto tap = [](Vec2 point) {
+        Input::PointerDown(0, point);
+        Play(0.1);
+        Input::PointerUp(0, point);
+        Play(0.1);
+    };
+    home->ShowGuide("GuideClickShop");
+    // While it drops in, ten times its size, it is on its way and stands for nothing yet.
+    Play(0.25);
+    const Vec2 dropping = picture()->ScreenRect().Center();
+    EXPECT_EQ(Input::PressedPoint(dropping), dropping);
+    Play(0.5);
+    const Vec2 onArrow = picture()->ScreenRect().Center();
+    ASSERT_FALSE(Find("shopGo").ScreenRect().Contains(onArrow));
+    EXPECT_EQ(Input::PressedPoint(onArrow), shop);
+    const Vec2 aside = onArrow + Vec2(0, 300);
+    EXPECT_EQ(Input::PressedPoint(aside), aside);
+    tap(onArrow);
+    EXPECT_FALSE(Find("guideArrowGo").IsActiveInHierarchy());
+    EXPECT_EQ(Input::PressedPoint(onArrow), onArrow);
 }
 
 TEST_F(GuideTest, SpeedTagsPaceTheTypingAndNoTagTakesTime) {

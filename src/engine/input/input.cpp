@@ -71,6 +71,8 @@ HeldTaps* HoldOn(const Node* node) {
 class Finger {
 public:
     Touch touch;
+    /// How far the press was taken from where the finger came down.
+    Vec2 shift;
 
     void Dispatch() {
         switch (touch.phase) {
@@ -149,6 +151,7 @@ public:
     };
 
     std::deque<Report> reports;
+    Input::PressRedirect redirect;
     std::vector<std::variant<std::string, EditKey>> keystrokes;
     float wheel = 0;
     bool isShaken = false;
@@ -189,8 +192,10 @@ private:
                                               [](const Finger& f) { return f.touch.fingerId; });
         if (finger == fingers.end()) {
             if (report.phase != TouchPhase::Began) return true;
-            fingers.emplace_back().touch = {
-                report.fingerId, report.phase, report.position, {}, report.position};
+            const Vec2 pressed = Input::PressedPoint(report.position);
+            Finger& added = fingers.emplace_back();
+            added.touch = {report.fingerId, report.phase, pressed, {}, pressed};
+            added.shift = pressed - report.position;
             return true;
         }
         Touch& touch = finger->touch;
@@ -202,8 +207,9 @@ private:
             return false;
         }
         touch.phase = report.phase;
-        touch.deltaPosition += report.position - touch.position;
-        touch.position = report.position;
+        const Vec2 position = report.position + finger->shift;
+        touch.deltaPosition += position - touch.position;
+        touch.position = position;
         return true;
     }
 
@@ -252,7 +258,8 @@ std::optional<ReachableControl> Reach(const std::vector<PlacedGraphic>& order,
     for (const float y : kSamples) {
         for (const float x : kSamples) {
             const Vec2 point = rect.At({x, y});
-            if (ControlFrom(NodeOf(DrawOrder::Pick(order, point))) == control) {
+            const Vec2 pressed = Input::PressedPoint(point);
+            if (ControlFrom(NodeOf(DrawOrder::Pick(order, pressed))) == control) {
                 return ReachableControl{control, rect, point};
             }
         }
@@ -277,8 +284,10 @@ void Input::PointerUp(int fingerId, Vec2 position) {
 void Input::CancelTouches() {
     InputState& state = InputState::Instance();
     state.reports.clear();
-    for (const Touch& touch : state.touches) {
-        state.reports.push_back({touch.fingerId, TouchPhase::Canceled, touch.position});
+    for (const Finger& finger : state.fingers) {
+        const Touch& touch = finger.touch;
+        state.reports.push_back(
+            {touch.fingerId, TouchPhase::Canceled, touch.position - finger.shift});
     }
 }
 
@@ -320,6 +329,15 @@ float Input::Pinch() {
 
 Vec2 Input::Acceleration() {
     return InputState::Instance().acceleration;
+}
+
+void Input::RedirectPresses(PressRedirect redirect) {
+    InputState::Instance().redirect = std::move(redirect);
+}
+
+Vec2 Input::PressedPoint(Vec2 position) {
+    const PressRedirect& redirect = InputState::Instance().redirect;
+    return redirect ? redirect(position).value_or(position) : position;
 }
 
 bool Input::IsOverUI(Vec2 position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,11 +98,19 @@ public:
     /// In g. A shake is one frame of a sharp upward jolt.
     static Vec2 Acceleration();
 
+    /// A picture over the screen may stand for what it points at: a press that begins where the
+    /// redirect answers a place is taken to that place, and the finger with it until it is lifted.
+    /// One at a time; null takes it away.
+    using PressRedirect = std::function<std::optional<Vec2>(Vec2 position)>;
+    static void RedirectPresses(PressRedirect redirect);
+    /// Where a press that begins at this point is taken.
+    static Vec2 PressedPoint(Vec2 position);
+
     static bool IsOverUI(Vec2 position);
     static bool IsOverUI(const Touch& touch) { return IsOverUI(touch.position); }
     /// The node whose handlers a tap at this point would reach, or null.
     static Node* ControlAt(Vec2 position);
-    /// Back to front.
+    /// Back to front, each with a point where a press reaches it, redirected or not.
     static std::vector<ReachableControl> ReachableControls();
 
     /// The subtree takes no press for that many seconds of real time: what has just come under

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/image.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "ui/effects/looping.h"
@@ -27,6 +28,11 @@ constexpr float kTipReach = 34;
 /// Finding out what covers a point walks the whole screen, which is too dear for every frame.
 constexpr float kLookSeconds = 0.1f;
 
+/// The picture's corners are air around the arrow's shape.
+Rect Shape(const Rect& picture) {
+    return picture.Shrunk(Insets::All(std::min(picture.Size().x, picture.Size().y) / 6));
+}
+
 }  // namespace
 
 GuidePointer& GuidePointer::Instance() {
@@ -41,6 +47,14 @@ void GuidePointer::Hide() {
     for (Node* part : {shown->marks.Get(), shown->arrow.Get(), shown->breathLightGo.Get()}) {
         part->SetActive(false);
     }
+}
+
+void GuidePointer::OnCreate() {
+    shown = this;
+    // A newcomer taps the arrow as often as what it points at. What lies under it, a building, a
+    // plot or another button, is no more than the ground the arrow happens to stand on, and
+    // would open in place of what the guide asks for.
+    Input::RedirectPresses(&GuidePointer::PressOnArrow);
 }
 
 void GuidePointer::Follow(GuideArrowInfo info, Node& newHolder) {
@@ -123,23 +137,31 @@ void GuidePointer::Place() {
     arm->SetRotation(isFromLeft ? 90.0f : -90.0f);
 }
 
-Rect GuidePointer::SweepOverPages() {
-    if (!shown || !shown->Target() || shown->Target()->IsInside(Scene::World())) return {};
-    const Node& dropped = *shown->arrow;
+const Node* GuidePointer::RestingPicture() const {
+    if (!Target() || !marks->IsActiveInHierarchy()) return nullptr;
+    const Node& dropped = *arrow;
     // While it drops in, the arrow is ten times its size and on its way.
     if (!dropped.IsActiveInHierarchy() || dropped.Scale() != Vec2{1, 1} ||
         dropped.LocalPosition() != Vec2{})
-        return {};
+        return nullptr;
     const Image* picture = dropped.GetInChildren<Image>();
-    if (!picture) return {};
-    const Node& node = *picture->GetNode();
-    // The picture's corners are air around the arrow's shape.
-    const Rect box = node.LocalRect();
-    const Rect shape = box.Shrunk(Insets::All(std::min(box.Size().x, box.Size().y) / 6));
-    const BhvMovePingPong* bob = node.Get<BhvMovePingPong>();
+    return picture ? picture->GetNode() : nullptr;
+}
+
+Rect GuidePointer::SweepOverPages() {
+    const Node* picture = shown ? shown->RestingPicture() : nullptr;
+    if (!picture || shown->Target()->IsInside(Scene::World())) return {};
+    const Rect shape = Shape(picture->LocalRect());
+    const BhvMovePingPong* bob = picture->Get<BhvMovePingPong>();
     const Vec2 swayed = bob ? bob->Swayed() : Vec2{};
     const Vec2 reach = bob ? bob->offset : Vec2{};
-    return node.LocalToScreen().Apply(shape.Moved(-swayed).Union(shape.Moved(reach - swayed)));
+    return picture->LocalToScreen().Apply(shape.Moved(-swayed).Union(shape.Moved(reach - swayed)));
+}
+
+std::optional<Vec2> GuidePointer::PressOnArrow(Vec2 point) {
+    const Node* picture = shown ? shown->RestingPicture() : nullptr;
+    if (!picture || !Shape(picture->ScreenRect()).Contains(point)) return std::nullopt;
+    return shown->Target()->ScreenRect().Center();
 }
 
 // A target scrolled off the screen is out of sight too: nothing covers it there, but an arrow at

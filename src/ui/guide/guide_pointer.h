@@ -24,11 +24,17 @@ public:
     /// On the screen, what the arrow's shape covers through its whole bob while it waits at a
     /// control of the pages; nothing while it points into the map, drops in, or is hidden.
     static Rect SweepOverPages();
+    /// Where a press at this point is taken: to the target's middle, where the point lies on the
+    /// arrow's shape as it waits at its target.
+    static std::optional<Vec2> PressOnArrow(Vec2 point);
 
-    void OnCreate() override { shown = this; }
+    void OnCreate() override;
     void LateUpdate() override;
 
 private:
+    /// The arrow's picture while it rests at its target, bobbing; null while it drops in or is
+    /// hidden.
+    const Node* RestingPicture() const;
     void ClearTweens();
     void Place();
     bool IsTargetInSight() const;

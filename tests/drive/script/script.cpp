@@ -161,7 +161,11 @@ void Script::Act(const std::string& command, Words& words) {
     } else if (command == "repeat") {
         Repeat(words);
     } else if (command == "follow") {
-        Tutorial::Follow(words.Next());
+        const std::string selector = words.Next();
+        if (words.AtEnd()) return Tutorial::Follow(selector);
+        if (!words.Accept("on") || !words.Accept("the") || !words.Accept("arrow"))
+            throw Failure("write \"follow SELECTOR\" or \"follow SELECTOR on the arrow\"");
+        Tutorial::FollowOnTheArrow(selector);
     } else if (command == "hear") {
         Tutorial::Hear(words.Next());
     } else if (command == "hold") {

@@ -76,6 +76,47 @@ TEST_F(InputTest, OnlyUncoveredControlsAreReachable) {
     EXPECT_FALSE(Input::IsOverUI(Vec2{10, 10}));
 }
 
+// A picture over "a" that stands for "b": the press goes to "b", and the finger stays with it
+// until it is lifted, whatever the picture does meanwhile.
+TEST_F(InputTest, ARedirectedPressTakesItsFingerAlong) {
+    Show(R"(<Box size="fill">
+              <Box name="a" class="Button" size="200" x="-300"/>
+              <Box name="b" class="Button" size="200" x="300"/>
+            </Box>)");
+    Listen("a");
+    Find<Button>("b").onClick.Set(root, [this] { heard += "b "; });
+    const Rect cover = Find("a").ScreenRect();
+    const Vec2 toB = At("b") - At("a");
+    const auto redirect = [&](Vec2 point) -> std::optional<Vec2> {
+        if (!cover.Contains(point)) return std::nullopt;
+        return point + toB;
+    };
+    Input::RedirectPresses(redirect);
+    EXPECT_EQ(Input::PressedPoint(At("a")), At("b"));
+    EXPECT_EQ(Input::PressedPoint({10, 10}), Vec2(10, 10));
+    // "a" lies under the redirect all over, so that no press reaches it.
+    const auto controls = Input::ReachableControls();
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(controls[0].node->Name(), "b");
+
+    Press(At("a"));
+    Move(At("a") + Vec2{5, 0});
+    Input::RedirectPresses(nullptr);
+    Lift();
+    EXPECT_EQ(Heard(), "b ");
+    // A press that is called off ends where it was taken, not taken again.
+    Input::RedirectPresses(redirect);
+    Press(At("a"));
+    Input::CancelTouches();
+    Scene::Step();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::Touches()[0].position, At("b"));
+    Input::RedirectPresses(nullptr);
+    Tap(At("a"));
+    EXPECT_EQ(Heard(), "down up click exit ");
+}
+
 TEST_F(InputTest, ButtonsInTheWorldAreHitThroughTheCamera) {
     Node* eye = Scene::World()->AddChild("camera");
     eye->Add<Camera>();
