@@ -232,9 +232,11 @@ std::vector<std::string> Sight::UnderTheArrow() {
     if (!arm || arm->Scale() != Vec2{1, 1} || arm->LocalPosition() != Vec2{}) return flaws;
     const Image* arrow = arm->GetInChildren<Image>();
     if (!arrow) return flaws;
-    // The picture's corners are air around the arrow's shape.
-    const Rect shape = arrow->GetNode()->ScreenRect();
-    const Rect covered = shape.Shrunk(Insets::All(std::min(shape.Size().x, shape.Size().y) / 6));
+    // The picture's corners are air around the arrow's shape, which is what hides words; but a
+    // finger that lands anywhere on the picture lands on the arrow.
+    const Rect picture = arrow->GetNode()->ScreenRect();
+    const Rect covered =
+        picture.Shrunk(Insets::All(std::min(picture.Size().x, picture.Size().y) / 6));
     const Vec2 middle = target->ScreenRect().Center();
     // What lies under the veil of the dialog that the arrow points into is dimmed, and out of
     // reach; what lies under the background of a page is not seen at all.
@@ -265,9 +267,9 @@ std::vector<std::string> Sight::UnderTheArrow() {
     // are the target to a finger.
     const Node* aimed = ReachedBy(middle);
     std::vector<const Node*> reported;
-    for (const float y : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
-        for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
-            const Node* reached = ReachedBy(covered.At({x, y}));
+    for (const float y : {0.03f, 0.25f, 0.5f, 0.75f, 0.97f}) {
+        for (const float x : {0.03f, 0.25f, 0.5f, 0.75f, 0.97f}) {
+            const Node* reached = ReachedBy(picture.At({x, y}));
             if (!reached || reached == aimed || std::ranges::count(reported, reached)) continue;
             if (reached->IsInside(target) || target->IsInside(reached)) continue;
             if (isBeneathTheVeil(*reached)) continue;

@@ -8,7 +8,9 @@
 #include "drive/failure.h"
 #include "drive/mid_game.h"
 #include "engine/layout/layout.h"
+#include "islands/building/building_mgr.h"
 #include "islands/island_mgr.h"
+#include "map/building_view_mgr.h"
 
 namespace {
 
@@ -89,6 +91,15 @@ void Gallery::OpenOnTab(const std::string& page, const std::string& tab) {
     BeginOpening();
     UIPage::ShowPage(page);
     if (!tab.empty()) Player::Tap(tab);
+}
+
+void Gallery::Arrive(int islandId) {
+    Game::buildingMgr->Clear();
+    Game::islandMgr->taskManager->Clear();
+    Game::buildingViewMgr->Clear();
+    Game::user->SetStage(islandId);
+    Game::islandMgr->InitIsland(islandId, StageType::Normal);
+    UIPage::ShowPage("TaskPage");
 }
 
 void Gallery::Open(const std::string& name) {

@@ -31,6 +31,9 @@ public:
     static void BeginOpening();
     /// Opens a page as the player does, from its first tab or, named, from another one.
     static void OpenOnTab(const std::string& page, const std::string& tab = {});
+    /// The player on that island as one arriving there finds it, with its task page open and none
+    /// of its buildings standing yet.
+    static void Arrive(int islandId);
     static inline std::function<void()> onBeginOpening;
 
     /// A player some weeks in, at the clock's present time. Call it before the game is entered.

@@ -9,11 +9,9 @@
 #include "islands/building/building.h"
 #include "islands/building/building_mgr.h"
 #include "islands/building/building_type.h"
-#include "islands/island.h"
 #include "islands/island_mgr.h"
 #include "islands/task/task.h"
 #include "map/building_view.h"
-#include "map/building_view_mgr.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "shell/func_type.h"
 #include "shell/user.h"
@@ -60,12 +58,7 @@ void ShowPanel(int index) {
 
 /// A newcomer's island, with its first buildings standing and nobody managing them.
 void Arrive(int islandId, int built) {
-    Game::buildingMgr->Clear();
-    Game::islandMgr->taskManager->Clear();
-    Game::buildingViewMgr->Clear();
-    Game::user->SetStage(islandId);
-    Game::islandMgr->InitIsland(islandId, StageType::Normal);
-    UIPage::ShowPage("TaskPage");
+    Gallery::Arrive(islandId);
     for (const auto& building : Game::buildingMgr->Buildings()) {
         if (building->Index() <= built) building->TakeOver();
     }

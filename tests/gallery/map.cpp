@@ -13,12 +13,7 @@ namespace {
 
 /// Another island, with its first buildings at work.
 void Visit(int islandId, int built) {
-    Game::buildingMgr->Clear();
-    Game::islandMgr->taskManager->Clear();
-    Game::buildingViewMgr->Clear();
-    Game::user->SetStage(islandId);
-    Game::islandMgr->InitIsland(islandId, StageType::Normal);
-    UIPage::ShowPage("TaskPage");
+    Gallery::Arrive(islandId);
     for (const auto& building : Game::buildingMgr->Buildings()) {
         if (building->Index() > built) break;
         building->TakeOver();

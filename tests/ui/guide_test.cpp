@@ -189,9 +189,14 @@ TEST_F(GuideTest, APressOnTheRestingArrowIsTakenToItsTarget) {
     const Vec2 dropping = picture()->ScreenRect().Center();
     EXPECT_EQ(Input::PressedPoint(dropping), dropping);
     Play(0.5);
-    const Vec2 onArrow = picture()->ScreenRect().Center();
+    // Anywhere on the picture: the tips of the head's wings reach its edges.
+    const Rect drawn = picture()->ScreenRect();
+    const Vec2 onArrow = drawn.Center();
     ASSERT_FALSE(Find("shopGo").ScreenRect().Contains(onArrow));
-    EXPECT_EQ(Input::PressedPoint(onArrow), shop);
+    for (const Vec2 at : {Vec2(0.5f, 0.5f), Vec2(0.02f, 0.5f), Vec2(0.98f, 0.5f), Vec2(0.5f, 0.02f),
+                          Vec2(0.5f, 0.98f)}) {
+        EXPECT_EQ(Input::PressedPoint(drawn.At(at)), shop) << at.x << "," << at.y;
+    }
     const Vec2 aside = onArrow + Vec2(0, 300);
     EXPECT_EQ(Input::PressedPoint(aside), aside);
     tap(onArrow);

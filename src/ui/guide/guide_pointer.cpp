@@ -160,7 +160,9 @@ Rect GuidePointer::SweepOverPages() {
 
 std::optional<Vec2> GuidePointer::PressOnArrow(Vec2 point) {
     const Node* picture = shown ? shown->RestingPicture() : nullptr;
-    if (!picture || !Shape(picture->ScreenRect()).Contains(point)) return std::nullopt;
+    // All of the picture, its corners too: a finger is wider than the air beside the arrow's
+    // shape, and a newcomer who aims at the arrow lands anywhere on it.
+    if (!picture || !picture->ScreenRect().Contains(point)) return std::nullopt;
     return shown->Target()->ScreenRect().Center();
 }
 

@@ -25,7 +25,7 @@ public:
     /// control of the pages; nothing while it points into the map, drops in, or is hidden.
     static Rect SweepOverPages();
     /// Where a press at this point is taken: to the target's middle, where the point lies on the
-    /// arrow's shape as it waits at its target.
+    /// arrow's picture as it waits at its target.
     static std::optional<Vec2> PressOnArrow(Vec2 point);
 
     void OnCreate() override;

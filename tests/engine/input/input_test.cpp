@@ -87,7 +87,7 @@ TEST_F(InputTest, ARedirectedPressTakesItsFingerAlong) {
     Find<Button>("b").onClick.Set(root, [this] { heard += "b "; });
     const Rect cover = Find("a").ScreenRect();
     const Vec2 toB = At("b") - At("a");
-    const auto redirect = [&](Vec2 point) -> std::optional<Vec2> {
+    const auto redirect = [cover, toB](Vec2 point) -> std::optional<Vec2> {
         if (!cover.Contains(point)) return std::nullopt;
         return point + toB;
     };
