@@ -2,13 +2,14 @@
 
 #include "server/game/ranking.h"
 #include "server/game/residents.h"
+#include "shell/const_define.h"
 
 namespace server {
 namespace {
 
 using namespace message;
 
-constexpr size_t kOpponentsOffered = 5;
+constexpr size_t kOpponentsOffered = ConstDefine::PvpOpponentsShown;
 /// The opponents are drawn from this many of the closest, so that a refresh shows new faces.
 constexpr int kOpponentPool = 10;
 /// The game tops its list up with robots that stand this far apart below the player's score.
@@ -17,11 +18,11 @@ constexpr int kRobotScoreStep = 50;
 constexpr int64_t kOfferSeconds = Clock::kHour;
 /// Between two fights a player picks an opponent and plays the fight out, skipped or not.
 constexpr int64_t kShortestFightSeconds = 3;
-constexpr int kHistoryLength = 20;
+constexpr int kHistoryLength = ConstDefine::PvpHistoryLength;
 /// A player's attacks that are kept for the defenders' histories, beyond their own.
 constexpr int kAttacksKept = 2 * kHistoryLength;
 /// About ten times the report of two teams of five captains.
-constexpr size_t kMaxReportBytes = 64 << 10;
+constexpr size_t kMaxReportBytes = ConstDefine::MaxReportTextBytes;
 constexpr int kUnranked = -1;
 /// A new player's placement ends after as many wins as in the game.
 constexpr int kPlacementWins = 3;

@@ -10,11 +10,12 @@ namespace {
 
 using namespace message;
 
-constexpr size_t kRecommendations = 10;
+constexpr size_t kRecommendations = ConstDefine::FriendsFoundShown;
 /// Recommendations are drawn from this many of the players seen last.
 constexpr int kRecommendationPool = 100;
-constexpr int kMaxSearchResults = 20;
-constexpr size_t kMaxPendingRequests = 100;
+/// The game leaves the player out of what a search finds, and shows the rest of a page.
+constexpr int kMaxSearchResults = ConstDefine::FriendsFoundShown + 1;
+constexpr size_t kMaxPendingRequests = ConstDefine::MaxFriendRequestCount;
 /// An invitation counts once the newcomer has reached this island, so that accounts made only to
 /// be invited earn nothing.
 constexpr int kStageOfAPlayer = 3;
@@ -167,7 +168,8 @@ FriendLoad::Down Friendships::Load(PlayerId caller, const FriendLoad::Up&) {
     *down.mutable_black() = players.RowsOf(BlockedBy(caller));
     // The game pays for invitations by their position, so this list only ever grows at its end.
     *down.mutable_invitedfriends() = players.RowsOf(
-        db.Numbers("SELECT invitee FROM invitations WHERE inviter = ? ORDER BY position", caller));
+        db.Numbers("SELECT invitee FROM invitations WHERE inviter = ? ORDER BY position LIMIT ?",
+                   caller, ConstDefine::MaxInvitedFriendCount));
     down.set_invitelink(fmt::format(fmt::runtime(ConstDefine::shareUrl), caller));
 
     Rows gift = db.Query(

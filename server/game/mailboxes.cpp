@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "net/proto/mail_types.h"
+#include "shell/const_define.h"
 
 namespace server {
 namespace {
@@ -87,8 +88,8 @@ MailLoad::Down Mailboxes::Load(PlayerId caller, const MailLoad::Up&) {
     MailLoad::Down down;
     Rows row = db.Query(
         "SELECT id, template, sent, expires, status, params FROM mails"
-        " WHERE player = ? AND expires > ? AND status != ? ORDER BY sent DESC, id DESC",
-        caller, world.now, MailState::Deleted);
+        " WHERE player = ? AND expires > ? AND status != ? ORDER BY sent DESC, id DESC LIMIT ?",
+        caller, world.now, MailState::Deleted, ConstDefine::MaxMailCount);
     while (row.Next()) {
         MsgMailItem& mail = *down.add_mails();
         mail.set_id(row.Long(0));

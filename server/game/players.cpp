@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "server/game/residents.h"
+#include "shell/const_define.h"
 
 namespace server {
 namespace {
@@ -18,7 +19,7 @@ constexpr size_t kMaxSaveKeyBytes = 64;
 /// Many times a whole save late in the game, which the server holds field by field.
 constexpr int64_t kMaxSaveBytes = 1 << 20;
 constexpr size_t kMaxNameBytes = 96;
-constexpr size_t kMaxTeamBytes = 64 << 10;
+constexpr size_t kMaxTeamBytes = ConstDefine::MaxTeamTextBytes;
 
 /// Which of the stored teams a profile carries, by the name that its query knows it by.
 const char* TeamColumn(std::optional<Players::Team> team) {

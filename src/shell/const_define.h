@@ -101,12 +101,29 @@ struct ConstDefine {
     static constexpr std::array PvpDetermineRobotArr{0.55f, 0.75f, 0.95f};
     static constexpr std::array PvpBuyCountCost{100, 150, 200};
     static constexpr int PvpCurrentCoinRewardTime = 400;
+    /// The opponents of one list, which the game tops up with robots.
+    static constexpr int PvpOpponentsShown = 5;
+    /// The fights of a player's history, the latest first.
+    static constexpr int PvpHistoryLength = 20;
+    /// The text of a team, about ten times that of five captains of the last island; a fight's
+    /// report holds two teams and as much again.
+    static constexpr size_t MaxTeamTextBytes = 64 << 10;
+    static constexpr size_t MaxReportTextBytes = 64 << 10;
 
     // Friends.
     static constexpr int UnlockAlliance = 6;
     static constexpr int UnlockFriends = 6;
     static constexpr int MaxFriendCount = 50;
     static constexpr int MaxBlackListFriendCount = 100;
+    /// Requests that wait for one player's answer; the server turns away the next.
+    static constexpr int MaxFriendRequestCount = 100;
+    /// The players that a recommendation or a search shows, one in each row of the dialog.
+    static constexpr int FriendsFoundShown = 10;
+    /// The invited players that the game reads, and so pays for: at five a day, more than half a
+    /// year of them.
+    static constexpr int MaxInvitedFriendCount = 1000;
+    /// The ids of one list of the day's gifts, as many as one request to the server may carry.
+    static constexpr int MaxGiftIdCount = 1000;
     static constexpr int MaxDailyCollectGiftCount = 15;
     static const RewardData friendSendGift;
     static const RewardData InvateReward;
@@ -114,6 +131,11 @@ struct ConstDefine {
     /// Invitations that count for one inviter on a UTC day; the server counts the rest on the
     /// days after, and the game pays no more than that whatever list it is shown.
     static constexpr int InvitationsPerDay = 5;
+
+    // Mail.
+    /// The mails of a mailbox, the latest first: many weeks of a game master's mail, and of the
+    /// seasons'.
+    static constexpr int MaxMailCount = 100;
 
     // The shop, the profile and events.
     static constexpr int PackEntryStageLimit = 6;

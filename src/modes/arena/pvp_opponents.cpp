@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr size_t kOpponentsShown = 5;
+constexpr size_t kOpponentsShown = ConstDefine::PvpOpponentsShown;
 /// Robots that fill the list stand this much apart below the player's score.
 constexpr int kRobotScoreStep = 50;
 /// Robots in the first places of a list look like players; the rest are plainly robots.

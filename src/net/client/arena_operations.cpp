@@ -2,12 +2,14 @@
 
 #include "base/log.h"
 #include "base/record_json.h"
+#include "battle/fight/fight.h"
 #include "cards/foreign_card.h"
 #include "modes/arena/pvp_rank_vo.h"
 #include "modes/arena/pvp_record_vo.h"
 #include "net/client/operation.h"
 #include "net/client/profile_messages.h"
 #include "net/proto/arena.pb.h"
+#include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
 
@@ -15,9 +17,13 @@ namespace {
 
 /// Another player's game wrote the text, so it may be anything.
 std::optional<ReportVo> ReadFightReport(const std::string& text) {
+    if (text.size() > ConstDefine::MaxReportTextBytes) return std::nullopt;
     const Json json = Json::Parse(text).value_or(Json());
     ReportVo report;
     if (!json["attacker"].IsObject() || !json["defender"].IsObject() || !FromJson(json, report))
+        return std::nullopt;
+    if (std::ssize(report.attacker.cards) > Fight::kSlots ||
+        std::ssize(report.defender.cards) > Fight::kSlots)
         return std::nullopt;
     SanitizeForeignCards(report.attacker.cards);
     SanitizeForeignCards(report.defender.cards);
@@ -69,8 +75,9 @@ void ServerAPI::GetChallengeList(Owner* owner, OnPlayers cb, Action failCb) {
         for (message::MsgPlayerProfile& enemy : *down.mutable_enemy()) enemy.clear_power();
         CallIfSet(cb, ReadProfiles(down.enemy(), PlayerTeamType::PvP));
     };
-    Operation<message::ArenaRefreshEnemy>().Send(*this, owner, Patience::UntilTimeOut, onReply,
-                                                 OnAnyFailure(failCb));
+    Operation<message::ArenaRefreshEnemy>()
+        .AtMost(message::ArenaRefreshEnemy::Down::kEnemyFieldNumber, ConstDefine::PvpOpponentsShown)
+        .Send(*this, owner, Patience::UntilTimeOut, onReply, OnAnyFailure(failCb));
 }
 
 void ServerAPI::UploadBattleRecord(Owner* owner, bool IsDetermine, int64_t enermyId, int sessionId,
@@ -100,8 +107,10 @@ void ServerAPI::GetRecordList(Owner* owner, Callback<std::vector<PvpRecordVo>> c
         }
         CallIfSet(cb, std::move(records));
     };
-    Operation<message::ArenaLoadFightHistory>().Send(*this, owner, Patience::UntilTimeOut, onReply,
-                                                     OnAnyFailure(failCb));
+    Operation<message::ArenaLoadFightHistory>()
+        .AtMost(message::ArenaLoadFightHistory::Down::kListFieldNumber,
+                ConstDefine::PvpHistoryLength)
+        .Send(*this, owner, Patience::UntilTimeOut, onReply, OnAnyFailure(failCb));
 }
 
 void ServerAPI::GetRankList(Owner* owner, int start, int end,
@@ -109,6 +118,7 @@ void ServerAPI::GetRankList(Owner* owner, int start, int end,
     Operation<message::ArenaLoadRankList> list;
     list.up.set_rankstart(start);
     list.up.set_rankend(end);
+    list.AtMost(message::ArenaLoadRankList::Down::kListFieldNumber, PlacesAsked(start, end));
     const auto onReply = [start, cb](message::ArenaLoadRankList::Down& down) {
         CallIfSet(
             cb, ReadRankRows<PvpRankVo>(down.list(), start, &message::MsgPlayerProfile::arenascore),

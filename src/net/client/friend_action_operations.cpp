@@ -2,6 +2,7 @@
 
 #include "net/client/operation.h"
 #include "net/proto/friend.pb.h"
+#include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
 
@@ -57,5 +58,8 @@ void ServerAPI::LoadFriendCardReceived(Owner* owner, Callback<Ids> cb) {
         CallIfSet(cb,
                   Ids(down.receivedfriendplayerid().begin(), down.receivedfriendplayerid().end()));
     };
-    Operation<message::FriendCardReceivedLoad>().Send(*this, owner, Patience::Unlimited, onReply);
+    Operation<message::FriendCardReceivedLoad>()
+        .AtMost(message::FriendCardReceivedLoad::Down::kReceivedFriendPlayerIdFieldNumber,
+                ConstDefine::MaxGiftIdCount)
+        .Send(*this, owner, Patience::Unlimited, onReply);
 }

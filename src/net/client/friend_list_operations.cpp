@@ -5,6 +5,7 @@
 #include "net/client/operation.h"
 #include "net/client/profile_messages.h"
 #include "net/proto/friend.pb.h"
+#include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
 
@@ -13,11 +14,16 @@ namespace {
 constexpr int kPlayerIdDigits = 9;
 constexpr PlayerTeamType kFriendTeam = PlayerTeamType::Normal;
 
+/// A recommendation or search may list the player too, who is left out.
+constexpr int kPlayersFound = ConstDefine::FriendsFoundShown + 1;
+
 template <class Op>
-void LoadPlayers(ServerAPI& api, Owner* owner, ServerAPI::OnPlayers cb) {
-    Operation<Op>().Send(api, owner, Patience::Unlimited, [cb](typename Op::Down& down) {
-        CallIfSet(cb, ReadProfiles(down.list(), kFriendTeam));
-    });
+void LoadPlayers(ServerAPI& api, Owner* owner, int most, ServerAPI::OnPlayers cb) {
+    Operation<Op>()
+        .AtMost(Op::Down::kListFieldNumber, most)
+        .Send(api, owner, Patience::Unlimited, [cb](typename Op::Down& down) {
+            CallIfSet(cb, ReadProfiles(down.list(), kFriendTeam));
+        });
 }
 
 }  // namespace
@@ -35,19 +41,28 @@ void ServerAPI::LoadFriendsInfo(Owner* owner, Callback<FriendsInfo> cb) {
                               .collectedPlayerIds = idsOf(down.collectedplayerids()),
                               .inviteLink = down.invitelink()});
     };
-    Operation<message::FriendLoad>().Send(*this, owner, Patience::Unlimited, onReply);
+    using Down = message::FriendLoad::Down;
+    Operation<message::FriendLoad>()
+        .AtMost(Down::kFriendsFieldNumber, ConstDefine::MaxFriendCount)
+        .AtMost(Down::kRequestsFieldNumber, ConstDefine::MaxFriendRequestCount)
+        .AtMost(Down::kBlackFieldNumber, ConstDefine::MaxBlackListFriendCount)
+        .AtMost(Down::kInvitedFriendsFieldNumber, ConstDefine::MaxInvitedFriendCount)
+        .AtMost(Down::kReceivedPlayerIdsFieldNumber, ConstDefine::MaxGiftIdCount)
+        .AtMost(Down::kSentPlayerIdsFieldNumber, ConstDefine::MaxGiftIdCount)
+        .AtMost(Down::kCollectedPlayerIdsFieldNumber, ConstDefine::MaxGiftIdCount)
+        .Send(*this, owner, Patience::Unlimited, onReply);
 }
 
 void ServerAPI::LoadFriendList(Owner* owner, OnPlayers cb) {
-    LoadPlayers<message::FriendLoadFriendList>(*this, owner, cb);
+    LoadPlayers<message::FriendLoadFriendList>(*this, owner, ConstDefine::MaxFriendCount, cb);
 }
 
 void ServerAPI::LoadFriendRequest(Owner* owner, OnPlayers cb) {
-    LoadPlayers<message::FriendRequestLoad>(*this, owner, cb);
+    LoadPlayers<message::FriendRequestLoad>(*this, owner, ConstDefine::MaxFriendRequestCount, cb);
 }
 
 void ServerAPI::LoadFriendBlack(Owner* owner, OnPlayers cb) {
-    LoadPlayers<message::FriendBlackLoad>(*this, owner, cb);
+    LoadPlayers<message::FriendBlackLoad>(*this, owner, ConstDefine::MaxBlackListFriendCount, cb);
 }
 
 void ServerAPI::LoadFriendRecommendList(Owner* owner, const std::string& nameOrId, OnPlayers cb,
@@ -59,8 +74,9 @@ void ServerAPI::LoadFriendRecommendList(Owner* owner, const std::string& nameOrI
         CallIfSet(cb, std::move(players));
     };
     if (nameOrId.empty()) {
-        Operation<message::FriendRecommendList>().Send(*this, owner, Patience::UntilTimeOut,
-                                                       onReply, OnAnyFailure(failCb));
+        Operation<message::FriendRecommendList>()
+            .AtMost(message::FriendRecommendList::Down::kListFieldNumber, kPlayersFound)
+            .Send(*this, owner, Patience::UntilTimeOut, onReply, OnAnyFailure(failCb));
         return;
     }
 
@@ -68,6 +84,7 @@ void ServerAPI::LoadFriendRecommendList(Owner* owner, const std::string& nameOrI
         Utf16Length(nameOrId) == kPlayerIdDigits ? ParseLong(nameOrId) : std::nullopt;
     if (id == Game::user->Uid()) return CallIfSet(cb, std::vector<PlayerProfileVo>());
     Operation<message::FriendSearch> search;
+    search.AtMost(message::FriendSearch::Down::kListFieldNumber, kPlayersFound);
     if (id)
         search.up.set_targetplayerid(*id);
     else

@@ -2,6 +2,7 @@
 
 #include "net/client/operation.h"
 #include "net/proto/mail.pb.h"
+#include "shell/const_define.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ Operation<Op> OnMails(const ServerAPI::Ids& ids) {
 }  // namespace
 
 void ServerAPI::LoadMail(Owner* owner, Callback<const std::vector<message::MsgMailItem>&> cb) {
-    Operation<message::MailLoad>().Send(
-        *this, owner, Patience::Unlimited, [cb](message::MailLoad::Down& down) {
+    Operation<message::MailLoad>()
+        .AtMost(message::MailLoad::Down::kMailsFieldNumber, ConstDefine::MaxMailCount)
+        .Send(*this, owner, Patience::Unlimited, [cb](message::MailLoad::Down& down) {
             CallIfSet(cb,
                       std::vector<message::MsgMailItem>(down.mails().begin(), down.mails().end()));
         });

@@ -11,6 +11,11 @@ std::vector<PlayerProfileVo> ReadProfiles(
     const google::protobuf::RepeatedPtrField<message::MsgPlayerProfile>& profiles,
     PlayerTeamType teamType);
 
+/// The rows of a leaderboard from place `first` to place `last`: no more can follow from them.
+inline int64_t PlacesAsked(int first, int last) {
+    return std::max<int64_t>(int64_t{last} - first + 1, 0);
+}
+
 /// The rows of a leaderboard, which carry no place: they count up from the first one asked for.
 template <class Row, class Entry, class Score>
 std::vector<Row> ReadRankRows(const google::protobuf::RepeatedPtrField<Entry>& entries,

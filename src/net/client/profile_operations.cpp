@@ -49,6 +49,7 @@ void ServerAPI::GetEventRankList(Owner* owner, const std::string& rankKey, int s
     list.up.set_type(rankKey);
     list.up.set_rankstart(start);
     list.up.set_rankend(end);
+    list.AtMost(message::ActivityRankList::Down::kListFieldNumber, PlacesAsked(start, end));
     const auto onReply = [start, cb](message::ActivityRankList::Down& down) {
         CallIfSet(cb,
                   ReadRankRows<EventRankVo>(down.list(), start,

@@ -8,6 +8,8 @@ void ServerAPI::LoadData(Owner* owner, const std::vector<std::string>& keys,
     if (!IsOnline()) return CallIfSet(cb, SaveFields());
     Operation<message::DataGet> get;
     get.up.mutable_module()->Add(keys.begin(), keys.end());
+    // The copy has a field for each key asked for, and no more.
+    get.AtMost(message::DataGet::Down::kDataFieldNumber, std::ssize(keys));
     const auto onReply = [cb](message::DataGet::Down& down) {
         // A protobuf map has a different order in every run.
         const std::map<std::string, std::string> sorted(down.data().begin(), down.data().end());

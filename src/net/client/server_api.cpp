@@ -92,10 +92,12 @@ void ServerAPI::Ticks(float dt) {
 }
 
 void ServerAPI::SendPingTick() {
-    Operation<message::Tick>().Send(
-        *this, this, Patience::Unlimited,
-        [this](message::Tick::Down& down) { EmitServerEvents(down.SerializeAsString()); },
-        [this](ServerCode) { isOnline = false; });
+    Operation<message::Tick>()
+        .AtMost(message::Tick::Down::kEventsFieldNumber, kMostServerEvents)
+        .Send(
+            *this, this, Patience::Unlimited,
+            [this](message::Tick::Down& down) { EmitServerEvents(down.SerializeAsString()); },
+            [this](ServerCode) { isOnline = false; });
 }
 
 void ServerAPI::SendToServer(Owner* owner, std::string method, std::string data, OnAnswer cb) {
@@ -191,16 +193,20 @@ void ServerAPI::RenewSessionAndResend(Request request) {
 }
 
 void ServerAPI::EmitServerEvents(const std::string& serialized, const std::string& startedBy) {
+    // Events carry nothing but the list to load again, so one of each kind says all that many do,
+    // and those past the first hundred are not even read.
+    const ListBound bound{message::Tick::Down::kEventsFieldNumber, kMostServerEvents};
+    int64_t skipped = 0;
+    const std::optional<std::string> read =
+        WithinBounds(serialized, *message::Tick::Down::descriptor(), {&bound, 1}, skipped);
     message::Tick::Down queue;
-    if (!queue.ParseFromString(serialized)) return;
-    // Events carry nothing but the list to load again, so one of each kind says all that many do.
+    if (!read || !queue.ParseFromString(*read)) return;
+    if (skipped > 0)
+        Log::Warn("An answer carried {} server events; the first {} are heard",
+                  skipped + queue.events_size(), queue.events_size());
     std::vector<std::string> kinds;
-    const int read = std::min(queue.events_size(), kMostServerEvents);
-    for (const message::MsgEvent& event : queue.events() | std::views::take(read))
+    for (const message::MsgEvent& event : queue.events())
         if (std::ranges::find(kinds, event.type()) == kinds.end()) kinds.push_back(event.type());
-    if (queue.events_size() > read)
-        Log::Warn("An answer carried {} server events; the first {} are heard", queue.events_size(),
-                  read);
     for (const std::string& kind : kinds) {
         // The answer to a reload is the list that its event asked for, read after the event.
         if (kind != startedBy) HearServerEvent(kind);
