@@ -1,5 +1,8 @@
 #include "net/mail/mail_mgr.h"
 
+#include <fmt/ranges.h>
+
+#include "base/log.h"
 #include "modes/arena/pvp_mgr.h"
 #include "net_fixture.h"
 
@@ -187,6 +190,32 @@ TEST_F(Mail, TemplatesFillTheirTextsAndABadOneLeavesTheMailBlank) {
         EXPECT_EQ(mail.content, text) << config;
         EXPECT_EQ(mail.CanClaim(), canClaim) << config;
     }
+}
+
+TEST_F(Mail, AMailOfMoreAttachmentsThanAMailHoldsPaysNoneOfThem) {
+    const auto diamonds = [](size_t items) {
+        std::vector<std::string> each(items, "1002:1");
+        return fmt::format("{}", fmt::join(each, ";"));
+    };
+    // A separator at the end holds no item, so the first mail holds just what a mail can.
+    Publish(fmt::format(R"({{"1":{{"templateId":1,"type":4,"attachment":"{};"}},)"
+                        R"("2":{{"templateId":2,"type":4,"attachment":"{}"}},)"
+                        R"("3":{{"templateId":3,"type":4,"attachment":"{}"}}}})",
+                        diamonds(MailItemVo::kMostRewards), diamonds(MailItemVo::kMostRewards + 1),
+                        diamonds(10'000)));
+    WriteFileAtomically(content.Path() / "MailCfg_en.json",
+                        R"({"1":{"title":"Full"},"2":{"title":"Over"},"3":{"title":"Flood"}})");
+    OpenWithServerMails({1, 2, 3});
+    ASSERT_EQ(mails.GetAllMails().size(), 3u);
+    EXPECT_EQ(mails.GetCanClaimCount(), 1);
+
+    mails.ReadAndClaimAll({});
+    Http::Settle();
+    EXPECT_EQ(Diamonds(), static_cast<int>(MailItemVo::kMostRewards));
+    for (const auto& mail : mails.GetAllMails())
+        EXPECT_EQ(mail->rewards.size(), mail->title == "Full" ? MailItemVo::kMostRewards : 0)
+            << mail->title;
+    Log::TakeWarnings();
 }
 
 TEST_F(Mail, TheEndOfASeasonPaysByTheFinalScore) {

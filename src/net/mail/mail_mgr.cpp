@@ -1,5 +1,8 @@
 #include "net/mail/mail_mgr.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -21,6 +24,7 @@
 namespace {
 
 constexpr const char* kRewardSource = "Mail";
+constexpr char kAttachmentSeparator = ';';
 
 bool HasExpired(const std::shared_ptr<MailItemVo>& mail) {
     return mail->expiredTs < Tools::GetSystemTimeInSeconds();
@@ -56,9 +60,30 @@ bool FillVersionUpdate(MailItemVo& mail, const MailConfig& config) {
     return true;
 }
 
+/// The items of an attachment that make a reward, those of two or three parts, counted no further
+/// than one past `most` and before any is built: a template of a million items would otherwise
+/// build them all.
+size_t RewardItemsUpTo(std::string_view attachment, size_t most) {
+    size_t items = 0;
+    for (size_t begin = 0; begin <= attachment.size() && items <= most;) {
+        const size_t end =
+            std::min(attachment.find(kAttachmentSeparator, begin), attachment.size());
+        const auto parts = std::ranges::count(attachment.substr(begin, end - begin), ':') + 1;
+        if (parts == 2 || parts == 3) ++items;
+        begin = end + 1;
+    }
+    return items;
+}
+
 bool FillFromTemplate(MailItemVo& mail, const MailConfig& config, const MailLang& texts,
                       const std::string& pms) {
-    const std::optional<RewardList> attachment = ParseRewards(config.attachment, ';', ':');
+    if (RewardItemsUpTo(config.attachment, MailItemVo::kMostRewards) > MailItemVo::kMostRewards) {
+        Log::Warn("Mail template {} holds more than the {} attachments of a mail",
+                  config.templateId, MailItemVo::kMostRewards);
+        return false;
+    }
+    const std::optional<RewardList> attachment =
+        ParseRewards(config.attachment, kAttachmentSeparator, ':');
     if (!attachment) return false;
     for (const RewardData& reward : *attachment) {
         if (reward.propNum < 0 || reward.propNum > RewardData::kMostAmount) {

@@ -11,6 +11,10 @@
 /// One mail as the player sees it, and the saved form of a mail made on the device.
 struct MailItemVo {
     RECORD(MailItemVo);
+    /// The rewards that one mail holds, twice as many as the most that the game's own mails
+    /// carry (the seven-day login's, each kind of reward of its days once).
+    static constexpr size_t kMostRewards = 20;
+
     int64_t FIELD(id);  ///< 0 for every local mail.
     int64_t FIELD(time);
     int64_t FIELD(expiredTs);
