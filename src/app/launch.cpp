@@ -102,6 +102,10 @@ bool Launch::IsAsking() {
     return loading && loading->GetState() == Loading::State::Asking;
 }
 
+const PlatformError* Launch::Refusal() {
+    return loading && loading->GetRefusal() ? &*loading->GetRefusal() : nullptr;
+}
+
 void Launch::Quit() {
     if (!Platform::IsOpen()) return;
     if (!DevScenes::IsWithoutGame()) Game::OnApplicationQuit();

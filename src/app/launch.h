@@ -25,6 +25,9 @@ public:
     static bool IsHalted();
     /// The start waits on the player's answer to a question before the game can be entered.
     static bool IsAsking();
+    /// Why the loading refused the start, as `Start` refuses one offline: the save's key is
+    /// missing or wrong, and no copy of the server's was taken instead. None otherwise.
+    static const PlatformError* Refusal();
     /// As closing the window does: saves, lets the last upload finish, and frees the data folder.
     static void Quit();
 };

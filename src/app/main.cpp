@@ -67,12 +67,17 @@ bool Start(Window& window, const LaunchOptions& options) try {
 bool Play(const LaunchOptions& options, Vec2 windowSize) {
     Window window(Platform::kProductName, windowSize);
     AudioDevice::Open();
-    const bool hasStarted = Start(window, options);
+    bool hasStarted = Start(window, options);
     if (hasStarted) {
         MainLoop::Run(window, {.pause = [] { SetPaused(true); },
                                .resume = [] { SetPaused(false); },
                                .stalled = MakeUpForStall,
                                .wantsToQuit = Platform::IsQuitRequested});
+        // A start that asked the server first ends as a refusal made at once does.
+        if (const PlatformError* refusal = Launch::Refusal()) {
+            fmt::print(stderr, "saltwind: {}\n", Launch::Explain(*refusal));
+            hasStarted = false;
+        }
         Launch::Quit();
     }
     AudioDevice::Close();

@@ -69,8 +69,10 @@ bool HasBeenPlayedHere(const std::string& saveKey) {
 }
 
 /// A save that is simply not there, where a game has been played, was lost with its file.
+/// One that was set aside, damaged or locked, is told as such.
 bool IsSaveLost(const std::string& saveKey, bool isSaveThere) {
-    return !isSaveThere && HasBeenPlayedHere(saveKey) && !Platform::WasSaveSetAside();
+    return !isSaveThere && HasBeenPlayedHere(saveKey) && !Platform::WasSaveSetAside() &&
+           !Platform::WasSaveLockedAside();
 }
 
 /// Set once the clock has gone back: the local copy is newer than all that was stamped up to then.

@@ -190,7 +190,10 @@ std::unique_ptr<EncryptedStore> EncryptedStore::WithSecret(const std::filesystem
 }
 
 EncryptedStore::Secret EncryptedStore::KeptOrNewKey(const std::filesystem::path& keyFile) {
-    if (std::optional<std::string> kept = ReadKey(keyFile)) return {std::move(*kept)};
+    if (std::optional<std::string> kept = ReadKey(keyFile)) {
+        if (!IsKey(*kept)) throw PlatformError("refusal_save_key", {keyFile.string()});
+        return {std::move(*kept)};
+    }
     Secret made{MakeKey()};
     KeepKey(keyFile, made.bytes);
     return made;
@@ -199,11 +202,15 @@ EncryptedStore::Secret EncryptedStore::KeptOrNewKey(const std::filesystem::path&
 std::optional<std::string> EncryptedStore::ReadKey(const std::filesystem::path& keyFile) {
     std::error_code ignored;
     if (!std::filesystem::exists(keyFile, ignored)) return std::nullopt;
-    const std::string secret = ReadFile(keyFile).value_or("");
-    if (secret.size() != kSecretBytes || sodium_init() < 0) {
-        throw PlatformError("refusal_save_key", {keyFile.string()});
-    }
-    return secret;
+    // A folder in the key's place holds no key, as an empty file does.
+    if (std::filesystem::is_directory(keyFile, ignored)) return std::string();
+    std::optional<std::string> bytes = ReadFile(keyFile);
+    if (!bytes || sodium_init() < 0) throw PlatformError("refusal_save_key", {keyFile.string()});
+    return bytes;
+}
+
+bool EncryptedStore::IsKey(std::string_view bytes) {
+    return bytes.size() == kSecretBytes;
 }
 
 std::string EncryptedStore::MakeKey() {

@@ -65,12 +65,15 @@ public:
     /// Sealed with the key in `keyFile`, which is made when there is none.
     EncryptedStore(const std::filesystem::path& file, const std::filesystem::path& keyFile,
                    Flush flush);
-    /// Sealed with `secret`, as `ReadKey` or `MakeKey` gives it.
+    /// Sealed with `secret`, a key (`IsKey`) as `ReadKey` or `MakeKey` gives it.
     static std::unique_ptr<EncryptedStore> WithSecret(const std::filesystem::path& file,
                                                       std::string secret, Flush flush);
-    /// The key kept in its file; none when there is no such file. Throws a PlatformError when the
-    /// file is there but cannot be read, or holds no key.
+    /// What the key's file holds, which may be no key (`IsKey`), such as an empty file or a folder
+    /// in its place; none when there is no such file. Throws a PlatformError when the file is there
+    /// but cannot be read.
     static std::optional<std::string> ReadKey(const std::filesystem::path& keyFile);
+    /// Whether the bytes can be a key at all: a file cut short, or grown, holds none.
+    static bool IsKey(std::string_view bytes);
     static std::string MakeKey();
     /// Writes a new key to its file, which only the user can read; throws a PlatformError when it
     /// cannot be written.

@@ -57,6 +57,9 @@ public:
     /// Whether "save.db" was found damaged at the opening and set aside as "save.db.damaged",
     /// which happens only when "backup.db" holds a game to go on from.
     static bool WasSaveSetAside();
+    /// Whether this start moved a save that its key did not open aside, as `SetLockedSaveAside`
+    /// does.
+    static bool WasSaveLockedAside();
     /// Whether "save.key" opens the save and its backup, which are both sealed with it. A key that
     /// is missing where they hold entries, or that opens none of them, leaves both locked and as
     /// they are: nothing is read from them or written over them, and no new key is made.

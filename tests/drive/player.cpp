@@ -4,12 +4,14 @@
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "config/localization.h"
 #include "drive/failure.h"
 #include "drive/sight.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/window/window.h"
+#include "platform/device.h"
 #include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/platform_error.h"
@@ -36,10 +38,19 @@ void Player::Enter(const PlayerSetup& setup) {
     try {
         Launch::Start(setup.launch);
     } catch (const PlatformError& refusal) {
+        // In the language that the game itself would say it in, as it has read no settings.
+        Localization::SwitchLanguage(
+            Launch::RefusalLanguage(setup.launch, MakeHeadlessDevice()->Locale()));
         throw Failure("{}", Launch::Explain(refusal));
     }
     WaitUntil([] { return Launch::IsReady() || Launch::IsHalted() || Launch::IsAsking(); },
               kLoadingPatience);
+    // A refusal after the server was asked ends as one made at once, with the folder let go.
+    if (const PlatformError* refusal = Launch::Refusal()) {
+        const std::string reason = Launch::Explain(*refusal);
+        Launch::Quit();
+        throw Failure("{}", reason);
+    }
     // A question of the start is the script's to answer; the game is entered once it has been.
     if (!Launch::IsReady() && !Launch::IsAsking())
         throw Failure("the game was not entered; {}", Sight::Summary());

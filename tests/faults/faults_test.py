@@ -4,6 +4,7 @@
     faults_test.py DRIVER [KILLS [SEED]]
 """
 
+import hashlib
 import json
 import os
 import random
@@ -454,44 +455,128 @@ class FaultsTest(unittest.TestCase):
                 self.assertEqual(game.end(), (0, ""))
 
     def files(self):
-        return {path.name: path.read_bytes() for path in self.folder.iterdir()
-                if path.is_file() and path.name != "lock"}
+        """What the game keeps in its folder, as digests; the server inside it keeps a folder of
+        its own."""
+        return {path.name: hashlib.sha256(path.read_bytes()).hexdigest() if path.is_file()
+                else "a folder"
+                for path in self.folder.iterdir() if path.name not in ("lock", "server")}
 
     def lose_the_key(self, loss):
         key_file = self.folder / "save.key"
         key = key_file.read_bytes()
-        if loss == "deleted":
-            key_file.unlink()
-        elif loss == "zeroed":
+        key_file.unlink()
+        if loss == "zeroed":
             key_file.write_bytes(bytes(len(key)))
-        else:
+        elif loss == "one byte flipped":
             key_file.write_bytes(key[:7] + bytes([key[7] ^ 1]) + key[8:])
+        elif loss == "cut short":
+            key_file.write_bytes(key[:len(key) // 2])
+        elif loss == "emptied":
+            key_file.write_bytes(b"")
+        elif loss == "a folder in its place":
+            key_file.mkdir()
         return key
 
+    def put_back(self, key):
+        key_file = self.folder / "save.key"
+        if key_file.is_dir():
+            key_file.rmdir()
+        key_file.write_bytes(key)
+
+    def start_a_server(self):
+        """A server of the game's own kind, which has never seen this player."""
+        command = [DRIVER.parent / "saltwind-server", "--port", "0", "--data-dir",
+                   self.scratch / "harbour", "--now", str(START)]
+        server = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(server.communicate)
+        self.addCleanup(server.terminate)
+        return server.stdout.readline().split()[-1]
+
+    # What happened, and what to do, in each language.
+    KEY_REFUSAL = {"en": ["Your game is sealed with a key", "Put back the save.key"],
+                   "cn": ["你的游戏用密钥", "放回与这份存档配套的 save.key"],
+                   "hk": ["你的遊戲用密鑰", "放回與這份存檔配套的 save.key"]}
+
+    def assert_refused_for_the_key(self, *options, language="en"):
+        status, complaints = Game(self.folder, *options, "--lang", language).end()
+        self.assertNotIn("crashed", complaints)
+        self.assertEqual(status, 1)
+        # Told to the player in words of the game's own, not only in the log.
+        for words in self.KEY_REFUSAL[language]:
+            self.assertIn(words, complaints)
+
     def test_a_save_without_its_key_is_refused_and_left_whole_for_the_key_to_come_back(self):
-        for loss in ["deleted", "zeroed", "one byte flipped"]:
-            with self.subTest(loss):
-                shutil.rmtree(self.folder, ignore_errors=True)
-                self.save_a_game()
-                self.assert_the_game_is_whole()  # which makes the backup too
+        # No server holds a copy of a game played offline, so none can be offered.
+        connections = {"offline": ["--offline"], "the game's own server": [],
+                       "a server out of reach": ["--server", "http://127.0.0.1:9"],
+                       "a server without a copy": ["--server", self.start_a_server()]}
+        self.save_a_game()
+        self.assert_the_game_is_whole()  # which makes the backup too
+        played = self.scratch / "played"
+        shutil.copytree(self.folder, played)
+        # A key missing, one that opens nothing, and a file that can be no key at all.
+        cases = [(loss, "offline") for loss in ["deleted", "zeroed", "one byte flipped",
+                                                "cut short", "emptied", "a folder in its place"]]
+        cases += [(loss, connection) for connection in list(connections)[1:]
+                  for loss in ["deleted", "one byte flipped", "cut short"]]
+        for number, (loss, connection) in enumerate(cases):
+            language = list(self.KEY_REFUSAL)[number % 3]
+            with self.subTest(loss=loss, connection=connection, language=language):
+                shutil.rmtree(self.folder)
+                shutil.copytree(played, self.folder)
                 key = self.lose_the_key(loss)
                 before = self.files()
                 for _ in range(2):
-                    status, complaints = Game(self.folder, "--offline").end()
-                    self.assertEqual(status, 1)
-                    # Told to the player in words of the game's own, not only in the log.
-                    self.assertIn("Your game is sealed with a key", complaints)
-                    self.assertIn("Put back the save.key", complaints)
+                    self.assert_refused_for_the_key(*connections[connection], language=language)
                     self.assertEqual(self.files(), before)
-                (self.folder / "save.key").write_bytes(key)
+                self.put_back(key)
                 self.assert_the_game_is_whole()
 
+    def test_a_start_refused_for_its_key_leaves_damaged_files_where_they_are(self):
+        self.save_a_game()
+        self.assert_the_game_is_whole()  # which makes the backup too
+        played = self.scratch / "played"
+        shutil.copytree(self.folder, played)
+        for name, damage in [("backup.db", "garbled"), ("backup.db", "cut in half"),
+                             ("backup.db", "deleted"), ("save.db", "garbled"),
+                             ("settings.db", "garbled")]:
+            with self.subTest(name=name, damage=damage):
+                shutil.rmtree(self.folder)
+                shutil.copytree(played, self.folder)
+                store = self.folder / name
+                if damage == "deleted":
+                    store.unlink()
+                else:
+                    store.write_bytes(self.damages(store)[damage])
+                key = self.lose_the_key("deleted")
+                before = self.files()
+                for options in [["--offline"], []]:
+                    self.assert_refused_for_the_key(*options)
+                    self.assertEqual(self.files(), before)
+                # With its key the start goes on as with any damaged file.
+                self.put_back(key)
+                game = Game(self.folder, "--offline")
+                self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
+                self.assertEqual(game.end()[0], 0)
+                if damage != "deleted":
+                    self.assertEqual(self.files()[f"{name}.damaged"], before[name])
+
     def test_a_save_without_its_key_offers_the_servers_copy_and_otherwise_stays_as_it_is(self):
+        # A key missing, and a file that can be no key, beside a damaged backup that goes whole.
+        for loss, damaged in [("deleted", None), ("cut short", "backup.db")]:
+            with self.subTest(loss):
+                shutil.rmtree(self.folder, ignore_errors=True)
+                self.play_on_from_the_servers_copy_without_the_key(loss, damaged)
+
+    def play_on_from_the_servers_copy_without_the_key(self, loss, damaged):
         # On the server inside the game, to which the first save of a run is sent.
         game = Game(self.folder)
         self.assertEqual(game.ask("given diamond = 321\nwait 1\n"), ["ok\n"] * 2)
         self.assertEqual(game.end(), (0, ""))
-        key = self.lose_the_key("deleted")
+        if damaged:
+            store = self.folder / damaged
+            store.write_bytes(self.damages(store)["garbled"])
+        key = self.lose_the_key(loss)
         before = self.files()
 
         game = Game(self.folder)
@@ -500,27 +585,28 @@ class FaultsTest(unittest.TestCase):
                                   "expect text save.key\n"), ["ok\n"] * 3)
         game.kill()
         game.end()
-        for name in ["save.db", "backup.db"]:
-            self.assertEqual(self.files()[name], before[name], name)
-        self.assertNotIn("save.key", self.files())
+        for name in ["save.db", "backup.db", "save.key"]:
+            self.assertEqual(self.files().get(name), before.get(name), name)
 
         game = Game(self.folder)
         self.assertEqual(game.ask("expect text @save_key_server_copy\n"
                                   "tap okBtn\n"
                                   "expect record diamond == 321\n"
+                                  "expect text @save_key_locked_aside\n"
+                                  "expect no text @save_from_server\n"
                                   "wait until page HomeTopPage\n"
-                                  "wait 5\n"), ["ok\n"] * 5)
+                                  "wait 5\n"), ["ok\n"] * 7)
         status, warnings = game.end()
         self.assertEqual(status, 0)
         self.assertIn("save.db.locked", warnings)
         # The save that the key did not open is kept whole beside the new one, for its own key.
-        self.assertEqual((self.folder / "save.db.locked").read_bytes(), before["save.db"])
-        self.assertFalse((self.folder / "save.key.locked").exists())
+        for name in ["save.db", "backup.db", "save.key"]:
+            self.assertEqual(self.files().get(f"{name}.locked"), before.get(name), name)
+        self.assertNotEqual(self.files()["save.key"], hashlib.sha256(key).hexdigest())
         # And the game goes on in a save of its own, which it reads without the server.
         game = Game(self.folder, "--offline")
         self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
         self.assertEqual(game.end(), (0, ""))
-
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

@@ -63,6 +63,14 @@ TEST_F(Stores, ASaveWithoutItsKeyIsLockedAndLeftAsItIsUntilTheKeyComesBack) {
              key[7] = static_cast<char>(key[7] ^ 1);
              WriteFileAtomically(keyFile, key);
          }},
+        // A file there that can be no key is a wrong key too, not a fault of the disk.
+        {"cut short", [&] { WriteFileAtomically(keyFile, ReadFile(keyFile)->substr(0, 16)); }},
+        {"emptied", [&] { WriteFileAtomically(keyFile, ""); }},
+        {"a folder in its place",
+         [&] {
+             fs::remove(keyFile);
+             fs::create_directory(keyFile);
+         }},
     };
     for (const auto& [loss, lose] : losses) {
         SCOPED_TRACE(loss);
@@ -87,12 +95,25 @@ TEST_F(Stores, ASaveWithoutItsKeyIsLockedAndLeftAsItIsUntilTheKeyComesBack) {
             EXPECT_EQ(ReadFile(keyFile), lostKey) << "no key is made in its place";
         }
 
+        fs::remove(keyFile);
         WriteFileAtomically(keyFile, key);
         Open();
         EXPECT_EQ(Platform::SaveKeyFrom(), Platform::SaveKeyState::Opens);
         EXPECT_EQ(Platform::SecureStore().Find("player"), "buried treasure");
         EXPECT_EQ(Platform::BackupStore().Find("player"), "older treasure");
     }
+}
+
+// With nothing sealed yet, a key file that holds no key stands for no save, and a new key is made.
+TEST_F(Stores, AKeyFileThatHoldsNoKeyBesideStoresThatHoldNothingIsMadeAgain) {
+    const fs::path keyFile = folder.Path() / "save.key";
+    WriteFileAtomically(keyFile, "half a key");
+    Open();
+    EXPECT_EQ(Platform::SaveKeyFrom(), Platform::SaveKeyState::Opens);
+    ASSERT_TRUE(Platform::SecureStore().SetString("player", "buried treasure"));
+    Reopen();
+    EXPECT_EQ(Platform::SecureStore().Find("player"), "buried treasure");
+    EXPECT_EQ(ReadFile(keyFile)->size(), 32u);
 }
 
 TEST_F(Stores, ALockedSaveSetAsideMakesWayForAFreshOneAndIsNeverOverwritten) {
@@ -105,10 +126,13 @@ TEST_F(Stores, ALockedSaveSetAsideMakesWayForAFreshOneAndIsNeverOverwritten) {
         fs::remove(keyFile);
         Open();
         ASSERT_EQ(Platform::SaveKeyFrom(), Platform::SaveKeyState::Missing);
+        // What a start sets while it asks is kept once it goes on.
+        ASSERT_TRUE(Platform::PlainStore().SetString("asked", first));
         const fs::path keptAs = Platform::SetLockedSaveAside();
         EXPECT_TRUE(Platform::SecureStore().SetString("player", "from the server"));
         EXPECT_EQ(Platform::SecureStore().Find("player"), "from the server");
         Platform::Close();
+        EXPECT_EQ(Platform::PeekSetting(folder.Path(), "asked"), first);
         // The one set aside opens with its own key, wherever it went.
         const auto kept = EncryptedStore::WithSecret(keptAs, key, KeyValueStore::Flush::Never);
         EXPECT_EQ(kept->Find("player"), first);

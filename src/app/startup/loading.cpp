@@ -198,8 +198,11 @@ Routine Loading::LoadPlayer() {
     }
 
     if (Platform::SaveKeyFrom() != Platform::SaveKeyState::Opens) {
+        // Worked out before the co_await: g++ 12 works out both sides of a `?:` in its operand.
+        std::optional<int64_t> copySavedAt;
         const std::string* savedAt = serverCopy.Find("lastSavedTime");
-        co_await GoOnWithoutTheKey(uid > 0 && savedAt ? ParseLong(*savedAt) : std::nullopt);
+        if (uid > 0 && savedAt) copySavedAt = ParseLong(*savedAt);
+        co_await GoOnWithoutTheKey(copySavedAt);
         if (state == State::Halted) co_return;
     }
 
@@ -267,8 +270,7 @@ void Loading::Halt(const std::string& text, void (*onAnswer)()) {
 }
 
 Routine Loading::GoOnWithoutTheKey(std::optional<int64_t> serverCopySavedAt) {
-    const std::string refusal = Launch::Explain(Platform::SaveKeyRefusal());
-    if (!serverCopySavedAt) co_return Halt(refusal, Tools::Quit);
+    if (!serverCopySavedAt) co_return RefuseForTheKey();
     std::optional<bool> isTaken;
     ConfirmDialog::Show(Localization::Format("save_key_server_copy",
                                              Tools::FormatDateTimeYMDHMS(*serverCopySavedAt)),
@@ -276,7 +278,18 @@ Routine Loading::GoOnWithoutTheKey(std::optional<int64_t> serverCopySavedAt) {
     state = State::Asking;
     co_await Wait::Until([&isTaken] { return isTaken.has_value(); });
     state = State::Running;
-    if (!*isTaken) co_return Halt(refusal, Tools::Quit);
+    if (!*isTaken) co_return RefuseForTheKey();
     const std::filesystem::path keptAs = Platform::SetLockedSaveAside();
     Log::Warn("The save that its key did not open is kept as {}", keptAs.string());
+    const std::string suffix =
+        keptAs.filename().string().substr(std::string_view("save.db").size());
+    ConfirmDialog::ShowOnlyOkBtn(
+        Localization::Format("save_key_locked_aside", keptAs.filename().string(),
+                             "backup.db" + suffix),
+        {});
+}
+
+void Loading::RefuseForTheKey() {
+    refusal = Platform::SaveKeyRefusal();
+    Halt(Launch::Explain(*refusal), Tools::Quit);
 }

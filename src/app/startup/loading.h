@@ -4,6 +4,7 @@
 #include "app/startup/config_update.h"
 #include "engine/animation/routine.h"
 #include "engine/scene/component.h"
+#include "platform/platform_error.h"
 
 class LoadingScreen;
 
@@ -18,6 +19,8 @@ public:
 
     void OnStart() override;
     State GetState() const { return state; }
+    /// Why the start was refused for the save's key, as an offline start is: none otherwise.
+    const std::optional<PlatformError>& GetRefusal() const { return refusal; }
 
 private:
     Routine Start();
@@ -35,13 +38,15 @@ private:
     void Halt(const char* textKey, void (*onAnswer)());
     void Halt(const std::string& text, void (*onAnswer)());
     /// Where the save's key is missing or wrong: offers the server's copy, of that time, if it
-    /// holds one, and otherwise, or when the player declines it, halts the start.
+    /// holds one, and otherwise, or when the player declines it, refuses the start.
     Routine GoOnWithoutTheKey(std::optional<int64_t> serverCopySavedAt);
+    void RefuseForTheKey();
 
     LaunchOptions options;
     ConfigUpdate config;
     Handle<LoadingScreen> screen;
     State state = State::Running;
+    std::optional<PlatformError> refusal;
     /// The game time at which the loading screen first showed.
     double shownAt = 0;
     bool IsGm = false;
