@@ -1,5 +1,6 @@
 #include "platform/key_value_store.h"
 
+#include <fmt/format.h>
 #include <sodium.h>
 #include <sqlite3.h>
 
@@ -93,8 +94,22 @@ bool KeyValueStore::IsDamaged(const std::filesystem::path& file) {
 
 std::optional<std::string> KeyValueStore::Peek(const std::filesystem::path& file,
                                                std::string_view key) {
+    // A peek comes before the folder is opened, or after a start was refused, so it leaves the
+    // folder as it was. SQLite makes a store's -wal and -shm even to read it, and leaves them
+    // behind; without a -wal the store is all in its file, which is then read as it lies.
+    std::error_code ignored;
+    std::string name = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            name += fmt::format("%{:02X}", c);
+        } else {
+            name += c;
+        }
+    }
+    if (!std::filesystem::exists(file.string() + "-wal", ignored)) name += "?immutable=1";
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const int status =
+        sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
     if (status != SQLITE_OK) return std::nullopt;
     return Run(opened, "SELECT value FROM entries WHERE key = ?", {key}).firstValue;

@@ -23,8 +23,8 @@ public:
     /// Whether a store that cannot be used is itself at fault: it can be read, but is no sound
     /// store. A full disk or a folder that cannot be written is not the file's fault.
     static bool IsDamaged(const std::filesystem::path& file);
-    /// One entry of a plain store, read without opening the store for writing; none when the
-    /// file or the entry cannot be read.
+    /// One entry of a plain store, read without opening the store for writing and without
+    /// leaving a file beside it; none when the file or the entry cannot be read.
     static std::optional<std::string> Peek(const std::filesystem::path& file, std::string_view key);
     virtual ~KeyValueStore();
 

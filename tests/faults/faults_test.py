@@ -498,7 +498,9 @@ class FaultsTest(unittest.TestCase):
                    "hk": ["你的遊戲用密鑰", "放回與這份存檔配套的 save.key"]}
 
     def assert_refused_for_the_key(self, *options, language="en"):
-        status, complaints = Game(self.folder, *options, "--lang", language).end()
+        # English is the folder's own, which a refusal made at once reads from its settings.
+        lang = [] if language == "en" else ["--lang", language]
+        status, complaints = Game(self.folder, *options, *lang).end()
         self.assertNotIn("crashed", complaints)
         self.assertEqual(status, 1)
         # Told to the player in words of the game's own, not only in the log.
@@ -562,15 +564,18 @@ class FaultsTest(unittest.TestCase):
                     self.assertEqual(self.files()[f"{name}.damaged"], before[name])
 
     def test_a_save_without_its_key_offers_the_servers_copy_and_otherwise_stays_as_it_is(self):
-        # A key missing, and a file that can be no key, beside a damaged backup that goes whole.
-        for loss, damaged in [("deleted", None), ("cut short", "backup.db")]:
-            with self.subTest(loss):
+        # A key missing, and a file that can be no key, beside a damaged backup that goes whole,
+        # with the server inside the game; a key that opens nothing with a server of its own.
+        cases = [("deleted", None, []), ("cut short", "backup.db", []),
+                 ("one byte flipped", None, ["--server", self.start_a_server()])]
+        for loss, damaged, connection in cases:
+            with self.subTest(loss=loss, connection=connection):
                 shutil.rmtree(self.folder, ignore_errors=True)
-                self.play_on_from_the_servers_copy_without_the_key(loss, damaged)
+                self.play_on_from_the_servers_copy_without_the_key(loss, damaged, connection)
 
-    def play_on_from_the_servers_copy_without_the_key(self, loss, damaged):
-        # On the server inside the game, to which the first save of a run is sent.
-        game = Game(self.folder)
+    def play_on_from_the_servers_copy_without_the_key(self, loss, damaged, connection):
+        # The first save of a run is sent to the server.
+        game = Game(self.folder, *connection)
         self.assertEqual(game.ask("given diamond = 321\nwait 1\n"), ["ok\n"] * 2)
         self.assertEqual(game.end(), (0, ""))
         if damaged:
@@ -579,16 +584,17 @@ class FaultsTest(unittest.TestCase):
         key = self.lose_the_key(loss)
         before = self.files()
 
-        game = Game(self.folder)
+        # Declined, the copy leaves the start refused, and the refusal read ends the game.
+        game = Game(self.folder, *connection)
         self.assertEqual(game.ask("expect text @save_key_server_copy\n"
                                   "tap cancelBtn\n"
-                                  "expect text save.key\n"), ["ok\n"] * 3)
-        game.kill()
-        game.end()
-        for name in ["save.db", "backup.db", "save.key"]:
-            self.assertEqual(self.files().get(name), before.get(name), name)
+                                  'expect text "Put back the save.key"\n'
+                                  "tap okBtn\n"
+                                  "wait until quit\n"), ["ok\n"] * 5)
+        self.assertEqual(game.end()[0], 0)
+        self.assertEqual(self.files(), before)
 
-        game = Game(self.folder)
+        game = Game(self.folder, *connection)
         self.assertEqual(game.ask("expect text @save_key_server_copy\n"
                                   "tap okBtn\n"
                                   "expect record diamond == 321\n"
@@ -607,6 +613,7 @@ class FaultsTest(unittest.TestCase):
         game = Game(self.folder, "--offline")
         self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
         self.assertEqual(game.end(), (0, ""))
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

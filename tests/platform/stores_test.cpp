@@ -141,6 +141,20 @@ TEST_F(Stores, ALockedSaveSetAsideMakesWayForAFreshOneAndIsNeverOverwritten) {
     EXPECT_TRUE(fs::exists(folder.Path() / "save.db.locked.2"));
 }
 
+// A refusal's language is read from the settings of a folder that the game has not opened, or
+// has let go: the peek leaves nothing beside them, and still reads what a running game wrote.
+TEST_F(Stores, APeekAtTheSettingsLeavesTheFolderAsItWas) {
+    const fs::path odd = folder.Path() / "100% sure? #1";
+    Platform::Open({.dataFolder = odd, .headless = true});
+    ASSERT_TRUE(Platform::PlainStore().SetString("Language", "hk"));
+    EXPECT_EQ(Platform::PeekSetting(odd, "Language"), "hk");
+    Platform::Close();
+    ASSERT_FALSE(fs::exists(odd / "settings.db-wal"));
+    EXPECT_EQ(Platform::PeekSetting(odd, "Language"), "hk");
+    EXPECT_FALSE(fs::exists(odd / "settings.db-wal"));
+    EXPECT_FALSE(fs::exists(odd / "settings.db-shm"));
+}
+
 TEST_F(Stores, ASecondGameAndADamagedStoreAreRefused) {
     Open();
     EXPECT_THROW(Open(), PlatformError);
