@@ -102,7 +102,7 @@ bool Launch::IsAsking() {
     return loading && loading->GetState() == Loading::State::Asking;
 }
 
-const PlatformError* Launch::Refusal() {
+const std::string* Launch::Refusal() {
     return loading && loading->GetRefusal() ? &*loading->GetRefusal() : nullptr;
 }
 

@@ -25,9 +25,10 @@ public:
     static bool IsHalted();
     /// The start waits on the player's answer to a question before the game can be entered.
     static bool IsAsking();
-    /// Why the loading refused the start, as `Start` refuses one offline: the save's key is
-    /// missing or wrong, and no copy of the server's was taken instead. None otherwise.
-    static const PlatformError* Refusal();
+    /// The words with which the loading refused the start, as `Start` refuses one at once: the
+    /// save's key is missing or wrong and no copy of the server's was taken instead, the save is
+    /// of a newer game, or the package is damaged. None otherwise.
+    static const std::string* Refusal();
     /// As closing the window does: saves, lets the last upload finish, and frees the data folder.
     static void Quit();
 };

@@ -73,9 +73,9 @@ bool Play(const LaunchOptions& options, Vec2 windowSize) {
                                .resume = [] { SetPaused(false); },
                                .stalled = MakeUpForStall,
                                .wantsToQuit = Platform::IsQuitRequested});
-        // A start that asked the server first ends as a refusal made at once does.
-        if (const PlatformError* refusal = Launch::Refusal()) {
-            fmt::print(stderr, "saltwind: {}\n", Launch::Explain(*refusal));
+        // A start that the loading refused ends as a refusal made at once does.
+        if (const std::string* refusal = Launch::Refusal()) {
+            fmt::print(stderr, "saltwind: {}\n", *refusal);
             hasStarted = false;
         }
         Launch::Quit();

@@ -60,21 +60,18 @@ bool LooksLikeDeviceId(std::string_view key) {
 /// The id has a file of its own, so that the server's copy can be reached when a store is lost.
 /// When the file is lost instead, the saves say whose device this is, since the game keeps its
 /// record under the id: one save is the player's own, and of several nobody can tell. An empty
-/// file is a lost one, and so is one that holds no id of ours and names no save: it is set aside.
-std::string LoadOrMakeDeviceId(const fs::path& file, const KeyValueStore& saves,
-                               const KeyValueStore& backups, Platform::DeviceIdOrigin& origin) {
+/// file is a lost one, and so is one that holds no id of ours and names no save: it is damaged.
+/// Nothing is written here: `KeepDeviceId` writes an id that the file did not hold.
+std::string FindDeviceId(const fs::path& file, const KeyValueStore& saves,
+                         const KeyValueStore& backups, Platform::DeviceIdOrigin& origin,
+                         bool& isDamaged) {
     std::error_code ignored;
-    bool wasDamaged = false;
     if (fs::exists(file, ignored)) {
         const std::optional<std::string> stored = ReadFile(file);
         if (!stored) throw PlatformError("refusal_device_id", {file.string()});
         std::string id(Trim(*stored));
         if (LooksLikeDeviceId(id) || (!id.empty() && saves.HasKey(id))) return id;
-        if (!id.empty()) {
-            fs::rename(file, file.string() + ".damaged", ignored);
-            Log::Warn("{} is damaged; it has been set aside", file.string());
-            wasDamaged = true;
-        }
+        isDamaged = !id.empty();
     }
     // A save that was lost with its file may still have its backup.
     std::vector<std::string> owners = saves.Keys();
@@ -83,12 +80,22 @@ std::string LoadOrMakeDeviceId(const fs::path& file, const KeyValueStore& saves,
     const bool isRecovered = owners.size() == 1;
     origin = isRecovered       ? Platform::DeviceIdOrigin::Recovered
              : !owners.empty() ? Platform::DeviceIdOrigin::NewBesideOthers
-             : wasDamaged      ? Platform::DeviceIdOrigin::NewForDamaged
+             : isDamaged       ? Platform::DeviceIdOrigin::NewForDamaged
                                : Platform::DeviceIdOrigin::New;
     if (origin == Platform::DeviceIdOrigin::NewBesideOthers)
         Log::Warn("{} is missing, and the saves cannot say whose this is", file.string());
-    WriteFileAtomically(
-        file, isRecovered ? owners.front() : ToLower(ToHex(SecureRandomBytes(kDeviceIdBytes))));
+    return isRecovered ? owners.front() : ToLower(ToHex(SecureRandomBytes(kDeviceIdBytes)));
+}
+
+/// Writes the id that `FindDeviceId` found, setting a damaged file aside first, and gives what
+/// the file then holds.
+std::string KeepDeviceId(const fs::path& file, const std::string& found, bool isDamaged) {
+    if (isDamaged) {
+        std::error_code ignored;
+        fs::rename(file, file.string() + ".damaged", ignored);
+        Log::Warn("{} is damaged; it has been set aside", file.string());
+    }
+    WriteFileAtomically(file, found);
     const std::string id(Trim(ReadFile(file).value_or("")));
     if (id.empty()) throw PlatformError("refusal_device_id", {file.string()});
     return id;
@@ -164,7 +171,11 @@ struct Services {
             TakeBack(made);
             HoldSettings();
         }
-        deviceId = LoadOrMakeDeviceId(folder / "device.id", *secure, *backup, deviceIdOrigin);
+        deviceId =
+            FindDeviceId(folder / "device.id", *secure, *backup, deviceIdOrigin, isDeviceIdDamaged);
+        // A device.id lost or damaged beside a save that its key does not open is written, or
+        // set aside, once the start goes on.
+        if (saveKeyState == Platform::SaveKeyState::Opens) KeepFoundDeviceId();
         device = options.headless ? MakeHeadlessDevice() : MakeDesktopDevice();
         // Nor does it add to the analytics: they wait in memory until the start goes on.
         analytics = saveKeyState == Platform::SaveKeyState::Opens
@@ -192,6 +203,8 @@ struct Services {
     Platform::SaveKeyState saveKeyState = Platform::SaveKeyState::Opens;
     Platform::DeviceIdOrigin deviceIdOrigin = Platform::DeviceIdOrigin::File;
     std::string deviceId;
+    bool isDeviceIdDamaged = false;
+    bool isDeviceIdKept = false;
     std::unique_ptr<Device> device;
     std::unique_ptr<AnalyticsSink> analytics;
     std::unique_ptr<NotificationService> notifications;
@@ -231,6 +244,13 @@ struct Services {
         const auto open = [this](const fs::path& file) { return OpenEncrypted(file); };
         if (backup->Keys().empty()) return OpenOrLeave(folder / "save.db", open);
         return OpenOrHold(folder / "save.db", open);
+    }
+
+    /// Writes the id found where the file did not hold it.
+    void KeepFoundDeviceId() {
+        if (deviceIdOrigin == Platform::DeviceIdOrigin::File || isDeviceIdKept) return;
+        deviceId = KeepDeviceId(folder / "device.id", deviceId, isDeviceIdDamaged);
+        isDeviceIdKept = true;
     }
 
     /// Puts each held store back in its file: a damaged one is moved aside and begun afresh. What
@@ -341,6 +361,7 @@ struct Services {
         saveKeyState = Platform::SaveKeyState::Opens;
         wasSaveLockedAside = true;
         PutHeldBack();
+        KeepFoundDeviceId();
         notifications = MakeNotificationSchedule(*plain);
         analytics = static_cast<HeldAnalyticsSink&>(*analytics).WriteTo(folder / kAnalyticsFile);
         return folder / ("save.db" + suffix);

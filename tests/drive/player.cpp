@@ -45,9 +45,9 @@ void Player::Enter(const PlayerSetup& setup) {
     }
     WaitUntil([] { return Launch::IsReady() || Launch::IsHalted() || Launch::IsAsking(); },
               kLoadingPatience);
-    // A refusal after the server was asked ends as one made at once, with the folder let go.
-    if (const PlatformError* refusal = Launch::Refusal()) {
-        const std::string reason = Launch::Explain(*refusal);
+    // A refusal of the loading ends as one made at once, with the folder let go.
+    if (const std::string* refusal = Launch::Refusal()) {
+        const std::string reason = *refusal;
         Launch::Quit();
         throw Failure("{}", reason);
     }

@@ -97,12 +97,22 @@ class FaultsTest(unittest.TestCase):
         self.assertEqual(game.ask("expect record diamond == 321\n"), ["ok\n"])
         self.assertEqual(game.end(), (0, ""))
 
+    def settings(self):
+        """Where the game may be: offline, with the server inside it, with a server out of reach,
+        and with a server that has never seen this player."""
+        return {"offline": ["--offline"], "the game's own server": [],
+                "a server out of reach": ["--server", "http://127.0.0.1:9"],
+                "a server without a copy": ["--server", self.start_a_server()]}
+
     def assert_refused(self, words, **how):
+        """Refused as the folder is opened, before any server is asked, wherever the game is."""
         before = (self.folder / "save.db").read_bytes()
-        status, complaints = Game(self.folder, "--offline", **how).end()
-        self.assertEqual(status, 1)
-        self.assertIn(words, complaints)
-        self.assertEqual((self.folder / "save.db").read_bytes(), before)
+        for setting, options in self.settings().items():
+            with self.subTest(setting=setting):
+                status, complaints = Game(self.folder, *options, **how).end()
+                self.assertEqual(status, 1)
+                self.assertIn(words, complaints)
+                self.assertEqual((self.folder / "save.db").read_bytes(), before)
 
     def test_a_killed_game_starts_from_its_last_finished_save(self):
         chance = random.Random(SEED)
@@ -486,7 +496,7 @@ class FaultsTest(unittest.TestCase):
     def start_a_server(self):
         """A server of the game's own kind, which has never seen this player."""
         command = [DRIVER.parent / "saltwind-server", "--port", "0", "--data-dir",
-                   self.scratch / "harbour", "--now", str(START)]
+                   tempfile.mkdtemp(dir=self.scratch), "--now", str(START)]
         server = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
         self.addCleanup(server.communicate)
         self.addCleanup(server.terminate)
@@ -509,9 +519,7 @@ class FaultsTest(unittest.TestCase):
 
     def test_a_save_without_its_key_is_refused_and_left_whole_for_the_key_to_come_back(self):
         # No server holds a copy of a game played offline, so none can be offered.
-        connections = {"offline": ["--offline"], "the game's own server": [],
-                       "a server out of reach": ["--server", "http://127.0.0.1:9"],
-                       "a server without a copy": ["--server", self.start_a_server()]}
+        connections = self.settings()
         self.save_a_game()
         self.assert_the_game_is_whole()  # which makes the backup too
         played = self.scratch / "played"
@@ -534,20 +542,23 @@ class FaultsTest(unittest.TestCase):
                 self.put_back(key)
                 self.assert_the_game_is_whole()
 
-    def test_a_start_refused_for_its_key_leaves_damaged_files_where_they_are(self):
+    def test_a_start_refused_for_its_key_leaves_damaged_and_lost_files_as_they_are(self):
         self.save_a_game()
         self.assert_the_game_is_whole()  # which makes the backup too
         played = self.scratch / "played"
         shutil.copytree(self.folder, played)
         for name, damage in [("backup.db", "garbled"), ("backup.db", "cut in half"),
                              ("backup.db", "deleted"), ("save.db", "garbled"),
-                             ("settings.db", "garbled")]:
+                             ("settings.db", "garbled"), ("device.id", "garbled"),
+                             ("device.id", "deleted")]:
             with self.subTest(name=name, damage=damage):
                 shutil.rmtree(self.folder)
                 shutil.copytree(played, self.folder)
                 store = self.folder / name
                 if damage == "deleted":
                     store.unlink()
+                elif name == "device.id":
+                    store.write_bytes(b"\x00\xffrubbish\n")
                 else:
                     store.write_bytes(self.damages(store)[damage])
                 key = self.lose_the_key("deleted")
@@ -562,6 +573,34 @@ class FaultsTest(unittest.TestCase):
                 self.assertEqual(game.end()[0], 0)
                 if damage != "deleted":
                     self.assertEqual(self.files()[f"{name}.damaged"], before[name])
+
+    def test_a_start_that_cannot_go_on_stops_at_the_loading_in_every_setting(self):
+        # A save of a newer game, and a package whose configuration is damaged: wherever the game
+        # is, the loading stops with words for the player, and the game is not entered.
+        damaged = self.scratch / "damaged"
+        (damaged / "assets" / "Config").mkdir(parents=True)
+        for entry in (DRIVER.parent / "assets").iterdir():
+            if entry.name != "Config":
+                (damaged / "assets" / entry.name).symlink_to(entry)
+        packaged = (DRIVER.parent / "assets" / "Config" / "Config.data").read_bytes()
+        (damaged / "assets" / "Config" / "Config.data").write_bytes(packaged[:1000])
+        on_a_damaged_package = {"driver": shutil.copy(DRIVER, damaged)}
+        self.save_a_game()
+        newer = self.scratch / "newer"
+        # A record of a newer game, which the start that is given it keeps, is refused at once.
+        game = Game(newer, "--offline")
+        game.ask("given diamond = 321\ngiven newVersion = 999999\n")
+        game.end()
+        stops = [("a newer save", newer, {}, "A new version of Saltwind is ready"),
+                 ("a damaged package", self.folder, on_a_damaged_package,
+                  "The game's files are damaged")]
+        for setting, options in self.settings().items():
+            for stop, folder, how, words in stops:
+                with self.subTest(setting=setting, stop=stop):
+                    status, complaints = Game(folder, *options, **how).end()
+                    self.assertNotIn("crashed", complaints)
+                    self.assertEqual(status, 1)
+                    self.assertIn(words, complaints)
 
     def test_a_save_without_its_key_offers_the_servers_copy_and_otherwise_stays_as_it_is(self):
         # A key missing, and a file that can be no key, beside a damaged backup that goes whole,

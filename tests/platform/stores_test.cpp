@@ -124,11 +124,14 @@ TEST_F(Stores, ALockedSaveSetAsideMakesWayForAFreshOneAndIsNeverOverwritten) {
         Platform::Close();
         const std::string key = *ReadFile(keyFile);
         fs::remove(keyFile);
+        fs::remove(folder.Path() / "device.id");
         Open();
         ASSERT_EQ(Platform::SaveKeyFrom(), Platform::SaveKeyState::Missing);
-        // What a start sets while it asks is kept once it goes on.
+        // What a start sets while it asks is kept once it goes on, the id lost with the key too.
         ASSERT_TRUE(Platform::PlainStore().SetString("asked", first));
+        EXPECT_FALSE(fs::exists(folder.Path() / "device.id"));
         const fs::path keptAs = Platform::SetLockedSaveAside();
+        EXPECT_EQ(ReadFile(folder.Path() / "device.id"), Platform::DeviceId());
         EXPECT_TRUE(Platform::SecureStore().SetString("player", "from the server"));
         EXPECT_EQ(Platform::SecureStore().Find("player"), "from the server");
         Platform::Close();

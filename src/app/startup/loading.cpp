@@ -263,6 +263,7 @@ void Loading::Halt(const char* textKey, void (*onAnswer)()) {
 
 void Loading::Halt(const std::string& text, void (*onAnswer)()) {
     state = State::Halted;
+    refusal = text;
     ConfirmDialog::ShowOnlyOkBtn(text, [=, this](bool) {
         onAnswer();
         Halt(text, onAnswer);
@@ -290,6 +291,5 @@ Routine Loading::GoOnWithoutTheKey(std::optional<int64_t> serverCopySavedAt) {
 }
 
 void Loading::RefuseForTheKey() {
-    refusal = Platform::SaveKeyRefusal();
-    Halt(Launch::Explain(*refusal), Tools::Quit);
+    Halt(Launch::Explain(Platform::SaveKeyRefusal()), Tools::Quit);
 }

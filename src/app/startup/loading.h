@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/launch.h"
 #include "app/startup/config_update.h"
 #include "engine/animation/routine.h"
 #include "engine/scene/component.h"
-#include "platform/platform_error.h"
 
 class LoadingScreen;
 
@@ -19,8 +21,9 @@ public:
 
     void OnStart() override;
     State GetState() const { return state; }
-    /// Why the start was refused for the save's key, as an offline start is: none otherwise.
-    const std::optional<PlatformError>& GetRefusal() const { return refusal; }
+    /// The words with which the start was halted, which the player reads before the game ends:
+    /// none while it goes on.
+    const std::optional<std::string>& GetRefusal() const { return refusal; }
 
 private:
     Routine Start();
@@ -46,7 +49,7 @@ private:
     ConfigUpdate config;
     Handle<LoadingScreen> screen;
     State state = State::Running;
-    std::optional<PlatformError> refusal;
+    std::optional<std::string> refusal;
     /// The game time at which the loading screen first showed.
     double shownAt = 0;
     bool IsGm = false;
