@@ -67,6 +67,25 @@ std::optional<T> FromFieldText(std::string_view name, const std::string& text) {
     }
 }
 
+/// No play takes a balance below nothing, nor makes it no number.
+bool IsBalance(double value) {
+    return value >= 0;
+}
+bool IsBalance(const BigDouble& value) {
+    return value.IsFinite() && value >= BigDouble(0);
+}
+bool IsBag(const std::vector<std::shared_ptr<BagPropVo>>& bag) {
+    return std::ranges::all_of(bag,
+                               [](const auto& prop) { return !prop || IsBalance(prop->count); });
+}
+bool AreEventsPossible(const EventMgrVo& events) {
+    return std::ranges::all_of(events.eventVoDict, [](const auto& entry) {
+        const auto& event = entry.second;
+        return !event ||
+               (IsBalance(event->coin) && IsBalance(event->rum) && IsBag(event->bagPropVos));
+    });
+}
+
 }  // namespace
 
 WrittenRecord UserVo::Write() const {
@@ -109,7 +128,27 @@ bool UserVo::FromKeyValues(const OrderedMap<std::string, std::string>& keyValues
             isReadable = false;
         }
     });
+    // A copy that holds a balance no play reaches was not written by this game, and is refused as
+    // one with a field that cannot be read: the field keeps its default.
+    const UserVo fresh;
+    const auto refuse = [&]<class T>(std::string_view name, T& field, const T& fallback,
+                                     bool isPossible) {
+        if (isPossible) return;
+        Log::Error("The server's field {} holds a balance that no play reaches", name);
+        field = fallback;
+        isReadable = false;
+    };
+    refuse("diamond", diamond, fresh.diamond, diamond >= 0);
+    refuse("coin", coin, fresh.coin, IsBalance(coin));
+    refuse("rum", rum, fresh.rum, IsBalance(rum));
+    refuse("bagPropVos", bagPropVos, fresh.bagPropVos, IsBag(bagPropVos));
+    refuse("eventMgrVo", eventMgrVo, fresh.eventMgrVo, AreEventsPossible(eventMgrVo));
     return isReadable;
+}
+
+bool UserVo::HasImpossibleBalance() const {
+    return diamond < 0 || !IsBalance(coin) || !IsBalance(rum) || !IsBag(bagPropVos) ||
+           !AreEventsPossible(eventMgrVo);
 }
 
 std::vector<std::string> UserVo::GetAllKeys() {

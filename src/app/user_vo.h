@@ -161,6 +161,8 @@ struct UserVo {
     OrderedMap<std::string, std::string> ToKeyValues(const WrittenRecord& written) const;
     /// A field that is missing from the map, or cannot be read, keeps its default.
     /// False when there was one that could not be read.
+    /// A balance that no play reaches (below nothing, or no number) counts as unreadable.
     bool FromKeyValues(const OrderedMap<std::string, std::string>& keyValues);
+    bool HasImpossibleBalance() const;
     static std::vector<std::string> GetAllKeys();
 };

@@ -150,7 +150,9 @@ void SaveRecord(const std::string& input) {
     const auto record = UserVo::FromText(input);
     if (!record) return;
     Check(UserVo::FromText(record->ToText()).has_value(), "a save does not read back");
-    Check(UserVo().FromKeyValues(record->ToKeyValues()), "a save's fields do not read back");
+    // The server's copy refuses a balance that no play reaches, which a text can hold.
+    Check(UserVo().FromKeyValues(record->ToKeyValues()) || record->HasImpossibleBalance(),
+          "a save's fields do not read back");
 }
 
 /// Lines of "name=text". Lists and records are packed, as the server keeps them.

@@ -418,6 +418,13 @@ TEST_F(StartUp, ABrokenCopyOnTheServerNeverReplacesTheLocalOne) {
         R"(data { key: 'lastSavedTime' value: 'soon' } data { key: 'uid' value: '100000001' })",
         R"(data { key: 'lastSavedTime' value: '9999999999' } data { key: 'stage' value: '-4' }
            data { key: 'uid' value: '100000001' })",
+        // Whole, but with a balance that no play reaches.
+        R"(data { key: 'lastSavedTime' value: '9999999999' } data { key: 'diamond' value: '-1000' }
+           data { key: 'uid' value: '100000001' })",
+        R"(data { key: 'lastSavedTime' value: '9999999999' } data { key: 'coin' value: '-1E+30' }
+           data { key: 'uid' value: '100000001' })",
+        R"(data { key: 'lastSavedTime' value: '9999999999' } data { key: 'rum' value: '-1e9' }
+           data { key: 'uid' value: '100000001' })",
     };
     for (const char* copy : copies) {
         message::DataGet::Down down;

@@ -96,6 +96,34 @@ TEST(UserVo, ABadServerFieldKeepsItsDefaultAndSparesTheOthers) {
     EXPECT_EQ(Log::TakeErrors().size(), 2u);
 }
 
+// What the game's own play never writes: a balance below nothing, or one that is no number.
+TEST(UserVo, AServerFieldWithAnImpossibleBalanceKeepsItsDefault) {
+    const auto packed = [](std::string_view json) { return EncodeBase64(Gzip(json)); };
+    UserVo withEvent;
+    auto event = std::make_shared<EventVo>();
+    event->rum = -1;
+    withEvent.eventMgrVo.eventVoDict["7"] = event;
+    const std::pair<const char*, std::string> cases[] = {
+        {"diamond", "-1000"},
+        {"coin", "-1E+30"},
+        {"coin", "NaN"},
+        {"rum", "-1e9"},
+        {"rum", "NaN"},
+        {"bagPropVos", packed(R"([{"type":1005,"count":3},{"type":1301,"count":-5}])")},
+        {"eventMgrVo", *withEvent.ToKeyValues().Find("eventMgrVo")},
+    };
+    const auto fresh = UserVo().ToKeyValues();
+    for (const auto& [name, text] : cases) {
+        UserVo record;
+        EXPECT_FALSE(record.FromKeyValues({{name, text}, {"stage", "6"}})) << name << " " << text;
+        EXPECT_EQ(*record.ToKeyValues().Find(name), *fresh.Find(name)) << name << " " << text;
+        EXPECT_EQ(record.stage, 6);
+        EXPECT_EQ(Log::TakeErrors().size(), 1u);
+    }
+    UserVo record;
+    EXPECT_TRUE(record.FromKeyValues({{"diamond", "0"}, {"coin", "0"}, {"rum", "0"}}));
+}
+
 TEST(UserVo, MissingAndNullRecordsReadAsTheirDefaults) {
     const UserVo record = UserVo::FromText(R"({"stage":4,"newPvpVo":null,"midasVo":null})").value();
 
