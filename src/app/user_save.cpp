@@ -158,6 +158,9 @@ void User::Load(const std::string& id, int64_t uid, const ServerFields& serverVa
     // record bound to a distant server keeps from its own stamp: a higher one noted is where the
     // server's time brought it back from, and standing there again would pay those days once more.
     TrustedTime::KeepFrom(TrustedTime::IsBoundToServer() ? data->lastSavedTime : latestStamp);
+    // Nor does a server's clock that was put back since: a day that it has shown this game once,
+    // it never shows again.
+    TrustedTime::KeepAtLeast(data->latestServerTime);
     if (TrustedTime::IsServers() && data->lastSavedTime > TrustedTime::NowSeconds()) {
         Log::Info("The record was saved {} s ahead of the server's time, which decides",
                   data->lastSavedTime - TrustedTime::NowSeconds());
@@ -198,6 +201,8 @@ void User::ChooseRecord(int64_t uid, const ServerFields& serverValues) {
         if (local && local->uid != server->uid) Platform::SecureStore().SetAside(saveKey);
         if (IsSaveLost(saveKey, isSaveThere)) TellPlayer("save_from_server");
         BringBackAnImplausibleCopy(*server, local);
+        // Only this game's own copy can say what time the server has shown it.
+        server->latestServerTime = local && local->uid == server->uid ? local->latestServerTime : 0;
         *data = std::move(*server);
     } else if (auto backup = ReadBackup(saveKey)) {
         Log::Warn("Use Backup Data");
@@ -258,6 +263,7 @@ void User::Save() {
     isMarked = false;
     beatsMarked = 0;
     const int64_t now = Tools::GetSystemTimeInSeconds();
+    if (TrustedTime::IsServers()) data->latestServerTime = std::max(data->latestServerTime, now);
     // On equal stamps the server's copy wins, so a save in the second of a sync claims the next.
     data->lastSavedTime = now == lastSyncTime ? now + 1 : now;
     const WrittenRecord written = data->Write();

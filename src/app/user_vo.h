@@ -147,6 +147,9 @@ struct UserVo {
     ShopDailyDiamondVo FIELD(shopDailyDiamondVo);
     SerializationDict<std::string, std::shared_ptr<PackLimitTimeVo>> FIELD(packLimitTimeVos);
     int64_t FIELD(pvpWorshipTime);
+    /// The latest moment of a distant server's time at which this game saved the record. No later
+    /// answer of that server takes the rules' time back before it, so no day comes round twice.
+    int64_t FIELD(latestServerTime);
 
     /// The whole record as JSON, as the device keeps it. It holds the login: never log it.
     std::string ToText() const;

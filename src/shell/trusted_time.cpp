@@ -72,6 +72,15 @@ void TrustedTime::KeepFrom(int64_t seconds) {
     }
 }
 
+void TrustedTime::KeepAtLeast(int64_t seconds) {
+    if (!isKept || seconds <= 0 || seconds > std::numeric_limits<int64_t>::max() / 1000) return;
+    latestMilliseconds = std::max(latestMilliseconds, seconds * 1000);
+    if (server && server->Now() < latestMilliseconds) {
+        Log::Info("The server's time is {} s behind the latest it has shown; the game waits for it",
+                  (latestMilliseconds - server->Now()) / 1000);
+    }
+}
+
 void TrustedTime::TakeServerTimes(bool isDistant) {
     isServerDistant = isDistant;
 }

@@ -471,7 +471,7 @@ TEST_F(StartUp, SyncSendsWhatChangedAndRecoversFromAFailure) {
     };
     Boot();
     saveAfter(61);
-    EXPECT_EQ(TakeSyncedFields().size(), 86u);
+    EXPECT_EQ(TakeSyncedFields().size(), 87u);
 
     Game::user->SetDrawCount(3);
     const int64_t savedAt = Game::user->LastSavedTime();

@@ -9,12 +9,15 @@
 #include "activities/seven_login/activity_seven_login_mgr.h"
 #include "base/clock.h"
 #include "base/files.h"
+#include "net/proto/envelope.h"
+#include "net/proto/friend.pb.h"
 #include "rewards/recruit/recruit.h"
 #include "rewards/recruit/recruit_mgr.h"
 #include "shell/tools.h"
 #include "shop/sign_in/sign_in_mgr.h"
 #include "shop/vip/vip_mgr.h"
 #include "support/game_test.h"
+#include "support/scripted_server.h"
 #include "support/test_server.h"
 #include "support/wire_player.h"
 
@@ -374,5 +377,65 @@ TEST_P(TripsOffTheServer, PayNoMoreThanTheDaysThatPassed) {
 
 INSTANTIATE_TEST_SUITE_P(Beginnings, TripsOffTheServer, testing::ValuesIn(kBeginnings),
                          [](const auto& beginning) { return std::string(beginning.param.name); });
+
+/// Seven starts, the server's clock by turns five minutes before one midnight and five after it, as
+/// a server's clock that is put right and wrong again would be, and the device's clock with it: the
+/// two days pay once each, the invitations of a long list among them.
+TEST_F(GameTest, AServerClockTurnedBackAndForthAcrossMidnightPaysEachDayOnce) {
+    static std::atomic<int64_t> serverNow;
+    TestServer server;
+    server.options.clock = [] { return serverNow.load(); };
+    server.Start();
+    message::FriendLoad::Down invited;
+    for (int i = 0; i < 100; ++i) invited.add_invitedfriends()->set_playerid(i + 1);
+    const std::string invitations = ResponseVo{.data = invited.SerializeAsString()}.ToJson();
+    const ScriptedServer relay([&](const httplib::Request& request, httplib::Response& response) {
+        httplib::Client client(server.url);
+        if (request.method != "POST") {
+            const auto answer = client.Get(request.path);
+            response.status = answer->status;
+            response.body = answer->body;
+            return;
+        }
+        if (RequestFrame::FromBase64(RequestVo::FromJson(request.body)->data)->method ==
+            "FriendLoad")
+            return response.set_content(invitations, "application/json");
+        const auto answer = client.Post(request.path, request.body, "application/json");
+        response.status = answer->status;
+        response.body = answer->body;
+    });
+    options.offline = false;
+    options.serverUrl = relay.url;
+
+    const int64_t midnight = kMonday - kMonday % kDay + kDay;
+    UserVo record;
+    for (const DailyGift& gift : kTakenGifts) gift.prepare(record);
+    record.stage = std::max(record.stage, ConstDefine::UnlockFriends);
+    record.lastSavedTime = midnight - kDay;
+    options.startRecord = record.ToText();
+    const auto tally = folder.Path() / "taken";
+    for (int start = 0; start < 7; ++start) {
+        serverNow = midnight + (start % 2 == 0 ? -5 : 5) * Clock::kMinute;
+        Clock::UseVirtual(serverNow);
+        EarlierRun([&] {
+            Boot();
+            Play(ActivitySevenLoginMgr::DateCheckSeconds + 1);
+            std::ofstream line(tally, std::ios::app);
+            for (const DailyGift& gift : kTakenGifts) line << gift.collect() << " ";
+        });
+        options.startRecord.clear();
+    }
+    Clock::UseVirtual(serverNow);
+    Boot();
+    std::vector<int> taken(std::size(kTakenGifts));
+    std::istringstream lines(ReadFile(tally).value());
+    int paid = 0;
+    for (size_t gift = 0; lines >> paid; gift = (gift + 1) % taken.size()) taken[gift] += paid;
+    for (size_t gift = 0; gift < taken.size(); ++gift)
+        EXPECT_EQ(taken[gift], 2) << kTakenGifts[gift].name;
+    EXPECT_EQ(Game::user->Data().friendVo.inviteCollectedCount, 2 * ConstDefine::InvitationsPerDay)
+        << "invitations paid";
+    EXPECT_EQ(Game::user->LoginAccumDay(), 2);
+}
 
 }  // namespace

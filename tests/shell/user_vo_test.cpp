@@ -66,9 +66,9 @@ TEST(UserVo, TheServerMapHasTheAgreedKeysAndTexts) {
     const auto map = record.ToKeyValues();
 
     EXPECT_EQ(map.Keys(), UserVo::GetAllKeys());
-    ASSERT_EQ(map.Count(), 86);
+    ASSERT_EQ(map.Count(), 87);
     EXPECT_EQ(map.Keys().front(), "newVersion");
-    EXPECT_EQ(map.Keys().back(), "pvpWorshipTime");
+    EXPECT_EQ(map.Keys().back(), "latestServerTime");
     EXPECT_EQ(map.Get("name"), "001");
     EXPECT_EQ(map.Get("coin"), "2.5E+21");
     EXPECT_EQ(Gunzip(DecodeBase64(map.Get("battleTeam")).value()), "[0,0,0,0,0]");
