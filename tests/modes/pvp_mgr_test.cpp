@@ -17,7 +17,9 @@
 #include "modes/arena/ui/pvp_rank_rock.h"
 #include "net/client/server_api.h"
 #include "net/proto/arena.pb.h"
+#include "net/proto/envelope.h"
 #include "support/game_test.h"
+#include "support/scripted_server.h"
 #include "support/test_server.h"
 
 namespace {
@@ -255,6 +257,73 @@ TEST_F(Arena, AFightThatTheServerCountedButTheRecordLostIsCountedAtTheNextEntry)
         EXPECT_EQ(arena.GetLeftChallengeCount(), PvPVo::DailyFreeChallengeCount - 1);
         EXPECT_EQ(arena.TokenScore(), 1);
         EXPECT_EQ(Game::user->PvPVo().determineCount, 1);
+    }
+}
+
+// A broken server that counts the most fights, wins and placement wins that its numbers hold: the
+// record takes no more of them than the rules allow, spends no challenge it has not got, and
+// counts on from there without wrapping.
+TEST_F(Arena, CountsAtTheirLimitFromTheServerTakeOnlyWhatTheRulesAllow) {
+    TestServer server;
+    const ScriptedServer relay([&](const httplib::Request& request, httplib::Response& response) {
+        httplib::Client client(server.url);
+        const bool isPost = request.method == "POST";
+        const auto answer = isPost ? client.Post(request.path, request.body, "application/json")
+                                   : client.Get(request.path);
+        response.status = answer->status;
+        response.body = answer->body;
+        if (!isPost) return;
+        const auto frame = RequestFrame::FromBase64(RequestVo::FromJson(request.body)->data);
+        if (frame->method != "ArenaLoad") return;
+        ResponseVo forged = ResponseVo::FromJson(answer->body).value();
+        message::ArenaLoad::Down down;
+        down.ParseFromString(forged.data);
+        down.set_placementwins(INT32_MAX);
+        down.set_fightstoday(INT32_MAX);
+        down.set_winstoday(INT32_MAX);
+        forged.data = down.SerializeAsString();
+        response.body = forged.ToJson();
+    });
+    options.offline = false;
+    options.serverUrl = relay.url;
+    constexpr int kMostFights =
+        PvPVo::DailyFreeChallengeCount + PvPMgr::DailyTokenChallengeCount +
+        int{ConstDefine::PvpBuyCountCost.size()} * PvPMgr::ChallengesPerPurchase;
+    const struct {
+        const char* what;
+        int fightsCounted, challengesBought;
+        int fightsTaken, challengesLeft, tokenScore, fightsAfterAFight;
+    } cases[] = {
+        {"a record that counts its fights", 1, 0, 5, 0, 4, 6},
+        {"one with bought challenges", 0, 5, 10, 0, 10, 11},
+        // As they stand, up to the fights that a day's challenges allow.
+        {"one from before the counts", -1, 0, kMostFights, PvPVo::DailyFreeChallengeCount, 0,
+         kMostFights + 1},
+        // Taken from a broken server by an older version: it stops there.
+        {"one already at the limit", INT32_MAX, 0, INT32_MAX, 0, 0, INT32_MAX},
+    };
+    for (const auto& [what, fightsCounted, challengesBought, fightsTaken, challengesLeft,
+                      tokenScore, fightsAfterAFight] : cases) {
+        EarlierRun([&] {
+            PvPMgr& arena = Enter();
+            PvPVo& counts = Game::user->PvPVo();
+            counts.todayFightCount = counts.todayWinCount = fightsCounted;
+            counts.leftChallengeCount -= std::clamp(fightsCounted, 0, counts.leftChallengeCount);
+            counts.leftBuyedChallengeCount = challengesBought;
+            bool isEntered = false;
+            arena.EnterArena([&] { isEntered = true; });
+            ASSERT_TRUE(PlayUntil([&] { return isEntered; })) << what;
+            EXPECT_EQ(counts.determineCount, PvPMgr::DetermineCount) << what;
+            EXPECT_EQ(arena.GetLeftChallengeCount(), challengesLeft) << what;
+            EXPECT_EQ(counts.todayFightCount, fightsTaken) << what;
+            EXPECT_EQ(counts.todayWinCount, fightsTaken) << what;
+            EXPECT_EQ(arena.TokenScore(), tokenScore) << what;
+
+            arena.UploadBattleRecord(arena.GenerateEnermy(), true, 7);
+            EXPECT_EQ(counts.todayFightCount, fightsAfterAFight) << what;
+            EXPECT_EQ(counts.todayWinCount, fightsAfterAFight) << what;
+            KillNow();
+        });
     }
 }
 

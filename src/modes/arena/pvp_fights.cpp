@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "base/record_json.h"
 #include "battle/battle_data.h"
 #include "config/arena_tables.h"
@@ -6,6 +8,7 @@
 #include "modes/arena/pvp_rank_vo.h"
 #include "modes/arena/pvp_record_vo.h"
 #include "net/client/server_api.h"
+#include "shell/const_define.h"
 #include "shell/game.h"
 #include "shell/user.h"
 
@@ -88,8 +91,9 @@ void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randS
         SetTokenScore(TokenScore() + 1);
         if (IsDetermine()) ++data->determineCount;
     }
-    if (data->todayFightCount >= 0) ++data->todayFightCount;
-    if (isWin && data->todayWinCount >= 0) ++data->todayWinCount;
+    // A count that a record of an older version took from a broken server stops at its limit.
+    if (data->todayFightCount >= 0 && data->todayFightCount < INT_MAX) ++data->todayFightCount;
+    if (isWin && data->todayWinCount >= 0 && data->todayWinCount < INT_MAX) ++data->todayWinCount;
     // The server counts the fight as soon as it hears of it, so the spent challenge, the pass's
     // point and the placement win go to disk with the frame that sends it: a kill during the
     // playback gives no challenge back for a fight that has counted.
@@ -97,16 +101,31 @@ void PvPMgr::UploadBattleRecord(const PlayerProfileVo& vo, bool isWin, int randS
 }
 
 void PvPMgr::TakeServerCounts(const ArenaCounts& counted) {
-    const int placed = std::min(counted.placementWins, DetermineCount);
+    const int placed = std::clamp(counted.placementWins, 0, DetermineCount);
     // A record from before the day's fights were counted takes the server's counts as they stand.
     const bool isCounted = data->todayFightCount >= 0 && data->todayWinCount >= 0;
-    const int missedFights = isCounted ? counted.fightsToday - data->todayFightCount : 0;
-    const int missedWins = isCounted ? counted.winsToday - data->todayWinCount : 0;
+    // Each fight spends a challenge, so the server can have counted no more than those sent and
+    // those still left to spend, and no more wins than fights: a count beyond is a broken
+    // server's, and spending a challenge for each of billions would stall the arena for seconds.
+    const int64_t left = int64_t{data->leftTokenChallengeCount} + data->leftChallengeCount +
+                         data->leftBuyedChallengeCount;
+    const int64_t mostFights = std::clamp<int64_t>(
+        isCounted ? data->todayFightCount + left : MostFightsInADay(), 0, INT_MAX);
+    const int fights = static_cast<int>(std::clamp<int64_t>(counted.fightsToday, 0, mostFights));
+    const int wins = std::clamp(counted.winsToday, 0, fights);
+    const int missedFights = isCounted ? fights - data->todayFightCount : 0;
+    const int missedWins = isCounted ? wins - data->todayWinCount : 0;
     if (isCounted && placed <= data->determineCount && missedFights <= 0 && missedWins <= 0) return;
     data->determineCount = std::max(data->determineCount, placed);
     for (int fight = 0; fight < missedFights; ++fight) SubOneChallengeCount();
     if (missedWins > 0) SetTokenScore(TokenScore() + missedWins);
-    data->todayFightCount = std::max(data->todayFightCount, counted.fightsToday);
-    data->todayWinCount = std::max(data->todayWinCount, counted.winsToday);
+    data->todayFightCount = std::max(data->todayFightCount, fights);
+    data->todayWinCount = std::max(data->todayWinCount, wins);
     Game::user->SaveByFrameEnd();
+}
+
+int64_t PvPMgr::MostFightsInADay() const {
+    constexpr int kBought = int{ConstDefine::PvpBuyCountCost.size()} * ChallengesPerPurchase;
+    return int64_t{PvPVo::DailyFreeChallengeCount} + DailyTokenChallengeCount + kBought +
+           data->leftBuyedChallengeCount;
 }

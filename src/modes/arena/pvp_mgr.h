@@ -117,6 +117,9 @@ public:
     /// lost (with a save that failed, or by an older version killed after sending it) is counted
     /// here too: its challenge spent, its pass point and its placement win taken.
     void TakeServerCounts(const ArenaCounts& counted);
+    /// The fights that one day's challenges allow: the free ones, the pass's, all that the day
+    /// can buy and those bought before.
+    int64_t MostFightsInADay() const;
     int GetLastBattleScore() const { return lastScore; }
     int GetLastBattleScoreChanged() const { return lastChallengeScoreChanged; }
 
