@@ -78,6 +78,21 @@ bool IsBag(const std::vector<std::shared_ptr<BagPropVo>>& bag) {
     return std::ranges::all_of(bag,
                                [](const auto& prop) { return !prop || IsBalance(prop->count); });
 }
+bool AreCardsPossible(const std::vector<std::shared_ptr<CardVo>>& cards) {
+    return std::ranges::all_of(cards, [](const auto& card) { return !card || card->count >= 0; });
+}
+/// Challenges, purchases, the pass's points and the placement's wins are never below nothing; the
+/// day's fights and wins are uncounted at -1.
+bool IsArenaPossible(const PvPVo& arena) {
+    const int counts[] = {arena.leftChallengeCount,
+                          arena.leftTokenChallengeCount,
+                          arena.leftBuyedChallengeCount,
+                          arena.todayBuyChallengeCount,
+                          arena.tokenScore,
+                          arena.determineCount};
+    return std::ranges::all_of(counts, [](int count) { return count >= 0; }) &&
+           arena.todayFightCount >= -1 && arena.todayWinCount >= -1;
+}
 bool AreEventsPossible(const EventMgrVo& events) {
     return std::ranges::all_of(events.eventVoDict, [](const auto& entry) {
         const auto& event = entry.second;
@@ -134,7 +149,7 @@ bool UserVo::FromKeyValues(const OrderedMap<std::string, std::string>& keyValues
     const auto refuse = [&]<class T>(std::string_view name, T& field, const T& fallback,
                                      bool isPossible) {
         if (isPossible) return;
-        Log::Error("The server's field {} holds a balance that no play reaches", name);
+        Log::Error("The server's field {} holds a balance or count that no play reaches", name);
         field = fallback;
         isReadable = false;
     };
@@ -142,12 +157,15 @@ bool UserVo::FromKeyValues(const OrderedMap<std::string, std::string>& keyValues
     refuse("coin", coin, fresh.coin, IsBalance(coin));
     refuse("rum", rum, fresh.rum, IsBalance(rum));
     refuse("bagPropVos", bagPropVos, fresh.bagPropVos, IsBag(bagPropVos));
+    refuse("ownedCardVos", ownedCardVos, fresh.ownedCardVos, AreCardsPossible(ownedCardVos));
+    refuse("newPvpVo", newPvpVo, fresh.newPvpVo, IsArenaPossible(newPvpVo));
     refuse("eventMgrVo", eventMgrVo, fresh.eventMgrVo, AreEventsPossible(eventMgrVo));
     return isReadable;
 }
 
 bool UserVo::HasImpossibleBalance() const {
     return diamond < 0 || !IsBalance(coin) || !IsBalance(rum) || !IsBag(bagPropVos) ||
+           !AreCardsPossible(ownedCardVos) || !IsArenaPossible(newPvpVo) ||
            !AreEventsPossible(eventMgrVo);
 }
 

@@ -99,10 +99,13 @@ TEST(UserVo, ABadServerFieldKeepsItsDefaultAndSparesTheOthers) {
 // What the game's own play never writes: a balance below nothing, or one that is no number.
 TEST(UserVo, AServerFieldWithAnImpossibleBalanceKeepsItsDefault) {
     const auto packed = [](std::string_view json) { return EncodeBase64(Gzip(json)); };
-    UserVo withEvent;
+    UserVo impossible;
     auto event = std::make_shared<EventVo>();
     event->rum = -1;
-    withEvent.eventMgrVo.eventVoDict["7"] = event;
+    impossible.eventMgrVo.eventVoDict["7"] = event;
+    impossible.ownedCardVos = {CardVo::Make(55, 1, 1, 2), CardVo::Make(26, 1, 1, -3)};
+    impossible.newPvpVo.leftBuyedChallengeCount = -5;
+    const auto field = [&](const char* name) { return *impossible.ToKeyValues().Find(name); };
     const std::pair<const char*, std::string> cases[] = {
         {"diamond", "-1000"},
         {"coin", "-1E+30"},
@@ -110,7 +113,9 @@ TEST(UserVo, AServerFieldWithAnImpossibleBalanceKeepsItsDefault) {
         {"rum", "-1e9"},
         {"rum", "NaN"},
         {"bagPropVos", packed(R"([{"type":1005,"count":3},{"type":1301,"count":-5}])")},
-        {"eventMgrVo", *withEvent.ToKeyValues().Find("eventMgrVo")},
+        {"eventMgrVo", field("eventMgrVo")},
+        {"ownedCardVos", field("ownedCardVos")},
+        {"newPvpVo", field("newPvpVo")},
     };
     const auto fresh = UserVo().ToKeyValues();
     for (const auto& [name, text] : cases) {
