@@ -592,6 +592,15 @@ size_t LoweredThreads() {
     return lowered;
 }
 
+/// The lowered threads left once those that are ending have gone, which may take a moment after
+/// they have handed their work on. Waits a second at most: far less than a thread that has served
+/// a request stays for more, so one that serves at a lowered priority is still counted.
+size_t LoweredThreadsOnceEnded() {
+    const auto end = SteadyClock::now() + 1s;
+    while (LoweredThreads() > 0 && SteadyClock::now() < end) std::this_thread::sleep_for(20ms);
+    return LoweredThreads();
+}
+
 TEST_F(Connections, ALargeBodyIsReadAtALowerPriorityThanThePlayersRequests) {
     if (getpriority(PRIO_PROCESS, 0) >= 19) GTEST_SKIP() << "no thread can be nicer than this";
     WirePlayer ann = Join("ann");
@@ -606,9 +615,7 @@ TEST_F(Connections, ALargeBodyIsReadAtALowerPriorityThanThePlayersRequests) {
     }
     // Its thread, which could not raise it again, has ended with its connection, rather than
     // waiting for more work as other threads do.
-    const auto end = SteadyClock::now() + 1s;
-    while (LoweredThreads() > 0 && SteadyClock::now() < end) std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(LoweredThreads(), 0u);
+    EXPECT_EQ(LoweredThreadsOnceEnded(), 0u);
     EXPECT_EQ(ann.Try<Tick>(), OK);
 }
 
@@ -625,7 +632,7 @@ TEST_F(Connections, TheThreadThatTakesOverFromOneThatReadALargeBodyServesAtTheSe
     // The ping waits for the one thread, which drops the large body for it and then ends; the
     // thread that takes over serves the ping, and stays a while for more.
     EXPECT_EQ(ann.Try<Tick>(), OK);
-    EXPECT_EQ(LoweredThreads(), 0u);
+    EXPECT_EQ(LoweredThreadsOnceEnded(), 0u);
 }
 
 /// What the heap holds for every thread, in its arenas and in blocks of their own.
